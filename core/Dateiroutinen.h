@@ -1,0 +1,36 @@
+#pragma once
+// File, drive and folder routines.
+//
+// Drive types are the original's numbers; on Linux a "drive" is the mount that holds the
+// path, and its name is the mount point. The mapping:
+//   0 "Unbekannt"  no mount found for the path
+//   1 "Diskette"   removable media (a block device marked removable, or mounted below
+//                  /media or /run/media)
+//   2 "Festplatte" any other local file system
+//   3 "Netzwerk"   network file systems (nfs, cifs/smb, sshfs, 9p, ceph, davfs ...)
+//   4 "CD-ROM"     optical media (iso9660, udf)
+//   5 "RAM Disk"   memory file systems (tmpfs, ramfs)
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// True when a file of that name exists; a folder does not count.
+bool DateiVorhanden(const QString& pfad);
+// True when the drive of the path is ready; sets its type, the type's text and its name.
+// A path without a drive part (a relative or empty path) raises an error.
+bool LaufwerkPruefen(const QString& pfad, int16_t& typ, QString& typText, QString& name);
+// The folder dialog: the chosen folder ending in "/", or "\" when cancelled. A folder whose
+// drive is not ready brings the dialog back.
+QString VerzeichnisWaehlen(const QString& hinweis);
+// The text up to its first zero character.
+QString NullAbschneiden(const QString& text);
+
+// Data, template and help files are named in varying case: the path of the file in its folder
+// whose name equals the given one without regard to case; the given path when none exists.
+QString DateinameAufloesen(const QString& pfad);
+// Writes a whole file beside its place and puts it there only when complete, so that a failure
+// leaves the old file (or none) as it was.
+void DateiErsetzen(const QString& pfad, const QByteArray& inhalt);
+// Appends the separator unless the folder already ends with one.
+QString MitTrenner(const QString& ordner);

@@ -1,0 +1,11 @@
+#pragma once
+// The shared routines and state of the whole program, gathered in one header.
+
+#include "Dateiroutinen.h"
+#include "Dialogdienst.h"
+#include "Laufzeitfehler.h"
+#include "Saetze.h"
+#include "Satzdatei.h"
+#include "Text1252.h"
+#include "Textroutinen.h"
+#include "Zahlen.h"

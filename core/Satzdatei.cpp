@@ -1,0 +1,172 @@
+#include "Satzdatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <map>
+
+namespace {
+
+[[noreturn]] void dateiFehler(const QFile& f)
+{
+    const int nummer =
+        f.error() == QFileDevice::OpenError ? Fehlernummer::PfadNichtGefunden : Fehlernummer::Datentraeger;
+    throw Laufzeitfehler(nummer, QStringLiteral("Dateizugriffsfehler: %1 (%2)").arg(f.fileName(), f.errorString()));
+}
+
+} // namespace
+
+Satzdatei::Satzdatei(QString pfad, int satzlaenge, Anlegen anlegen)
+    : pfad_(std::move(pfad)), satzlaenge_(satzlaenge), anlegen_(anlegen)
+{
+    if (satzlaenge_ <= 0)
+        throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Ungültige Satzlänge"));
+    if (anlegen_ == Anlegen::Sofort)
+        datei(true);
+}
+
+Satzdatei::~Satzdatei() = default;
+
+QFile& Satzdatei::datei(bool zumSchreiben) const
+{
+    if (datei_ && datei_->isOpen())
+        return *datei_;
+    datei_ = std::make_unique<QFile>(pfad_);
+    if (!zumSchreiben && !QFileInfo::exists(pfad_))
+        return *datei_; // stays closed: reads as empty
+    if (!datei_->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        // A file we may only read still serves reads.
+        if (zumSchreiben || !datei_->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            dateiFehler(*datei_);
+    }
+    return *datei_;
+}
+
+void Satzdatei::pruefen(int satznr) const
+{
+    if (satznr < 1)
+        throw Laufzeitfehler(63, QStringLiteral("Falsche Datensatznummer"));
+}
+
+QByteArray Satzdatei::lesen(int satznr) const
+{
+    pruefen(satznr);
+    QFile& f = datei(false);
+    if (!f.isOpen())
+        return {};
+    const qint64 pos = qint64(satznr - 1) * satzlaenge_;
+    if (pos >= f.size())
+        return {};
+    if (!f.seek(pos))
+        dateiFehler(f);
+    QByteArray bytes = f.read(satzlaenge_);
+    if (bytes.isNull() && f.error() != QFileDevice::NoError)
+        dateiFehler(f);
+    return bytes;
+}
+
+void Satzdatei::schreiben(int satznr, const QByteArray& bytes)
+{
+    pruefen(satznr);
+    QFile& f = datei(true);
+    QByteArray satz = bytes.left(satzlaenge_);
+    if (satz.size() < satzlaenge_)
+        satz.append(QByteArray(satzlaenge_ - satz.size(), ' '));
+    const qint64 pos = qint64(satznr - 1) * satzlaenge_;
+    if (!f.seek(pos) || f.write(satz) != satz.size())
+        dateiFehler(f);
+}
+
+qint64 Satzdatei::groesse() const
+{
+    const QFile& f = datei(false);
+    return f.isOpen() ? f.size() : QFileInfo(pfad_).size();
+}
+
+int Satzdatei::satzanzahl() const
+{
+    return int((groesse() + satzlaenge_ - 1) / satzlaenge_);
+}
+
+void Satzdatei::schliessen() const
+{
+    if (datei_) {
+        datei_->close(); // unbuffered: nothing is left to flush
+        datei_.reset();
+    }
+}
+
+namespace {
+
+struct Eintrag
+{
+    std::unique_ptr<Satzdatei> datei;
+    bool durchAlleGeschlossen = false;
+};
+
+std::map<int16_t, Eintrag>& tabelle()
+{
+    static std::map<int16_t, Eintrag> t;
+    return t;
+}
+
+} // namespace
+
+int16_t FreieDateinummer()
+{
+    auto& t = tabelle();
+    for (int nr = 1; nr <= 32767; ++nr)
+        if (!t.count(int16_t(nr)))
+            return int16_t(nr);
+    // Every number taken: reuse one whose holder let it go with "close all".
+    for (auto& [nr, e] : t)
+        if (e.durchAlleGeschlossen)
+            return nr;
+    throw Laufzeitfehler(67, QStringLiteral("Zu viele Dateien"));
+}
+
+void DateiOeffnen(int16_t nr, const QString& pfad, int satzlaenge, Anlegen anlegen)
+{
+    if (nr <= 0)
+        throw Laufzeitfehler(52, QStringLiteral("Dateiname oder -nummer falsch"));
+    auto& t = tabelle();
+    auto it = t.find(nr);
+    if (it != t.end() && !it->second.durchAlleGeschlossen)
+        throw Laufzeitfehler(55, QStringLiteral("Datei bereits geöffnet"));
+    auto datei = std::make_unique<Satzdatei>(pfad, satzlaenge, anlegen);
+    t[nr] = Eintrag{std::move(datei), false};
+}
+
+int16_t DateiOeffnenFrei(const QString& pfad, int satzlaenge, Anlegen anlegen)
+{
+    const int16_t nr = FreieDateinummer();
+    DateiOeffnen(nr, pfad, satzlaenge, anlegen);
+    return nr;
+}
+
+void DateiSchliessen(int16_t nr)
+{
+    tabelle().erase(nr);
+}
+
+void AlleDateienSchliessen()
+{
+    for (auto& [nr, e] : tabelle()) {
+        e.datei->schliessen();
+        e.durchAlleGeschlossen = true;
+    }
+}
+
+bool DateiOffen(int16_t nr)
+{
+    return tabelle().count(nr) > 0;
+}
+
+Satzdatei& Datei(int16_t nr)
+{
+    auto& t = tabelle();
+    auto it = t.find(nr);
+    if (it == t.end())
+        throw Laufzeitfehler(Fehlernummer::DateiNichtGeoeffnet, QStringLiteral("Dateiname oder -nummer falsch"));
+    it->second.durchAlleGeschlossen = false;
+    return *it->second.datei;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The record-file layer. A record file is read and written in whole records numbered from 1;
+// a record beyond the end of the file reads as the empty record. Every holder has its own
+// unbuffered handle, so several windows may hold the same file and always see each other's
+// writes. Closing "all files" only releases the handles: every file number stays reachable
+// and its file reopens on the next access.
+
+#include "Satzfelder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QFile;
+
+enum class Anlegen {
+    Sofort,      // as the original's Open: a missing file is created empty at once
+    BeimSchreiben // a missing file reads as empty and comes into being with the first write
+};
+
+class Satzdatei
+{
+public:
+    Satzdatei(QString pfad, int satzlaenge, Anlegen anlegen = Anlegen::Sofort);
+    ~Satzdatei();
+    Satzdatei(const Satzdatei&) = delete;
+    Satzdatei& operator=(const Satzdatei&) = delete;
+
+    const QString& pfad() const { return pfad_; }
+    int satzlaenge() const { return satzlaenge_; }
+
+    // The bytes of record n as far as the file holds them: the full record, a shorter tail,
+    // or nothing past the end.
+    QByteArray lesen(int satznr) const;
+    // Writes record n; a record beyond the end extends the file, never shortens it.
+    void schreiben(int satznr, const QByteArray& bytes);
+    qint64 groesse() const;
+    // Records the file holds, a short last record counted as one.
+    int satzanzahl() const;
+    // Releases the handle; the next access reopens it.
+    void schliessen() const;
+
+    template <class S> S lesen(int satznr) const { return Satzcodec::ausBytes<S>(lesen(satznr)); }
+    template <class S> void schreiben(int satznr, const S& satz) { schreiben(satznr, Satzcodec::inBytes(satz)); }
+
+private:
+    QFile& datei(bool zumSchreiben) const;
+    void pruefen(int satznr) const;
+
+    QString pfad_;
+    int satzlaenge_;
+    Anlegen anlegen_;
+    mutable std::unique_ptr<QFile> datei_;
+};
+
+// File numbers, as the windows and routines pass them around: 0 names no file.
+int16_t FreieDateinummer();
+void DateiOeffnen(int16_t nr, const QString& pfad, int satzlaenge, Anlegen anlegen = Anlegen::Sofort);
+// Takes a free number, opens the file under it and returns the number.
+int16_t DateiOeffnenFrei(const QString& pfad, int satzlaenge, Anlegen anlegen = Anlegen::Sofort);
+// Closing 0 or a number that is not open does nothing.
+void DateiSchliessen(int16_t nr);
+// Flushes and releases every handle; all numbers stay valid.
+void AlleDateienSchliessen();
+bool DateiOffen(int16_t nr);
+// The file under a number; a number that is not open raises "Datei nicht geöffnet".
+Satzdatei& Datei(int16_t nr);
+
+template <class S> S SatzLesen(int16_t nr, int satznr) { return Datei(nr).lesen<S>(satznr); }
+template <class S> void SatzSchreiben(int16_t nr, int satznr, const S& satz) { Datei(nr).schreiben(satznr, satz); }

@@ -1,0 +1,52 @@
+#include "Text1252.h"
+
+#include <array>
+
+namespace {
+
+// Unicode code points of the bytes 0x80 to 0x9F; the rest equal their byte value.
+constexpr std::array<char16_t, 32> obereZeichen = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+namespace Text1252 {
+
+QString dekodieren(const char* daten, int laenge)
+{
+    QString text(laenge, Qt::Uninitialized);
+    QChar* ziel = text.data();
+    for (int i = 0; i < laenge; ++i) {
+        const auto b = static_cast<unsigned char>(daten[i]);
+        ziel[i] = (b >= 0x80 && b <= 0x9F) ? QChar(obereZeichen[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+QString dekodieren(const QByteArray& daten)
+{
+    return dekodieren(daten.constData(), int(daten.size()));
+}
+
+char zeichenKodieren(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (int i = 0; i < int(obereZeichen.size()); ++i)
+        if (obereZeichen[i] == u)
+            return char(0x80 + i);
+    return '?';
+}
+
+QByteArray kodieren(const QString& text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (int i = 0; i < text.size(); ++i)
+        bytes[i] = zeichenKodieren(text[i]);
+    return bytes;
+}
+
+} // namespace Text1252

@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252, the code page of every text stored in the data files. All 256 byte values
+// map to a character and back: the five bytes the code page leaves undefined map to the
+// control characters of the same value, as Windows itself does.
+
+#include <QByteArray>
+#include <QString>
+
+namespace Text1252 {
+QString dekodieren(const char* daten, int laenge);
+QString dekodieren(const QByteArray& daten);
+// Characters outside the code page become '?'.
+QByteArray kodieren(const QString& text);
+char zeichenKodieren(QChar c);
+} // namespace Text1252

@@ -1,0 +1,46 @@
+#pragma once
+// The one place for the program's number handling, independent of the machine's locale:
+// numbers stored as text use a point, numbers shown to the user a German comma; the hours
+// text of the data files; rounding as the original did it (halves away from zero when
+// formatting, halves to even when converting to a whole number); 32-bit floats where the
+// files hold them; dates as days since 30 December 1899.
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+// The number at the start of a stored text: leading blanks and control characters skipped,
+// an optional sign, digits with a point as decimal separator; anything else ends it. An empty
+// or non-numeric text gives 0.
+double ZahlLesen(const QString& text);
+
+// Fixed-point text with `stellen` decimals, halves rounded away from zero. The rounding works
+// on the shortest decimal form of the value, so 0.35f gives 0.4 as a user would expect.
+QString ZahlFest(double wert, int stellen, QChar trenner = QLatin1Char('.'));
+QString ZahlFest(float wert, int stellen, QChar trenner = QLatin1Char('.'));
+// Shown numbers: German decimal comma.
+QString ZahlDeutsch(double wert, int stellen);
+QString ZahlDeutsch(float wert, int stellen);
+// Reads a number typed by the user: comma or point as decimal separator; `ok` false when
+// the text is not a number.
+double ZahlEingabe(const QString& text, bool* ok = nullptr);
+
+// The 4-character hours text of the data files: one decimal, right-aligned (" 0.0", "12.0",
+// "-2.5"). A value whose one-decimal text needs more than four characters is written as a
+// whole number, right-aligned ("-12.5" gives " -13", 100 gives " 100"), so that neither its
+// sign nor its leading digits are lost; a whole number that still needs more than four
+// characters is returned in full.
+QString ZahlFormat(float wert);
+
+// Rounding to `stellen` decimals with halves to even, as the original's Round did.
+double RundenGerade(double wert, int stellen = 0);
+// Conversion to a 16-bit whole number with halves to even; beyond the range: "Überlauf".
+int16_t GanzzahlGerade(double wert);
+
+// Dates: days since 30 December 1899, the fraction the time of day.
+double DatumsWert(const QDate& datum);
+QDate DatumAusWert(double wert);
+// "dd.mm.yyyy" (day and month also with one digit, a two-digit year read as 1930 to 2029);
+// an invalid QDate when the text is no date.
+QDate DatumAusText(const QString& text);
+QString DatumText(const QDate& datum);

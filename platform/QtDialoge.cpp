@@ -1,0 +1,126 @@
+#include "QtDialoge.h"
+
+#include "Hilfe.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+
+QString QtDialoge::zeilenUmsetzen(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString QtDialoge::filterUmsetzen(const QString& filter)
+{
+    const QStringList teile = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filter2;
+    for (int i = 0; i + 1 < teile.size(); i += 2)
+        filter2 << QStringLiteral("%1 (%2)").arg(teile[i], QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return filter2.join(QLatin1String(";;"));
+}
+
+Antwort QtDialoge::meldung(const Meldung& m)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(m.titel.isEmpty() ? ProgrammTitel() : m.titel);
+    box.setText(zeilenUmsetzen(m.text));
+    switch (m.symbol) {
+    case Symbol::Information: box.setIcon(QMessageBox::Information); break;
+    case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
+    case Symbol::Ausruf: box.setIcon(QMessageBox::Warning); break;
+    case Symbol::Kritisch: box.setIcon(QMessageBox::Critical); break;
+    case Symbol::Keins: break;
+    }
+    QPushButton* ok = nullptr;
+    QPushButton* ja = nullptr;
+    QPushButton* nein = nullptr;
+    QPushButton* abbrechen = nullptr;
+    switch (m.knoepfe) {
+    case Knoepfe::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+    case Knoepfe::OkAbbrechen:
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        break;
+    case Knoepfe::JaNein:
+        ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        break;
+    case Knoepfe::JaNeinAbbrechen:
+        ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        break;
+    }
+    if (m.hilfeThema > 0) {
+        // The help button shows help and leaves the box open.
+        auto* hilfe = box.addButton(QStringLiteral("Hilfe"), QMessageBox::HelpRole);
+        const int thema = m.hilfeThema;
+        QObject::disconnect(hilfe, nullptr, &box, nullptr);
+        QObject::connect(hilfe, &QPushButton::clicked, &box, [thema] { HilfeZeigen(thema); });
+    }
+    box.exec();
+    const auto* geklickt = box.clickedButton();
+    if (geklickt == ja)
+        return Antwort::Ja;
+    if (geklickt == nein)
+        return Antwort::Nein;
+    if (geklickt == ok)
+        return Antwort::Ok;
+    if (abbrechen)
+        return Antwort::Abbrechen;
+    return m.knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
+}
+
+QString QtDialoge::eingabe(const QString& frage, const QString& titel, const QString& vorgabe)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), titel.isEmpty() ? ProgrammTitel() : titel,
+                                               zeilenUmsetzen(frage), QLineEdit::Normal, vorgabe, &ok);
+    return ok ? text : QString();
+}
+
+QString QtDialoge::ordnerWaehlen(const QString& hinweis)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), hinweis, QString(),
+                                             QFileDialog::ShowDirsOnly);
+}
+
+QString QtDialoge::dateiWaehlen(const QString& titel, const QString& filter, const QString& startordner)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, startordner, filterUmsetzen(filter));
+}
+
+void QtDialoge::fortschrittStart(const QString& titel, int minimum, int maximum)
+{
+    if (!fortschritt_) {
+        fortschritt_ = new QProgressDialog(QApplication::activeWindow());
+        fortschritt_->setCancelButton(nullptr);
+        fortschritt_->setMinimumDuration(0);
+        fortschritt_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    fortschritt_->setWindowTitle(titel.isEmpty() ? ProgrammTitel() : titel);
+    fortschritt_->setRange(minimum, maximum);
+    fortschritt_->setValue(minimum);
+    fortschritt_->show();
+}
+
+void QtDialoge::fortschrittWert(int wert)
+{
+    if (fortschritt_) {
+        fortschritt_->setValue(wert);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void QtDialoge::fortschrittEnde()
+{
+    if (fortschritt_)
+        fortschritt_->close();
+}

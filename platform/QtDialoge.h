@@ -1,0 +1,28 @@
+#pragma once
+// The real message boxes, input boxes, folder and file dialogs and progress display.
+
+#include "Dialogdienst.h"
+
+#include <QPointer>
+
+class QProgressDialog;
+
+class QtDialoge : public Dialogdienst
+{
+public:
+    Antwort meldung(const Meldung& m) override;
+    QString eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override;
+    QString ordnerWaehlen(const QString& hinweis) override;
+    QString dateiWaehlen(const QString& titel, const QString& filter, const QString& startordner) override;
+    void fortschrittStart(const QString& titel, int minimum, int maximum) override;
+    void fortschrittWert(int wert) override;
+    void fortschrittEnde() override;
+
+    // The original's filter "Name|*.a;*.b|" as a Qt filter "Name (*.a *.b)".
+    static QString filterUmsetzen(const QString& filter);
+    // Message texts join their lines with CR or CR LF; the screen wants LF.
+    static QString zeilenUmsetzen(const QString& text);
+
+private:
+    QPointer<QProgressDialog> fortschritt_;
+};
