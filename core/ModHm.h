@@ -4,6 +4,7 @@
 #include "Dateiroutinen.h"
 #include "Dialogdienst.h"
 #include "Laufzeitfehler.h"
+#include "Programm.h"
 #include "Puffer.h"
 #include "Saetze.h"
 #include "Satzdatei.h"
