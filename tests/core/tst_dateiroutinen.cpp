@@ -1,0 +1,101 @@
+#include "ModHm.h"
+#include "SkriptDialoge.h"
+#include "Testhilfen.h"
+
+#include <QtTest>
+
+class TestDateiroutinen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ein_ordner_ist_keine_datei();
+    void dateinamen_ohne_ruecksicht_auf_gross_und_klein();
+    void laufwerk_eines_lokalen_ordners();
+    void pfad_ohne_laufwerksteil_ist_ein_fehler();
+    void verzeichnis_waehlen();
+    void nullAbschneiden();
+    void datei_ersetzen_schreibt_ganz_oder_gar_nicht();
+};
+
+void TestDateiroutinen::ein_ordner_ist_keine_datei()
+{
+    QTemporaryDir dir;
+    QVERIFY(!DateiVorhanden(dir.path()));
+    QVERIFY(!DateiVorhanden(dir.filePath(QStringLiteral("fehlt.PVQ"))));
+    Testhilfen::dateiSchreiben(dir.filePath(QStringLiteral("DAT2026_27.PVQ")), "x");
+    QVERIFY(DateiVorhanden(dir.filePath(QStringLiteral("DAT2026_27.PVQ"))));
+    QVERIFY(DateiVorhanden(dir.filePath(QStringLiteral("dat2026_27.pvq"))));
+}
+
+void TestDateiroutinen::dateinamen_ohne_ruecksicht_auf_gross_und_klein()
+{
+    QTemporaryDir dir;
+    Testhilfen::dateiSchreiben(dir.filePath(QStringLiteral("qtlhilfe.hlp")), "x");
+    QCOMPARE(DateinameAufloesen(dir.filePath(QStringLiteral("QtlHilfe.hlp"))),
+             dir.filePath(QStringLiteral("qtlhilfe.hlp")));
+    // A name that exists in no case stays as given, so that it can be created.
+    QCOMPARE(DateinameAufloesen(dir.filePath(QStringLiteral("Neu.PVQ"))), dir.filePath(QStringLiteral("Neu.PVQ")));
+    // The record-file layer finds the file in whatever case it is stored.
+    Testhilfen::dateiSchreiben(dir.filePath(QStringLiteral("abkuerz.pvq")), QByteArray("AL").append(QByteArray(40, ' ')));
+    const int16_t nr = DateiOeffnenFrei(DateinameAufloesen(dir.filePath(QStringLiteral("Abkuerz.PVQ"))), 42);
+    QCOMPARE(SatzLesen<AbkuerzungSatz>(nr, 1).Code, QStringLiteral("AL"));
+    DateiSchliessen(nr);
+}
+
+void TestDateiroutinen::laufwerk_eines_lokalen_ordners()
+{
+    QTemporaryDir dir;
+    int16_t typ = -1;
+    QString text = QStringLiteral("vorher"), name;
+    QVERIFY(LaufwerkPruefen(dir.path() + QStringLiteral("/Unterordner/fehlt/"), typ, text, name));
+    QVERIFY(typ >= 1 && typ <= 5);
+    const QStringList texte = {"", "Diskette", "Festplatte", "Netzwerk", "CD-ROM", "RAM Disk"};
+    QCOMPARE(text, texte[typ]);
+    QVERIFY(name.startsWith(QLatin1Char('/')));
+    QVERIFY(dir.path().startsWith(name));
+}
+
+void TestDateiroutinen::pfad_ohne_laufwerksteil_ist_ein_fehler()
+{
+    int16_t typ = 0;
+    QString text, name;
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, LaufwerkPruefen(QStringLiteral("Daten/"), typ, text, name));
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, LaufwerkPruefen(QString(), typ, text, name));
+}
+
+void TestDateiroutinen::verzeichnis_waehlen()
+{
+    SkriptDialoge dialoge;
+    QCOMPARE(VerzeichnisWaehlen(QStringLiteral("Verzeichnis wählen")), QStringLiteral("\\"));
+    QTemporaryDir dir;
+    dialoge.ordner.enqueue(dir.path());
+    QCOMPARE(VerzeichnisWaehlen(QStringLiteral("Verzeichnis wählen")), dir.path() + QLatin1Char('/'));
+    // A folder that comes back with trailing garbage after a zero character is cut there.
+    dialoge.ordner.enqueue(dir.path() + QLatin1Char('/') + QChar(0) + QStringLiteral("xyz"));
+    QCOMPARE(VerzeichnisWaehlen(QString()), dir.path() + QLatin1Char('/'));
+    // A relative path has no drive: the dialog comes back, and cancelling then gives "\".
+    dialoge.ordner.enqueue(QStringLiteral("relativ"));
+    QCOMPARE(VerzeichnisWaehlen(QString()), QStringLiteral("\\"));
+}
+
+void TestDateiroutinen::nullAbschneiden()
+{
+    QCOMPARE(NullAbschneiden(QStringLiteral("abc")), QStringLiteral("abc"));
+    QCOMPARE(NullAbschneiden(QString(QChar(0)) + QStringLiteral("abc")), QString());
+    QCOMPARE(NullAbschneiden(QStringLiteral("ab") + QChar(0) + QStringLiteral("c")), QStringLiteral("ab"));
+}
+
+void TestDateiroutinen::datei_ersetzen_schreibt_ganz_oder_gar_nicht()
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("FRS2026_27.PVQ"));
+    Testhilfen::dateiSchreiben(pfad, "alt");
+    DateiErsetzen(pfad, "neu und länger");
+    QCOMPARE(Testhilfen::dateiInhalt(pfad), QByteArray("neu und länger"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // nothing left beside it
+    // A folder that does not exist: an error, and nothing written anywhere.
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, DateiErsetzen(dir.filePath(QStringLiteral("fehlt/X.PVQ")), "x"));
+}
+
+QTEST_GUILESS_MAIN(TestDateiroutinen)
+#include "tst_dateiroutinen.moc"

@@ -1,0 +1,144 @@
+// The record-file layer: whole records by number, blank past the end, several holders of one
+// file, and "close all" that never breaks another holder.
+
+#include "ModHm.h"
+#include "Testhilfen.h"
+
+#include <QtTest>
+
+class TestSatzdatei : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { AlleDateienSchliessen(); }
+    void satz_nach_nummer_an_seiner_stelle();
+    void lesen_hinter_dem_ende_gibt_leeren_satz();
+    void kurzer_letzter_satz_wird_mit_leerem_satz_ergaenzt();
+    void schreiben_verlaengert_aber_kuerzt_nie();
+    void zwei_halter_sehen_ihre_schreibvorgaenge();
+    void alle_schliessen_laesst_andere_halter_weiterarbeiten();
+    void dateinummern();
+    void oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck();
+
+private:
+    QTemporaryDir dir_;
+    QString pfad(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+};
+
+void TestSatzdatei::init()
+{
+    QVERIFY(dir_.isValid());
+    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files))
+        QFile::remove(dir_.filePath(f));
+}
+
+void TestSatzdatei::satz_nach_nummer_an_seiner_stelle()
+{
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    QVERIFY(QFile::exists(pfad("RAU.PVQ")));
+    for (int n = 1; n <= 3; ++n)
+        SatzSchreiben(nr, n, RaumSatz{QStringLiteral("R%1").arg(n), QStringLiteral("Raum %1").arg(n)});
+    SatzSchreiben(nr, 2, RaumSatz{QStringLiteral("Bio"), QStringLiteral("Biologie")});
+    DateiSchliessen(nr);
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")), QByteArray("R1  Raum 1              "
+                                                                  "Bio Biologie            "
+                                                                  "R3  Raum 3              "));
+}
+
+void TestSatzdatei::lesen_hinter_dem_ende_gibt_leeren_satz()
+{
+    Testhilfen::dateiSchreiben(pfad("DAT.PVQ"), QByteArray(5312, 'x'));
+    const int16_t nr = DateiOeffnenFrei(pfad("DAT.PVQ"), KlasseSatz::Laenge);
+    const auto k = SatzLesen<KlasseSatz>(nr, 2);
+    QVERIFY(IstLeer(k.Kurz));
+    QCOMPARE(k, Satzcodec::leer<KlasseSatz>());
+    const auto t = SatzLesen<StundentafelSatz>(DateiOeffnenFrei(pfad("ST.PVQ"), 780), 11);
+    QCOMPARE(t.Stunden[5], 0.0f);
+    QCOMPARE(Datei(nr).groesse(), 5312); // reading wrote nothing
+}
+
+void TestSatzdatei::kurzer_letzter_satz_wird_mit_leerem_satz_ergaenzt()
+{
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), QByteArray("R1  Raum 1              R2  Ra"));
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    QCOMPARE(Datei(nr).satzanzahl(), 2);
+    const auto r = SatzLesen<RaumSatz>(nr, 2);
+    QCOMPARE(r.Kurz, QStringLiteral("R2  "));
+    QCOMPARE(r.Bezeichnung, QStringLiteral("Ra                  "));
+}
+
+void TestSatzdatei::schreiben_verlaengert_aber_kuerzt_nie()
+{
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), QByteArray(24 * 5, 'a'));
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    SatzSchreiben(nr, 2, Satzcodec::leer<RaumSatz>());
+    QCOMPARE(Datei(nr).groesse(), 24 * 5);
+    SatzSchreiben(nr, 8, RaumSatz{QStringLiteral("R8"), QString()});
+    QCOMPARE(Datei(nr).groesse(), 24 * 8);
+    QVERIFY(IstLeer(SatzLesen<RaumSatz>(nr, 7).Kurz)); // the gap reads as empty
+    QCOMPARE(SatzLesen<RaumSatz>(nr, 8).Kurz, QStringLiteral("R8  "));
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, SatzLesen<RaumSatz>(nr, 0));
+}
+
+void TestSatzdatei::zwei_halter_sehen_ihre_schreibvorgaenge()
+{
+    const int16_t a = DateiOeffnenFrei(pfad("LEH.PVQ"), LehrerSatz::Laenge);
+    const int16_t b = DateiOeffnenFrei(pfad("LEH.PVQ"), LehrerSatz::Laenge);
+    QVERIFY(a != b);
+    LehrerSatz l = Satzcodec::leer<LehrerSatz>();
+    l.Kurz = QStringLiteral("Mü");
+    SatzSchreiben(a, 3, l);
+    QCOMPARE(SatzLesen<LehrerSatz>(b, 3).Kurz, QStringLiteral("Mü  "));
+    l.Kurz = QStringLiteral("Kr");
+    SatzSchreiben(b, 3, l);
+    QCOMPARE(SatzLesen<LehrerSatz>(a, 3).Kurz, QStringLiteral("Kr  "));
+}
+
+void TestSatzdatei::alle_schliessen_laesst_andere_halter_weiterarbeiten()
+{
+    // Window A holds the class file, window B the room file; B's unload closes all files.
+    const int16_t klassen = DateiOeffnenFrei(pfad("DAT.PVQ"), KlasseSatz::Laenge);
+    const int16_t raeume = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    KlasseSatz k = Satzcodec::leer<KlasseSatz>();
+    k.Kurz = QStringLiteral("5a");
+    SatzSchreiben(klassen, 1, k);
+    AlleDateienSchliessen();
+
+    // A number taken afterwards must not be one that A still uses.
+    const int16_t neu = DateiOeffnenFrei(pfad("LEH.PVQ"), LehrerSatz::Laenge);
+    QVERIFY(neu != klassen && neu != raeume);
+
+    k.Kurz = QStringLiteral("5b");
+    SatzSchreiben(klassen, 2, k); // reopens on demand, writes to the class file
+    QCOMPARE(SatzLesen<KlasseSatz>(klassen, 1).Kurz, QStringLiteral("5a  "));
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("DAT.PVQ")).mid(5312, 4), QByteArray("5b  "));
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")).size(), 0);
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("LEH.PVQ")).size(), 0);
+}
+
+void TestSatzdatei::dateinummern()
+{
+    DateiSchliessen(0);    // closing 0 does nothing
+    DateiSchliessen(1234); // nor does a number that is not open
+    QVERIFY(!DateiOffen(1234));
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, SatzLesen<RaumSatz>(1234, 1));
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    QVERIFY(nr > 0);
+    QVERIFY(DateiOffen(nr));
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, DateiOeffnen(nr, pfad("X.PVQ"), 10));
+    DateiSchliessen(nr);
+    QVERIFY(!DateiOffen(nr));
+    QCOMPARE(FreieDateinummer(), nr);
+}
+
+void TestSatzdatei::oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck()
+{
+    const int16_t nr = DateiOeffnenFrei(pfad("DAT2025_26.PVQ"), KlasseSatz::Laenge, Anlegen::BeimSchreiben);
+    QVERIFY(IstLeer(SatzLesen<KlasseSatz>(nr, 47).Kurz));
+    DateiSchliessen(nr);
+    QVERIFY(!QFile::exists(pfad("DAT2025_26.PVQ")));
+}
+
+QTEST_GUILESS_MAIN(TestSatzdatei)
+#include "tst_satzdatei.moc"

@@ -1,0 +1,130 @@
+// Number handling: the hours text, reading stored numbers, rounding and dates, whatever the
+// machine's locale.
+
+#include "ModHm.h"
+
+#include <QtTest>
+#include <clocale>
+
+class TestZahlen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void zahlFormat_data();
+    void zahlFormat();
+    void zahlLesen_data();
+    void zahlLesen();
+    void deutsche_anzeige_und_eingabe();
+    void runden_gerade();
+    void datumswerte();
+};
+
+void TestZahlen::initTestCase()
+{
+    // A German machine must not change a stored point into a comma.
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestZahlen::zahlFormat_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0f << " 0.0";
+    QTest::newRow("two and a half") << 2.5f << " 2.5";
+    QTest::newRow("twelve") << 12.0f << "12.0";
+    QTest::newRow("minus two and a half") << -2.5f << "-2.5";
+    QTest::newRow("three quarters rounds half away from zero") << 0.75f << " 0.8";
+    QTest::newRow("one third") << 1.0f / 3.0f << " 0.3";
+    QTest::newRow("two thirds") << 2.0f / 3.0f << " 0.7";
+    QTest::newRow("12.25 rounds up") << 12.25f << "12.3";
+    QTest::newRow("0.35 as typed rounds up") << 0.35f << " 0.4";
+    QTest::newRow("minus 0.25 away from zero") << -0.25f << "-0.3";
+    QTest::newRow("minus 0.04 has no minus zero") << -0.04f << " 0.0";
+    QTest::newRow("9.96 carries into the units") << 9.96f << "10.0";
+    QTest::newRow("99.95 needs five characters") << 99.95f << " 100";
+    QTest::newRow("100 keeps its leading digit") << 100.0f << " 100";
+    QTest::newRow("minus 10 keeps its sign") << -10.0f << " -10";
+    QTest::newRow("minus 12.5 keeps its sign") << -12.5f << " -13";
+    QTest::newRow("minus 9.5 still fits") << -9.5f << "-9.5";
+    QTest::newRow("1234.4") << 1234.4f << "1234";
+}
+
+void TestZahlen::zahlFormat()
+{
+    QFETCH(float, wert);
+    QFETCH(QString, text);
+    QCOMPARE(ZahlFormat(wert), text);
+    QCOMPARE(ZahlFormat(wert).size(), 4);
+}
+
+void TestZahlen::zahlLesen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wert");
+    QTest::newRow("hours text") << " 2.5" << 2.5;
+    QTest::newRow("negative") << "-2.5" << -2.5;
+    QTest::newRow("whole") << "12.0" << 12.0;
+    QTest::newRow("count with blank") << "5 " << 5.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("blanks") << "    " << 0.0;
+    QTest::newRow("zero bytes") << QString(4, QChar(0)) << 0.0;
+    QTest::newRow("not a number") << "abc" << 0.0;
+    QTest::newRow("number then text") << "10b" << 10.0;
+    QTest::newRow("comma ends the number") << "2,5" << 2.0;
+    QTest::newRow("point only") << "." << 0.0;
+}
+
+void TestZahlen::zahlLesen()
+{
+    QFETCH(QString, text);
+    QFETCH(double, wert);
+    QCOMPARE(ZahlLesen(text), wert);
+}
+
+void TestZahlen::deutsche_anzeige_und_eingabe()
+{
+    QCOMPARE(ZahlDeutsch(2.5, 1), QStringLiteral("2,5"));
+    QCOMPARE(ZahlDeutsch(-0.125, 2), QStringLiteral("-0,13"));
+    QCOMPARE(ZahlDeutsch(1.0f / 3.0f, 2), QStringLiteral("0,33"));
+    QCOMPARE(ZahlFest(2.0, 0), QStringLiteral("2"));
+    bool ok = false;
+    QCOMPARE(ZahlEingabe(QStringLiteral("2,5"), &ok), 2.5);
+    QVERIFY(ok);
+    QCOMPARE(ZahlEingabe(QStringLiteral(" -1.5 "), &ok), -1.5);
+    QVERIFY(ok);
+    for (const char* falsch : {"", "abc", "1,2,3", "1-2", "-"}) {
+        ZahlEingabe(QString::fromLatin1(falsch), &ok);
+        QVERIFY2(!ok, falsch);
+    }
+}
+
+void TestZahlen::runden_gerade()
+{
+    QCOMPARE(RundenGerade(2.5), 2.0);
+    QCOMPARE(RundenGerade(3.5), 4.0);
+    QCOMPARE(RundenGerade(-2.5), -2.0);
+    QCOMPARE(RundenGerade(1.25, 1), 1.2);
+    QCOMPARE(GanzzahlGerade(0.5), int16_t(0));
+    QCOMPARE(GanzzahlGerade(1.5), int16_t(2));
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, GanzzahlGerade(40000.0));
+}
+
+void TestZahlen::datumswerte()
+{
+    QCOMPARE(DatumsWert(QDate(1900, 1, 1)), 2.0);
+    QCOMPARE(DatumsWert(QDate(1899, 12, 30)), 0.0);
+    QCOMPARE(DatumAusWert(2.75), QDate(1900, 1, 1));
+    QCOMPARE(DatumAusWert(DatumsWert(QDate(2026, 12, 17))), QDate(2026, 12, 17));
+    QCOMPARE(DatumAusText(QStringLiteral("01.03.2005")), QDate(2005, 3, 1));
+    QCOMPARE(DatumAusText(QStringLiteral("1.3.05")), QDate(2005, 3, 1));
+    QCOMPARE(DatumAusText(QStringLiteral("01.01.1000")), QDate(1000, 1, 1));
+    QVERIFY(!DatumAusText(QStringLiteral("31.02.2005")).isValid());
+    QVERIFY(!DatumAusText(QStringLiteral("morgen")).isValid());
+    QVERIFY(!DatumAusText(QString()).isValid());
+    QCOMPARE(DatumText(QDate(2005, 3, 1)), QStringLiteral("01.03.2005"));
+}
+
+QTEST_GUILESS_MAIN(TestZahlen)
+#include "tst_zahlen.moc"
