@@ -2,6 +2,7 @@
 
 #include "Dialogdienst.h"
 #include "Laufzeitfehler.h"
+#include "Satzdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,10 +113,13 @@ QString DateinameAufloesen(const QString& pfad)
 
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt)
 {
-    QSaveFile f(DateinameAufloesen(pfad));
+    const QString ziel = DateinameAufloesen(pfad);
+    QSaveFile f(ziel);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
         throw Laufzeitfehler(Fehlernummer::Datentraeger,
                              QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString()));
+    // Holders of the old file must reach the new one.
+    Satzdatei::alleFreigeben(ziel);
 }
 
 QString MitTrenner(const QString& ordner)

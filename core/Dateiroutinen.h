@@ -30,7 +30,7 @@ QString NullAbschneiden(const QString& text);
 // whose name equals the given one without regard to case; the given path when none exists.
 QString DateinameAufloesen(const QString& pfad);
 // Writes a whole file beside its place and puts it there only when complete, so that a failure
-// leaves the old file (or none) as it was.
+// leaves the old file (or none) as it was. Every open holder of the file then reaches the new one.
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt);
 // Appends the separator unless the folder already ends with one.
 QString MitTrenner(const QString& ordner);

@@ -3,6 +3,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <map>
+#include <set>
+
+namespace {
+
+std::set<const Satzdatei*>& lebende()
+{
+    static std::set<const Satzdatei*> s;
+    return s;
+}
+
+} // namespace
 
 namespace {
 
@@ -22,9 +33,21 @@ Satzdatei::Satzdatei(QString pfad, int satzlaenge, Anlegen anlegen)
         throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Ungültige Satzlänge"));
     if (anlegen_ == Anlegen::Sofort)
         datei(true);
+    lebende().insert(this);
 }
 
-Satzdatei::~Satzdatei() = default;
+Satzdatei::~Satzdatei()
+{
+    lebende().erase(this);
+}
+
+void Satzdatei::alleFreigeben(const QString& pfad)
+{
+    const QString ziel = QFileInfo(pfad).absoluteFilePath();
+    for (const Satzdatei* d : lebende())
+        if (QFileInfo(d->pfad_).absoluteFilePath().compare(ziel, Qt::CaseInsensitive) == 0)
+            d->schliessen();
+}
 
 QFile& Satzdatei::datei(bool zumSchreiben) const
 {

@@ -40,6 +40,9 @@ public:
     int satzanzahl() const;
     // Releases the handle; the next access reopens it.
     void schliessen() const;
+    // Releases the handles of every holder of the file at `pfad`, so that after the file was
+    // replaced as a whole (DateiErsetzen) all of them read and write the new one.
+    static void alleFreigeben(const QString& pfad);
 
     template <class S> S lesen(int satznr) const { return Satzcodec::ausBytes<S>(lesen(satznr)); }
     template <class S> void schreiben(int satznr, const S& satz) { schreiben(satznr, Satzcodec::inBytes(satz)); }

@@ -20,6 +20,7 @@ private slots:
     void alle_schliessen_laesst_andere_halter_weiterarbeiten();
     void dateinummern();
     void oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck();
+    void ersetzte_datei_erreicht_jeder_halter();
 
 private:
     QTemporaryDir dir_;
@@ -138,6 +139,16 @@ void TestSatzdatei::oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck()
     QVERIFY(IstLeer(SatzLesen<KlasseSatz>(nr, 47).Kurz));
     DateiSchliessen(nr);
     QVERIFY(!QFile::exists(pfad("DAT2025_26.PVQ")));
+}
+
+void TestSatzdatei::ersetzte_datei_erreicht_jeder_halter()
+{
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    SatzSchreiben(nr, 1, RaumSatz{QStringLiteral("Alt"), QString()});
+    DateiErsetzen(pfad("RAU.PVQ"), Satzcodec::inBytes(RaumSatz{QStringLiteral("Neu"), QString()}));
+    QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz, QStringLiteral("Neu "));
+    SatzSchreiben(nr, 2, RaumSatz{QStringLiteral("Zwei"), QString()});
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")).mid(24, 4), QByteArray("Zwei"));
 }
 
 QTEST_GUILESS_MAIN(TestSatzdatei)
