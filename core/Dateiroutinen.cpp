@@ -36,10 +36,10 @@ int16_t laufwerksTyp(const QStorageInfo& s)
     if (!s.isValid())
         return 0;
     const QString fs = QString::fromLatin1(s.fileSystemType()).toLower();
-    static const QStringList netz = {QStringLiteral("nfs"),   QStringLiteral("nfs4"),       QStringLiteral("cifs"),
-                                     QStringLiteral("smb3"),  QStringLiteral("smbfs"),      QStringLiteral("sshfs"),
-                                     QStringLiteral("fuse.sshfs"), QStringLiteral("9p"),    QStringLiteral("ceph"),
-                                     QStringLiteral("afs"),   QStringLiteral("glusterfs"),  QStringLiteral("davfs"),
+    static const QStringList netz = {QStringLiteral("nfs"),        QStringLiteral("nfs4"),      QStringLiteral("cifs"),
+                                     QStringLiteral("smb3"),       QStringLiteral("smbfs"),     QStringLiteral("sshfs"),
+                                     QStringLiteral("fuse.sshfs"), QStringLiteral("9p"),        QStringLiteral("ceph"),
+                                     QStringLiteral("afs"),        QStringLiteral("glusterfs"), QStringLiteral("davfs"),
                                      QStringLiteral("fuse.davfs2")};
     if (netz.contains(fs))
         return 3;
@@ -104,7 +104,8 @@ QString DateinameAufloesen(const QString& pfad)
     const QString gesucht = info.fileName();
     if (!ordner.exists() || gesucht.isEmpty())
         return pfad;
-    const auto eintraege = ordner.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const auto eintraege =
+        ordner.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : eintraege)
         if (name.compare(gesucht, Qt::CaseInsensitive) == 0)
             return ordner.filePath(name);
@@ -116,8 +117,9 @@ void DateiErsetzen(const QString& pfad, const QByteArray& inhalt)
     const QString ziel = DateinameAufloesen(pfad);
     QSaveFile f(ziel);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
-        throw Laufzeitfehler(Fehlernummer::Datentraeger,
-                             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString()));
+        throw Laufzeitfehler(
+            Fehlernummer::Datentraeger,
+            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString()));
     // Holders of the old file must reach the new one.
     Satzdatei::alleFreigeben(ziel);
 }

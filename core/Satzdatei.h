@@ -15,7 +15,7 @@
 class QFile;
 
 enum class Anlegen {
-    Sofort,      // as the original's Open: a missing file is created empty at once
+    Sofort,       // as the original's Open: a missing file is created empty at once
     BeimSchreiben // a missing file reads as empty and comes into being with the first write
 };
 
@@ -70,5 +70,11 @@ bool DateiOffen(int16_t nr);
 // The file under a number; a number that is not open raises "Datei nicht geöffnet".
 Satzdatei& Datei(int16_t nr);
 
-template <class S> S SatzLesen(int16_t nr, int satznr) { return Datei(nr).lesen<S>(satznr); }
-template <class S> void SatzSchreiben(int16_t nr, int satznr, const S& satz) { Datei(nr).schreiben(satznr, satz); }
+template <class S> S SatzLesen(int16_t nr, int satznr)
+{
+    return Datei(nr).lesen<S>(satznr);
+}
+template <class S> void SatzSchreiben(int16_t nr, int satznr, const S& satz)
+{
+    Datei(nr).schreiben(satznr, satz);
+}

@@ -22,8 +22,7 @@
 }
 
 // One-dimensional array (Von To Bis).
-template <typename T, int Von, int Bis>
-struct Feld
+template <typename T, int Von, int Bis> struct Feld
 {
     static constexpr int von = Von;
     static constexpr int bis = Bis;
@@ -50,8 +49,7 @@ struct Feld
 };
 
 // Two-dimensional array (V1 To B1, V2 To B2), stored as in the files: first index fastest.
-template <typename T, int V1, int B1, int V2, int B2>
-struct Feld2
+template <typename T, int V1, int B1, int V2, int B2> struct Feld2
 {
     static constexpr int breite = B1 - V1 + 1;
     static constexpr int hoehe = B2 - V2 + 1;

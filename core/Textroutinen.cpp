@@ -3,9 +3,9 @@
 #include "Satzdatei.h"
 #include "Zahlen.h"
 
+#include <QStringList>
 #include <cmath>
 #include <vector>
-#include <QStringList>
 
 namespace {
 
@@ -214,8 +214,8 @@ struct Faktor
 };
 
 const Faktor faktoren[] = {
-    {" ", "1/1", 1.0f},         {"0", "0/1", 0.0f},  {"1", "1/3", 1.0f / 3.0f}, {"2", "2/3", 2.0f / 3.0f},
-    {"3", "1/4", 0.25f},        {"4", "1/2", 0.5f},  {"5", "3/4", 0.75f},
+    {" ", "1/1", 1.0f},  {"0", "0/1", 0.0f}, {"1", "1/3", 1.0f / 3.0f}, {"2", "2/3", 2.0f / 3.0f},
+    {"3", "1/4", 0.25f}, {"4", "1/2", 0.5f}, {"5", "3/4", 0.75f},
 };
 
 } // namespace

@@ -68,10 +68,14 @@ int HoechsteStufe(int schulart)
 {
     switch (schulart) {
     case 1:
-    case 2: return 10;
-    case 3: return 9;
-    case 4: return 4;
-    default: return 0;
+    case 2:
+        return 10;
+    case 3:
+        return 9;
+    case 4:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -101,7 +105,8 @@ Urteil LehrerPruefen(int gefunden, const QString& text)
 {
     if (gefunden != 0)
         return {};
-    return ablehnen(QStringLiteral("Lehrer ") + text.trimmed() + QStringLiteral(" ist nicht in der Lehrerliste enthalten!"),
+    return ablehnen(QStringLiteral("Lehrer ") + text.trimmed() +
+                        QStringLiteral(" ist nicht in der Lehrerliste enthalten!"),
                     QStringLiteral("Bedauerlich, aber wahr..."), Symbol::Information);
 }
 
@@ -141,12 +146,11 @@ Schuelerzahl GesamtBerechnen(const QString& jungen, const QString& maedchen)
 
 Meldung LoeschFrage(const QString& altKurz)
 {
-    const QString text =
-        IstLeer(altKurz)
-            ? QStringLiteral("Es ist keine Klasse eingegeben. Soll die Zeile aus der ") + cr +
-                  QStringLiteral("Liste gelöscht werden?")
-            : QStringLiteral("Soll Klasse '") + altKurz + QStringLiteral("' aus der ") + cr +
-                  QStringLiteral("Liste gelöscht werden?") + cr + QStringLiteral("Damit gehen ALLE Daten dieser Klasse verloren!!!");
+    const QString text = IstLeer(altKurz) ? QStringLiteral("Es ist keine Klasse eingegeben. Soll die Zeile aus der ") +
+                                                cr + QStringLiteral("Liste gelöscht werden?")
+                                          : QStringLiteral("Soll Klasse '") + altKurz + QStringLiteral("' aus der ") +
+                                                cr + QStringLiteral("Liste gelöscht werden?") + cr +
+                                                QStringLiteral("Damit gehen ALLE Daten dieser Klasse verloren!!!");
     return Meldung{text, QStringLiteral("Kleine Anfrage!"), Symbol::Frage, Knoepfe::JaNein, 0};
 }
 
@@ -168,8 +172,8 @@ int ErsteZelle(int zeile, int profilZahl)
     return (zeile - 1) * profilZahl + 1;
 }
 
-void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
-                    int profilZahl, const KlasseSatz& leer)
+void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile, int profilZahl,
+                    const KlasseSatz& leer)
 {
     if (zeile < 1 || zeile > Zeilen || int(klassen.size()) < Zeilen)
         throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));

@@ -60,8 +60,8 @@ int ErsteZelle(int zeile, int profilZahl);
 // its cells become blank. `klassen` holds at least records 1 to 46 and may hold the working-group
 // records, which stay; `lap` holds the cells from record 1 and grows where needed; with no `lap`
 // only the classes move. `leer` is the blank class record.
-void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
-                    int profilZahl, const KlasseSatz& leer);
+void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile, int profilZahl,
+                    const KlasseSatz& leer);
 // Inserts a blank row at `zeile`; refused (false, nothing changed) when row 46 holds a class,
 // which would be pushed out.
 bool KlasseEinfuegen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,

@@ -36,7 +36,8 @@ void TestDateiroutinen::dateinamen_ohne_ruecksicht_auf_gross_und_klein()
     // A name that exists in no case stays as given, so that it can be created.
     QCOMPARE(DateinameAufloesen(dir.filePath(QStringLiteral("Neu.PVQ"))), dir.filePath(QStringLiteral("Neu.PVQ")));
     // The record-file layer finds the file in whatever case it is stored.
-    Testhilfen::dateiSchreiben(dir.filePath(QStringLiteral("abkuerz.pvq")), QByteArray("AL").append(QByteArray(40, ' ')));
+    Testhilfen::dateiSchreiben(dir.filePath(QStringLiteral("abkuerz.pvq")),
+                               QByteArray("AL").append(QByteArray(40, ' ')));
     const int16_t nr = DateiOeffnenFrei(DateinameAufloesen(dir.filePath(QStringLiteral("Abkuerz.PVQ"))), 42);
     QCOMPARE(SatzLesen<AbkuerzungSatz>(nr, 1).Code, QStringLiteral("AL"));
     DateiSchliessen(nr);

@@ -146,7 +146,9 @@ void TestSaetze::lehrer_felder_an_ihren_offsets()
     setze(b, 243, " 1.0");            // Std(1)
     setze(b, 267, "Schulleitung");    // Text(1)
     setze(b, 387, "Eva");
-    setze(b, 402, "Hauptstra\xDF" "e 1");
+    setze(b, 402,
+          "Hauptstra\xDF"
+          "e 1");
     setze(b, 422, "12345 Musterstadt");
     setze(b, 447, "0711 12345");
     setze(b, 462, "0170 1234567");
@@ -260,13 +262,13 @@ void TestSaetze::stundentafel_spaltenweise()
     // FachNr 0, Stunden 120, Bisher 240, Gesamt 360 (30 floats each), Merkmal 480 (30 x 10)
     QByteArray b(780, '\0');
     setze(b, 480, leereBytes(300));
-    setze(b, 0, f32Bytes(3));         // FachNr(1)
-    setze(b, 116, f32Bytes(50));      // FachNr(30)
-    setze(b, 120, f32Bytes(4.5f));    // Stunden(1)
-    setze(b, 244, f32Bytes(2));       // Bisher(2)
-    setze(b, 476, f32Bytes(12));      // Gesamt(30)
-    setze(b, 480, "g+        ");      // Merkmal(1)
-    setze(b, 770, "z +       ");      // Merkmal(30)
+    setze(b, 0, f32Bytes(3));      // FachNr(1)
+    setze(b, 116, f32Bytes(50));   // FachNr(30)
+    setze(b, 120, f32Bytes(4.5f)); // Stunden(1)
+    setze(b, 244, f32Bytes(2));    // Bisher(2)
+    setze(b, 476, f32Bytes(12));   // Gesamt(30)
+    setze(b, 480, "g+        ");   // Merkmal(1)
+    setze(b, 770, "z +       ");   // Merkmal(30)
     rundlauf<StundentafelSatz>(b);
     const auto s = Satzcodec::ausBytes<StundentafelSatz>(b);
     QCOMPARE(s.FachNr[1], 3.0f);
@@ -277,8 +279,8 @@ void TestSaetze::stundentafel_spaltenweise()
     QCOMPARE(s.Merkmal[30], QStringLiteral("z +       "));
 
     QByteArray alt(168, '\0');
-    setze(alt, 80, f32Bytes(7));  // FachNr(21)
-    setze(alt, 84, f32Bytes(2));  // Stunden(1)
+    setze(alt, 80, f32Bytes(7)); // FachNr(21)
+    setze(alt, 84, f32Bytes(2)); // Stunden(1)
     rundlauf<StundentafelSatzAlt>(alt);
     const auto a = Satzcodec::ausBytes<StundentafelSatzAlt>(alt);
     QCOMPARE(a.FachNr[21], 7.0f);
@@ -289,8 +291,8 @@ void TestSaetze::lehrerbedarf_erster_index_zuerst()
 {
     // Werte(i, j) at 4 * (16 * j + i); Fachwerte(i, j) at 1280 + 4 * (31 * j + i); Stichtag 2024
     QByteArray b(2032, '\0');
-    setze(b, 132, f32Bytes(1.5f));               // Werte(1, 2)
-    setze(b, 4 * (16 * 19 + 15), f32Bytes(9));   // Werte(15, 19)
+    setze(b, 132, f32Bytes(1.5f));                   // Werte(1, 2)
+    setze(b, 4 * (16 * 19 + 15), f32Bytes(9));       // Werte(15, 19)
     setze(b, 1280 + 4 * (31 * 5 + 30), f32Bytes(7)); // Fachwerte(30, 5)
     setze(b, 2024, f64Bytes(46000.0));
     rundlauf<LehrerbedarfSatz>(b);

@@ -59,11 +59,16 @@ void TestTextroutinen::textVergleich_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("ergebnis");
-    QTest::newRow("padded equals trimmed") << "5a  " << "5a" << 1;
-    QTest::newRow("case counts") << "5a" << "5A" << 0;
-    QTest::newRow("both empty") << "    " << "" << -1;
-    QTest::newRow("one empty") << "" << "5a" << 0;
-    QTest::newRow("leading blank trimmed") << " Mü" << "Mü  " << 1;
+    QTest::newRow("padded equals trimmed") << "5a  "
+                                           << "5a" << 1;
+    QTest::newRow("case counts") << "5a"
+                                 << "5A" << 0;
+    QTest::newRow("both empty") << "    "
+                                << "" << -1;
+    QTest::newRow("one empty") << ""
+                               << "5a" << 0;
+    QTest::newRow("leading blank trimmed") << " Mü"
+                                           << "Mü  " << 1;
     QTest::newRow("zero bytes are not trimmed") << QString(QStringLiteral("5a") + QChar(0)) << "5a" << 0;
 }
 
@@ -80,11 +85,16 @@ void TestTextroutinen::textEnthalten_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("suche");
     QTest::addColumn<int>("pos");
-    QTest::newRow("g in ug12") << "ug12" << "g" << 2;
-    QTest::newRow("blank search") << "ug12" << " " << -1;
-    QTest::newRow("absent") << "ug12" << "x" << 0;
-    QTest::newRow("search trimmed") << "ug12" << "1 " << 3;
-    QTest::newRow("empty text") << "   " << "1" << -1;
+    QTest::newRow("g in ug12") << "ug12"
+                               << "g" << 2;
+    QTest::newRow("blank search") << "ug12"
+                                  << " " << -1;
+    QTest::newRow("absent") << "ug12"
+                            << "x" << 0;
+    QTest::newRow("search trimmed") << "ug12"
+                                    << "1 " << 3;
+    QTest::newRow("empty text") << "   "
+                                << "1" << -1;
 }
 
 void TestTextroutinen::textEnthalten()
@@ -140,11 +150,16 @@ void TestTextroutinen::ziffern_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("zahl");
     QTest::addColumn<int>("wert");
-    QTest::newRow("abc") << "abc" << "0" << 0;
-    QTest::newRow("10b") << "10b" << "10" << 10;
-    QTest::newRow("5a12") << "5a12" << "52" << 512;
-    QTest::newRow("R9b") << "R9b" << "9" << 9;
-    QTest::newRow("R10A") << "R10A" << "10" << 10;
+    QTest::newRow("abc") << "abc"
+                         << "0" << 0;
+    QTest::newRow("10b") << "10b"
+                         << "10" << 10;
+    QTest::newRow("5a12") << "5a12"
+                          << "52" << 512;
+    QTest::newRow("R9b") << "R9b"
+                         << "9" << 9;
+    QTest::newRow("R10A") << "R10A"
+                          << "10" << 10;
 }
 
 void TestTextroutinen::ziffern()
@@ -160,12 +175,18 @@ void TestTextroutinen::ohneGruppenZiffer_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ergebnis");
-    QTest::newRow("D1") << "D1" << "D";
-    QTest::newRow("Sp12 with trailing blanks") << "Sp12  " << "Sp";
-    QTest::newRow("Ma7 stays") << "Ma7" << "Ma7";
-    QTest::newRow("only group digits") << "123" << "";
-    QTest::newRow("inner blank stays") << "E 2" << "E ";
-    QTest::newRow("0 stops") << "K01" << "K0";
+    QTest::newRow("D1") << "D1"
+                        << "D";
+    QTest::newRow("Sp12 with trailing blanks") << "Sp12  "
+                                               << "Sp";
+    QTest::newRow("Ma7 stays") << "Ma7"
+                               << "Ma7";
+    QTest::newRow("only group digits") << "123"
+                                       << "";
+    QTest::newRow("inner blank stays") << "E 2"
+                                       << "E ";
+    QTest::newRow("0 stops") << "K01"
+                             << "K0";
 }
 
 void TestTextroutinen::ohneGruppenZiffer()
@@ -252,13 +273,20 @@ void TestTextroutinen::faktoren_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("wert");
-    QTest::newRow("blank") << " " << "1/1" << 1.0f;
-    QTest::newRow("0") << "0" << "0/1" << 0.0f;
-    QTest::newRow("1") << "1" << "1/3" << 1.0f / 3.0f;
-    QTest::newRow("2") << "2" << "2/3" << 2.0f / 3.0f;
-    QTest::newRow("3") << "3" << "1/4" << 0.25f;
-    QTest::newRow("4") << "4" << "1/2" << 0.5f;
-    QTest::newRow("5") << "5" << "3/4" << 0.75f;
+    QTest::newRow("blank") << " "
+                           << "1/1" << 1.0f;
+    QTest::newRow("0") << "0"
+                       << "0/1" << 0.0f;
+    QTest::newRow("1") << "1"
+                       << "1/3" << 1.0f / 3.0f;
+    QTest::newRow("2") << "2"
+                       << "2/3" << 2.0f / 3.0f;
+    QTest::newRow("3") << "3"
+                       << "1/4" << 0.25f;
+    QTest::newRow("4") << "4"
+                       << "1/2" << 0.5f;
+    QTest::newRow("5") << "5"
+                       << "3/4" << 0.75f;
 }
 
 void TestTextroutinen::faktoren()

@@ -83,7 +83,8 @@ void TestKlassenregeln::leerer_name()
     QVERIFY(!LeererName(46, true).ablehnen);
     const Urteil u = LeererName(5, true);
     QVERIFY(u.ablehnen);
-    QCOMPARE(u.meldung.text, QStringLiteral("Vor dem Verlassen sollte eine Klasse\reingegeben oder die Zeile gelöscht werden!"));
+    QCOMPARE(u.meldung.text,
+             QStringLiteral("Vor dem Verlassen sollte eine Klasse\reingegeben oder die Zeile gelöscht werden!"));
     QCOMPARE(u.meldung.titel, QStringLiteral("Moment mal...?"));
     QCOMPARE(u.meldung.symbol, Symbol::Frage);
 }
@@ -146,16 +147,27 @@ void TestKlassenregeln::schuelerzahlen_data()
     QTest::addColumn<bool>("abgelehnt");
     QTest::addColumn<QString>("gesamt");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("12 + 11") << "12" << "11" << false << "23" << "";
-    QTest::newRow("20 + 14 above the Klassenteiler") << "20" << "14" << false << "34"
+    QTest::newRow("12 + 11") << "12"
+                             << "11" << false << "23"
+                             << "";
+    QTest::newRow("20 + 14 above the Klassenteiler") << "20"
+                                                     << "14" << false << "34"
                                                      << "Die Schülerzahl übersteigt den Klassenteiler 33!";
-    QTest::newRow("0 + 11") << "0" << "11" << false << "11" << "";
-    QTest::newRow("-3 counts as minus 3") << "-3" << "5" << false << "2" << "";
-    QTest::newRow("1, counts as 1") << "1," << "2" << false << "3" << "";
-    QTest::newRow("99 + 1 cannot be stored") << "99" << "1" << true << "100"
+    QTest::newRow("0 + 11") << "0"
+                            << "11" << false << "11"
+                            << "";
+    QTest::newRow("-3 counts as minus 3") << "-3"
+                                          << "5" << false << "2"
+                                          << "";
+    QTest::newRow("1, counts as 1") << "1,"
+                                    << "2" << false << "3"
+                                    << "";
+    QTest::newRow("99 + 1 cannot be stored") << "99"
+                                             << "1" << true << "100"
                                              << "Die Schülerzahl 100 kann nicht gespeichert werden!\r"
                                                 "Eine Klasse kann höchstens 99 Schüler haben.";
-    QTest::newRow("-9 + -9 cannot be stored") << "-9" << "-9" << true << "-18"
+    QTest::newRow("-9 + -9 cannot be stored") << "-9"
+                                              << "-9" << true << "-18"
                                               << "Die Schülerzahl -18 kann nicht gespeichert werden!\r"
                                                  "Eine Klasse kann höchstens 99 Schüler haben.";
 }
@@ -277,7 +289,8 @@ void TestKlassenregeln::lehrer_links_beim_loeschen()
     l[0].Klassenlehrer = Kurz4(QStringLiteral("5a"));
     l[1].VertreterKlasse = Kurz4(QStringLiteral("5a"));
     l[2].Klassenlehrer = Kurz4(QStringLiteral("6b"));
-    const auto geaendert = LehrerLinksLoesen(l, klasse(QStringLiteral("5a"), QStringLiteral("Mü"), QStringLiteral("Kr")));
+    const auto geaendert =
+        LehrerLinksLoesen(l, klasse(QStringLiteral("5a"), QStringLiteral("Mü"), QStringLiteral("Kr")));
     QCOMPARE(geaendert, (std::vector<int>{0, 1}));
     QVERIFY(IstLeer(l[0].Klassenlehrer));
     QVERIFY(IstLeer(l[1].VertreterKlasse));
@@ -286,8 +299,8 @@ void TestKlassenregeln::lehrer_links_beim_loeschen()
 
 void TestKlassenregeln::lehrer_links_beim_schliessen()
 {
-    std::vector<KlasseSatz> k = {klasse("5a", "Mü"), klasse("5b", "Kr", "Mü"), klasse("6a", "Sch"),
-                                 klasse("6b", "Mü"), klasse("7a", "Xy")};
+    std::vector<KlasseSatz> k = {klasse("5a", "Mü"), klasse("5b", "Kr", "Mü"), klasse("6a", "Sch"), klasse("6b", "Mü"),
+                                 klasse("7a", "Xy")};
     std::vector<LehrerSatz> l = {lehrer("Mü"), lehrer("Kr"), lehrer("Sch"), lehrer("Frei"), lehrer("Xy")};
     l[3].Klassenlehrer = Kurz4(QStringLiteral("9z"));
     l[2].VertreterKlasse = Kurz4(QStringLiteral("9z"));
@@ -303,15 +316,18 @@ void TestKlassenregeln::lehrer_links_beim_schliessen()
 
 void TestKlassenregeln::meldungstexte()
 {
-    QCOMPARE(LoeschFrage(QStringLiteral("5a  ")).text,
-             QStringLiteral("Soll Klasse '5a  ' aus der \rListe gelöscht werden?\rDamit gehen ALLE Daten dieser Klasse verloren!!!"));
+    QCOMPARE(
+        LoeschFrage(QStringLiteral("5a  ")).text,
+        QStringLiteral(
+            "Soll Klasse '5a  ' aus der \rListe gelöscht werden?\rDamit gehen ALLE Daten dieser Klasse verloren!!!"));
     QCOMPARE(LoeschFrage(QStringLiteral("    ")).text,
              QStringLiteral("Es ist keine Klasse eingegeben. Soll die Zeile aus der \rListe gelöscht werden?"));
     QCOMPARE(LoeschFrage(QString()).titel, QStringLiteral("Kleine Anfrage!"));
     QCOMPARE(LehrerPruefen(0, QStringLiteral("XY  ")).meldung.text,
              QStringLiteral("Lehrer XY ist nicht in der Lehrerliste enthalten!"));
     QVERIFY(!LehrerPruefen(-1, QStringLiteral("    ")).ablehnen);
-    QCOMPARE(RaumPruefen(0, QStringLiteral("R9")).meldung.text, QStringLiteral("Raum R9 ist nicht in der Raumliste enthalten!"));
+    QCOMPARE(RaumPruefen(0, QStringLiteral("R9")).meldung.text,
+             QStringLiteral("Raum R9 ist nicht in der Raumliste enthalten!"));
     QCOMPARE(AllesGespeichert().titel, QStringLiteral("Hiweis..."));
 }
 

@@ -34,7 +34,8 @@ void TestDialoge::skript_beantwortet_und_merkt_sich_die_meldungen()
     QCOMPARE(d.unbeantwortet, 1);
 
     d.eingaben << QStringLiteral("2");
-    QCOMPARE(Dialoge().eingabe(QStringLiteral("Welche Schulart?"), QString(), QStringLiteral("0")), QStringLiteral("2"));
+    QCOMPARE(Dialoge().eingabe(QStringLiteral("Welche Schulart?"), QString(), QStringLiteral("0")),
+             QStringLiteral("2"));
     QCOMPARE(d.eingabeFragen, QStringList{QStringLiteral("Welche Schulart?")});
 }
 
