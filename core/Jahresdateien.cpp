@@ -129,7 +129,8 @@ QString planungsBuchstaben(int16_t code)
 
 void anlegenMelden(const QString& zeile1, const QString& zeile2)
 {
-    MsgBox(zeile1 + QLatin1Char('\r') + zeile2 + QLatin1Char('\r') + QStringLiteral("oder eine neue leere Datei anzulegen!"),
+    MsgBox(zeile1 + QLatin1Char('\r') + zeile2 + QLatin1Char('\r') +
+               QStringLiteral("oder eine neue leere Datei anzulegen!"),
            Knoepfe::Ok, Symbol::Information, QStringLiteral("Das muss sein..."));
 }
 
@@ -216,8 +217,8 @@ int16_t FachdateiOeffnen(int16_t code, int16_t dateinummer)
 
 int16_t StundentafelOeffnen(int16_t code, int16_t dateinummer)
 {
-    return schulartdateiOeffnen(QStringLiteral("ST"), schulartBuchstaben(code), StundentafelSatz::Laenge,
-                                dateinummer, StundentafelAnlegen);
+    return schulartdateiOeffnen(QStringLiteral("ST"), schulartBuchstaben(code), StundentafelSatz::Laenge, dateinummer,
+                                StundentafelAnlegen);
 }
 
 int16_t KontingentdateiOeffnen(int16_t code, int16_t dateinummer)
@@ -228,8 +229,8 @@ int16_t KontingentdateiOeffnen(int16_t code, int16_t dateinummer)
 
 int16_t PlanungsdateiOeffnen(int16_t code, int16_t dateinummer)
 {
-    return schulartdateiOeffnen(QStringLiteral("PL"), planungsBuchstaben(code), LehrerbedarfSatz::Laenge,
-                                dateinummer, PlanungsdateiAnlegen);
+    return schulartdateiOeffnen(QStringLiteral("PL"), planungsBuchstaben(code), LehrerbedarfSatz::Laenge, dateinummer,
+                                PlanungsdateiAnlegen);
 }
 
 int16_t ZeitdateiOeffnen()
@@ -360,8 +361,8 @@ void FachdateiAnlegen(const QString& buchstaben)
 
 void StundentafelAnlegen(const QString& buchstaben)
 {
-    schulartdateiAnlegen<StundentafelSatz>(QStringLiteral("ST"), buchstaben,
-                                           QStringLiteral("STaKon") + buchstaben + QStringLiteral(".PVQ"), AnzahlStufen);
+    schulartdateiAnlegen<StundentafelSatz>(
+        QStringLiteral("ST"), buchstaben, QStringLiteral("STaKon") + buchstaben + QStringLiteral(".PVQ"), AnzahlStufen);
 }
 
 void KontingentdateiAnlegen(const QString& buchstaben)
@@ -397,7 +398,6 @@ void DateiUmbenennen(const QString& von, const QString& nach)
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
                             std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
     if (fehler)
-        throw Laufzeitfehler(Fehlernummer::Zugriff,
-                             QStringLiteral("Die Datei %1 konnte nicht umbenannt werden: %2")
-                                 .arg(von, QString::fromLocal8Bit(fehler.message())));
+        throw Laufzeitfehler(Fehlernummer::Zugriff, QStringLiteral("Die Datei %1 konnte nicht umbenannt werden: %2")
+                                                        .arg(von, QString::fromLocal8Bit(fehler.message())));
 }

@@ -25,8 +25,8 @@ bool istAlt(const QString& pfad)
 void ersetzen(const QString& pfad, const QString& temp, const QByteArray& inhalt)
 {
     QFile t(temp);
-    const bool geschrieben = t.open(QIODevice::WriteOnly | QIODevice::Truncate) && t.write(inhalt) == inhalt.size() &&
-                             t.flush();
+    const bool geschrieben =
+        t.open(QIODevice::WriteOnly | QIODevice::Truncate) && t.write(inhalt) == inhalt.size() && t.flush();
     t.close();
     if (!geschrieben || t.error() != QFileDevice::NoError) {
         QFile::remove(temp);
@@ -73,7 +73,8 @@ void DateienAktualisierenVorjahr()
 void FachdateiUmwandeln(const QString& buchstaben, const QString& jahr)
 {
     stillAusfuehren([&] {
-        const QString pfad = DateinameAufloesen(DatenPfad + QStringLiteral("F") + buchstaben + jahr + QStringLiteral(".PVQ"));
+        const QString pfad =
+            DateinameAufloesen(DatenPfad + QStringLiteral("F") + buchstaben + jahr + QStringLiteral(".PVQ"));
         if (!istAlt(pfad))
             return;
         const Satzdatei alt(pfad, FachSatzAlt::Laenge, Anlegen::BeimSchreiben);
@@ -103,8 +104,9 @@ void StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
         if (!istAlt(pfad))
             return;
         const Satzdatei alt(pfad, StundentafelSatzAlt::Laenge, Anlegen::BeimSchreiben);
-        const Satzdatei vorlage(DateinameAufloesen(ProgrammPfad + QStringLiteral("Sta") + buchstaben + QStringLiteral(".PVQ")),
-                                StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
+        const Satzdatei vorlage(
+            DateinameAufloesen(ProgrammPfad + QStringLiteral("Sta") + buchstaben + QStringLiteral(".PVQ")),
+            StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
         QByteArray inhalt;
         for (int n = 1; n <= 11; ++n) {
             const auto a = alt.lesen<StundentafelSatzAlt>(n);

@@ -20,20 +20,32 @@ private slots:
         QTest::addColumn<int>("versatz");
         QTest::addColumn<QString>("trenner");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("31 July still belongs to the year begun last August")
-            << QDate(2026, 7, 31) << 0 << "_" << "2025_26";
-        QTest::newRow("1 August begins the new year") << QDate(2026, 8, 1) << 0 << "_" << "2026_27";
-        QTest::newRow("1 January") << QDate(2027, 1, 1) << 0 << "_" << "2026_27";
-        QTest::newRow("31 December") << QDate(2026, 12, 31) << 0 << "_" << "2026_27";
-        QTest::newRow("offset -1 on 1 August") << QDate(2026, 8, 1) << -1 << "_" << "2025_26";
-        QTest::newRow("offset +1 on 31 July") << QDate(2026, 7, 31) << 1 << "_" << "2026_27";
-        QTest::newRow("captions use a slash") << QDate(2026, 10, 1) << 0 << "/" << "2026/27";
-        QTest::newRow("century turn") << QDate(1999, 9, 1) << 0 << "_" << "1999_00";
-        QTest::newRow("decade turn") << QDate(2009, 9, 1) << 0 << "_" << "2009_10";
-        QTest::newRow("far back: fewer than four digits") << QDate(2026, 10, 1) << -2000 << "_" << "26_27";
-        QTest::newRow("far back: single-digit year") << QDate(2026, 10, 1) << -2022 << "_" << "4_5";
-        QTest::newRow("far ahead") << QDate(2026, 10, 1) << 32767 << "_" << "34793_94";
-        QTest::newRow("farthest back") << QDate(2026, 3, 1) << -32768 << "_" << "-30743_42";
+        QTest::newRow("31 July still belongs to the year begun last August") << QDate(2026, 7, 31) << 0 << "_"
+                                                                             << "2025_26";
+        QTest::newRow("1 August begins the new year") << QDate(2026, 8, 1) << 0 << "_"
+                                                      << "2026_27";
+        QTest::newRow("1 January") << QDate(2027, 1, 1) << 0 << "_"
+                                   << "2026_27";
+        QTest::newRow("31 December") << QDate(2026, 12, 31) << 0 << "_"
+                                     << "2026_27";
+        QTest::newRow("offset -1 on 1 August") << QDate(2026, 8, 1) << -1 << "_"
+                                               << "2025_26";
+        QTest::newRow("offset +1 on 31 July") << QDate(2026, 7, 31) << 1 << "_"
+                                              << "2026_27";
+        QTest::newRow("captions use a slash") << QDate(2026, 10, 1) << 0 << "/"
+                                              << "2026/27";
+        QTest::newRow("century turn") << QDate(1999, 9, 1) << 0 << "_"
+                                      << "1999_00";
+        QTest::newRow("decade turn") << QDate(2009, 9, 1) << 0 << "_"
+                                     << "2009_10";
+        QTest::newRow("far back: fewer than four digits") << QDate(2026, 10, 1) << -2000 << "_"
+                                                          << "26_27";
+        QTest::newRow("far back: single-digit year") << QDate(2026, 10, 1) << -2022 << "_"
+                                                     << "4_5";
+        QTest::newRow("far ahead") << QDate(2026, 10, 1) << 32767 << "_"
+                                   << "34793_94";
+        QTest::newRow("farthest back") << QDate(2026, 3, 1) << -32768 << "_"
+                                       << "-30743_42";
     }
     void schoolYearBeginsInAugust()
     {

@@ -27,7 +27,8 @@ QByteArray profilFixture()
     setzen(166, QByteArray("\x34\x12", 2));
     setzen(168, "0");
     setzen(169, "n");
-    setzen(170, "Hauptstra\xdf" "e 1");
+    setzen(170, "Hauptstra\xdf"
+                "e 1");
     setzen(220, "/srv/schule/daten/");
     b[319] = '#';
     return b;

@@ -47,6 +47,12 @@ template <class S> QByteArray saetzeBytes(const QList<S>& saetze)
     return bytes;
 }
 
+// A record as it reads back once stored: texts padded or cut to their widths.
+template <class S> S gespeichert(const S& satz)
+{
+    return Satzcodec::ausBytes<S>(Satzcodec::inBytes(satz));
+}
+
 // Record n of a file as stored (blank past its end).
 template <class S> S satzAusDatei(const QString& pfad, int n)
 {
