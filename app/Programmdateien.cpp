@@ -154,7 +154,7 @@ const Paare grundschule = {{"D", "Deutsch"},
                            {"FM", "Förderunterricht M"}};
 
 // Codes of the kinds of reduction of the teaching load; "SL", "GS", "AE", "FB" and "A" have
-// blocks of their own in the reductions overview.
+// blocks of their own in the printed overview of reductions and working groups.
 const Paare abkuerzungen = {{"A", "Altersermäßigung"},
                             {"AE", "Allgemeines Entlastungskontingent"},
                             {"SL", "Schulleitung"},
