@@ -1,0 +1,403 @@
+#include "Jahresdateien.h"
+
+#include "Dateiroutinen.h"
+#include "Dialogdienst.h"
+#include "Programm.h"
+#include "Puffer.h"
+#include "Satzdatei.h"
+#include "Schuljahr.h"
+#include "Schulprofil.h"
+#include "Textroutinen.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr int AnzahlKlassensaetze = 48;
+constexpr int AnzahlLehrersaetze = 75;
+constexpr int AnzahlRaumsaetze = 69;
+constexpr int AnzahlFachsaetze = 50;
+constexpr int AnzahlStufen = 11;
+constexpr int AnzahlZeiten = 11;
+
+[[noreturn]] void argumentFehler()
+{
+    throw Laufzeitfehler(5, QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument"));
+}
+
+// A source (previous year's file, template) counts only when it holds something: an empty
+// file, as earlier versions left behind when they opened a missing year, has nothing to carry.
+bool quelleVorhanden(const QString& pfad)
+{
+    return DateiVorhanden(pfad) && QFileInfo(DateinameAufloesen(pfad)).size() > 0;
+}
+
+Satzdatei quelleOeffnen(const QString& pfad, int laenge)
+{
+    return Satzdatei(DateinameAufloesen(pfad), laenge, Anlegen::BeimSchreiben);
+}
+
+// Record n of a source byte for byte; what the file lacks reads as the blank record.
+template <class S> QByteArray rohSatz(const Satzdatei& quelle, int n)
+{
+    QByteArray bytes = quelle.lesen(n);
+    if (bytes.size() < S::Laenge) {
+        QByteArray voll = Satzcodec::inBytes(Satzcodec::leer<S>());
+        voll.replace(0, bytes.size(), bytes);
+        return voll;
+    }
+    return bytes;
+}
+
+template <class S> QByteArray saetzeKopieren(const QString& quelle, int anzahl)
+{
+    const Satzdatei q = quelleOeffnen(quelle, S::Laenge);
+    QByteArray inhalt;
+    inhalt.reserve(anzahl * S::Laenge);
+    for (int n = 1; n <= anzahl; ++n)
+        inhalt += rohSatz<S>(q, n);
+    return inhalt;
+}
+
+template <class S> QByteArray saetzeWiederholen(const S& satz, int anzahl)
+{
+    return Satzcodec::inBytes(satz).repeated(anzahl);
+}
+
+QString vorjahrPfad(const QString& art)
+{
+    return JahresdateiPfad(art, -1);
+}
+
+// Files of the selected year are created before they are opened; a missing file of another
+// year opens as empty without coming into being.
+int16_t jahresdateiOeffnen(const QString& art, int laenge, int16_t versatz)
+{
+    return DateiOeffnenFrei(DateinameAufloesen(JahresdateiPfad(art, versatz)), laenge,
+                            versatz == 0 ? Anlegen::Sofort : Anlegen::BeimSchreiben);
+}
+
+int16_t selbesJahrOeffnen(const QString& pfad, int laenge)
+{
+    return DateiOeffnenFrei(DateinameAufloesen(pfad), laenge);
+}
+
+const QString& pfadVariable(const QString& art)
+{
+    static const std::pair<const char*, QString*> variablen[] = {
+        {"FRS", &PfadFRS},         {"FHS", &PfadFHS},         {"FFS", &PfadFFS},         {"FGS", &PfadFGS},
+        {"STRS", &PfadSTRS},       {"STHS", &PfadSTHS},       {"STFS", &PfadSTFS},       {"STGS", &PfadSTGS},
+        {"STKonRS", &PfadSTKonRS}, {"STKonHS", &PfadSTKonHS}, {"STKonFS", &PfadSTKonFS}, {"STKonGS", &PfadSTKonGS},
+        {"PLRS", &PfadPLRS},       {"PLHS", &PfadPLHS},       {"PLFS", &PfadPLFS},       {"PLGS", &PfadPLGS},
+        {"PLGH", &PfadPLGH}};
+    for (const auto& [name, variable] : variablen)
+        if (art == QLatin1String(name))
+            return *variable;
+    argumentFehler();
+}
+
+QString schulartBuchstaben(int16_t code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("RS");
+    case 2:
+        return QStringLiteral("HS");
+    case 3:
+        return QStringLiteral("FS");
+    case 4:
+        return QStringLiteral("GS");
+    default:
+        return {};
+    }
+}
+
+QString planungsBuchstaben(int16_t code)
+{
+    switch (code) {
+    case 2:
+        return QStringLiteral("GH");
+    case 5:
+        return QStringLiteral("HS");
+    default:
+        return schulartBuchstaben(code);
+    }
+}
+
+void anlegenMelden(const QString& zeile1, const QString& zeile2)
+{
+    MsgBox(zeile1 + QLatin1Char('\r') + zeile2 + QLatin1Char('\r') +
+               QStringLiteral("oder eine neue leere Datei anzulegen!"),
+           Knoepfe::Ok, Symbol::Information, QStringLiteral("Das muss sein..."));
+}
+
+KlasseSatz arbeitsgemeinschaft(const QString& kurz)
+{
+    KlasseSatz satz;
+    KlasseNeuesJahr(satz, true);
+    satz.Kurz = kurz;
+    satz.Schulart = Profil.Schulart;
+    return satz;
+}
+
+const QString AGKl = QStringLiteral("AGKl");
+const QString AgK2 = QStringLiteral("AgK2");
+
+int16_t schulartdateiOeffnen(const QString& art, const QString& buchstaben, int laenge, int16_t dateinummer,
+                             void (*anlegen)(const QString&))
+{
+    DateiSchliessen(dateinummer);
+    if (buchstaben.isEmpty())
+        return 0;
+    const QString& pfad = pfadVariable(art + buchstaben);
+    if (!DateiVorhanden(pfad))
+        anlegen(buchstaben);
+    return selbesJahrOeffnen(pfad, laenge);
+}
+
+// Copies a school type's file from the previous year, else from the template.
+template <class S>
+void schulartdateiAnlegen(const QString& art, const QString& buchstaben, const QString& vorlage, int anzahl)
+{
+    const QString& ziel = pfadVariable(art + buchstaben);
+    const QString vorjahr = vorjahrPfad(art + buchstaben);
+    DateiErsetzen(ziel, saetzeKopieren<S>(quelleVorhanden(vorjahr) ? vorjahr : ProgrammPfad + vorlage, anzahl));
+}
+
+} // namespace
+
+// ---- Openers ------------------------------------------------------------------------------
+
+int16_t KlassendateiOeffnen(int16_t versatz)
+{
+    if (!DateiVorhanden(PfadDAT))
+        KlassendateiAnlegen();
+    return jahresdateiOeffnen(QStringLiteral("DAT"), KlasseSatz::Laenge, versatz);
+}
+
+int16_t LehrerdateiOeffnen(int16_t versatz)
+{
+    if (!DateiVorhanden(PfadLEH)) {
+        LehrerdateiAnlegen();
+        if (!DateiVorhanden(PfadLAB))
+            LABDateiAnlegen();
+    }
+    return jahresdateiOeffnen(QStringLiteral("LEH"), LehrerSatz::Laenge, versatz);
+}
+
+int16_t LAWDateiOeffnen(int16_t versatz)
+{
+    if (!DateiVorhanden(PfadLAW))
+        LAWDateiAnlegen();
+    return jahresdateiOeffnen(QStringLiteral("LAW"), AbwesenheitSatz::Laenge, versatz);
+}
+
+int16_t LABDateiOeffnen(int16_t versatz)
+{
+    if (!DateiVorhanden(PfadLAB))
+        LABDateiAnlegen();
+    return jahresdateiOeffnen(QStringLiteral("LAB"), AbgangSatz::Laenge, versatz);
+}
+
+int16_t RaumdateiOeffnen(int16_t versatz)
+{
+    if (!DateiVorhanden(PfadRAU))
+        RaumdateiAnlegen();
+    return jahresdateiOeffnen(QStringLiteral("RAU"), RaumSatz::Laenge, versatz);
+}
+
+int16_t FachdateiOeffnen(int16_t code, int16_t dateinummer)
+{
+    return schulartdateiOeffnen(QStringLiteral("F"), schulartBuchstaben(code), FachSatz::Laenge, dateinummer,
+                                FachdateiAnlegen);
+}
+
+int16_t StundentafelOeffnen(int16_t code, int16_t dateinummer)
+{
+    return schulartdateiOeffnen(QStringLiteral("ST"), schulartBuchstaben(code), StundentafelSatz::Laenge, dateinummer,
+                                StundentafelAnlegen);
+}
+
+int16_t KontingentdateiOeffnen(int16_t code, int16_t dateinummer)
+{
+    return schulartdateiOeffnen(QStringLiteral("STKon"), schulartBuchstaben(code), StundentafelSatz::Laenge,
+                                dateinummer, KontingentdateiAnlegen);
+}
+
+int16_t PlanungsdateiOeffnen(int16_t code, int16_t dateinummer)
+{
+    return schulartdateiOeffnen(QStringLiteral("PL"), planungsBuchstaben(code), LehrerbedarfSatz::Laenge, dateinummer,
+                                PlanungsdateiAnlegen);
+}
+
+int16_t ZeitdateiOeffnen()
+{
+    if (!DateiVorhanden(PfadZEIT))
+        ZeitdateiAnlegen();
+    return selbesJahrOeffnen(PfadZEIT, ZeitSatz::Laenge);
+}
+
+int16_t AbkuerzungsdateiOeffnen()
+{
+    return DateiOeffnenFrei(DateinameAufloesen(PfadAbkuerz), AbkuerzungSatz::Laenge, Anlegen::BeimSchreiben);
+}
+
+void KlasseLesen(int16_t satznr, KlasseSatz& satz, int16_t versatz)
+{
+    const Satzdatei datei = quelleOeffnen(JahresdateiPfad(QStringLiteral("DAT"), versatz), KlasseSatz::Laenge);
+    satz = datei.lesen<KlasseSatz>(satznr);
+}
+
+// ---- Creators -----------------------------------------------------------------------------
+
+void KlassendateiAnlegen()
+{
+    anlegenMelden(QStringLiteral("Für dieses Schuljahr ist noch keine Klassendatei angelegt!"),
+                  QStringLiteral("Es wird versucht die Klassen vom letzten Schuljahr zu übernehmen,"));
+    QByteArray inhalt;
+    inhalt.reserve(AnzahlKlassensaetze * KlasseSatz::Laenge);
+    const QString vorjahr = vorjahrPfad(QStringLiteral("DAT"));
+    if (quelleVorhanden(vorjahr)) {
+        const Satzdatei quelle = quelleOeffnen(vorjahr, KlasseSatz::Laenge);
+        for (int n = 1; n <= AnzahlKlassensaetze; ++n) {
+            KlasseSatz satz = quelle.lesen<KlasseSatz>(n);
+            KlasseNeuesJahr(satz, false);
+            // A previous file cut short must not cost the year its working-group records.
+            if (n > 46 && IstLeer(satz.Kurz))
+                satz = arbeitsgemeinschaft(n == 47 ? AGKl : AgK2);
+            inhalt += Satzcodec::inBytes(satz);
+        }
+    } else {
+        KlasseSatz leer;
+        KlasseNeuesJahr(leer, true);
+        inhalt = saetzeWiederholen(leer, 46);
+        inhalt += Satzcodec::inBytes(arbeitsgemeinschaft(AGKl));
+        inhalt += Satzcodec::inBytes(arbeitsgemeinschaft(AgK2));
+    }
+    DateiErsetzen(PfadDAT, inhalt);
+}
+
+void LehrerdateiAnlegen()
+{
+    anlegenMelden(QStringLiteral("Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!"),
+                  QStringLiteral("Es wird versucht die Lehrer vom letzten Schuljahr zu übernehmen,"));
+    QByteArray inhalt;
+    inhalt.reserve(AnzahlLehrersaetze * LehrerSatz::Laenge);
+    const QString vorjahr = vorjahrPfad(QStringLiteral("LEH"));
+    if (quelleVorhanden(vorjahr)) {
+        const Satzdatei quelle = quelleOeffnen(vorjahr, LehrerSatz::Laenge);
+        for (int n = 1; n <= AnzahlLehrersaetze; ++n) {
+            LehrerSatz satz = quelle.lesen<LehrerSatz>(n);
+            LehrerNeuesJahr(satz, false, Profil.Schulart);
+            inhalt += Satzcodec::inBytes(satz);
+        }
+    } else {
+        LehrerSatz leer;
+        LehrerNeuesJahr(leer, true, Profil.Schulart);
+        inhalt = saetzeWiederholen(leer, AnzahlLehrersaetze);
+    }
+    DateiErsetzen(PfadLEH, inhalt);
+}
+
+void LABDateiAnlegen()
+{
+    QByteArray inhalt;
+    const QString vorjahr = vorjahrPfad(QStringLiteral("LAB"));
+    if (quelleVorhanden(vorjahr)) {
+        const Satzdatei quelle = quelleOeffnen(vorjahr, AbgangSatz::Laenge);
+        // Complete records only; a cut-off tail ends the archive.
+        for (int n = 1;; ++n) {
+            const QByteArray satz = quelle.lesen(n);
+            if (satz.size() < AbgangSatz::Laenge)
+                break;
+            inhalt += satz;
+        }
+    }
+    DateiErsetzen(PfadLAB, inhalt);
+}
+
+void LAWDateiAnlegen()
+{
+    // The absence file of an older version becomes the first year's absence file.
+    const QString alt = DateinameAufloesen(DatenPfad + QStringLiteral("LAW2001.PVQ"));
+    if (DateiVorhanden(alt)) {
+        DateiUmbenennen(alt, PfadLAW);
+        return;
+    }
+    DateiErsetzen(PfadLAW, saetzeWiederholen(Satzcodec::leer<AbwesenheitSatz>(), AnzahlLehrersaetze));
+}
+
+void RaumdateiAnlegen()
+{
+    const QString vorjahr = vorjahrPfad(QStringLiteral("RAU"));
+    if (quelleVorhanden(vorjahr)) {
+        DateiErsetzen(PfadRAU, saetzeKopieren<RaumSatz>(vorjahr, AnzahlRaumsaetze));
+        return;
+    }
+    RaumSatz leer;
+    RaumNeuesJahr(leer, true);
+    DateiErsetzen(PfadRAU, saetzeWiederholen(leer, AnzahlRaumsaetze));
+}
+
+void ZeitdateiAnlegen()
+{
+    const QString vorjahr = vorjahrPfad(QStringLiteral("ZEIT"));
+    if (quelleVorhanden(PfadZEITAlt))
+        DateiErsetzen(PfadZEIT, saetzeKopieren<ZeitSatz>(PfadZEITAlt, AnzahlZeiten));
+    else if (quelleVorhanden(vorjahr))
+        DateiErsetzen(PfadZEIT, saetzeKopieren<ZeitSatz>(vorjahr, AnzahlZeiten));
+    else
+        DateiErsetzen(PfadZEIT, saetzeWiederholen(ZeitNeu(), AnzahlZeiten));
+}
+
+void FachdateiAnlegen(const QString& buchstaben)
+{
+    schulartdateiAnlegen<FachSatz>(QStringLiteral("F"), buchstaben,
+                                   QStringLiteral("F") + buchstaben + QStringLiteral("Standard.PVQ"), AnzahlFachsaetze);
+}
+
+void StundentafelAnlegen(const QString& buchstaben)
+{
+    schulartdateiAnlegen<StundentafelSatz>(
+        QStringLiteral("ST"), buchstaben, QStringLiteral("STaKon") + buchstaben + QStringLiteral(".PVQ"), AnzahlStufen);
+}
+
+void KontingentdateiAnlegen(const QString& buchstaben)
+{
+    schulartdateiAnlegen<StundentafelSatz>(QStringLiteral("STKon"), buchstaben,
+                                           QStringLiteral("STa") + buchstaben + QStringLiteral(".PVQ"), AnzahlStufen);
+}
+
+void PlanungsdateiAnlegen(const QString& buchstaben)
+{
+    const QString art = QStringLiteral("PL") + buchstaben;
+    const QString& ziel = pfadVariable(art);
+    const QString vorjahr = vorjahrPfad(art);
+    if (quelleVorhanden(vorjahr))
+        DateiErsetzen(ziel, saetzeKopieren<LehrerbedarfSatz>(vorjahr, 1));
+    else
+        DateiErsetzen(ziel, Satzcodec::inBytes(LehrerbedarfNeu()));
+}
+
+void DateinummernLoeschen()
+{
+    DateinummerProfil = 0;
+    DateinummerKlassen = 0;
+    DateinummerFaecher = 0;
+    DateinummerLehrer = 0;
+    DateinummerRaeume = 0;
+    DateinummerLAP = 0;
+}
+
+void DateiUmbenennen(const QString& von, const QString& nach)
+{
+    std::error_code fehler;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
+                            std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
+    if (fehler)
+        throw Laufzeitfehler(Fehlernummer::Zugriff, QStringLiteral("Die Datei %1 konnte nicht umbenannt werden: %2")
+                                                        .arg(von, QString::fromLocal8Bit(fehler.message())));
+}

@@ -1,0 +1,91 @@
+#include "Schuljahr.h"
+
+#include "Programm.h"
+
+int16_t SchuljahrVersatz = 0;
+
+QString PfadDAT, PfadLEH, PfadLAW, PfadLAB, PfadRAU;
+QString PfadFRS, PfadFHS, PfadFFS, PfadFGS;
+QString PfadSTRS, PfadSTHS, PfadSTFS, PfadSTGS;
+QString PfadSTKonRS, PfadSTKonHS, PfadSTKonFS, PfadSTKonGS;
+QString PfadPLRS, PfadPLHS, PfadPLFS, PfadPLGS, PfadPLGH;
+QString PfadLAP, PfadZEIT, PfadZEITAlt, PfadAbkuerz;
+
+namespace {
+
+std::function<QDate()>& uhr()
+{
+    static std::function<QDate()> u;
+    return u;
+}
+
+} // namespace
+
+QDate Heute()
+{
+    return uhr() ? uhr()() : QDate::currentDate();
+}
+
+void UhrSetzen(std::function<QDate()> neu)
+{
+    uhr() = std::move(neu);
+}
+
+QString SchuljahrText(int versatz, const QString& trenner)
+{
+    const QDate heute = Heute();
+    const int jahr = heute.year() + versatz;
+    const int erstes = heute.month() >= 8 ? jahr : jahr - 1;
+    return QString::number(erstes) + trenner + QString::number(erstes + 1).right(2);
+}
+
+QString Schuljahr(const QString& trenner)
+{
+    return SchuljahrText(SchuljahrVersatz, trenner);
+}
+
+QString Vorjahr(const QString& trenner)
+{
+    return SchuljahrText(SchuljahrVersatz - 1, trenner);
+}
+
+QString Kalenderjahr()
+{
+    return QString::number(Heute().year() + SchuljahrVersatz);
+}
+
+QString JahresdateiPfad(const QString& art, int versatz)
+{
+    return DatenPfad + art + SchuljahrText(SchuljahrVersatz + versatz, QStringLiteral("_")) + QStringLiteral(".PVQ");
+}
+
+void DateinamenSetzen()
+{
+    const auto pfad = [](const char* art) { return JahresdateiPfad(QLatin1String(art), 0); };
+    PfadDAT = pfad("DAT");
+    PfadLEH = pfad("LEH");
+    PfadLAW = pfad("LAW");
+    PfadLAB = pfad("LAB");
+    PfadRAU = pfad("RAU");
+    PfadFRS = pfad("FRS");
+    PfadFHS = pfad("FHS");
+    PfadFFS = pfad("FFS");
+    PfadFGS = pfad("FGS");
+    PfadSTRS = pfad("STRS");
+    PfadSTHS = pfad("STHS");
+    PfadSTFS = pfad("STFS");
+    PfadSTGS = pfad("STGS");
+    PfadSTKonRS = pfad("STKonRS");
+    PfadSTKonHS = pfad("STKonHS");
+    PfadSTKonFS = pfad("STKonFS");
+    PfadSTKonGS = pfad("STKonGS");
+    PfadPLRS = pfad("PLRS");
+    PfadPLHS = pfad("PLHS");
+    PfadPLFS = pfad("PLFS");
+    PfadPLGS = pfad("PLGS");
+    PfadPLGH = pfad("PLGH");
+    PfadLAP = pfad("LAP");
+    PfadZEIT = pfad("ZEIT");
+    PfadZEITAlt = DatenPfad + QStringLiteral("ZEIT.PVQ");
+    PfadAbkuerz = ProgrammPfad + QStringLiteral("Abkuerz.PVQ");
+}

@@ -1,0 +1,203 @@
+#include "Jahresumgebung.h"
+#include "ModHm.h"
+#include "Testhilfen.h"
+
+#include <QtTest>
+
+namespace {
+
+FachSatzAlt altesFach(int n)
+{
+    FachSatzAlt f;
+    f.Kurz = QString("F%1").arg(n);
+    f.Name = QString("Fach %1").arg(n);
+    f.Folge1 = QString::number(n % 30);
+    f.Faktor = "4";
+    f.Kennung = n % 2 ? "A" : " ";
+    return f;
+}
+
+QByteArray alteFachdatei()
+{
+    QList<FachSatzAlt> saetze;
+    for (int n = 1; n <= 50; ++n)
+        saetze << altesFach(n);
+    return saetzeBytes(saetze);
+}
+
+StundentafelSatzAlt alteStufe(int stufe)
+{
+    auto s = Satzcodec::leer<StundentafelSatzAlt>();
+    for (int r = 1; r <= 21; ++r) {
+        s.FachNr[r] = float(r);
+        s.Stunden[r] = float(stufe) + 0.5f;
+    }
+    return s;
+}
+
+QByteArray alteStundentafel()
+{
+    QList<StundentafelSatzAlt> saetze;
+    for (int n = 1; n <= 11; ++n)
+        saetze << alteStufe(n - 1);
+    return saetzeBytes(saetze);
+}
+
+StundentafelSatz vorlageStufe()
+{
+    auto s = Satzcodec::leer<StundentafelSatz>();
+    for (int r = 1; r <= 30; ++r) {
+        s.FachNr[r] = 40;
+        s.Stunden[r] = 9;
+        s.Bisher[r] = 1;
+        s.Gesamt[r] = 2;
+        s.Merkmal[r] = "t+";
+    }
+    s.FachNr[25] = 31;
+    return s;
+}
+
+} // namespace
+
+class TestUmwandlung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oldSubjectFileGetsTheCurrentLayout()
+    {
+        Jahresumgebung umgebung;
+        const QString pfad = umgebung.daten("FRS2026_27.PVQ");
+        Testhilfen::dateiSchreiben(pfad, alteFachdatei());
+        QCOMPARE(QFileInfo(pfad).size(), qint64(1400));
+
+        DateienAktualisieren();
+
+        QCOMPARE(QFileInfo(pfad).size(), qint64(2600));
+        for (int n = 1; n <= 50; ++n) {
+            const auto alt = gespeichert(altesFach(n));
+            const auto neu = satzAusDatei<FachSatz>(pfad, n);
+            QCOMPARE(neu.Kurz, alt.Kurz);
+            QCOMPARE(neu.Name, alt.Name);
+            QCOMPARE(neu.Folge1, alt.Folge1);
+            QCOMPARE(neu.Faktor, alt.Faktor);
+            QCOMPARE(neu.Kennung, alt.Kennung);
+            QCOMPARE(neu.Folge2, QString("0 "));
+            QCOMPARE(neu.Folge3, QString("0 "));
+            QCOMPARE(neu.Text, QString(20, ' '));
+        }
+        QVERIFY(!QFile::exists(umgebung.daten("Fach.tmp")));
+
+        // Converted once: the next run leaves it alone.
+        const QByteArray einmal = Testhilfen::dateiInhalt(pfad);
+        DateienAktualisieren();
+        QCOMPARE(Testhilfen::dateiInhalt(pfad), einmal);
+    }
+
+    void oldHourTableKeepsItsRowsAndTakesTheRestFromTheTemplate()
+    {
+        Jahresumgebung umgebung;
+        const QString pfad = umgebung.daten("STHS2026_27.PVQ");
+        Testhilfen::dateiSchreiben(pfad, alteStundentafel());
+        QCOMPARE(QFileInfo(pfad).size(), qint64(1848));
+        QList<StundentafelSatz> vorlage;
+        for (int n = 1; n <= 11; ++n)
+            vorlage << vorlageStufe();
+        // Asked for as "Sta", found as "STa".
+        Testhilfen::dateiSchreiben(umgebung.programm("STaHS.PVQ"), saetzeBytes(vorlage));
+
+        DateienAktualisieren();
+
+        QCOMPARE(QFileInfo(pfad).size(), qint64(8580));
+        for (int n = 1; n <= 11; ++n) {
+            const auto neu = satzAusDatei<StundentafelSatz>(pfad, n);
+            for (int r = 1; r <= 21; ++r) {
+                QCOMPARE(neu.FachNr[r], float(r));
+                QCOMPARE(neu.Stunden[r], float(n - 1) + 0.5f);
+            }
+            QCOMPARE(neu.FachNr[25], 31.0f);
+            QCOMPARE(neu.Stunden[22], 9.0f);
+            QCOMPARE(neu.Bisher[1], 1.0f);
+            QCOMPARE(neu.Gesamt[30], 2.0f);
+            QCOMPARE(neu.Merkmal[1], QString("t+").leftJustified(10));
+        }
+        const QByteArray einmal = Testhilfen::dateiInhalt(pfad);
+        DateienAktualisieren();
+        QCOMPARE(Testhilfen::dateiInhalt(pfad), einmal);
+    }
+
+    void oldHourTableWithoutTemplateGetsEmptyRows()
+    {
+        Jahresumgebung umgebung;
+        const QString pfad = umgebung.daten("STRS2026_27.PVQ");
+        Testhilfen::dateiSchreiben(pfad, alteStundentafel());
+        StundentafelUmwandeln("RS", "2026_27");
+        const auto neu = satzAusDatei<StundentafelSatz>(pfad, 11);
+        QCOMPARE(neu.Stunden[21], 10.5f);
+        QCOMPARE(neu.FachNr[22], 0.0f);
+        QCOMPARE(neu.Merkmal[1], QString(10, ' '));
+        QVERIFY(!QFile::exists(umgebung.programm("STaRS.PVQ")));
+    }
+
+    void whatIsNotConverted_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("2000 bytes are the current layout") << "FHS2026_27.PVQ" << QByteArray(2000, 'x');
+        QTest::newRow("Grundschule subjects stay old") << "FGS2026_27.PVQ" << alteFachdatei();
+        QTest::newRow("Grundschule hour tables stay old") << "STGS2026_27.PVQ" << alteStundentafel();
+        QTest::newRow("contingent tables stay old") << "STKonRS2026_27.PVQ" << alteStundentafel();
+        QTest::newRow("other years stay old") << "FRS2027_28.PVQ" << alteFachdatei();
+    }
+    void whatIsNotConverted()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, inhalt);
+        Jahresumgebung umgebung;
+        Testhilfen::dateiSchreiben(umgebung.daten(datei), inhalt);
+        DateienAktualisieren();
+        DateienAktualisierenVorjahr();
+        QCOMPARE(Testhilfen::dateiInhalt(umgebung.daten(datei)), inhalt);
+        // Missing files are not created either.
+        QCOMPARE(QDir(DatenPfad).entryList(QDir::Files), QStringList{datei});
+    }
+
+    void emptySubjectFileCountsAsOld()
+    {
+        Jahresumgebung umgebung;
+        Testhilfen::dateiSchreiben(umgebung.daten("FFS2026_27.PVQ"), QByteArray());
+        DateienAktualisieren();
+        // Every old record reads as blank; only the new sequences get their "0".
+        FachSatz leer = Satzcodec::leer<FachSatz>();
+        leer.Folge2 = leer.Folge3 = "0 ";
+        QCOMPARE(Testhilfen::dateiInhalt(umgebung.daten("FFS2026_27.PVQ")), Satzcodec::inBytes(leer).repeated(50));
+    }
+
+    void previousYearsFilesAreConvertedByTheirOwnRoutine()
+    {
+        Jahresumgebung umgebung;
+        Testhilfen::dateiSchreiben(umgebung.daten("FRS2025_26.PVQ"), alteFachdatei());
+        Testhilfen::dateiSchreiben(umgebung.daten("FRS2026_27.PVQ"), alteFachdatei());
+        DateienAktualisierenVorjahr();
+        QCOMPARE(QFileInfo(umgebung.daten("FRS2025_26.PVQ")).size(), qint64(2600));
+        QCOMPARE(QFileInfo(umgebung.daten("FRS2026_27.PVQ")).size(), qint64(1400));
+    }
+
+    void failedConversionKeepsTheOldFile()
+    {
+        Jahresumgebung umgebung;
+        Testhilfen::dateiSchreiben(umgebung.daten("FRS2026_27.PVQ"), alteFachdatei());
+        Testhilfen::dateiSchreiben(umgebung.daten("STRS2026_27.PVQ"), alteStundentafel());
+        // The temporary files cannot be written: a folder stands in their place.
+        QDir(DatenPfad).mkdir("Fach.tmp");
+        QDir(DatenPfad).mkdir("StTaf.tmp");
+
+        DateienAktualisieren();
+
+        QCOMPARE(Testhilfen::dateiInhalt(umgebung.daten("FRS2026_27.PVQ")), alteFachdatei());
+        QCOMPARE(Testhilfen::dateiInhalt(umgebung.daten("STRS2026_27.PVQ")), alteStundentafel());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestUmwandlung)
+#include "tst_Umwandlung.moc"
