@@ -3,7 +3,10 @@
 
 #include "Dateiroutinen.h"
 #include "Dialogdienst.h"
+#include "Konfliktpruefung.h"
+#include "KuerzelErsetzen.h"
 #include "Laufzeitfehler.h"
+#include "Lehrauftraege.h"
 #include "Programm.h"
 #include "Puffer.h"
 #include "Saetze.h"
