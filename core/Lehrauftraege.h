@@ -6,7 +6,9 @@
 // working-group records 47 and 48, and gives the teacher one row per subject taught in a class
 // (or in a working-group record): the subject, the weekly hours weighted by the subject's hour
 // factor (a lesson marked "u", "g", "1" or "2" counts half), and the classes coupled into the same
-// lessons (the class itself first, at most 6; working-group rows have no class). A slot-mark text
+// lessons (the class itself first, at most 6; working-group rows have no class). The working-group
+// records are recognised by their abbreviations "AGKl" and "AgK2"; their lessons take the hour
+// factors of the teacher's school type, all others those of the class's. A slot-mark text
 // per slot, shared by all classes of one call, records which entries have been counted, so that a
 // coupled lesson, stored in every class concerned, counts once.
 //
@@ -34,17 +36,20 @@ struct Lehrauftragsergebnis
 };
 
 // The rule, on records: `klassen` holds the class records from record 1 on (48; missing ones count
-// as empty). With `fortschritt` not 0 the progress window, which the caller has shown and given
-// its range, is set to the number of each class record as it is taken. Shows the messages on a
+// as empty); `anzahlKlassen` is taken within 0 to 46. With `fortschritt` not 0 the progress window, which the caller
+// has shown and given its range, is set to the number of each class record as it is taken. Shows the messages on a
 // seventh coupled class and when the 20th row has been filled; writes no file.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen,
                                             int16_t anzahlKlassen, int16_t fortschritt,
                                             const FachFaktorAbfrage& faktor);
 
 // The same on the class file open under `klassendatei`: the caller opens the class file of the
-// wanted year (KlassendateiOeffnen with the year offset) and closes it afterwards, and passes the
-// hour factors of the selected year's subject files (FachFaktor). The records are read into buffers
-// of this routine's own; AktKlasse and KlasseLeer are not touched. The teacher record is changed in
+// school year at the wanted offset from the selected one (0 the selected year, -1 the year
+// before) by its name, without creating any year's files, as KlasseLesen reads it, and closes
+// it afterwards; records 1 to `anzahlKlassen`, 47 and 48 are read. `faktor` gives the hour factor
+// from the subject files of the selected year whatever the offset (FachFaktor's factor; 0 for a
+// subject not found or a school type without subject file). The records are read into buffers of
+// this routine's own; AktKlasse and KlasseLeer are not touched. The teacher record is changed in
 // place; the caller decides whether and where it is written.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
                                             int16_t fortschritt, const FachFaktorAbfrage& faktor);
