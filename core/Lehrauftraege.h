@@ -1,0 +1,65 @@
+#pragma once
+// A teacher's actual assignments, derived from the class timetables, and the ordering of the
+// 20 assignment rows.
+//
+// LehrauftraegeErmitteln goes through the class records 1 to `anzahlKlassen`, then the
+// working-group records 47 and 48, and gives the teacher one row per subject taught in a class
+// (or in a working-group record): the subject, the weekly hours weighted by the subject's hour
+// factor (a lesson marked "u", "g", "1" or "2" counts half), and the classes coupled into the same
+// lessons (the class itself first, at most 6; working-group rows have no class). The working-group
+// records are recognised by their abbreviations "AGKl" and "AgK2"; their lessons take the hour
+// factors of the teacher's school type, all others those of the class's. A slot-mark text
+// per slot, shared by all classes of one call, records which entries have been counted, so that a
+// coupled lesson, stored in every class concerned, counts once.
+//
+// Fields written: Fach, Std and Klasse(1 To 6) of the 20 rows, UnterrichtetStd and AusgleichNeu;
+// the planned side and every other field keep their values. Only 20 rows can be kept: the first 20
+// assignments found stay in their rows, and the hours of any further ones still count in
+// UnterrichtetStd; the teacher is told once per call.
+
+#include "Saetze.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The hour factor of a subject in the subject file of a school type (0 for a subject not found).
+using FachFaktorAbfrage = std::function<float(int16_t schulart, const QString& fach)>;
+
+struct Lehrauftragsergebnis
+{
+    // Assignments found, also those beyond the 20 rows.
+    int auftraege = 0;
+    // Coupled classes left out because a row already held 6 classes.
+    int ueberzaehligeKopplungen = 0;
+};
+
+// The rule, on records: `klassen` holds the class records from record 1 on (48; missing ones count
+// as empty); `anzahlKlassen` is taken within 0 to 46. With `fortschritt` not 0 the progress window, which the caller
+// has shown and given its range, is set to the number of each class record as it is taken. Shows the messages on a
+// seventh coupled class and when the 20th row has been filled; writes no file.
+Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen,
+                                            int16_t anzahlKlassen, int16_t fortschritt,
+                                            const FachFaktorAbfrage& faktor);
+
+// The same on the class file open under `klassendatei`: the caller opens the class file of the
+// school year at the wanted offset from the selected one (0 the selected year, -1 the year
+// before) by its name, without creating any year's files, as KlasseLesen reads it, and closes
+// it afterwards; records 1 to `anzahlKlassen`, 47 and 48 are read. `faktor` gives the hour factor
+// from the subject files of the selected year whatever the offset (FachFaktor's factor; 0 for a
+// subject not found or a school type without subject file). The records are read into buffers of
+// this routine's own; AktKlasse and KlasseLeer are not touched. The teacher record is changed in
+// place; the caller decides whether and where it is written.
+Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
+                                            int16_t fortschritt, const FachFaktorAbfrage& faktor);
+
+// Orders the actual sides (Fach, Std, Klasse moved together) of the 20 rows: subjects in
+// descending order of their character codes, so that blank rows come last, and rows of one
+// subject by their first class, ascending. The planned sides stay where they are.
+void LehrauftraegeSortieren(LehrerSatz& lehrer);
+// The same on the planned sides (FachPlan, StdPlan, KlassePlan); the actual sides stay.
+void LehrauftraegeSortierenPlan(LehrerSatz& lehrer);
+// Closes a gap in the planned coupled classes KlassePlan(2 To 6) of row `zeile` (1 to 20): in one
+// pass over the places 2 to 5, an empty place takes the class behind it. KlassePlan(1) stays.
+void KopplungNachruecken(LehrerSatz& lehrer, int16_t zeile);

@@ -1,0 +1,120 @@
+#include "Stundenplanbau.h"
+
+namespace Testhilfen {
+
+namespace {
+
+QString breit(const QString& text, int n)
+{
+    return text.leftJustified(n, QLatin1Char(' '), true);
+}
+
+QString zeileText(const QString& fach, const QString& std, const Feld<QString, 1, 6>& klassen)
+{
+    QStringList k;
+    for (const QString& c : klassen)
+        if (!c.trimmed().isEmpty())
+            k << c.trimmed();
+    return fach.trimmed() + QLatin1Char('|') + std + QLatin1Char('|') + k.join(QLatin1Char(','));
+}
+
+} // namespace
+
+Stundenplan::Stundenplan()
+{
+    KlasseSatz leer;
+    KlasseNeuesJahr(leer, true);
+    klassen.assign(48, leer);
+    for (KlasseSatz& k : klassen)
+        k.Reserve = QStringLiteral("      ");
+    satz(47).Kurz = QStringLiteral("AGKl");
+    satz(47).Schulart = QStringLiteral("1 ");
+    satz(48).Kurz = QStringLiteral("AgK2");
+    satz(48).Schulart = QStringLiteral("1 ");
+}
+
+Stundenplan::Stundenplan(std::initializer_list<Stunde> stunden) : Stundenplan()
+{
+    for (const Stunde& s : stunden)
+        stunde(s);
+}
+
+Stundenplan& Stundenplan::klasse(const QString& kurz, int schulart)
+{
+    satz(nummer(kurz)).Schulart = breit(QString::number(schulart), 2);
+    return *this;
+}
+
+int Stundenplan::nummer(const QString& kurz)
+{
+    for (int nr = 1; nr <= 48; ++nr)
+        if (satz(nr).Kurz.trimmed() == kurz)
+            return nr;
+    const int nr = anzahlKlassen() + 1;
+    if (nr > 46)
+        qFatal("more than 46 classes");
+    satz(nr).Kurz = breit(kurz, 4);
+    satz(nr).Schulart = QStringLiteral("1 ");
+    return nr;
+}
+
+int Stundenplan::anzahlKlassen() const
+{
+    int n = 0;
+    while (n < 46 && !klassen[size_t(n)].Kurz.trimmed().isEmpty())
+        ++n;
+    return n;
+}
+
+Stundenplan& Stundenplan::stunde(const Stunde& s)
+{
+    StundeSatz& slot = satz(nummer(s.klasse)).Stunde[s.stunde];
+    int g = s.gruppe;
+    if (g == 0) {
+        g = 1;
+        while (g < 6 && !slot.Fach[g].trimmed().isEmpty())
+            ++g;
+    }
+    slot.Fach[g] = breit(s.fach, 4);
+    slot.Lehrer[g] = breit(s.lehrer, 4);
+    slot.Raum[g] = breit(s.raum, 4);
+    slot.UG[g] = breit(s.ug, 4);
+    return *this;
+}
+
+LehrerSatz lehrer(const QString& kurz, int schulart)
+{
+    LehrerSatz l;
+    LehrerNeuesJahr(l, true, QString::number(schulart));
+    l.Kurz = breit(kurz, 4);
+    return l;
+}
+
+std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer)
+{
+    std::vector<LehrerSatz> alle(lehrer);
+    LehrerSatz leer;
+    LehrerNeuesJahr(leer, true, QStringLiteral("1"));
+    alle.resize(75, leer);
+    return alle;
+}
+
+QStringList istZeilen(const LehrerSatz& l)
+{
+    QStringList zeilen;
+    for (const LehrauftragSatz& z : l.Lehrauftrag)
+        if (!z.Fach.trimmed().isEmpty())
+            zeilen << zeileText(z.Fach, z.Std, z.Klasse);
+    return zeilen;
+}
+
+QStringList planZeilen(const LehrerSatz& l)
+{
+    QStringList zeilen;
+    for (const LehrauftragSatz& z : l.Lehrauftrag)
+        if (!z.FachPlan.trimmed().isEmpty())
+            zeilen << zeileText(z.FachPlan, z.StdPlan, z.KlassePlan);
+    return zeilen;
+}
+
+} // namespace Testhilfen

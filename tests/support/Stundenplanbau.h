@@ -1,0 +1,59 @@
+#pragma once
+// Small class timetables and teacher records built in a test, as the year files hold them.
+
+#include "Saetze.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <vector>
+
+namespace Testhilfen {
+
+// One lesson: class, slot 1 to 55, subject, teacher, week mark, entry 1 to 6 (0: the slot's next
+// free entry) and room.
+struct Stunde
+{
+    QString klasse;
+    int stunde = 1;
+    QString fach;
+    QString lehrer;
+    QString ug = {};
+    int gruppe = 0;
+    QString raum = {};
+};
+
+// The 48 class records of a year: blank classes (school type "0 "), record 47 "AGKl" and record
+// 48 "AgK2". A class named in a lesson is added at the next free record 1 to 46 with school type
+// 1 unless added before with another; "AGKl" and "AgK2" name the working-group records.
+class Stundenplan
+{
+public:
+    Stundenplan();
+    Stundenplan(std::initializer_list<Stunde> stunden);
+
+    Stundenplan& klasse(const QString& kurz, int schulart = 1);
+    Stundenplan& stunde(const Stunde& s);
+    // Record number of a class, adding it when missing.
+    int nummer(const QString& kurz);
+    // Classes 1 to 46 in use.
+    int anzahlKlassen() const;
+    KlasseSatz& satz(int nr) { return klassen[size_t(nr - 1)]; }
+
+    std::vector<KlasseSatz> klassen;
+};
+
+// A teacher record as the teacher file holds it: blank account (" 0.0") and rows.
+LehrerSatz lehrer(const QString& kurz, int schulart = 1);
+// 75 teacher records: the given ones first, then blank ones.
+std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer = {});
+
+// The actual side of the used rows as "Fach|Std|Klasse1,Klasse2" (texts trimmed), for comparing.
+QStringList istZeilen(const LehrerSatz& l);
+// The same for the planned side.
+QStringList planZeilen(const LehrerSatz& l);
+
+} // namespace Testhilfen
+
+Q_DECLARE_METATYPE(Testhilfen::Stundenplan)
