@@ -4,6 +4,7 @@
 #include "Dateiroutinen.h"
 #include "Dialogdienst.h"
 #include "Jahresdateien.h"
+#include "Jahresroutinen.h"
 #include "Konfliktpruefung.h"
 #include "KuerzelErsetzen.h"
 #include "Laufzeitfehler.h"

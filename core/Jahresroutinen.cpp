@@ -1,0 +1,57 @@
+#include "Jahresroutinen.h"
+
+#include "Jahresdateien.h"
+#include "Konfliktpruefung.h"
+#include "KuerzelErsetzen.h"
+#include "Satzdatei.h"
+#include "Schuljahr.h"
+#include "Suchen.h"
+
+namespace {
+
+// Closes the files a routine opened, also when it fails.
+struct Geoeffnet
+{
+    int16_t klassen = 0;
+    int16_t lehrer = 0;
+    ~Geoeffnet()
+    {
+        DateiSchliessen(klassen);
+        DateiSchliessen(lehrer);
+    }
+};
+
+} // namespace
+
+void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t schulart)
+{
+    Geoeffnet d;
+    if (modus >= 1 && modus <= 3)
+        d.klassen = KlassendateiOeffnen(0);
+    if (modus == 1)
+        d.lehrer = LehrerdateiOeffnen(0);
+    else if (modus == 4)
+        d.lehrer = DateiOeffnenFrei(PfadLEH, LehrerSatz::Laenge, Anlegen::BeimSchreiben);
+    KuerzelErsetzen(alt, neu, modus, schulart, d.klassen, d.lehrer);
+}
+
+bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus)
+{
+    Geoeffnet d;
+    d.klassen = KlassendateiOeffnen(0);
+    return SchonVerplant(kuerzel, ug, modus, d.klassen);
+}
+
+Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t versatz, int16_t anzahlKlassen,
+                                            bool fortschritt)
+{
+    Geoeffnet d;
+    d.klassen =
+        DateiOeffnenFrei(JahresdateiPfad(QStringLiteral("DAT"), versatz), KlasseSatz::Laenge, Anlegen::BeimSchreiben);
+    const FachFaktorAbfrage faktor = [](int16_t schulart, const QString& fach) {
+        float f = 0;
+        FachFaktor(fach, schulart, f);
+        return f;
+    };
+    return LehrauftraegeErmitteln(lehrer, d.klassen, anzahlKlassen, fortschritt ? 1 : 0, faktor);
+}
