@@ -3,6 +3,7 @@
 
 #include "Dateiroutinen.h"
 #include "Dialogdienst.h"
+#include "Fensterzustand.h"
 #include "Laufzeitfehler.h"
 #include "Programm.h"
 #include "Puffer.h"
@@ -11,3 +12,4 @@
 #include "Text1252.h"
 #include "Textroutinen.h"
 #include "Zahlen.h"
+#include "basACDebug.h"
