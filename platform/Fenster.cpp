@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,15 +28,6 @@ std::function<void(Fenster&)>& modalHaken()
 {
     static std::function<void(Fenster&)> haken;
     return haken;
-}
-
-// Frames and plain panels hold controls; every other widget is a control of its own, whatever
-// widgets it is made of inside.
-bool istBehaelter(const QWidget* w)
-{
-    const QMetaObject* m = w->metaObject();
-    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const Fenster*>(w) || m == &QWidget::staticMetaObject ||
-           m == &QFrame::staticMetaObject;
 }
 
 } // namespace
@@ -285,7 +277,7 @@ QWidget* Fenster::kontrolle(QWidget* w) const
         if (steuer_.count(k))
             return k;
         QWidget* p = k->parentWidget();
-        if (!p || p == this || istBehaelter(p))
+        if (!p || p == this || IstBehaelter(p))
             break;
         k = p;
     }
@@ -475,6 +467,17 @@ void Fenster::closeEvent(QCloseEvent* e)
 {
     e->accept();
     entladen();
+}
+
+bool IstBehaelter(const QWidget* w)
+{
+    const QMetaObject* m = w->metaObject();
+    if (qobject_cast<const QGroupBox*>(w) || qobject_cast<const Fenster*>(w) || m == &QWidget::staticMetaObject)
+        return true;
+    // A plain QFrame is a panel, unless it is drawn as a line.
+    const auto* rahmen = qobject_cast<const QFrame*>(w);
+    return m == &QFrame::staticMetaObject && rahmen->frameShape() != QFrame::HLine &&
+           rahmen->frameShape() != QFrame::VLine;
 }
 
 void TabulatorSenden()

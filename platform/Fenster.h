@@ -262,6 +262,10 @@ signals:
     void textGeaendert(const QString& text);
 };
 
+// Frames (QGroupBox), plain panels (QWidget, QFrame) and windows hold controls; every other
+// widget is one control, whatever widgets it is made of inside.
+bool IstBehaelter(const QWidget* w);
+
 // A Tab keystroke, handled after the current handler has returned, by whatever control has the
 // focus then (the original's SendKeys "{TAB}").
 void TabulatorSenden();
