@@ -22,8 +22,7 @@ QString QtDialoge::filterUmsetzen(const QString& filter)
     const QStringList teile = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filter2;
     for (int i = 0; i + 1 < teile.size(); i += 2)
-        filter2 << QStringLiteral("%1 (%2)").arg(teile[i],
-                                                 QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        filter2 << QStringLiteral("%1 (%2)").arg(teile[i], QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return filter2.join(QLatin1String(";;"));
 }
 
@@ -33,29 +32,18 @@ Antwort QtDialoge::meldung(const Meldung& m)
     box.setWindowTitle(m.titel.isEmpty() ? ProgrammTitel() : m.titel);
     box.setText(zeilenUmsetzen(m.text));
     switch (m.symbol) {
-    case Symbol::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Symbol::Frage:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Symbol::Ausruf:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Symbol::Kritisch:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Symbol::Keins:
-        break;
+    case Symbol::Information: box.setIcon(QMessageBox::Information); break;
+    case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
+    case Symbol::Ausruf: box.setIcon(QMessageBox::Warning); break;
+    case Symbol::Kritisch: box.setIcon(QMessageBox::Critical); break;
+    case Symbol::Keins: break;
     }
     QPushButton* ok = nullptr;
     QPushButton* ja = nullptr;
     QPushButton* nein = nullptr;
     QPushButton* abbrechen = nullptr;
     switch (m.knoepfe) {
-    case Knoepfe::Ok:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        break;
+    case Knoepfe::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
     case Knoepfe::OkAbbrechen:
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
