@@ -27,8 +27,34 @@
 //    ("FrmKlassen:tbKurz_Validate"): a failure is logged and shown, and the handler returns.
 //
 // Loading is constructing: a window's constructor builds its controls and then does what its
-// Form_Load does, inside `abfangen("Form_Load", ...)`. Unloading (`entladen`, or the window's
-// close box) runs Form_Unload and releases the window; the caller must not use it afterwards.
+// Form_Load does, inside `abfangen("Form_Load", ...)`. Windows are made with new: unloading
+// (`entladen`, or the window's close box) runs Form_Unload and releases the window, so the caller
+// must not use it afterwards (a QPointer tells).
+//
+// A grid window, in short:
+//
+//   class FrmKlassen : public Fenster
+//   {
+//   public:
+//       FrmKlassen();
+//       Steuerfeld<QLineEdit> tbKurz{this, QStringLiteral("tbKurz")};
+//       Steuerfeld<QPushButton> cmdAktion{this, QStringLiteral("cmdAktion")};
+//   private:
+//       void tbKurz_Validate(int r, bool& cancel);
+//   };
+//
+//   FrmKlassen::FrmKlassen() : Fenster(QStringLiteral("FrmKlassen"))
+//   {
+//       for (int r = 1; r <= 46; ++r)
+//           tbKurz.laden(r, Frame1)->setGeometry(...);
+//       tbKurz.Validate = [this](int r, bool& cancel) { tbKurz_Validate(r, cancel); };
+//       ereignisse(cmdAktion(1)).CausesValidation = false; // "Klasse löschen"
+//       abfangen(QStringLiteral("Form_Load"), [this] {
+//           FaktorenBerechnen();
+//           FormAnpassen(this, FaktorX, FaktorY);
+//           ...
+//       });
+//   }
 
 #include "Laufzeitfehler.h"
 #include "basACDebug.h"
@@ -245,7 +271,8 @@ private:
     std::map<int, QPointer<W>> elemente_;
 };
 
-// A label whose Change event fires when its text really changes.
+// A label whose Change event fires when its text really changes. Its text must be set through
+// this class (a QLabel pointer would bypass the event).
 class Beschriftung : public QLabel
 {
     Q_OBJECT

@@ -38,7 +38,10 @@ void frmAbkürzungen::ListeFuellen()
 
 void frmAbkürzungen::libAbkürz_DblClick()
 {
-    const QString code = libAbkürz->currentItem()->text().left(2);
+    const QListWidgetItem* zeile = libAbkürz->currentItem();
+    if (!zeile)
+        return;
+    const QString code = zeile->text().left(2);
     abfangen(QStringLiteral("libAbkürz_DblClick"), [&] {
         if (auto* ziel = geladenes<Ermaessigungsziel>())
             ziel->ErmaessigungsartSetzen(code);

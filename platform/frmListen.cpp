@@ -34,6 +34,8 @@ void frmListen::nebenFeld(const QWidget* feld)
 void frmListen::libListe_DblClick()
 {
     const int zeile = libListe->currentRow();
+    if (zeile < 0)
+        return;
     ListenAuswahl = int16_t(zeile + 1);
     abfangen(QStringLiteral("libListe_DblClick"), [&] {
         QLineEdit* ziel = ZielTextfeld;

@@ -2,6 +2,8 @@
 
 #include "Laufzeitfehler.h"
 #include "Programm.h"
+#include "Saetze.h"
+#include "Satzdatei.h"
 #include "SkriptDialoge.h"
 #include "Testhilfen.h"
 #include "Text1252.h"
@@ -185,6 +187,24 @@ private slots:
         QCOMPARE(dialoge.letzterText(),
                  QStringLiteral("Problem entdeckt in FrmKlassen:cmdAktion_Click|") + beschreibung);
         QCOMPARE(zeilen(Testhilfen::dateiInhalt(logPfad()))[3], Text1252::kodieren(beschreibung));
+    }
+
+    void failedOpenKeepsTheFileNumberAndEachLaterReadIsReported()
+    {
+        // A handler that goes on after each failing step wraps its steps one by one.
+        SkriptDialoge dialoge;
+        int16_t nummer = 0;
+        const QString pfad = programm_.filePath(QStringLiteral("fehlt/DAT2005_06.PVQ"));
+        const QString ort = QStringLiteral("FrmKlassen:Form_Load");
+        FehlerAbfangen(ort, [&] { nummer = DateiOeffnenFrei(pfad, KlasseSatz::Laenge); });
+        KlasseSatz satz;
+        satz.Kurz = QStringLiteral("5a");
+        for (int i = 1; i <= 2; ++i)
+            FehlerAbfangen(ort, [&] { satz = SatzLesen<KlasseSatz>(nummer, i); });
+        QCOMPARE(nummer, int16_t(0));
+        QCOMPARE(satz.Kurz, QStringLiteral("5a"));
+        QCOMPARE(dialoge.gezeigt.size(), 3);
+        QCOMPARE(zeilen(Testhilfen::dateiInhalt(logPfad())).size(), 15);
     }
 
     void handlerWithoutFailureReportsNothing()

@@ -1,6 +1,7 @@
 // The behaviour of the windows' controls, driven with real key, mouse and focus events.
 
 #include "Fenster.h"
+#include "Fenstertest.h"
 #include "Programm.h"
 #include "SkriptDialoge.h"
 
@@ -118,8 +119,7 @@ private slots:
     void init()
     {
         f_ = new Testfenster;
-        f_->anzeigen();
-        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QVERIFY(Testhilfen::aktivieren(f_));
         fokus(f_->tbKurz(1));
         f_->protokoll.clear();
     }
@@ -127,7 +127,7 @@ private slots:
     void cleanup()
     {
         delete f_;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Testhilfen::entladeneFreigeben();
     }
 
     void acceptedEntryValidatesThenLeavesThenEnters()
@@ -327,7 +327,7 @@ private slots:
             QCOMPARE(f.nummer(), 340);
         }
         f_->tbKurz.entladen(3);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Testhilfen::entladeneFreigeben();
         QCOMPARE(f_->tbKurz.indizes(), QList<int>({1, 2}));
         QVERIFY(!f_->findChild<QLineEdit*>(QStringLiteral("tbKurz_3")));
     }
@@ -353,8 +353,7 @@ private slots:
         anderes.anzeigen();
         QVERIFY(QTest::qWaitForWindowActive(&anderes));
         feld->setFocus();
-        f_->anzeigen();
-        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QVERIFY(Testhilfen::aktivieren(f_));
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
         QCOMPARE(f_->protokoll, QStringList());
     }

@@ -1,6 +1,7 @@
 // The shared dialogs, each answered through the scripted test backend: the school-type question,
 // the pick list, the reduction-code list, the two notices and the progress window.
 
+#include "Fenstertest.h"
 #include "Fensterzustand.h"
 #include "Programm.h"
 #include "Puffer.h"
@@ -67,11 +68,6 @@ void zeileDoppelklicken(QListWidget* liste, int zeile)
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, p);
 }
 
-void aufraeumen()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QByteArray abkuerzung(const char* code, const QString& text)
 {
     return QByteArray(code) + Text1252::kodieren(text.leftJustified(40));
@@ -97,7 +93,7 @@ private slots:
     {
         for (Fenster* f : Fenster::geladene())
             f->entladen();
-        aufraeumen();
+        Testhilfen::entladeneFreigeben();
         QVERIFY(Fenster::geladene().isEmpty());
     }
 
@@ -159,7 +155,7 @@ private slots:
         };
         a->anzeigenModal();
         QCOMPARE(int(GewaehlteSchulart), 2);
-        aufraeumen();
+        Testhilfen::entladeneFreigeben();
         // Each opening starts from the design: all five options.
         std::unique_ptr<frmAnfrage> neu(new frmAnfrage);
         for (int i = 1; i <= 5; ++i)
@@ -230,8 +226,7 @@ private slots:
         auto* naechstes = new QLineEdit(grid);
         naechstes->move(0, 40);
         grid->ereignisse(grid->tbKurz).Validate = [](bool&) { (new frmAnfrage(QString()))->anzeigenModal(); };
-        grid->anzeigen();
-        QVERIFY(QTest::qWaitForWindowActive(grid));
+        QVERIFY(Testhilfen::aktivieren(grid));
         grid->tbKurz->setFocus();
         dialoge.fenster << [](Fenster& f) {
             auto& a = static_cast<frmAnfrage&>(f);
