@@ -31,6 +31,9 @@
 // (`entladen`, or the window's close box) runs Form_Unload and releases the window, so the caller
 // must not use it afterwards (a QPointer tells).
 //
+// A window class whose name has umlauts (frmAbkürzungen) declares no signals or slots of its own:
+// Qt's meta-object compiler reads ASCII names only. Handlers are plain member functions anyway.
+//
 // A grid window, in short:
 //
 //   class FrmKlassen : public Fenster
