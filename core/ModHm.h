@@ -3,6 +3,7 @@
 
 #include "Dateiroutinen.h"
 #include "Dialogdienst.h"
+#include "Fensterzustand.h"
 #include "Jahresdateien.h"
 #include "Jahresroutinen.h"
 #include "Konfliktpruefung.h"
@@ -20,3 +21,4 @@
 #include "Textroutinen.h"
 #include "Umwandlung.h"
 #include "Zahlen.h"
+#include "basACDebug.h"

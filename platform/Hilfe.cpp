@@ -1,10 +1,104 @@
 #include "Hilfe.h"
 
+#include "Dateiroutinen.h"
 #include "Dialogdienst.h"
+#include "Programm.h"
 
-void HilfeZeigen(int thema)
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+struct Thema
+{
+    int nummer = 0;
+    QString titel;
+    QString text;
+};
+
+QList<Thema> themenLesen()
+{
+    QFile datei(DateinameAufloesen(MitTrenner(ProgrammPfad) + QStringLiteral("QtlHilfe.hlp")));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression kopf(QStringLiteral("^@(\\d+)\\s*(.*)$"));
+    QList<Thema> themen;
+    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+    for (QString zeile : zeilen) {
+        if (zeile.endsWith(QLatin1Char('\r')))
+            zeile.chop(1);
+        const auto treffer = kopf.match(zeile);
+        if (treffer.hasMatch())
+            themen << Thema{treffer.captured(1).toInt(), treffer.captured(2).trimmed(), QString()};
+        else if (!themen.isEmpty())
+            themen.last().text += zeile + QLatin1Char('\n');
+    }
+    return themen;
+}
+
+void keineHilfe(int thema)
 {
     const QString was = thema > 0 ? QStringLiteral("zum Thema %1 ").arg(thema) : QString();
     MsgBox(QStringLiteral("Für diese Programmversion ist keine Hilfe %1installiert.").arg(was), Knoepfe::Ok,
            Symbol::Information, QStringLiteral("Hilfe..."));
+}
+
+QTextBrowser* hilfefenster()
+{
+    static QPointer<QTextBrowser> fenster;
+    if (!fenster) {
+        fenster = new QTextBrowser;
+        fenster->setObjectName(QStringLiteral("dlgHilfe"));
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+        fenster->setOpenLinks(false);
+        fenster->resize(600, 450);
+        QObject::connect(fenster, &QTextBrowser::anchorClicked, fenster, [](const QUrl& ziel) {
+            if (ziel.scheme() == QLatin1String("thema"))
+                HilfeZeigen(ziel.path().toInt());
+        });
+    }
+    return fenster;
+}
+
+void anzeigen(const QString& titel, const QString& text, bool html)
+{
+    QTextBrowser* fenster = hilfefenster();
+    fenster->setWindowTitle(ProgrammTitel() + QStringLiteral(" Hilfe - ") + titel);
+    if (html)
+        fenster->setHtml(text);
+    else
+        fenster->setPlainText(text);
+    fenster->show();
+    fenster->activateWindow();
+}
+
+} // namespace
+
+void HilfeZeigen(int thema)
+{
+    try {
+        const QList<Thema> themen = themenLesen();
+        if (thema == 0 && !themen.isEmpty()) {
+            QString liste = QStringLiteral("<h3>Hilfethemen</h3><ul>");
+            for (const Thema& t : themen)
+                liste +=
+                    QStringLiteral("<li><a href=\"thema:%1\">%2</a></li>").arg(t.nummer).arg(t.titel.toHtmlEscaped());
+            anzeigen(QStringLiteral("Hilfethemen"), liste + QStringLiteral("</ul>"), true);
+            return;
+        }
+        for (const Thema& t : themen)
+            if (t.nummer == thema) {
+                anzeigen(t.titel, t.text, Qt::mightBeRichText(t.text));
+                return;
+            }
+        keineHilfe(thema);
+    } catch (...) {
+        try {
+            keineHilfe(thema);
+        } catch (...) {
+        }
+    }
 }

@@ -1,12 +1,13 @@
 #include "QtDialoge.h"
 
 #include "Hilfe.h"
+#include "frmFortschritt.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 
 QString QtDialoge::zeilenUmsetzen(const QString& text)
@@ -111,22 +112,20 @@ QString QtDialoge::dateiWaehlen(const QString& titel, const QString& filter, con
 
 void QtDialoge::fortschrittStart(const QString& titel, int minimum, int maximum)
 {
-    if (!fortschritt_) {
-        fortschritt_ = new QProgressDialog(QApplication::activeWindow());
-        fortschritt_->setCancelButton(nullptr);
-        fortschritt_->setMinimumDuration(0);
-        fortschritt_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    fortschritt_->setWindowTitle(titel.isEmpty() ? ProgrammTitel() : titel);
-    fortschritt_->setRange(minimum, maximum);
-    fortschritt_->setValue(minimum);
-    fortschritt_->show();
+    if (!fortschritt_ || !fortschritt_->istGeladen())
+        fortschritt_ = new frmFortschritt;
+    if (!titel.isEmpty())
+        fortschritt_->setWindowTitle(titel);
+    fortschritt_->pgrBar->setRange(minimum, maximum);
+    fortschritt_->pgrBar->setValue(minimum);
+    fortschritt_->anzeigen();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtDialoge::fortschrittWert(int wert)
 {
-    if (fortschritt_) {
-        fortschritt_->setValue(wert);
+    if (fortschritt_ && fortschritt_->istGeladen()) {
+        fortschritt_->pgrBar->setValue(wert);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
@@ -134,5 +133,5 @@ void QtDialoge::fortschrittWert(int wert)
 void QtDialoge::fortschrittEnde()
 {
     if (fortschritt_)
-        fortschritt_->close();
+        fortschritt_->entladen();
 }

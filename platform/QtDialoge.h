@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-class QProgressDialog;
+class frmFortschritt;
 
 class QtDialoge : public Dialogdienst
 {
@@ -14,6 +14,7 @@ public:
     QString eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override;
     QString ordnerWaehlen(const QString& hinweis) override;
     QString dateiWaehlen(const QString& titel, const QString& filter, const QString& startordner) override;
+    // The progress window frmFortschritt; an empty title keeps its own caption.
     void fortschrittStart(const QString& titel, int minimum, int maximum) override;
     void fortschrittWert(int wert) override;
     void fortschrittEnde() override;
@@ -24,5 +25,5 @@ public:
     static QString zeilenUmsetzen(const QString& text);
 
 private:
-    QPointer<QProgressDialog> fortschritt_;
+    QPointer<frmFortschritt> fortschritt_;
 };

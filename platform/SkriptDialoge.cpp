@@ -1,5 +1,27 @@
 #include "SkriptDialoge.h"
 
+#include "Fenster.h"
+
+SkriptDialoge::SkriptDialoge()
+{
+    DialogeSetzen(this);
+    ModalHakenSetzen([this](Fenster& f) {
+        fensterGezeigt << f.objectName();
+        if (fenster.isEmpty()) {
+            ++unbeantwortet;
+            f.close();
+            return;
+        }
+        fenster.dequeue()(f);
+    });
+}
+
+SkriptDialoge::~SkriptDialoge()
+{
+    ModalHakenSetzen({});
+    DialogeSetzen(nullptr);
+}
+
 QString SkriptDialoge::zeilen(const QString& text)
 {
     QString t = text;

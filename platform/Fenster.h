@@ -1,0 +1,306 @@
+#pragma once
+// The base of the program's windows and the behaviour of their controls.
+//
+// A window is a top-level `Fenster` whose objectName is the window's name ("FrmKlassen").
+// Its controls are registered under their names, single ones with `steuer`, indexed arrays as a
+// `Steuerfeld` (objectName "tbKurz_3"); the window then gives them this behaviour:
+//
+//  - Validate: when the focus moves from a control to another control of the same window, the
+//    control that is left is validated first. A handler that sets `cancel` refuses: the focus
+//    stays in that control (a text box gets its whole text selected) and the move does not
+//    happen; a mouse click that would have moved it is dropped, so a refused field cannot be
+//    left by clicking a button either.
+//  - A control registered with CausesValidation = false (the delete buttons and pick lists of the
+//    grids) does not cause validation: the control that is left stays due, and is validated when
+//    the focus next moves to a control that does cause validation; coming back to the due
+//    control itself validates nothing.
+//  - GotFocus / LostFocus: after an accepted move, LostFocus of the control left, then GotFocus
+//    of the control entered. A change of the active window is no move and runs no handler.
+//  - Change: only on a real change of the text (or a scroll bar's value), also when the program
+//    sets it. Labels that need it are `Beschriftung`s.
+//  - Click (buttons and option buttons as they are pressed or selected, check boxes on every
+//    change, other controls on a left-button release), DblClick (on a list: on a line), KeyPress
+//    (the typed character; setting it to 0 swallows it) and MouseUp (button, Shift/Ctrl/Alt).
+//  - Every key reaches the window first: Form_KeyDown, then Form_KeyPress, then the control's
+//    KeyPress. By default Form_KeyPress turns Enter into a Tab (`TabulatorSenden`).
+//  - Every handler runs inside FehlerAbfangen with the place text "<window>:<control>_<event>"
+//    ("FrmKlassen:tbKurz_Validate"): a failure is logged and shown, and the handler returns.
+//
+// Loading is constructing: a window's constructor builds its controls and then does what its
+// Form_Load does, inside `abfangen("Form_Load", ...)`. Windows are made with new: unloading
+// (`entladen`, or the window's close box) runs Form_Unload and releases the window, so the caller
+// must not use it afterwards (a QPointer tells).
+//
+// A window class whose name has umlauts (frmAbkürzungen) declares no signals or slots of its own:
+// Qt's meta-object compiler reads ASCII names only. Handlers are plain member functions anyway.
+//
+// A grid window, in short:
+//
+//   class FrmKlassen : public Fenster
+//   {
+//   public:
+//       FrmKlassen();
+//       Steuerfeld<QLineEdit> tbKurz{this, QStringLiteral("tbKurz")};
+//       Steuerfeld<QPushButton> cmdAktion{this, QStringLiteral("cmdAktion")};
+//   private:
+//       void tbKurz_Validate(int r, bool& cancel);
+//   };
+//
+//   FrmKlassen::FrmKlassen() : Fenster(QStringLiteral("FrmKlassen"))
+//   {
+//       for (int r = 1; r <= 46; ++r)
+//           tbKurz.laden(r, Frame1)->setGeometry(...);
+//       tbKurz.Validate = [this](int r, bool& cancel) { tbKurz_Validate(r, cancel); };
+//       ereignisse(cmdAktion(1)).CausesValidation = false; // "Klasse löschen"
+//       abfangen(QStringLiteral("Form_Load"), [this] {
+//           FaktorenBerechnen();
+//           FormAnpassen(this, FaktorX, FaktorY);
+//           ...
+//       });
+//   }
+
+#include "Laufzeitfehler.h"
+#include "basACDebug.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+class QEventLoop;
+class QKeyEvent;
+
+// The state of a mouse-button event.
+struct Maus
+{
+    Qt::MouseButton knopf = Qt::NoButton;
+    Qt::KeyboardModifiers tasten; // Shift, Ctrl and Alt held at the time
+    QPoint pos;                   // in the control's coordinates
+};
+
+// The handlers of one control. Unset handlers do nothing.
+struct Ereignisse
+{
+    bool CausesValidation = true;
+    std::function<void(bool& cancel)> Validate;
+    std::function<void()> GotFocus, LostFocus, Change, Click, DblClick;
+    std::function<void(int& zeichen)> KeyPress;
+    std::function<void(const Maus&)> MouseUp;
+};
+
+class Fenster : public QWidget
+{
+    Q_OBJECT
+public:
+    // `eltern`: the window this one belongs to (stays above it, goes with it); may be null.
+    explicit Fenster(const QString& name, QWidget* eltern = nullptr);
+    ~Fenster() override;
+
+    // Registers a control under its name (its objectName becomes the name) and returns its
+    // handlers to be set. Registering again returns the same handlers.
+    Ereignisse& steuer(QWidget* w, const QString& name);
+    // The handlers of a registered control (an element of a Steuerfeld too); a control not yet
+    // registered is registered under its objectName.
+    Ereignisse& ereignisse(QWidget* w);
+
+    // Show: not modal / modal. A modal show returns when the window is hidden or unloaded; while
+    // a test has installed its script (SkriptDialoge), the window is handed to it instead.
+    void anzeigen();
+    void anzeigenModal();
+    // Unload: Form_Unload, then the window closes and releases itself.
+    void entladen();
+    bool istGeladen() const { return geladen_; }
+
+    // The loaded windows, in the order of loading; the first of a kind.
+    static QList<Fenster*> geladene();
+    template <class T> static T* geladenes()
+    {
+        for (Fenster* f : geladene())
+            if (auto* t = dynamic_cast<T*>(f))
+                return t;
+        return nullptr;
+    }
+
+    // Runs `f` as a procedure of this window: a failure is logged under "<window>:<prozedur>".
+    template <class F> bool abfangen(const QString& prozedur, F&& f)
+    {
+        return FehlerAbfangen(objectName() + QLatin1Char(':') + prozedur, std::forward<F>(f));
+    }
+
+protected:
+    // Key preview. `taste` is the Qt key, `zeichen` the typed character (13 for Enter);
+    // setting either to 0 swallows the key. The default Form_KeyPress moves on with Enter like Tab.
+    virtual void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt);
+    virtual void Form_KeyPress(int& zeichen);
+    virtual void Form_Unload() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    friend class FensterWaechter;
+    struct Steuerdaten
+    {
+        QString name;
+        Ereignisse ereignisse;
+    };
+
+    QWidget* kontrolle(QWidget* w) const;
+    QWidget* mausKontrolle(QWidget* w) const;
+    bool hatValidate(const QWidget* w) const;
+    bool verursachtValidierung(const QWidget* w) const;
+    void anschliessen(QWidget* w);
+    void ausloesen(const QWidget* w, const char* ereignis, const std::function<void(const Ereignisse&)>& ruf);
+    bool fokusEin(QWidget* w, Qt::FocusReason grund);
+    void fokusGewechselt(QWidget* neu);
+    bool tasteGedrueckt(QWidget* w, QKeyEvent* k);
+
+    std::unordered_map<const QWidget*, Steuerdaten> steuer_;
+    std::unique_ptr<QObject> verbinder_; // context of the signal connections; goes before the controls
+    QPointer<QWidget> aktiv_;            // the control that has (or last had) the focus
+    QPointer<QWidget> faellig_;          // left for a control that does not validate; still to validate
+    QPointer<QWidget> mausSperre_;       // its pending mouse press is dropped (refused move)
+    QPointer<QWidget> loslassenSperre_;  // ... and the release that follows it
+    bool imWechsel_ = false;
+    int still_ = 0;
+    bool geladen_ = true;
+    QEventLoop* modalSchleife_ = nullptr;
+};
+
+// An indexed control array, as tbKurz(i): element i is named "<name>_<i>". The handlers are set
+// once for the whole array and receive the element's index.
+template <class W> class Steuerfeld
+{
+public:
+    Steuerfeld(Fenster* fenster, QString name) : fenster_(fenster), name_(std::move(name)) {}
+    ~Steuerfeld()
+    {
+        // The window outlives its arrays: its handlers must not reach this one any more.
+        for (auto& [i, w] : elemente_)
+            if (w)
+                fenster_->ereignisse(w) = Ereignisse{};
+    }
+    Steuerfeld(const Steuerfeld&) = delete;
+    Steuerfeld& operator=(const Steuerfeld&) = delete;
+
+    // Element i; an element that is not loaded raises a run-time error.
+    W* operator()(int i) const
+    {
+        W* w = element(i);
+        if (!w)
+            throw Laufzeitfehler(340, QStringLiteral("Steuerelementfeld-Element '%1' existiert nicht").arg(i));
+        return w;
+    }
+    W* element(int i) const
+    {
+        const auto it = elemente_.find(i);
+        return it == elemente_.end() ? nullptr : it->second.data();
+    }
+    // Creates element i as a child of `eltern`. A widget made after its window was shown still
+    // needs show().
+    W* laden(int i, QWidget* eltern) { return aufnehmen(i, new W(eltern)); }
+    // Takes an existing widget as element i.
+    W* aufnehmen(int i, W* w)
+    {
+        elemente_[i] = w;
+        Ereignisse& e = fenster_->steuer(w, name_);
+        w->setObjectName(name_ + QLatin1Char('_') + QString::number(i));
+        e.Validate = [this, i](bool& c) {
+            if (Validate)
+                Validate(i, c);
+        };
+        e.GotFocus = weiter(&Steuerfeld::GotFocus, i);
+        e.LostFocus = weiter(&Steuerfeld::LostFocus, i);
+        e.Change = weiter(&Steuerfeld::Change, i);
+        e.Click = weiter(&Steuerfeld::Click, i);
+        e.DblClick = weiter(&Steuerfeld::DblClick, i);
+        e.KeyPress = [this, i](int& z) {
+            if (KeyPress)
+                KeyPress(i, z);
+        };
+        e.MouseUp = [this, i](const Maus& m) {
+            if (MouseUp)
+                MouseUp(i, m);
+        };
+        return w;
+    }
+    void entladen(int i)
+    {
+        const auto it = elemente_.find(i);
+        if (it == elemente_.end())
+            return;
+        if (it->second)
+            it->second->deleteLater();
+        elemente_.erase(it);
+    }
+    // The loaded indices, ascending.
+    QList<int> indizes() const
+    {
+        QList<int> liste;
+        for (const auto& [i, w] : elemente_)
+            if (w)
+                liste << i;
+        return liste;
+    }
+    // The index of an element; -1 for any other widget.
+    int index(const QWidget* w) const
+    {
+        for (const auto& [i, e] : elemente_)
+            if (e == w)
+                return i;
+        return -1;
+    }
+    const QString& name() const { return name_; }
+
+    std::function<void(int, bool&)> Validate;
+    std::function<void(int)> GotFocus, LostFocus, Change, Click, DblClick;
+    std::function<void(int, int&)> KeyPress;
+    std::function<void(int, const Maus&)> MouseUp;
+
+private:
+    std::function<void()> weiter(std::function<void(int)> Steuerfeld::*h, int i)
+    {
+        return [this, h, i] {
+            if (this->*h)
+                (this->*h)(i);
+        };
+    }
+
+    Fenster* fenster_;
+    QString name_;
+    std::map<int, QPointer<W>> elemente_;
+};
+
+// A label whose Change event fires when its text really changes. Its text must be set through
+// this class (a QLabel pointer would bypass the event).
+class Beschriftung : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setText(const QString& text)
+    {
+        if (text == QLabel::text())
+            return;
+        QLabel::setText(text);
+        emit textGeaendert(text);
+    }
+signals:
+    void textGeaendert(const QString& text);
+};
+
+// Frames (QGroupBox), plain panels (QWidget, QFrame) and windows hold controls; every other
+// widget is one control, whatever widgets it is made of inside.
+bool IstBehaelter(const QWidget* w);
+
+// A Tab keystroke, handled after the current handler has returned, by whatever control has the
+// focus then (the original's SendKeys "{TAB}").
+void TabulatorSenden();
+
+// Under test, a modal window is handed to this hook in place of waiting for the user. The hook
+// answers it (clicks, types, closes) and returns; a window it leaves open is closed as by its
+// close box. An empty hook restores the real modal show.
+void ModalHakenSetzen(std::function<void(Fenster&)> haken);

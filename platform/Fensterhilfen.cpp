@@ -1,0 +1,190 @@
+#include "Fensterhilfen.h"
+
+#include "Fenster.h"
+#include "Fensterzustand.h"
+#include "Zahlen.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+
+namespace {
+
+const QString Tahoma = QStringLiteral("Tahoma");
+
+void tahomaErsatzEinrichten()
+{
+    // "Wine Tahoma" has Tahoma's metrics; DejaVu Sans is the face fontconfig picks for it.
+    static const bool eingerichtet = [] {
+        QFont::insertSubstitutions(Tahoma, {QStringLiteral("Wine Tahoma"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
+void kontrollenSammeln(QWidget* eltern, QList<QWidget*>& kontrollen)
+{
+    for (QObject* kind : eltern->children()) {
+        auto* w = qobject_cast<QWidget*>(kind);
+        if (!w || w->isWindow())
+            continue;
+        kontrollen << w;
+        if (IstBehaelter(w))
+            kontrollenSammeln(w, kontrollen);
+    }
+}
+
+int mal(int wert, float faktor)
+{
+    return qRound(wert * double(faktor));
+}
+
+void kontrolleAnpassen(QWidget* w, QFont schrift, float x, float y)
+{
+    const QRect g = w->geometry();
+    const auto* rahmen = qobject_cast<QFrame*>(w);
+    const bool linie = rahmen && w->metaObject() == &QFrame::staticMetaObject &&
+                       (rahmen->frameShape() == QFrame::HLine || rahmen->frameShape() == QFrame::VLine);
+    if (auto* leiste = qobject_cast<QScrollBar*>(w)) {
+        if (leiste->orientation() == Qt::Vertical)
+            w->setGeometry(mal(g.x(), x), mal(g.y(), y), g.width(), mal(g.height(), y));
+        else
+            w->setGeometry(mal(g.x(), x), mal(g.y(), y), mal(g.width(), x), g.height());
+        return;
+    }
+    w->setGeometry(mal(g.x(), x), mal(g.y(), y), mal(g.width(), x), mal(g.height(), y));
+    if (linie)
+        return;
+    schrift.setFamily(Tahoma);
+    const bool textfeld =
+        qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+    if (!textfeld) {
+        if (schrift.pointSizeF() > 0)
+            schrift.setPointSizeF(schrift.pointSizeF() * y);
+        else if (schrift.pixelSize() > 0)
+            schrift.setPixelSize(qMax(1, mal(schrift.pixelSize(), y)));
+    }
+    w->setFont(schrift);
+}
+
+// Draws a list's lines with the list's tab stop, so that "code<TAB>text" stands in columns.
+class Tabulatordarstellung : public QStyledItemDelegate
+{
+public:
+    Tabulatordarstellung(int einheiten, QObject* eltern) : QStyledItemDelegate(eltern), einheiten_(einheiten) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* w = opt.widget;
+        QStyle* stil = w ? w->style() : QApplication::style();
+        const QRect textRechteck = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+        const QString text = opt.text;
+        opt.text.clear();
+        stil->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+
+        const QFontMetricsF mass(opt.font);
+        const double basis =
+            mass.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        QTextOption satz(Qt::AlignLeft | Qt::AlignVCenter);
+        satz.setWrapMode(QTextOption::NoWrap);
+        satz.setTabStopDistance(einheiten_ * basis / 4.0);
+        const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QPalette::ColorGroup gruppe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        p->save();
+        p->setFont(opt.font);
+        p->setPen(
+            opt.palette.color(gruppe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(QRectF(textRechteck.adjusted(rand, 0, -rand, 0)), text, satz);
+        p->restore();
+    }
+
+private:
+    int einheiten_;
+};
+
+} // namespace
+
+void FaktorenBerechnen()
+{
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect g = bildschirm->geometry();
+        FaktorX = float(g.width()) / 800.0f;
+        FaktorY = float(g.height()) / 600.0f;
+    }
+}
+
+void FormAnpassen(QWidget* fenster, float x, float y)
+{
+    if (!fenster)
+        return;
+    tahomaErsatzEinrichten();
+    const QPoint pos = fenster->pos();
+    fenster->resize(mal(fenster->width(), x), mal(fenster->height(), y));
+    fenster->move(mal(pos.x(), x), mal(pos.y(), y));
+    QList<QWidget*> kontrollen;
+    kontrollenSammeln(fenster, kontrollen);
+    // The fonts as designed: a frame's scaled font must not reach its controls as theirs.
+    QList<QFont> schriften;
+    for (QWidget* k : kontrollen)
+        schriften << k->font();
+    for (int i = 0; i < kontrollen.size(); ++i) {
+        try {
+            kontrolleAnpassen(kontrollen[i], schriften[i], x, y);
+        } catch (...) {
+        }
+    }
+}
+
+void FormZentrieren(QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect g = bildschirm->geometry();
+    fenster->move(g.x() + (g.width() - fenster->frameGeometry().width()) / 2, fenster->y());
+}
+
+void TextMarkieren(QLineEdit* feld)
+{
+    feld->setSelection(0, int(feld->text().size()));
+}
+
+void Hervorheben(QWidget* w)
+{
+    QPalette p = w->palette();
+    GespeicherteFarbe = int32_t(p.color(w->backgroundRole()).rgb() & 0xFFFFFF);
+    p.setColor(w->backgroundRole(), QApplication::palette().color(QPalette::Highlight));
+    p.setColor(w->foregroundRole(), QColor(0xFF, 0xFF, 0xFF));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void HervorhebenAus(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(w->backgroundRole(), QColor::fromRgb(QRgb(GespeicherteFarbe) | 0xFF000000u));
+    p.setColor(w->foregroundRole(), QColor(0, 0, 0));
+    w->setPalette(p);
+}
+
+void MausLoslassen(QWidget*) {}
+
+void TabulatorSetzen(QListWidget* liste, int16_t position)
+{
+    const int einheiten = int(RundenGerade(position * 0.044));
+    liste->setProperty("Tabulator", einheiten);
+    QAbstractItemDelegate* alt = liste->itemDelegate();
+    liste->setItemDelegate(new Tabulatordarstellung(einheiten, liste));
+    if (alt && alt->parent() == liste)
+        alt->deleteLater();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Small helpers the windows' handlers share: scaling a window from its 800 x 600 design to the
+// screen, centring it, selecting a field's text, highlighting a field, and list tab stops.
+
+#include <QString>
+#include <cstdint>
+
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// FaktorX = screen width / 800, FaktorY = screen height / 600 (the design's pixels).
+void FaktorenBerechnen();
+
+// Scales the window (height, top, width, left) and every control on it, frames entered, by the
+// table below; the window's own font stays. Controls get "Tahoma" (where it is missing, a
+// metric-compatible face stands in for it, else a close one):
+//   line (a QFrame drawn as a line)  both x ends * x, both y ends * y; no font
+//   text box                         "Tahoma", font size unchanged; top, left, height, width scaled
+//   vertical scroll bar              top, left, height scaled; width unchanged; no font
+//   horizontal scroll bar            top, left, width scaled; height unchanged; no font
+//   any other control                "Tahoma", font size * y; top, left, height, width scaled
+// A step that fails is skipped; scaling never stops before the last control.
+void FormAnpassen(QWidget* fenster, float x, float y);
+
+// Left edge := (screen width - window width) / 2; the top stays.
+void FormZentrieren(QWidget* fenster);
+
+// Selects the whole text, so that typing replaces it (nothing is selected in an empty field).
+void TextMarkieren(QLineEdit* feld);
+
+// Stores the control's background colour in GespeicherteFarbe, then shows it in the system's
+// highlight colour with white text. There is one stored colour for the whole program.
+void Hervorheben(QWidget* w);
+// Background := GespeicherteFarbe, text black.
+void HervorhebenAus(QWidget* w);
+
+// The original posted a left-button release to a control that took the focus, so that a focus
+// handler moving the focus or opening a window left no control capturing the mouse. Qt always
+// delivers the release to the control that got the press and keeps no capture beyond it, so
+// there is nothing to do; the call stays where the handlers make it.
+void MausLoslassen(QWidget* w);
+
+// Gives the list exactly one tab stop, at round-half-even(position * 0.044) dialog units (a
+// quarter of the list font's average character width each): 500 gives 22, 400 gives 18. Lines
+// "code<TAB>text" then show aligned columns. The stop is kept in the list's property "Tabulator".
+void TabulatorSetzen(QListWidget* liste, int16_t position);

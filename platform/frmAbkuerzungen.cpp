@@ -1,0 +1,51 @@
+#include "frmAbkuerzungen.h"
+
+#include "Dateiroutinen.h"
+#include "Fensterhilfen.h"
+#include "Fensterzustand.h"
+#include "Programm.h"
+#include "Saetze.h"
+#include "Satzdatei.h"
+
+#include <QListWidget>
+
+frmAbkürzungen::frmAbkürzungen(QWidget* eltern) : Fenster(QStringLiteral("frmAbkürzungen"), eltern)
+{
+    setWindowTitle(QStringLiteral("Liste der amtlichen Abkürzungen"));
+    setGeometry(200, 100, 420, 400);
+    libAbkürz = new QListWidget(this);
+    libAbkürz->setGeometry(5, 5, 410, 390);
+    steuer(libAbkürz, QStringLiteral("libAbkürz")).DblClick = [this] { libAbkürz_DblClick(); };
+
+    abfangen(QStringLiteral("Form_Load"), [this] {
+        FaktorenBerechnen();
+        FormAnpassen(this, FaktorX, FaktorY);
+        TabulatorSetzen(libAbkürz, 400);
+    });
+}
+
+void frmAbkürzungen::ListeFuellen()
+{
+    libAbkürz->clear();
+    // Read only: a missing file is not created.
+    const Satzdatei datei(DateinameAufloesen(MitTrenner(ProgrammPfad) + QStringLiteral("Abkuerz.PVQ")),
+                          AbkuerzungSatz::Laenge, Anlegen::BeimSchreiben);
+    for (int i = 1; i <= 26; ++i) {
+        const auto satz = datei.lesen<AbkuerzungSatz>(i);
+        libAbkürz->addItem(satz.Code + QLatin1Char('\t') + satz.Text);
+    }
+}
+
+void frmAbkürzungen::libAbkürz_DblClick()
+{
+    const QListWidgetItem* zeile = libAbkürz->currentItem();
+    if (!zeile)
+        return;
+    const QString code = zeile->text().left(2);
+    abfangen(QStringLiteral("libAbkürz_DblClick"), [&] {
+        if (auto* ziel = geladenes<Ermaessigungsziel>())
+            ziel->ErmaessigungsartSetzen(code);
+    });
+    libAbkürz->clearSelection();
+    entladen();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The list of the official reduction codes, from which the teaching-load form takes the kind of
+// a reduction. The form sets its row number Ind, loads the list, fills it (ListeFuellen), places
+// it and shows it modally; a double click writes the line's 2-character code into the form's
+// label lbErmäßigungArt(Ind) and closes the list. Closing it otherwise changes nothing.
+
+#include "Fenster.h"
+
+class QListWidget;
+
+// What the list needs of the teaching-load form (frmDeputatPlan): the form writes the chosen
+// code into its label lbErmäßigungArt(Ind). The loaded window that implements this receives it.
+class Ermaessigungsziel
+{
+public:
+    virtual ~Ermaessigungsziel() = default;
+    virtual void ErmaessigungsartSetzen(const QString& code) = 0;
+};
+
+class frmAbkürzungen : public Fenster
+{
+public:
+    explicit frmAbkürzungen(QWidget* eltern = nullptr);
+
+    // Clears the list and adds the 26 records of "Abkuerz.PVQ" in the program directory as the
+    // 2-character code, a tab and the 40-character text; missing records are blank.
+    void ListeFuellen();
+
+    QListWidget* libAbkürz;
+
+private:
+    void libAbkürz_DblClick();
+};

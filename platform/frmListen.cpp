@@ -1,0 +1,48 @@
+#include "frmListen.h"
+
+#include "Fensterhilfen.h"
+#include "Fensterzustand.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+QPointer<QLineEdit> ZielTextfeld;
+
+frmListen::frmListen(Fenster* aufrufer) : Fenster(QStringLiteral("frmListen"), aufrufer), aufrufer_(aufrufer)
+{
+    setWindowTitle(QStringLiteral("Liste"));
+    setGeometry(300, 150, 260, 320);
+    libListe = new QListWidget(this);
+    libListe->setGeometry(5, 5, 250, 270);
+    steuer(libListe, QStringLiteral("libListe")).DblClick = [this] { libListe_DblClick(); };
+    cmdWeiter = new QPushButton(QStringLiteral("Fertig"), this);
+    cmdWeiter->setGeometry(80, 283, 100, 30);
+    steuer(cmdWeiter, QStringLiteral("cmdWeiter")).Click = [this] { entladen(); };
+
+    abfangen(QStringLiteral("Form_Load"), [this] {
+        FaktorenBerechnen();
+        FormAnpassen(this, FaktorX, FaktorY);
+        TabulatorSetzen(libListe, 500);
+    });
+}
+
+void frmListen::nebenFeld(const QWidget* feld)
+{
+    move(feld->mapToGlobal(QPoint(feld->width(), 0)));
+}
+
+void frmListen::libListe_DblClick()
+{
+    const int zeile = libListe->currentRow();
+    if (zeile < 0)
+        return;
+    ListenAuswahl = int16_t(zeile + 1);
+    abfangen(QStringLiteral("libListe_DblClick"), [&] {
+        QLineEdit* ziel = ZielTextfeld;
+        if (!ziel || !aufrufer_ || ziel->window() != aufrufer_)
+            throw Laufzeitfehler(91, QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt"));
+        ziel->setText(libListe->item(zeile)->text().left(4));
+    });
+    libListe->clearSelection();
+    libListe->setCurrentRow(-1);
+}

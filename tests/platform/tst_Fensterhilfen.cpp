@@ -1,0 +1,247 @@
+// Scaling a window to the screen, centring, text selection, highlighting and list tab stops.
+
+#include "Fenster.h"
+#include "Fensterhilfen.h"
+#include "Fensterzustand.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+QWidget* mitSchrift(QWidget* w, const QRect& g, qreal punkte = 8)
+{
+    w->setGeometry(g);
+    QFont f = w->font();
+    f.setPointSizeF(punkte);
+    w->setFont(f);
+    return w;
+}
+
+// A window as designed for 800 x 600, with one control of each kind.
+Fenster* entwurf()
+{
+    auto* f = new Fenster(QStringLiteral("FrmEntwurf"));
+    f->setGeometry(10, 20, 400, 300);
+    QFont fensterSchrift = f->font();
+    fensterSchrift.setPointSizeF(9);
+    f->setFont(fensterSchrift);
+    mitSchrift(new QLabel(QStringLiteral("Nr"), f), {10, 10, 100, 20})->setObjectName(QStringLiteral("lbNr"));
+    mitSchrift(new QLineEdit(f), {10, 40, 100, 20})->setObjectName(QStringLiteral("tbKurz"));
+    mitSchrift(new QPushButton(QStringLiteral("OK"), f), {10, 70, 100, 24})->setObjectName(QStringLiteral("cmdOk"));
+    auto* senkrecht = new QScrollBar(Qt::Vertical, f);
+    senkrecht->setObjectName(QStringLiteral("scrSenkrecht"));
+    senkrecht->setGeometry(200, 10, 17, 100);
+    auto* waagrecht = new QScrollBar(Qt::Horizontal, f);
+    waagrecht->setObjectName(QStringLiteral("scrWaagrecht"));
+    waagrecht->setGeometry(10, 200, 150, 17);
+    auto* linie = new QFrame(f);
+    linie->setObjectName(QStringLiteral("linTrenner"));
+    linie->setFrameShape(QFrame::HLine);
+    linie->setGeometry(10, 250, 200, 2);
+    auto* rahmen = mitSchrift(new QGroupBox(QStringLiteral("Rahmen"), f), {220, 100, 150, 150});
+    rahmen->setObjectName(QStringLiteral("fraRahmen"));
+    mitSchrift(new QLabel(QStringLiteral("innen"), rahmen), {10, 20, 100, 20})
+        ->setObjectName(QStringLiteral("lbInnen"));
+    mitSchrift(new QLineEdit(rahmen), {10, 50, 100, 20})->setObjectName(QStringLiteral("tbInnen"));
+    return f;
+}
+
+// The ink of a line: its dark pixels, whatever its background.
+QImage zeilenBild(QListWidget* liste, int zeile)
+{
+    const QImage bild = liste->viewport()->grab().toImage().copy(liste->visualItemRect(liste->item(zeile)));
+    QImage tinte(bild.size(), QImage::Format_Mono);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            tinte.setPixel(x, y, qGray(bild.pixel(x, y)) < 128 ? 1 : 0);
+    return tinte;
+}
+
+} // namespace
+
+class TestFensterhilfen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlsScaleByKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometrie");
+        QTest::addColumn<qreal>("punkte"); // 0: no font of its own
+        QTest::newRow("label: font size times y") << "lbNr" << QRect(13, 13, 128, 26) << 10.24;
+        QTest::newRow("text box keeps its font size") << "tbKurz" << QRect(13, 51, 128, 26) << 8.0;
+        QTest::newRow("button") << "cmdOk" << QRect(13, 90, 128, 31) << 10.24;
+        QTest::newRow("vertical scroll bar keeps its width") << "scrSenkrecht" << QRect(256, 13, 17, 128) << 0.0;
+        QTest::newRow("horizontal scroll bar keeps its height") << "scrWaagrecht" << QRect(13, 256, 192, 17) << 0.0;
+        QTest::newRow("line: both ends") << "linTrenner" << QRect(13, 320, 256, 3) << 0.0;
+        QTest::newRow("frame") << "fraRahmen" << QRect(282, 128, 192, 192) << 10.24;
+        QTest::newRow("label in a frame, scaled once") << "lbInnen" << QRect(13, 26, 128, 26) << 10.24;
+        QTest::newRow("text box in a frame") << "tbInnen" << QRect(13, 64, 128, 26) << 8.0;
+    }
+
+    void controlsScaleByKind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometrie);
+        QFETCH(qreal, punkte);
+        std::unique_ptr<Fenster> f(entwurf());
+        auto* w = f->findChild<QWidget*>(name);
+        const QString vorher = w->font().family();
+        FormAnpassen(f.get(), 1.28f, 1.28f);
+        QCOMPARE(w->geometry(), geometrie);
+        if (punkte > 0) {
+            QCOMPARE(w->font().family(), QStringLiteral("Tahoma"));
+            QCOMPARE(float(w->font().pointSizeF()), float(punkte));
+        } else {
+            QCOMPARE(w->font().family(), vorher);
+        }
+    }
+
+    void windowScalesItselfButKeepsItsFont()
+    {
+        std::unique_ptr<Fenster> f(entwurf());
+        FormAnpassen(f.get(), 1.28f, 1.28f);
+        QCOMPARE(f->size(), QSize(512, 384));
+        QCOMPARE(f->pos(), QPoint(13, 26));
+        QCOMPARE(f->font().pointSizeF(), 9.0);
+        QVERIFY(f->font().family() != QLatin1String("Tahoma"));
+    }
+
+    void designScreenChangesNothingButTheFace()
+    {
+        std::unique_ptr<Fenster> f(entwurf());
+        FormAnpassen(f.get(), 1.0f, 1.0f);
+        for (auto* w : f->findChildren<QWidget*>()) {
+            const bool ohneSchrift = qobject_cast<QScrollBar*>(w) || w->objectName() == QLatin1String("linTrenner");
+            if (w->objectName().isEmpty())
+                continue; // the parts of a control
+            QCOMPARE(w->font().family() == QLatin1String("Tahoma"), !ohneSchrift);
+            if (!ohneSchrift)
+                QCOMPARE(w->font().pointSizeF(), 8.0);
+        }
+        QCOMPARE(f->findChild<QWidget*>(QStringLiteral("lbInnen"))->geometry(), QRect(10, 20, 100, 20));
+    }
+
+    void screenFactorsOfTheDesignScreen()
+    {
+        FaktorX = FaktorY = 0;
+        FaktorenBerechnen();
+        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(FaktorX, float(schirm.width()) / 800.0f);
+        QCOMPARE(FaktorY, float(schirm.height()) / 600.0f);
+    }
+
+    void centringMovesOnlyTheLeftEdge()
+    {
+        std::unique_ptr<Fenster> f(entwurf());
+        f->move(3, 77);
+        FormZentrieren(f.get());
+        const int breite = QGuiApplication::primaryScreen()->geometry().width();
+        QCOMPARE(f->x(), (breite - f->frameGeometry().width()) / 2);
+        QCOMPARE(f->y(), 77);
+    }
+
+    void textMarkierenSelectsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << "Mü  ";
+        QTest::newRow("empty field selects nothing") << "";
+    }
+
+    void textMarkierenSelectsTheWholeText()
+    {
+        QFETCH(QString, text);
+        QLineEdit feld(text);
+        feld.setCursorPosition(1);
+        TextMarkieren(&feld);
+        QCOMPARE(feld.selectedText(), text);
+        QCOMPARE(feld.hasSelectedText(), !text.isEmpty());
+        QTest::keyClicks(&feld, QStringLiteral("Z"));
+        QCOMPARE(feld.text(), QStringLiteral("Z")); // typing replaced the whole text
+    }
+
+    void highlightAndBack()
+    {
+        QLineEdit feld;
+        QPalette p = feld.palette();
+        p.setColor(QPalette::Base, QColor(0x12, 0x34, 0x56));
+        feld.setPalette(p);
+        Hervorheben(&feld);
+        QCOMPARE(GespeicherteFarbe, 0x123456);
+        QCOMPARE(feld.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Highlight));
+        QCOMPARE(feld.palette().color(QPalette::Text), QColor(Qt::white));
+        HervorhebenAus(&feld);
+        QCOMPARE(feld.palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(feld.palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    void highlightingTwiceLosesTheColour()
+    {
+        QLabel feld;
+        QPalette p = feld.palette();
+        p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        feld.setPalette(p);
+        Hervorheben(&feld);
+        Hervorheben(&feld);
+        HervorhebenAus(&feld);
+        QCOMPARE(feld.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
+    }
+
+    void tabStopInDialogUnits_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("einheiten");
+        QTest::newRow("500 twips") << 500 << 22;
+        QTest::newRow("400 twips") << 400 << 18;
+    }
+
+    void tabStopInDialogUnits()
+    {
+        QFETCH(int, position);
+        QFETCH(int, einheiten);
+        QListWidget liste;
+        TabulatorSetzen(&liste, int16_t(position));
+        QCOMPARE(liste.property("Tabulator").toInt(), einheiten);
+        TabulatorSetzen(&liste, int16_t(position)); // a second call replaces the stop
+        QCOMPARE(liste.property("Tabulator").toInt(), einheiten);
+    }
+
+    void codeAndTextStandInColumns()
+    {
+        QListWidget liste;
+        liste.resize(300, 100);
+        liste.addItems({QStringLiteral("I   \tName"), QStringLiteral("WMW \tName")});
+        TabulatorSetzen(&liste, 500);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        const QImage eins = zeilenBild(&liste, 0);
+        const QImage zwei = zeilenBild(&liste, 1);
+        QCOMPARE(eins.size(), zwei.size());
+        // The codes differ in width; from the tab stop on, both lines are drawn alike.
+        const QFontMetricsF mass(liste.font());
+        const int stop =
+            qCeil(22 * mass.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                  52.0 / 4.0);
+        QVERIFY(stop > mass.horizontalAdvance(QStringLiteral("WMW ")));
+        const QRect rechts(stop, 0, eins.width() - stop, eins.height());
+        QVERIFY(eins.copy(rechts) == zwei.copy(rechts));
+        QVERIFY(eins.copy(0, 0, stop, eins.height()) != zwei.copy(0, 0, stop, eins.height()));
+    }
+
+    void mausLoslassenNeverFails()
+    {
+        MausLoslassen(nullptr);
+        QPushButton knopf;
+        MausLoslassen(&knopf);
+        QVERIFY(!knopf.isDown());
+    }
+};
+
+QTEST_MAIN(TestFensterhilfen)
+#include "tst_Fensterhilfen.moc"
