@@ -16,16 +16,6 @@ namespace {
 
 constexpr int letzteKlasse = 46;
 
-QString ohneRandBlanks(const QString& text)
-{
-    int a = 0, e = int(text.size());
-    while (a < e && text[a] == QLatin1Char(' '))
-        ++a;
-    while (e > a && text[e - 1] == QLatin1Char(' '))
-        --e;
-    return text.mid(a, e - a);
-}
-
 bool gelistet(const DoppelListe& liste, int klasse, int gruppe)
 {
     for (int spalte = 1; spalte <= 10; ++spalte)
@@ -72,7 +62,7 @@ Konflikt KonfliktSuchen(const std::vector<KlasseSatz>& klassen, const QString& k
             if (gleich && WochenKollision(ug, stunde.UG[g]) == 1) {
                 const QString text =
                     modus == 2 ? QStringLiteral(" schon verplant: ") : QStringLiteral(" schon belegt:");
-                return {true, kuerzel + text + QLatin1Char('\r') + ohneRandBlanks(klasse.Kurz) +
+                return {true, kuerzel + text + QLatin1Char('\r') + Trimmen(klasse.Kurz) +
                                   QStringLiteral(" Gruppe ") + QString::number(g)};
             }
         }

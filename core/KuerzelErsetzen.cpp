@@ -12,16 +12,6 @@ constexpr int anzahlKlassensaetze = 48;
 constexpr int letzteKlasse = 46;
 constexpr int anzahlLehrersaetze = 75;
 
-QString ohneRandBlanks(const QString& text)
-{
-    int a = 0, e = int(text.size());
-    while (a < e && text[a] == QLatin1Char(' '))
-        ++a;
-    while (e > a && text[e - 1] == QLatin1Char(' '))
-        --e;
-    return text.mid(a, e - a);
-}
-
 // The progress window, closed on every way out.
 struct Fortschritt
 {
@@ -41,7 +31,7 @@ public:
     // Replaces the field when it matches; true when it did.
     bool ersetzen(QString& feld) const
     {
-        if (ohneRandBlanks(feld) != alt_)
+        if (Trimmen(feld) != alt_)
             return false;
         feld = neu_;
         return true;
@@ -163,7 +153,7 @@ Umbenennung KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int
                             std::vector<KlasseSatz>& klassen, std::vector<LehrerSatz>& lehrer)
 {
     Umbenennung ergebnis;
-    alt = ohneRandBlanks(alt);
+    alt = Trimmen(alt);
     if (alt.isEmpty())
         return ergebnis;
     Fortschritt fortschritt(modus == 4 ? anzahlLehrersaetze : anzahlKlassensaetze);
@@ -180,7 +170,7 @@ Umbenennung KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int
 void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t schulart, int16_t klassendatei,
                      int16_t lehrerdatei)
 {
-    alt = ohneRandBlanks(alt);
+    alt = Trimmen(alt);
     if (alt.isEmpty())
         return;
     std::vector<KlasseSatz> klassen;

@@ -23,16 +23,6 @@ constexpr int agKlasse2 = 48;
 const QString leer4 = QStringLiteral("    ");
 const QString alleBenutzt = QStringLiteral("      ");
 
-QString ohneRandBlanks(const QString& text)
-{
-    int a = 0, e = int(text.size());
-    while (a < e && text[a] == QLatin1Char(' '))
-        ++a;
-    while (e > a && text[e - 1] == QLatin1Char(' '))
-        --e;
-    return text.mid(a, e - a);
-}
-
 QString breit4(const QString& text)
 {
     return text.leftJustified(4, QLatin1Char(' '), true);
@@ -96,7 +86,7 @@ private:
     void markeSetzen(int stunde, int gruppe, const QString& ug)
     {
         // A blank mark leaves the character as it was.
-        const QString m = ohneRandBlanks(ug);
+        const QString m = Trimmen(ug);
         if (!m.isEmpty())
             marke(stunde, gruppe) = m[0];
     }
@@ -110,7 +100,7 @@ private:
 
     float faktor(int16_t schulart, const QString& fach)
     {
-        const auto schluessel = std::make_pair(schulart, ohneRandBlanks(fach));
+        const auto schluessel = std::make_pair(schulart, Trimmen(fach));
         auto it = faktoren_.find(schluessel);
         if (it == faktoren_.end())
             it = faktoren_.emplace(schluessel, faktor_(schulart, fach)).first;
@@ -254,7 +244,7 @@ private:
             ueberhang_ += ZahlLesen(std);
         }
         if (nr == anzahlZeilen)
-            MsgBox(QStringLiteral("Es können maximal 20 Einzellehraufträge für ") + ohneRandBlanks(lehrer_.Kurz) +
+            MsgBox(QStringLiteral("Es können maximal 20 Einzellehraufträge für ") + Trimmen(lehrer_.Kurz) +
                        QStringLiteral(" vergeben werden!\rDas müsste eigentlich reichen?!"),
                    Knoepfe::Ok, Symbol::Information, QStringLiteral("Nebenbei bemerkt..."));
     }
@@ -303,7 +293,7 @@ void sortieren(LehrerSatz& lehrer)
         std::swap(a.*Klasse, b.*Klasse);
     };
     auto fach = [](const LehrauftragSatz& z) { return ordnung(breit4(z.*Fach)); };
-    auto ersteKlasse = [](const LehrauftragSatz& z) { return ordnung(ohneRandBlanks((z.*Klasse)[1])); };
+    auto ersteKlasse = [](const LehrauftragSatz& z) { return ordnung(Trimmen((z.*Klasse)[1])); };
 
     for (int i = 1; i < anzahlZeilen; ++i)
         for (int j = i + 1; j <= anzahlZeilen; ++j)

@@ -9,8 +9,14 @@
 
 namespace {
 
-// Trimming removes blanks only, as the original's Trim did.
-QString trimmen(const QString& text)
+bool istZiffer(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+} // namespace
+
+QString Trimmen(const QString& text)
 {
     int a = 0, e = int(text.size());
     while (a < e && text[a] == QLatin1Char(' '))
@@ -19,13 +25,6 @@ QString trimmen(const QString& text)
         --e;
     return text.mid(a, e - a);
 }
-
-bool istZiffer(QChar c)
-{
-    return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
-} // namespace
 
 bool IstLeer(const QString& text)
 {
@@ -39,14 +38,14 @@ int16_t TextEnthalten(const QString& text, const QString& suche)
 {
     if (IstLeer(text) || IstLeer(suche))
         return -1;
-    return int16_t(text.indexOf(trimmen(suche)) + 1);
+    return int16_t(text.indexOf(Trimmen(suche)) + 1);
 }
 
 int16_t TextVergleich(const QString& a, const QString& b)
 {
     if (IstLeer(a) && IstLeer(b))
         return -1;
-    return trimmen(a) == trimmen(b) ? 1 : 0;
+    return Trimmen(a) == Trimmen(b) ? 1 : 0;
 }
 
 bool NurZahlzeichen(const QString& text)
@@ -120,7 +119,7 @@ int16_t AufrundenDivision(int16_t a, int16_t b)
 
 QString RechtsBuendig(const QString& text, int breite)
 {
-    const QString t = QString(breite, QLatin1Char(' ')) + trimmen(text);
+    const QString t = QString(breite, QLatin1Char(' ')) + Trimmen(text);
     return t.right(breite);
 }
 
@@ -147,7 +146,7 @@ QString KlassenName(int16_t dateinummer, int16_t satznr)
 {
     if (satznr <= 0)
         return {};
-    return trimmen(SatzLesen<KlasseSatz>(dateinummer, satznr).Kurz);
+    return Trimmen(SatzLesen<KlasseSatz>(dateinummer, satznr).Kurz);
 }
 
 namespace {
@@ -176,7 +175,7 @@ const std::vector<Schulart>& schularten()
 
 int16_t SchulartNummer(QString& text)
 {
-    text = trimmen(text);
+    text = Trimmen(text);
     for (const auto& s : schularten())
         if (s.nummerTexte.contains(text))
             return s.code;
@@ -191,7 +190,7 @@ int16_t SchulartNummer(const QString& text)
 
 QString SchulartName(QString& text)
 {
-    text = trimmen(text);
+    text = Trimmen(text);
     for (const auto& s : schularten())
         if (s.nameTexte.contains(text))
             return QString::fromUtf8(s.name);
