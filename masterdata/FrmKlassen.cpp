@@ -263,7 +263,7 @@ void FrmKlassen::laden()
         DateinummerLehrer = lehrerDateinummer_;
     });
     schritt([this] { RaumDateinummer = RaumdateiOeffnen(0); });
-    schritt([this] { pfadLAP_ = DateinameAufloesen(PfadLAP); });
+    schritt([this] { pfadLAP_ = PfadLAP; });
     schritt([] { KlasseNeuesJahr(KlasseLeer, true); });
     schritt([] { GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart)); });
     schritt([this] {
@@ -586,7 +586,7 @@ struct Zeilenumbau
     std::vector<LehrauftragsplanSatz> zellen;
     bool mitLAP = false;
 
-    Zeilenumbau(const QString& dat, const QString& lap) : pfadDAT(dat), pfadLAP(lap)
+    Zeilenumbau(const QString& dat, const QString& lap) : pfadDAT(dat), pfadLAP(DateinameAufloesen(lap))
     {
         altDAT = dateiLesen(pfadDAT);
         klassen = saetzeAus<KlasseSatz>(altDAT, Zeilen);
@@ -612,22 +612,25 @@ struct Zeilenumbau
 
 void FrmKlassen::KlasseLöschen(int r)
 {
+    if (r < 1 || r > Zeilen)
+        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));
     Zeilenumbau umbau(Datei(KlassenDateinummer).pfad(), pfadLAP_);
     const KlasseSatz geloescht = umbau.klassen[size_t(r - 1)];
     KlasseSatz leer;
     KlasseNeuesJahr(leer, true);
     Klassenregeln::KlasseLoeschen(umbau.klassen, umbau.lap(), r, ProfilZahl, leer);
     umbau.einsetzen();
-
-    // The deleted class's teacher and deputy carry it no longer.
-    std::vector<LehrerSatz> lehrer;
-    for (int n = 1; n <= 75; ++n)
-        lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
-    for (int i : LehrerLinksLoesen(lehrer, geloescht))
-        SatzSchreiben(lehrerDateinummer_, i + 1, lehrer[size_t(i)]);
-
     for (int k = r; k <= Zeilen; ++k)
         zeileZeigen(k, umbau.klassen[size_t(k - 1)]);
+
+    // The deleted class's teacher and deputy carry it no longer.
+    abfangen(QStringLiteral("cmdAktion_Click"), [&] {
+        std::vector<LehrerSatz> lehrer;
+        for (int n = 1; n <= 75; ++n)
+            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
+        for (int i : LehrerLinksLoesen(lehrer, geloescht))
+            SatzSchreiben(lehrerDateinummer_, i + 1, lehrer[size_t(i)]);
+    });
     tbKurz(r)->setFocus();
     KuerzelGeaendert = false;
 }

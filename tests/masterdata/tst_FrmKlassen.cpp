@@ -211,6 +211,13 @@ private slots:
         QCOMPARE(lehrerAufPlatte(1).Name.trimmed(), QStringLiteral("Müller"));
         QVERIFY(dialoge_->gezeigt.isEmpty());
 
+        // Enter moves on like Tab.
+        feld(QStringLiteral("tbKurz_2"))->setFocus();
+        QTest::keyClicks(feld(QStringLiteral("tbKurz_2")), QStringLiteral("5b"));
+        QTest::keyClick(feld(QStringLiteral("tbKurz_2")), Qt::Key_Return);
+        QTRY_COMPARE(fokusName(), QStringLiteral("tbKlLehrer_2"));
+        QCOMPARE(klasseAufPlatte(2).Kurz, QStringLiteral("5b  "));
+
         // Leaving a name unchanged asks nothing and writes nothing.
         const QByteArray vorher = Testhilfen::dateiInhalt(PfadDAT);
         feld(QStringLiteral("tbKurz_1"))->setFocus();
