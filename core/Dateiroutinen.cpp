@@ -124,6 +124,47 @@ void DateiErsetzen(const QString& pfad, const QByteArray& inhalt)
     Satzdatei::alleFreigeben(ziel);
 }
 
+void DateienErsetzen(const QList<QPair<QString, QByteArray>>& dateien)
+{
+    struct Vorher
+    {
+        QString pfad;
+        bool vorhanden;
+        QByteArray inhalt;
+    };
+    QList<Vorher> ersetzt;
+    try {
+        for (const auto& [pfad, inhalt] : dateien) {
+            const QString ziel = DateinameAufloesen(pfad);
+            Vorher alt{ziel, QFileInfo(ziel).isFile(), {}};
+            if (alt.vorhanden) {
+                QFile f(ziel);
+                if (!f.open(QIODevice::ReadOnly))
+                    throw Laufzeitfehler(
+                        Fehlernummer::Datentraeger,
+                        QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2").arg(ziel, f.errorString()));
+                alt.inhalt = f.readAll();
+            }
+            DateiErsetzen(ziel, inhalt);
+            ersetzt << alt;
+        }
+    } catch (...) {
+        // Put back what was replaced, newest first; a failure there must not hide the first one.
+        for (auto it = ersetzt.crbegin(); it != ersetzt.crend(); ++it) {
+            try {
+                if (it->vorhanden)
+                    DateiErsetzen(it->pfad, it->inhalt);
+                else {
+                    QFile::remove(it->pfad);
+                    Satzdatei::alleFreigeben(it->pfad);
+                }
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
 QString MitTrenner(const QString& ordner)
 {
     return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');

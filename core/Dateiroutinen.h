@@ -12,6 +12,8 @@
 //   5 "RAM Disk"   memory file systems (tmpfs, ramfs)
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 
@@ -32,5 +34,9 @@ QString DateinameAufloesen(const QString& pfad);
 // Writes a whole file beside its place and puts it there only when complete, so that a failure
 // leaves the old file (or none) as it was. Every open holder of the file then reaches the new one.
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt);
+// Replaces several files as one change, each whole (DateiErsetzen) in the order given. When one
+// fails, those already replaced get their old content back (one that did not exist is removed
+// again) and the failure is passed on, so that all of them stay as they were.
+void DateienErsetzen(const QList<QPair<QString, QByteArray>>& dateien);
 // Appends the separator unless the folder already ends with one.
 QString MitTrenner(const QString& ordner);

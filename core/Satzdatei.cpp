@@ -128,6 +128,9 @@ struct Eintrag
 
 std::map<int16_t, Eintrag>& tabelle()
 {
+    // The list of living files is made first, so that it outlives the table: files still open
+    // when the program ends leave the list as the table goes.
+    lebende();
     static std::map<int16_t, Eintrag> t;
     return t;
 }

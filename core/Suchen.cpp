@@ -78,6 +78,11 @@ int16_t LehrerSuchenVorjahr(const QString& kurz)
     return lehrerSuchen(kurz, -1);
 }
 
+int16_t LehrerSuchen(const QString& kurz, int16_t dateinummer)
+{
+    return suchen(kurz, dateinummer, 75);
+}
+
 int16_t RaumSuchen(const QString& kurz, int16_t dateinummer)
 {
     return suchen(kurz, dateinummer, 69);

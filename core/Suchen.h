@@ -15,6 +15,8 @@ int16_t KlasseSuchen(const QString& kurz, int16_t dateinummer);
 int16_t LehrerSuchen(const QString& kurz);
 // The same in the previous year's teacher file; a missing one gives 0 and stays missing.
 int16_t LehrerSuchenVorjahr(const QString& kurz);
+// Records 1 to 75 of an open teacher file (a window that keeps its own year's file open).
+int16_t LehrerSuchen(const QString& kurz, int16_t dateinummer);
 // Records 1 to 69 of an open room file.
 int16_t RaumSuchen(const QString& kurz, int16_t dateinummer);
 // Records 1 to 50 of an open subject file, read into AktFach: afterwards it holds the subject

@@ -215,6 +215,8 @@ std::vector<int> LehrerLinksLoesen(std::vector<LehrerSatz>& lehrer, const Klasse
 {
     std::vector<int> geaendert;
     auto erster = [&](const QString& kurz) -> int {
+        if (IstLeer(kurz))
+            return -1; // no teacher named: nothing to unlink (a blank record would match)
         for (int i = 0; i < std::min<int>(75, int(lehrer.size())); ++i)
             if (Kurz4(lehrer[size_t(i)].Kurz) == Kurz4(kurz))
                 return i;

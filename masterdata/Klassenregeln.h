@@ -67,6 +67,16 @@ void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<Lehrauftragspl
 bool KlasseEinfuegen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
                      int profilZahl, const KlasseSatz& leer);
 
+// Records up to the first one with an empty `Kurz`, at most `hoechstens`: the classes or teachers
+// in use.
+template <class S> int AnzahlBisLeer(const std::vector<S>& saetze, int hoechstens)
+{
+    int n = 0;
+    while (n < hoechstens && n < int(saetze.size()) && !IstLeer(saetze[size_t(n)].Kurz))
+        ++n;
+    return n;
+}
+
 // The deleted class's teacher and deputy lose their links: the first teacher whose `Kurz` equals
 // the class's `KlLehrer` (all 4 characters) and the first whose `Kurz` equals its `Vertreter`.
 // Gives the indices of the teachers changed.

@@ -116,6 +116,14 @@ private slots:
         QCOMPARE(AnzahlLehrer(0), int16_t(2));
         QCOMPARE(AnzahlLehrer(-1), int16_t(1));
         QVERIFY(dialoge.gezeigt.isEmpty());
+
+        // In a teacher file a window keeps open: that file, whatever year is selected meanwhile.
+        const int16_t nr = DateiOeffnenFrei(PfadLEH, LehrerSatz::Laenge);
+        umgebung.versatzSetzen(-1);
+        QCOMPARE(LehrerSuchen("Sc", nr), int16_t(2));
+        QCOMPARE(LehrerSuchen("Al", nr), int16_t(0));
+        QCOMPARE(LehrerSuchen(" ", nr), int16_t(-1));
+        DateiSchliessen(nr);
     }
 
     void teacherSearchInMissingPreviousYearGivesZeroAndLeavesNoFile()

@@ -15,6 +15,7 @@ private slots:
     void verzeichnis_waehlen();
     void nullAbschneiden();
     void datei_ersetzen_schreibt_ganz_oder_gar_nicht();
+    void mehrere_dateien_werden_gemeinsam_ersetzt_oder_keine();
 };
 
 void TestDateiroutinen::ein_ordner_ist_keine_datei()
@@ -96,6 +97,32 @@ void TestDateiroutinen::datei_ersetzen_schreibt_ganz_oder_gar_nicht()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // nothing left beside it
     // A folder that does not exist: an error, and nothing written anywhere.
     QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, DateiErsetzen(dir.filePath(QStringLiteral("fehlt/X.PVQ")), "x"));
+}
+
+void TestDateiroutinen::mehrere_dateien_werden_gemeinsam_ersetzt_oder_keine()
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("DAT2026_27.PVQ"));
+    const QString b = dir.filePath(QStringLiteral("LAP2026_27.PVQ"));
+    const QString neu = dir.filePath(QStringLiteral("NEU.PVQ"));
+    Testhilfen::dateiSchreiben(a, "alt A");
+    Testhilfen::dateiSchreiben(b, "alt B");
+    DateienErsetzen({{a, "neu A"}, {b, "neu B"}});
+    QCOMPARE(Testhilfen::dateiInhalt(a), QByteArray("neu A"));
+    QCOMPARE(Testhilfen::dateiInhalt(b), QByteArray("neu B"));
+
+    // The last one cannot be written (a folder stands in its place): the others are put back,
+    // a file that did not exist before is gone again, and the failure is passed on.
+    const QString ordner = dir.filePath(QStringLiteral("ORDNER.PVQ"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ORDNER.PVQ")));
+    const int16_t nr = DateiOeffnenFrei(a, 1);
+    QCOMPARE(Datei(nr).lesen(1), QByteArray("n"));
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, DateienErsetzen({{a, "X"}, {neu, "Y"}, {ordner, "Z"}}));
+    QCOMPARE(Testhilfen::dateiInhalt(a), QByteArray("neu A"));
+    QVERIFY(!QFile::exists(neu));
+    QVERIFY(QFileInfo(ordner).isDir());
+    QCOMPARE(Datei(nr).lesen(1), QByteArray("n")); // a holder of the file reads the old content
+    DateiSchliessen(nr);
 }
 
 QTEST_GUILESS_MAIN(TestDateiroutinen)

@@ -295,6 +295,10 @@ void TestKlassenregeln::lehrer_links_beim_loeschen()
     QVERIFY(IstLeer(l[0].Klassenlehrer));
     QVERIFY(IstLeer(l[1].VertreterKlasse));
     QCOMPARE(l[2].Klassenlehrer.trimmed(), QStringLiteral("6b"));
+
+    // A class without a deputy changes no teacher for it, not even an empty record.
+    l.push_back(lehrer(QString()));
+    QCOMPARE(LehrerLinksLoesen(l, klasse(QStringLiteral("6b"), QStringLiteral("Sch"))), (std::vector<int>{2}));
 }
 
 void TestKlassenregeln::lehrer_links_beim_schliessen()

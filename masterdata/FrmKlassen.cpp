@@ -1,0 +1,698 @@
+#include "FrmKlassen.h"
+
+#include "Fensterhilfen.h"
+#include "Hilfe.h"
+#include "Klassenregeln.h"
+#include "ModHm.h"
+#include "frmAnfrage.h"
+#include "frmFortschritt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStyle>
+
+using namespace Klassenregeln;
+
+namespace {
+
+const QString vierBlanks = QStringLiteral("    ");
+
+// Design positions (800 x 600): the two blocks of 23 rows and the columns of a row.
+constexpr int blockLinks[2] = {8, 302};
+constexpr int ersteZeileOben = 34;
+constexpr int zeilenHoehe = 16;
+struct Spalte
+{
+    const char* titel;
+    int links, breite;
+};
+constexpr Spalte spalten[9] = {{"Nr", 0, 24},          {"Klasse", 26, 40}, {"Lehrer", 68, 40},
+                               {"Vertreter", 110, 40}, {"Raum", 152, 40},  {"Ju", 194, 24},
+                               {"Mä", 220, 24},        {"SZ", 246, 24},    {"KS", 272, 20}};
+constexpr int blockBreite = 292;
+
+// The heading of a block: the column names over their columns, placed in proportion to the
+// label's width so that they stay over the columns when the window is scaled.
+class Spaltenkopf : public QLabel
+{
+public:
+    explicit Spaltenkopf(QWidget* eltern) : QLabel(eltern)
+    {
+        QStringList titel;
+        for (const Spalte& s : spalten)
+            titel << QString::fromUtf8(s.titel);
+        setText(titel.join(QLatin1Char('\t')));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const double mass = width() / double(blockBreite);
+        // A face wider than the design's shrinks until every name fits over its column.
+        QFont schrift = font();
+        double enger = 1.0;
+        for (const Spalte& s : spalten)
+            enger =
+                std::min(enger, s.breite * mass / QFontMetricsF(schrift).horizontalAdvance(QString::fromUtf8(s.titel)));
+        if (enger < 1.0 && schrift.pointSizeF() > 0)
+            schrift.setPointSizeF(schrift.pointSizeF() * enger);
+        p.setFont(schrift);
+        for (const Spalte& s : spalten)
+            p.drawText(QRectF(s.links * mass, 0, s.breite * mass, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromUtf8(s.titel));
+    }
+};
+
+Antwort zeigen(const Meldung& m)
+{
+    return Dialoge().meldung(m);
+}
+
+// The whole file; a file that cannot be read is a failure, not an empty file.
+QByteArray dateiLesen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Laufzeitfehler(Fehlernummer::PfadNichtGefunden,
+                             QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString()));
+    return f.readAll();
+}
+
+template <class S> std::vector<S> saetzeAus(const QByteArray& bytes, int anzahl)
+{
+    std::vector<S> saetze;
+    for (int i = 0; i < anzahl; ++i)
+        saetze.push_back(Satzcodec::ausBytes<S>(bytes.mid(qsizetype(i) * S::Laenge, S::Laenge)));
+    return saetze;
+}
+
+// The first `anzahl` records as bytes, followed by whatever the old file holds beyond them.
+template <class S> QByteArray saetzeIn(const std::vector<S>& saetze, int anzahl, const QByteArray& alt)
+{
+    QByteArray neu;
+    for (int i = 0; i < anzahl; ++i)
+        neu += Satzcodec::inBytes(saetze[size_t(i)]);
+    if (alt.size() > neu.size())
+        neu += alt.mid(neu.size());
+    return neu;
+}
+
+} // namespace
+
+FrmKlassen::FrmKlassen() : Fenster(QStringLiteral("FrmKlassen"))
+{
+    setWindowTitle(QStringLiteral("Eingabe der Klassen"));
+    setGeometry(0, 30, 800, 505);
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
+    steuerelementeAnlegen();
+    ereignisseAnschliessen();
+    laden();
+}
+
+void FrmKlassen::steuerelementeAnlegen()
+{
+    Frame1 = new QGroupBox(QStringLiteral("Auflistung der Klassen"), this);
+    steuer(Frame1, QStringLiteral("Frame1"));
+    Frame1->setGeometry(4, 4, 602, 416);
+    for (int b = 0; b < 2; ++b)
+        lbBezeichnung.aufnehmen(b, new Spaltenkopf(Frame1))->setGeometry(blockLinks[b], 16, blockBreite, 16);
+
+    auto feld = [&](Steuerfeld<QLineEdit>& feldArray, int r, int spalte) {
+        const int block = r <= 23 ? 0 : 1;
+        const int zeile = r <= 23 ? r - 1 : r - 24;
+        QLineEdit* t = feldArray.laden(r, Frame1);
+        t->setGeometry(blockLinks[block] + spalten[spalte].links, ersteZeileOben + zeile * zeilenHoehe,
+                       spalten[spalte].breite, zeilenHoehe);
+        t->setTextMargins(0, 0, 0, 0);
+        return t;
+    };
+    for (int r = 1; r <= Zeilen; ++r) {
+        const int block = r <= 23 ? 0 : 1;
+        const int zeile = r <= 23 ? r - 1 : r - 24;
+        QLabel* nr = lbNr.laden(r, Frame1);
+        nr->setGeometry(blockLinks[block], ersteZeileOben + zeile * zeilenHoehe, spalten[0].breite, zeilenHoehe);
+        nr->setText(QStringLiteral("%1.").arg(r));
+        feld(tbKurz, r, 1)->setMaxLength(4);
+        feld(tbKlLehrer, r, 2);
+        feld(tbVertreter, r, 3);
+        feld(tbKlRaum, r, 4);
+        feld(tbSchüler, r, 5)->setMaxLength(2);
+        feld(tbMädchen, r, 6)->setMaxLength(2);
+        feld(tbJungen, r, 7)->setEnabled(false);
+        feld(tbKlStufe, r, 8)->setEnabled(false);
+    }
+
+    fraLehrerliste = new QGroupBox(QStringLiteral("Lehrerliste"), this);
+    steuer(fraLehrerliste, QStringLiteral("fraLehrerliste"));
+    fraLehrerliste->setGeometry(612, 4, 182, 250);
+    libLehrer = new QListWidget(fraLehrerliste);
+    steuer(libLehrer, QStringLiteral("libLehrer"));
+    libLehrer->setGeometry(8, 18, 166, 224);
+    fraRaumliste = new QGroupBox(QStringLiteral("Raumliste"), this);
+    steuer(fraRaumliste, QStringLiteral("fraRaumliste"));
+    fraRaumliste->setGeometry(612, 258, 182, 162);
+    libRäume = new QListWidget(fraRaumliste);
+    steuer(libRäume, QStringLiteral("libRäume"));
+    libRäume->setGeometry(8, 18, 166, 136);
+
+    Frame2 = new QGroupBox(QStringLiteral("Mögliche Aktionen"), this);
+    steuer(Frame2, QStringLiteral("Frame2"));
+    Frame2->setGeometry(4, 426, 790, 72);
+    struct Knopf
+    {
+        int index;
+        QString text;
+        QStyle::StandardPixmap bild;
+        QString tipp;
+        QRect ort;
+    };
+    const Knopf knoepfe[] = {
+        {0, QString(), QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"), QRect(10, 20, 44, 40)},
+        {1, QStringLiteral("Klasse löschen"), QStyle::SP_CustomBase, QString(), QRect(70, 20, 140, 40)},
+        {3, QStringLiteral("Klasse einfügen"), QStyle::SP_CustomBase, QString(), QRect(220, 20, 140, 40)},
+        {4, QString(), QStyle::SP_FileDialogContentsView,
+         QStringLiteral("Der Druck der Klassenliste ist noch nicht verfügbar."), QRect(380, 20, 44, 40)},
+        {5, QString(), QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), QRect(434, 20, 44, 40)},
+        {6, QString(), QStyle::SP_DialogSaveButton, QStringLiteral("Speichern"), QRect(488, 20, 44, 40)},
+    };
+    for (const Knopf& k : knoepfe) {
+        QPushButton* b = cmdAktion.laden(k.index, Frame2);
+        b->setGeometry(k.ort);
+        if (k.text.isEmpty())
+            b->setIcon(style()->standardIcon(k.bild));
+        else
+            b->setText(k.text);
+        b->setToolTip(k.tipp);
+    }
+    // The class list print comes with the printing subsystem.
+    cmdAktion(4)->setEnabled(false);
+
+    // Name, class teacher, deputy and room of every row first, then boys and girls row by row.
+    QList<QWidget*> folge;
+    for (int r = 1; r <= Zeilen; ++r)
+        folge << tbKurz(r) << tbKlLehrer(r) << tbVertreter(r) << tbKlRaum(r);
+    for (int r = 1; r <= Zeilen; ++r)
+        folge << tbSchüler(r) << tbMädchen(r);
+    for (int i : {0, 1, 3, 4, 5, 6})
+        folge << cmdAktion(i);
+    folge << libLehrer << libRäume;
+    for (int i = 1; i < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
+void FrmKlassen::ereignisseAnschliessen()
+{
+    cmdAktion.Click = [this](int i) { cmdAktion_Click(i); };
+    cmdAktion.GotFocus = [this](int i) { MausLoslassen(cmdAktion(i)); };
+    // "Klasse löschen" must reach a row whose name would not be let go.
+    ereignisse(cmdAktion(1)).CausesValidation = false;
+
+    tbKurz.GotFocus = [this](int r) { tbKurz_GotFocus(r); };
+    tbKurz.Validate = [this](int r, bool& cancel) { tbKurz_Validate(r, cancel); };
+    tbKurz.Change = [this](int) { KuerzelGeaendert = true; };
+    tbKurz.Click = [this](int r) { TextMarkieren(tbKurz(r)); };
+    tbKurz.DblClick = [this](int r) { tbKurz_DblClick(r); };
+    tbKurz.LostFocus = [this](int r) { AktZeile = int16_t(r); };
+
+    tbKlLehrer.GotFocus = [this](int r) { feldBetreten(r, tbKlLehrer(r)); };
+    tbVertreter.GotFocus = [this](int r) { feldBetreten(r, tbVertreter(r)); };
+    tbKlRaum.GotFocus = [this](int r) { feldBetreten(r, tbKlRaum(r)); };
+    tbSchüler.GotFocus = [this](int r) { feldBetreten(r, tbSchüler(r)); };
+    tbMädchen.GotFocus = [this](int r) { feldBetreten(r, tbMädchen(r)); };
+    const auto verlassen = [this](int r) {
+        AktZeile = int16_t(r);
+        AltKurz = Kurz4(tbKurz(r)->text());
+    };
+    for (Steuerfeld<QLineEdit>* f : {&tbKlLehrer, &tbVertreter, &tbKlRaum, &tbSchüler, &tbMädchen})
+        f->LostFocus = verlassen;
+
+    tbKlLehrer.Validate = [this](int r, bool& cancel) { tbKlLehrer_Validate(r, cancel); };
+    tbVertreter.Validate = [this](int r, bool& cancel) { tbVertreter_Validate(r, cancel); };
+    tbKlRaum.Validate = [this](int r, bool& cancel) { tbKlRaum_Validate(r, cancel); };
+    tbSchüler.Validate = [this](int r, bool& cancel) { zahlValidate(r, true, cancel); };
+    tbMädchen.Validate = [this](int r, bool& cancel) { zahlValidate(r, false, cancel); };
+
+    // A pick is made while a field is being edited: the lists do not validate it.
+    auto& lehrerListe = ereignisse(libLehrer);
+    lehrerListe.CausesValidation = false;
+    lehrerListe.DblClick = [this] { libLehrer_DblClick(); };
+    auto& raumListe = ereignisse(libRäume);
+    raumListe.CausesValidation = false;
+    raumListe.DblClick = [this] { libRäume_DblClick(); };
+}
+
+void FrmKlassen::laden()
+{
+    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
+    schritt([this] {
+        FaktorenBerechnen();
+        FormAnpassen(this, FaktorX, FaktorY);
+    });
+    schritt([this] { setWindowTitle(QStringLiteral("Klassen im Schuljahr ") + Schuljahr(QStringLiteral("/"))); });
+    schritt([this] { KlassenDateinummer = KlassendateiOeffnen(0); });
+    schritt([this] {
+        lehrerDateinummer_ = LehrerdateiOeffnen(0);
+        DateinummerLehrer = lehrerDateinummer_;
+    });
+    schritt([this] { RaumDateinummer = RaumdateiOeffnen(0); });
+    schritt([this] { pfadLAP_ = PfadLAP; });
+    schritt([] { KlasseNeuesJahr(KlasseLeer, true); });
+    schritt([] { GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart)); });
+    schritt([this] {
+        for (int r = 1; r <= Zeilen; ++r)
+            zeileZeigen(r, klasseLesen(r));
+    });
+    schritt([this] {
+        libLehrer->clear();
+        for (int n = 1; n <= 75; ++n) {
+            const auto l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
+            if (!IstLeer(l.Kurz))
+                libLehrer->addItem(Kurz4(l.Kurz) + QLatin1Char('\t') + l.Name);
+        }
+        TabulatorSetzen(libLehrer, 500);
+    });
+    libLehrer->setEnabled(false);
+    schritt([this] {
+        libRäume->clear();
+        for (int n = 1; n <= 69; ++n) {
+            const auto raum = SatzLesen<RaumSatz>(RaumDateinummer, n);
+            if (!IstLeer(raum.Kurz))
+                libRäume->addItem(Kurz4(raum.Kurz) + QLatin1Char('\t') + raum.Bezeichnung);
+        }
+        TabulatorSetzen(libRäume, 500);
+    });
+    libRäume->setEnabled(false);
+    KuerzelGeaendert = false;
+    tbKurz(1)->setFocus();
+}
+
+void FrmKlassen::zeileZeigen(int r, const KlasseSatz& k)
+{
+    tbKurz(r)->setText(k.Kurz);
+    tbKlLehrer(r)->setText(k.KlLehrer);
+    tbVertreter(r)->setText(k.Vertreter);
+    tbKlRaum(r)->setText(k.KlRaum);
+    tbSchüler(r)->setText(k.Jungen);
+    tbMädchen(r)->setText(k.Maedchen);
+    tbJungen(r)->setText(k.Schueler);
+    tbKlStufe(r)->setText(k.KlStufe);
+}
+
+KlasseSatz FrmKlassen::klasseLesen(int r) const
+{
+    return SatzLesen<KlasseSatz>(KlassenDateinummer, r);
+}
+
+void FrmKlassen::klasseSchreiben(int r, const KlasseSatz& k)
+{
+    SatzSchreiben(KlassenDateinummer, r, k);
+}
+
+// ---- Focus ------------------------------------------------------------------------------------
+
+void FrmKlassen::tbKurz_GotFocus(int r)
+{
+    MausLoslassen(tbKurz(r));
+    if (r > 1 && IstLeer(tbKurz(r)->text())) {
+        // No gaps: an empty name is entered in the first empty row below the filled ones.
+        int ziel = 1;
+        for (int i = r - 1; i >= 1; --i) {
+            if (!IstLeer(tbKurz(i)->text())) {
+                ziel = i + 1;
+                break;
+            }
+        }
+        if (ziel != r) {
+            tbKurz(ziel)->setFocus();
+            return;
+        }
+    }
+    AltKurz = Kurz4(tbKurz(r)->text());
+    TextMarkieren(tbKurz(r));
+}
+
+void FrmKlassen::feldBetreten(int r, QLineEdit* feld)
+{
+    MausLoslassen(feld);
+    if (IstLeer(tbKurz(r)->text())) {
+        tbKurz(r)->setFocus();
+        return;
+    }
+    TextMarkieren(feld);
+    if (feld == tbKlLehrer(r) || feld == tbVertreter(r)) {
+        libLehrer->setEnabled(true);
+        ListeFuerVertreter = feld == tbVertreter(r);
+    } else if (feld == tbKlRaum(r)) {
+        libRäume->setEnabled(true);
+    }
+}
+
+// ---- Validation -------------------------------------------------------------------------------
+
+void FrmKlassen::tbKurz_Validate(int r, bool& cancel)
+{
+    QLineEdit* feld = tbKurz(r);
+    const QString name = Kurz4(feld->text());
+    bool abgelehnt = false;
+    const auto urteilen = [&](const Urteil& u) {
+        if (!u.meldung.text.isEmpty())
+            zeigen(u.meldung);
+        abgelehnt = u.ablehnen;
+    };
+
+    if (IstLeer(name)) {
+        urteilen(LeererName(r, r < Zeilen && !IstLeer(tbKurz(r + 1)->text())));
+    } else {
+        std::vector<KlasseSatz> klassen;
+        for (int i = 1; i <= Zeilen; ++i)
+            klassen.push_back(klasseLesen(i));
+        urteilen(NameDoppelt(klassen, r, name));
+        if (!abgelehnt && KuerzelGeaendert) {
+            GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart));
+            if (Profil.MehrereSchularten == QLatin1String("J") || Profil.MehrereSchularten == QLatin1String("j")) {
+                Hervorheben(feld);
+                // The question preselects the school type of the class being edited.
+                (new frmAnfrage(klassen[size_t(r - 1)].Schulart))->anzeigenModal();
+                HervorhebenAus(feld);
+            }
+            urteilen(StufePruefen(name, GewaehlteSchulart));
+        }
+        if (!abgelehnt && KuerzelGeaendert && UmbenennungFragen(AltKurz, name)) {
+            if (zeigen(Umbenennungsfrage(AltKurz, feld->text())) == Antwort::Ja) {
+                QString alt = AltKurz;
+                KuerzelErsetzen(alt, name, 4, GewaehlteSchulart, 0, lehrerDateinummer_);
+            }
+        }
+    }
+
+    if (!abgelehnt && KuerzelGeaendert) {
+        KlasseSatz k = klasseLesen(r);
+        k.Schulart = QString::number(GewaehlteSchulart);
+        k.KlStufe = ZahlAusText(name);
+        tbKlStufe(r)->setText(k.KlStufe);
+        k.Kurz = name;
+        klasseSchreiben(r, k);
+        // The row's class teacher and deputy carry the class's name as it now stands, also when
+        // the renaming was declined or not asked (it never reaches the deputy's link).
+        for (const bool vertreter : {false, true}) {
+            const int n = LehrerSuchen(vertreter ? k.Vertreter : k.KlLehrer, lehrerDateinummer_);
+            if (n > 0) {
+                LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
+                (vertreter ? l.VertreterKlasse : l.Klassenlehrer) = name;
+                SatzSchreiben(lehrerDateinummer_, n, l);
+            }
+        }
+    }
+    if (abgelehnt) {
+        feld->setText(AltKurz);
+        TextMarkieren(feld);
+        cancel = true;
+    }
+    KuerzelGeaendert = false;
+}
+
+void FrmKlassen::lehrerVerknuepfen(bool vertreter, const QString& alt, const QString& neu, const QString& klasse)
+{
+    const int altNr = LehrerSuchen(alt, lehrerDateinummer_);
+    const int neuNr = LehrerSuchen(neu, lehrerDateinummer_);
+    if (altNr > 0 && altNr != neuNr) {
+        LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, altNr);
+        QString& link = vertreter ? l.VertreterKlasse : l.Klassenlehrer;
+        if (TextVergleich(link, klasse) == 1) {
+            link = vierBlanks;
+            SatzSchreiben(lehrerDateinummer_, altNr, l);
+        }
+    }
+    if (neuNr > 0) {
+        LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, neuNr);
+        (vertreter ? l.VertreterKlasse : l.Klassenlehrer) = klasse;
+        SatzSchreiben(lehrerDateinummer_, neuNr, l);
+    }
+}
+
+void FrmKlassen::tbKlLehrer_Validate(int r, bool& cancel)
+{
+    QLineEdit* feld = tbKlLehrer(r);
+    feld->setText(Kurz4(feld->text()));
+    const Urteil u = LehrerPruefen(LehrerSuchen(feld->text(), lehrerDateinummer_), feld->text());
+    if (u.ablehnen) {
+        zeigen(u.meldung);
+        TextMarkieren(feld);
+        cancel = true;
+        return;
+    }
+    KlasseSatz k = klasseLesen(r);
+    const QString alt = k.KlLehrer;
+    k.KlLehrer = feld->text();
+    klasseSchreiben(r, k);
+    lehrerVerknuepfen(false, alt, k.KlLehrer, k.Kurz);
+    libLehrer->setEnabled(false);
+}
+
+void FrmKlassen::tbVertreter_Validate(int r, bool& cancel)
+{
+    QLineEdit* feld = tbVertreter(r);
+    feld->setText(Kurz4(feld->text()));
+    const Urteil u = LehrerPruefen(LehrerSuchen(feld->text(), lehrerDateinummer_), feld->text());
+    if (u.ablehnen) {
+        zeigen(u.meldung);
+        TextMarkieren(feld);
+        cancel = true;
+        return;
+    }
+    KlasseSatz k = klasseLesen(r);
+    const QString alt = k.Vertreter;
+    k.Vertreter = feld->text();
+    klasseSchreiben(r, k);
+    lehrerVerknuepfen(true, alt, k.Vertreter, k.Kurz);
+    libLehrer->setEnabled(false);
+}
+
+void FrmKlassen::tbKlRaum_Validate(int r, bool& cancel)
+{
+    QLineEdit* feld = tbKlRaum(r);
+    feld->setText(Kurz4(feld->text()));
+    const Urteil u = RaumPruefen(RaumSuchen(feld->text(), RaumDateinummer), feld->text());
+    if (u.ablehnen) {
+        zeigen(u.meldung);
+        TextMarkieren(feld);
+        cancel = true;
+        return;
+    }
+    KlasseSatz k = klasseLesen(r);
+    k.KlRaum = feld->text();
+    klasseSchreiben(r, k);
+    libRäume->setEnabled(false);
+}
+
+void FrmKlassen::zahlValidate(int r, bool jungenFeld, bool& cancel)
+{
+    QLineEdit* feld = jungenFeld ? tbSchüler(r) : tbMädchen(r);
+    QString text = feld->text();
+    const Urteil zahl = ZahlPruefen(text, jungenFeld);
+    feld->setText(text);
+    const Schuelerzahl gesamt = GesamtBerechnen(tbSchüler(r)->text(), tbMädchen(r)->text());
+    const Urteil& u = zahl.ablehnen ? zahl : gesamt.urteil;
+    if (!u.meldung.text.isEmpty())
+        zeigen(u.meldung);
+    if (u.ablehnen) {
+        TextMarkieren(feld);
+        cancel = true;
+        return;
+    }
+    tbJungen(r)->setText(gesamt.gesamt);
+    KlasseSatz k = klasseLesen(r);
+    k.Jungen = tbSchüler(r)->text();
+    k.Maedchen = tbMädchen(r)->text();
+    k.Schueler = tbJungen(r)->text();
+    klasseSchreiben(r, k);
+}
+
+// ---- Clicks -------------------------------------------------------------------------------------
+
+void FrmKlassen::tbKurz_DblClick(int r)
+{
+    MsgBox(QStringLiteral("Schulart: ") + klasseLesen(r).Schulart, Knoepfe::Ok);
+}
+
+void FrmKlassen::libLehrer_DblClick()
+{
+    QListWidgetItem* zeile = libLehrer->currentItem();
+    if (!zeile || AktZeile < 1)
+        return;
+    QLineEdit* ziel = ListeFuerVertreter ? tbVertreter(AktZeile) : tbKlLehrer(AktZeile);
+    ziel->setText(zeile->text().left(4));
+    ziel->setFocus();
+    libLehrer->setCurrentRow(-1);
+}
+
+void FrmKlassen::libRäume_DblClick()
+{
+    QListWidgetItem* zeile = libRäume->currentItem();
+    if (!zeile || AktZeile < 1)
+        return;
+    tbKlRaum(AktZeile)->setText(zeile->text().left(4));
+    tbKlRaum(AktZeile)->setFocus();
+}
+
+void FrmKlassen::cmdAktion_Click(int i)
+{
+    switch (i) {
+    case 0:
+        schliessen();
+        break;
+    case 1:
+        if (AktZeile < 1 || AktZeile > Zeilen)
+            return;
+        if (zeigen(LoeschFrage(AltKurz)) == Antwort::Ja)
+            KlasseLöschen(AktZeile);
+        break;
+    case 3:
+        if (AktZeile >= 1 && AktZeile <= Zeilen)
+            KlasseEinfügen(AktZeile);
+        break;
+    case 5:
+        HilfeZeigen(1510);
+        tbKurz(AktZeile >= 1 ? AktZeile : 1)->setFocus();
+        break;
+    case 6:
+        zeigen(AllesGespeichert());
+        tbKurz(1)->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Row operations ---------------------------------------------------------------------------
+
+namespace {
+
+// The class file and the assignment-plan file (when it exists) as read before a row operation,
+// and their new content; put in place together or not at all.
+struct Zeilenumbau
+{
+    QString pfadDAT, pfadLAP;
+    QByteArray altDAT, altLAP;
+    std::vector<KlasseSatz> klassen;
+    std::vector<LehrauftragsplanSatz> zellen;
+    bool mitLAP = false;
+
+    Zeilenumbau(const QString& dat, const QString& lap) : pfadDAT(dat), pfadLAP(DateinameAufloesen(lap))
+    {
+        altDAT = dateiLesen(pfadDAT);
+        klassen = saetzeAus<KlasseSatz>(altDAT, Zeilen);
+        // A missing assignment-plan file stays missing; the assignment overview creates it.
+        mitLAP = QFileInfo::exists(pfadLAP);
+        if (mitLAP) {
+            altLAP = dateiLesen(pfadLAP);
+            zellen = saetzeAus<LehrauftragsplanSatz>(altLAP, int(altLAP.size() / LehrauftragsplanSatz::Laenge));
+        }
+    }
+    std::vector<LehrauftragsplanSatz>* lap() { return mitLAP ? &zellen : nullptr; }
+
+    void einsetzen() const
+    {
+        QList<QPair<QString, QByteArray>> dateien{{pfadDAT, saetzeIn(klassen, Zeilen, altDAT)}};
+        if (mitLAP)
+            dateien.append({pfadLAP, saetzeIn(zellen, int(zellen.size()), altLAP)});
+        DateienErsetzen(dateien);
+    }
+};
+
+} // namespace
+
+void FrmKlassen::KlasseLöschen(int r)
+{
+    if (r < 1 || r > Zeilen)
+        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));
+    Zeilenumbau umbau(Datei(KlassenDateinummer).pfad(), pfadLAP_);
+    const KlasseSatz geloescht = umbau.klassen[size_t(r - 1)];
+    KlasseSatz leer;
+    KlasseNeuesJahr(leer, true);
+    Klassenregeln::KlasseLoeschen(umbau.klassen, umbau.lap(), r, ProfilZahl, leer);
+    umbau.einsetzen();
+    for (int k = r; k <= Zeilen; ++k)
+        zeileZeigen(k, umbau.klassen[size_t(k - 1)]);
+
+    // The deleted class's teacher and deputy carry it no longer.
+    abfangen(QStringLiteral("cmdAktion_Click"), [&] {
+        std::vector<LehrerSatz> lehrer;
+        for (int n = 1; n <= 75; ++n)
+            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
+        for (int i : LehrerLinksLoesen(lehrer, geloescht))
+            SatzSchreiben(lehrerDateinummer_, i + 1, lehrer[size_t(i)]);
+    });
+    tbKurz(r)->setFocus();
+    KuerzelGeaendert = false;
+}
+
+void FrmKlassen::KlasseEinfügen(int r)
+{
+    Zeilenumbau umbau(Datei(KlassenDateinummer).pfad(), pfadLAP_);
+    KlasseSatz leer;
+    KlasseNeuesJahr(leer, true);
+    if (!Klassenregeln::KlasseEinfuegen(umbau.klassen, umbau.lap(), r, ProfilZahl, leer)) {
+        zeigen(EinfuegenUnmoeglich());
+        return;
+    }
+    umbau.einsetzen();
+    for (int k = r; k <= Zeilen; ++k)
+        zeileZeigen(k, umbau.klassen[size_t(k - 1)]);
+    tbKurz(r)->setFocus();
+}
+
+// ---- Closing ------------------------------------------------------------------------------------
+
+void FrmKlassen::schliessen()
+{
+    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("cmdAktion_Click"), f); };
+    std::vector<LehrerSatz> lehrer;
+    std::vector<KlasseSatz> klassen;
+    schritt([&] {
+        for (int n = 1; n <= 75; ++n)
+            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
+    });
+    schritt([&] {
+        for (int r = 1; r <= Zeilen; ++r)
+            klassen.push_back(klasseLesen(r));
+    });
+    const int n = AnzahlBisLeer(lehrer, 75);
+    const int m = AnzahlBisLeer(klassen, Zeilen);
+
+    auto* fortschritt = new frmFortschritt;
+    fortschritt->pgrBar->setRange(1, n + 1);
+    fortschritt->anzeigen();
+    QCoreApplication::processEvents();
+    LehrerVerknuepfungen(lehrer, n, klassen, m);
+    for (int i = 1; i <= n; ++i) {
+        schritt([&] {
+            fortschritt->pgrBar->setValue(i);
+            // Only the two links change; the rest of the record stays as the file holds it.
+            LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, i);
+            l.Klassenlehrer = lehrer[size_t(i - 1)].Klassenlehrer;
+            l.VertreterKlasse = lehrer[size_t(i - 1)].VertreterKlasse;
+            SatzSchreiben(lehrerDateinummer_, i, l);
+        });
+    }
+    fortschritt->entladen();
+    entladen();
+}
+
+void FrmKlassen::Form_Unload()
+{
+    DateiSchliessen(KlassenDateinummer);
+    DateiSchliessen(RaumDateinummer);
+    // The teacher file's number may still be in use through the shared DateinummerLehrer.
+    if (DateinummerLehrer != lehrerDateinummer_)
+        DateiSchliessen(lehrerDateinummer_);
+    AlleDateienSchliessen();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The class grid: the classes of the school year (at most 46) with class teacher, deputy, room
+// and pupil counts. Row r is record r of the class file; every field is written to its record
+// when it is left. The teachers' Klassenlehrer and VertreterKlasse are kept in step while the
+// window is open and rebuilt from the class records when it is closed by its close button.
+//
+// The window works on the class, teacher and room files of the year it was opened for, under
+// file numbers of its own (the shared DateinummerLehrer is set too, but not relied on), and
+// reads each record immediately before it changes it.
+
+#include "Fenster.h"
+#include "Saetze.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cstdint>
+
+class QGroupBox;
+
+class FrmKlassen : public Fenster
+{
+public:
+    FrmKlassen();
+
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QGroupBox* fraLehrerliste;
+    QGroupBox* fraRaumliste;
+    QListWidget* libLehrer;
+    QListWidget* libRäume;
+
+    Steuerfeld<QLabel> lbBezeichnung{this, QStringLiteral("lbBezeichnung")}; // 0 left block, 1 right
+    Steuerfeld<QLabel> lbNr{this, QStringLiteral("lbNr")};
+    Steuerfeld<QLineEdit> tbKurz{this, QStringLiteral("tbKurz")};
+    Steuerfeld<QLineEdit> tbKlLehrer{this, QStringLiteral("tbKlLehrer")};
+    Steuerfeld<QLineEdit> tbVertreter{this, QStringLiteral("tbVertreter")};
+    Steuerfeld<QLineEdit> tbKlRaum{this, QStringLiteral("tbKlRaum")};
+    Steuerfeld<QLineEdit> tbSchüler{this, QStringLiteral("tbSchüler")}; // boys
+    Steuerfeld<QLineEdit> tbMädchen{this, QStringLiteral("tbMädchen")}; // girls
+    Steuerfeld<QLineEdit> tbJungen{this, QStringLiteral("tbJungen")};   // total, set by the window
+    Steuerfeld<QLineEdit> tbKlStufe{this, QStringLiteral("tbKlStufe")}; // level, set by the window
+    // 0 close, 1 "Klasse löschen", 3 "Klasse einfügen", 4 print, 5 help, 6 "Speichern"
+    Steuerfeld<QPushButton> cmdAktion{this, QStringLiteral("cmdAktion")};
+
+    // Row operations on row r (1 to 46); the class records and their assignment-plan cells move
+    // together, in one step.
+    void KlasseLöschen(int r);
+    void KlasseEinfügen(int r);
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void steuerelementeAnlegen();
+    void ereignisseAnschliessen();
+    void laden();
+    void zeileZeigen(int r, const KlasseSatz& k);
+
+    void cmdAktion_Click(int i);
+    void tbKurz_GotFocus(int r);
+    void tbKurz_Validate(int r, bool& cancel);
+    void tbKurz_DblClick(int r);
+    void feldBetreten(int r, QLineEdit* feld);
+    void tbKlLehrer_Validate(int r, bool& cancel);
+    void tbVertreter_Validate(int r, bool& cancel);
+    void tbKlRaum_Validate(int r, bool& cancel);
+    void zahlValidate(int r, bool jungenFeld, bool& cancel);
+    void libLehrer_DblClick();
+    void libRäume_DblClick();
+    void schliessen();
+
+    // The class teacher (or deputy) field of class `klasse` changed from teacher `alt` to `neu`:
+    // `neu` gets the link, `alt` loses it where it still names this class.
+    void lehrerVerknuepfen(bool vertreter, const QString& alt, const QString& neu, const QString& klasse);
+    KlasseSatz klasseLesen(int r) const;
+    void klasseSchreiben(int r, const KlasseSatz& k);
+
+    int16_t KlassenDateinummer = 0;
+    int16_t RaumDateinummer = 0;
+    int16_t lehrerDateinummer_ = 0; // also put into the shared DateinummerLehrer
+    QString pfadLAP_;               // the assignment-plan file of the year the window was opened for
+
+    int16_t AktZeile = 0;
+    QString AltKurz;
+    bool KuerzelGeaendert = false;
+    bool ListeFuerVertreter = false;
+};
