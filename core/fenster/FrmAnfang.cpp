@@ -36,7 +36,11 @@ Fenstertabelle& FrmAnfang::Oeffner()
 
 FrmAnfang::Importe& FrmAnfang::Einleseroutinen()
 {
-    static Importe importe;
+    // An import still to come has no routine yet; its buttons stay disabled until it has one.
+    static Importe importe = {
+        {}, // AlteDatenUmwandeln
+        {}, // UntisEinlesen
+    };
     return importe;
 }
 
