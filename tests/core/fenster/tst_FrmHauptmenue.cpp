@@ -416,6 +416,25 @@ private slots:
         QCOMPARE(dialoge.unbeantwortet, 0);
     }
 
+    void backupIntoAChosenFolderAsksBeforeReplacingAnOlderBackup()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        QTemporaryDir sicherung;
+        dateiSchreiben(u.daten("DAT2026_27.PVQ"), "neu");
+        dateiSchreiben(sicherung.filePath("DAT2026_27.PVQ"), "alt");
+        dialoge.antworten << Antwort::Nein << Antwort::Ja; // a folder of my own; replace
+        dialoge.ordner << sicherung.path();
+        m->cmdHauptmenü(15)->click();
+        QCOMPARE(AblagePfad, sicherung.path() + "/");
+        QCOMPARE(dialoge.gezeigt.size(), 3);
+        QCOMPARE(dialoge.gezeigt[1].titel, QString("Anfrage..."));
+        QCOMPARE(dialoge.letzterText(), QString("Kopiervorgang erfolgreich ausgeführt!"));
+        QCOMPARE(dateiInhalt(sicherung.filePath("DAT2026_27.PVQ")), QByteArray("neu"));
+        QVERIFY(!QFileInfo::exists(u.programm("Ablage"))); // a backup keeps nothing aside
+    }
+
     void backupAndRestoreMessages_data()
     {
         QTest::addColumn<int>("knopf");
