@@ -1,9 +1,9 @@
 // Velmora: planning, keeping and printing the organisation of a school's years.
 
+#include "FrmHauptmenue.h"
 #include "QtDialoge.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -12,12 +12,15 @@ int main(int argc, char* argv[])
     QtDialoge dialoge;
     DialogeSetzen(&dialoge);
 
-    QMainWindow fenster;
-    fenster.setObjectName(QStringLiteral("FrmHauptmenü"));
-    fenster.setWindowTitle(ProgrammTitel());
-    fenster.resize(800, 600);
-    fenster.show();
-    const int ergebnis = app.exec();
+    // The main menu's load is the start of the program; the program ends with its last window.
+    int ergebnis = 1;
+    auto* menue = new FrmHauptmenü(QCoreApplication::applicationDirPath());
+    if (menue->gestartet()) {
+        menue->anzeigen();
+        ergebnis = app.exec();
+    } else {
+        delete menue; // without its profile the program cannot run; the reason has been shown
+    }
     DialogeSetzen(nullptr);
     return ergebnis;
 }

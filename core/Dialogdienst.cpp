@@ -32,6 +32,11 @@ Dialogdienst*& aktuell()
 
 } // namespace
 
+QString Dialogdienst::kennwortEingabe(const QString&, const QString&)
+{
+    return {};
+}
+
 Dialogdienst& Dialoge()
 {
     return *aktuell();

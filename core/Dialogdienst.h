@@ -19,6 +19,9 @@ struct Meldung
     Symbol symbol = Symbol::Keins;
     Knoepfe knoepfe = Knoepfe::Ok;
     int hilfeThema = 0;
+    // The button that Enter presses, counted from 1 (a question whose safe answer is "Nein"
+    // makes it its default).
+    int standardKnopf = 1;
 };
 
 class Dialogdienst
@@ -28,6 +31,9 @@ public:
     virtual Antwort meldung(const Meldung& m) = 0;
     // An input box; an empty text when cancelled, as the original's InputBox gave.
     virtual QString eingabe(const QString& frage, const QString& titel, const QString& vorgabe) = 0;
+    // An input box whose text is masked; an empty text when cancelled. A service that cannot
+    // ask (no screen) cancels.
+    virtual QString kennwortEingabe(const QString& frage, const QString& titel);
     // Folder dialog: the chosen folder, or an empty text when cancelled.
     virtual QString ordnerWaehlen(const QString& hinweis) = 0;
     // File-open dialog with a filter in the original's form ("UNTIS-Datei|*.gpn;*.gpu|");

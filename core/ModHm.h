@@ -11,6 +11,7 @@
 #include "Laufzeitfehler.h"
 #include "Lehrauftraege.h"
 #include "Programm.h"
+#include "Programmstart.h"
 #include "Puffer.h"
 #include "Saetze.h"
 #include "Satzdatei.h"

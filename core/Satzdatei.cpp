@@ -9,8 +9,9 @@ namespace {
 
 std::set<const Satzdatei*>& lebende()
 {
-    static std::set<const Satzdatei*> s;
-    return s;
+    // Never destroyed: files still open at exit are released after it would have gone.
+    static auto* s = new std::set<const Satzdatei*>;
+    return *s;
 }
 
 } // namespace

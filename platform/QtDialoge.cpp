@@ -78,6 +78,13 @@ Antwort QtDialoge::meldung(const Meldung& m)
         QObject::disconnect(hilfe, nullptr, &box, nullptr);
         QObject::connect(hilfe, &QPushButton::clicked, &box, [thema] { HilfeZeigen(thema); });
     }
+    const QList<QPushButton*> reihe = {ok ? ok : ja, nein, abbrechen};
+    QList<QPushButton*> vorhanden;
+    for (QPushButton* k : reihe)
+        if (k)
+            vorhanden << k;
+    if (m.standardKnopf >= 1 && m.standardKnopf <= vorhanden.size())
+        box.setDefaultButton(vorhanden[m.standardKnopf - 1]);
     box.exec();
     const auto* geklickt = box.clickedButton();
     if (geklickt == ja)
@@ -96,6 +103,14 @@ QString QtDialoge::eingabe(const QString& frage, const QString& titel, const QSt
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), titel.isEmpty() ? ProgrammTitel() : titel,
                                                zeilenUmsetzen(frage), QLineEdit::Normal, vorgabe, &ok);
+    return ok ? text : QString();
+}
+
+QString QtDialoge::kennwortEingabe(const QString& frage, const QString& titel)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), titel.isEmpty() ? ProgrammTitel() : titel,
+                                               zeilenUmsetzen(frage), QLineEdit::Password, QString(), &ok);
     return ok ? text : QString();
 }
 

@@ -12,6 +12,7 @@ class QtDialoge : public Dialogdienst
 public:
     Antwort meldung(const Meldung& m) override;
     QString eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override;
+    QString kennwortEingabe(const QString& frage, const QString& titel) override;
     QString ordnerWaehlen(const QString& hinweis) override;
     QString dateiWaehlen(const QString& titel, const QString& filter, const QString& startordner) override;
     // The progress window frmFortschritt; an empty title keeps its own caption.

@@ -57,13 +57,24 @@ QString SkriptDialoge::eingabe(const QString& frage, const QString&, const QStri
     return eingaben.dequeue();
 }
 
+QString SkriptDialoge::kennwortEingabe(const QString& frage, const QString&)
+{
+    eingabeFragen << frage;
+    if (eingaben.isEmpty()) {
+        ++unbeantwortet;
+        return {};
+    }
+    return eingaben.dequeue();
+}
+
 QString SkriptDialoge::ordnerWaehlen(const QString&)
 {
     return ordner.isEmpty() ? QString() : ordner.dequeue();
 }
 
-QString SkriptDialoge::dateiWaehlen(const QString&, const QString&, const QString&)
+QString SkriptDialoge::dateiWaehlen(const QString&, const QString& filter, const QString&)
 {
+    dateiFilter << filter;
     return dateien.isEmpty() ? QString() : dateien.dequeue();
 }
 

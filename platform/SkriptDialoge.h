@@ -29,7 +29,8 @@ public:
     QQueue<std::function<void(Fenster&)>> fenster;
 
     QList<Meldung> gezeigt;
-    QStringList eingabeFragen;
+    QStringList eingabeFragen; // input and password boxes, in order
+    QStringList dateiFilter;   // the filters of the file dialogs shown
     QStringList fortschrittTitel;
     QStringList fensterGezeigt;
     int unbeantwortet = 0;
@@ -40,6 +41,8 @@ public:
 
     Antwort meldung(const Meldung& m) override;
     QString eingabe(const QString& frage, const QString& titel, const QString& vorgabe) override;
+    // Answered from `eingaben` like an input box.
+    QString kennwortEingabe(const QString& frage, const QString& titel) override;
     QString ordnerWaehlen(const QString& hinweis) override;
     QString dateiWaehlen(const QString& titel, const QString& filter, const QString& startordner) override;
     void fortschrittStart(const QString& titel, int minimum, int maximum) override;

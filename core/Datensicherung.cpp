@@ -1,0 +1,135 @@
+#include "Datensicherung.h"
+
+#include "Dateiroutinen.h"
+#include "Jahresdateien.h"
+#include "Laufzeitfehler.h"
+#include "Satzdatei.h"
+#include "Schuljahr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Copies of the new files lie beside their targets under this ending until all are complete.
+const QString NeuEndung = QStringLiteral(".velmora-neu");
+
+void entfernen(const QStringList& dateien)
+{
+    for (const QString& d : dateien)
+        QFile::remove(d);
+}
+
+QString kopierfehler(const QString& von, const QString& nach, const QFile& f)
+{
+    return QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden: %3").arg(von, nach, f.errorString());
+}
+
+} // namespace
+
+int16_t DateienZaehlen(const QString& ordner)
+{
+    static const char* const arten[] = {"DAT", "LEH",  "RAU",  "FRS",  "FHS", "FFS",
+                                        "FGS", "STRS", "STHS", "STFS", "LAP", "ZEIT"};
+    const QString jahr = Schuljahr(QStringLiteral("_"));
+    int16_t anzahl = 0;
+    for (const char* art : arten)
+        if (DateiVorhanden(MitTrenner(ordner) + QLatin1String(art) + jahr + QStringLiteral(".PVQ")))
+            ++anzahl;
+    return anzahl;
+}
+
+QStringList JahresdateienSuchen(const QString& ordner, const QString& jahr)
+{
+    const QString ende = jahr + QStringLiteral(".PVQ");
+    QStringList namen;
+    const auto eintraege = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : eintraege)
+        if (name.endsWith(ende, Qt::CaseInsensitive))
+            namen << name;
+    return namen;
+}
+
+QString AufbewahrungsordnerBilden(const QString& ablage, const QDateTime& zeit)
+{
+    const QString stamm = MitTrenner(ablage) + zeit.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    QString ordner = stamm;
+    for (int n = 2; QFileInfo::exists(ordner); ++n)
+        ordner = stamm + QLatin1Char('_') + QString::number(n);
+    return ordner + QLatin1Char('/');
+}
+
+Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr, const QString& ziel,
+                                     const QString& aufbewahren,
+                                     const std::function<bool(const QStringList& vorhandene)>& ersetzenErlaubt)
+{
+    Kopierergebnis ergebnis;
+    const QString von = MitTrenner(quelle);
+    const QString nach = MitTrenner(ziel);
+    const QStringList namen = JahresdateienSuchen(von, jahr);
+
+    if (!QDir().mkpath(nach)) {
+        ergebnis.fehler = QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(nach);
+        return ergebnis;
+    }
+
+    // Each file goes to the target of its name in any case, so that no second file of the
+    // same name in another case appears.
+    QStringList zielpfade, ersetzte;
+    for (const QString& name : namen) {
+        const QString pfad = DateinameAufloesen(nach + name);
+        zielpfade << pfad;
+        if (QFileInfo(pfad).isFile())
+            ersetzte << QFileInfo(pfad).fileName();
+    }
+    if (!ersetzte.isEmpty() && !ersetzenErlaubt(ersetzte))
+        return ergebnis;
+
+    QStringList neue;
+    for (int i = 0; i < namen.size(); ++i) {
+        const QString neu = zielpfade[i] + NeuEndung;
+        QFile::remove(neu);
+        QFile datei(von + namen[i]);
+        if (!datei.copy(neu)) {
+            entfernen(neue);
+            QFile::remove(neu);
+            ergebnis.fehler = kopierfehler(von + namen[i], nach, datei);
+            return ergebnis;
+        }
+        neue << neu;
+    }
+
+    if (!aufbewahren.isEmpty() && !ersetzte.isEmpty()) {
+        const QString ablage = MitTrenner(aufbewahren);
+        if (!QDir().mkpath(ablage)) {
+            entfernen(neue);
+            ergebnis.fehler = QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(ablage);
+            return ergebnis;
+        }
+        for (const QString& name : ersetzte) {
+            QFile datei(nach + name);
+            if (!datei.copy(ablage + name)) {
+                entfernen(neue);
+                ergebnis.fehler = kopierfehler(nach + name, ablage, datei);
+                return ergebnis;
+            }
+        }
+        ergebnis.aufbewahrt = ablage;
+    }
+
+    for (int i = 0; i < namen.size(); ++i) {
+        try {
+            DateiUmbenennen(neue[i], zielpfade[i]);
+        } catch (const Laufzeitfehler& f) {
+            entfernen(neue.mid(i));
+            ergebnis.fehler = f.beschreibung();
+            return ergebnis;
+        }
+        // Holders of the replaced file reach the new one.
+        Satzdatei::alleFreigeben(zielpfade[i]);
+        ergebnis.kopiert << QFileInfo(zielpfade[i]).fileName();
+    }
+    ergebnis.erfolgreich = true;
+    return ergebnis;
+}

@@ -1,0 +1,170 @@
+#include "Sperre.h"
+
+#include "Dateiroutinen.h"
+#include "Dialogdienst.h"
+#include "Programm.h"
+#include "Schulprofil.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int Runden = 100000;
+constexpr int SalzLaenge = 16;
+const QByteArray Kennung = "Velmora-Kennwort PBKDF2-HMAC-SHA256";
+
+QByteArray sha256(const QByteArray& a, const QByteArray& b)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(a);
+    h.addData(b);
+    return h.result();
+}
+
+struct Sperrdatei
+{
+    int runden = 0;
+    QByteArray salz, schluessel;
+};
+
+// Kennung, rounds, salt and key, one per line, in hex; false for a missing or damaged file.
+bool sperrdateiLesen(Sperrdatei& s)
+{
+    QFile f(SperrdateiPfad());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    if (zeilen.size() < 4 || zeilen[0].trimmed() != Kennung)
+        return false;
+    bool ok = false;
+    s.runden = zeilen[1].trimmed().toInt(&ok);
+    s.salz = QByteArray::fromHex(zeilen[2].trimmed());
+    s.schluessel = QByteArray::fromHex(zeilen[3].trimmed());
+    return ok && s.runden > 0 && !s.salz.isEmpty() && s.schluessel.size() == 32;
+}
+
+// Compares in time independent of where the keys differ.
+bool gleich(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char unterschied = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        unterschied |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return unterschied == 0;
+}
+
+Antwort hinweis(const QString& text, Symbol symbol = Symbol::Information, const QString& titel = {})
+{
+    return MsgBox(text, Knoepfe::Ok, symbol, titel.isEmpty() ? QStringLiteral("Hinweis...") : titel);
+}
+
+} // namespace
+
+QByteArray KennwortAbleiten(const QByteArray& kennwort, const QByteArray& salz, int runden)
+{
+    constexpr int Block = 64;
+    QByteArray schluessel = kennwort.size() > Block ? sha256(kennwort, {}) : kennwort;
+    schluessel.resize(Block, '\0');
+    QByteArray innen(Block, '\0'), aussen(Block, '\0');
+    for (int i = 0; i < Block; ++i) {
+        innen[i] = char(schluessel[i] ^ 0x36);
+        aussen[i] = char(schluessel[i] ^ 0x5c);
+    }
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const auto hmac = [&](const QByteArray& nachricht) {
+        h.reset();
+        h.addData(innen);
+        h.addData(nachricht);
+        const QByteArray zwischen = h.result();
+        h.reset();
+        h.addData(aussen);
+        h.addData(zwischen);
+        return h.result();
+    };
+
+    QByteArray u = hmac(salz + QByteArray("\x00\x00\x00\x01", 4));
+    QByteArray ergebnis = u;
+    for (int r = 1; r < runden; ++r) {
+        u = hmac(u);
+        for (int i = 0; i < ergebnis.size(); ++i)
+            ergebnis[i] = char(ergebnis[i] ^ u[i]);
+    }
+    return ergebnis;
+}
+
+QString SperrdateiPfad()
+{
+    return DateinameAufloesen(MitTrenner(ProgrammPfad) + SperrdateiName);
+}
+
+bool KennwortGesetzt()
+{
+    Sperrdatei s;
+    return sperrdateiLesen(s);
+}
+
+void KennwortSetzen(const QString& kennwort)
+{
+    QByteArray salz(SalzLaenge, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salz.data()), SalzLaenge / 4);
+    const QByteArray schluessel = KennwortAbleiten(kennwort.toUtf8(), salz, Runden);
+    DateiErsetzen(SperrdateiPfad(),
+                  Kennung + '\n' + QByteArray::number(Runden) + '\n' + salz.toHex() + '\n' + schluessel.toHex() + '\n');
+}
+
+bool KennwortPruefen(const QString& kennwort)
+{
+    Sperrdatei s;
+    if (!sperrdateiLesen(s))
+        return false;
+    return gleich(KennwortAbleiten(kennwort.toUtf8(), s.salz, s.runden), s.schluessel);
+}
+
+QString EinschraenkungWechseln(const QString& bisher)
+{
+    const bool eingeschraenkt = bisher == QLatin1String("J") || bisher == QLatin1String("j");
+    const QString titel = QStringLiteral("Kennwort...");
+    if (!eingeschraenkt) {
+        if (KennwortGesetzt())
+            return QStringLiteral("j");
+        const QString neu = Dialoge().kennwortEingabe(
+            QStringLiteral("Das Hauptmenü wird eingeschränkt.\rBitte legen Sie ein Kennwort fest, mit dem die "
+                           "Einschränkung wieder aufgehoben werden kann:"),
+            titel);
+        if (neu.isEmpty()) {
+            hinweis(QStringLiteral("Ohne Kennwort wird das Hauptmenü nicht eingeschränkt."));
+            return {};
+        }
+        const QString wiederholt =
+            Dialoge().kennwortEingabe(QStringLiteral("Bitte geben Sie das Kennwort noch einmal ein:"), titel);
+        if (wiederholt != neu) {
+            hinweis(QStringLiteral("Die beiden Eingaben stimmen nicht überein!\rDas Hauptmenü wird nicht "
+                                   "eingeschränkt."));
+            return {};
+        }
+        KennwortSetzen(neu);
+        return QStringLiteral("j");
+    }
+
+    if (!KennwortGesetzt()) {
+        hinweis(QStringLiteral("Für die Einschränkung des Hauptmenüs ist kein Kennwort hinterlegt (Datei %1 im "
+                               "Programmverzeichnis).\rAufheben kann sie nur, wer die Programmdateien betreut: in "
+                               "der Profildatei %2 wird dazu das Zeichen an Stelle 170 von \"j\" auf \"n\" gesetzt.")
+                    .arg(SperrdateiName, ProfilDateiName),
+                Symbol::Ausruf);
+        return {};
+    }
+    const QString kennwort = Dialoge().kennwortEingabe(
+        QStringLiteral("Bitte geben Sie das Kennwort ein, um die Einschränkung des Hauptmenüs aufzuheben:"), titel);
+    if (kennwort.isEmpty())
+        return {};
+    if (!KennwortPruefen(kennwort)) {
+        hinweis(QStringLiteral("Das Kennwort ist falsch!\rDie Einschränkung des Hauptmenüs bleibt bestehen."),
+                Symbol::Kritisch, QStringLiteral("Leider..."));
+        return {};
+    }
+    return QStringLiteral("n");
+}

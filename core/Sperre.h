@@ -1,0 +1,29 @@
+#pragma once
+// The password that lifts the restricted mode of the main menu. It is set when the mode is
+// first switched on and kept, salted and derived with PBKDF2-HMAC-SHA256, in the file
+// "Sperre.PVQ" of the program directory; the profile's layout stays as it is.
+//
+// Without that file the mode cannot be lifted from the menu: whoever looks after the program
+// sets the restricted-mode mark in the profile file back to "n".
+
+#include <QByteArray>
+#include <QString>
+
+inline const QString SperrdateiName = QStringLiteral("Sperre.PVQ");
+
+// PBKDF2-HMAC-SHA256, one block of 32 bytes.
+QByteArray KennwortAbleiten(const QByteArray& kennwort, const QByteArray& salz, int runden);
+
+QString SperrdateiPfad();
+// A readable password file is there.
+bool KennwortGesetzt();
+// Writes a new salt and the derived key in one step. Throws when the file cannot be written.
+void KennwortSetzen(const QString& kennwort);
+// True only when a readable password file holds this password.
+bool KennwortPruefen(const QString& kennwort);
+
+// The mark `Eingeschraenkt` that the menu's key combination switches to from `bisher`: "j"
+// (restricted) from any mark but "J" or "j", else "n". Switching on asks for a new password
+// twice while none is set; lifting asks for the password. An empty result means the switch was
+// refused or cancelled (after its message); nothing is to change then.
+QString EinschraenkungWechseln(const QString& bisher);

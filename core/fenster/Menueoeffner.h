@@ -1,0 +1,34 @@
+#pragma once
+// How the menus open the windows of their buttons.
+//
+// Each menu keeps one table of the windows it opens, by window name, each with the opener that
+// loads it. A window that is not yet part of the program has an empty opener: its buttons are
+// shown where they belong, but disabled, with a notice. Enabling one is filling in its opener.
+
+#include "Fenster.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+
+class QPushButton;
+
+using Fensteroeffner = std::function<Fenster*()>;
+using Fenstertabelle = std::map<QString, Fensteroeffner>;
+
+// "Dieser Programmteil ist noch nicht verfügbar."
+extern const QString NichtVerfuegbarText;
+
+// The loaded window of that name, else a new one from the opener (not shown); null when the
+// opener is empty.
+Fenster* FensterLaden(const QString& name, const Fensteroeffner& oeffner);
+// The same, shown without being modal; an open window is only brought to the front.
+Fenster* FensterZeigen(const QString& name, const Fensteroeffner& oeffner);
+// Unloads the loaded window of that name, if any.
+void FensterEntladen(const QString& name);
+
+// A button whose part is missing: disabled, with the notice as its tool tip. With the part
+// present the button is enabled and keeps no notice.
+void VerfuegbarkeitSetzen(QPushButton* knopf, bool verfuegbar);
+// Said when a missing part is asked for all the same (the handler run without its button).
+void NichtVerfuegbarMelden();

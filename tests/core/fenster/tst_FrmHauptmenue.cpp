@@ -1,0 +1,618 @@
+// The main menu, started offscreen against a temporary program directory: the start, the
+// buttons of the full and the restricted menu, the school-year change, the checks for missing
+// master data, backup and restore, and the key combination with its password.
+
+#include "Datensicherung.h"
+#include "Fenstertest.h"
+#include "FrmAnfang.h"
+#include "FrmHauptmenue.h"
+#include "Jahresumgebung.h"
+#include "ModHm.h"
+#include "SkriptDialoge.h"
+#include "Sperre.h"
+#include "Testhilfen.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QtTest>
+
+using Testhilfen::dateiInhalt;
+using Testhilfen::dateiSchreiben;
+
+namespace {
+
+// A stand-in for a window of another part of the program.
+class Attrappe : public Fenster
+{
+public:
+    explicit Attrappe(const QString& name) : Fenster(name) {}
+};
+
+// The print selection as far as the menu sets it up: its title label and frames.
+class Auswahlattrappe : public Fenster
+{
+public:
+    Auswahlattrappe() : Fenster(QStringLiteral("FrmAuswahl"))
+    {
+        lbDruckName = new Beschriftung(this);
+        steuer(lbDruckName, QStringLiteral("lbDruckName"));
+        for (const char* name :
+             {"fraÜberschrift", "fraAktionen", "fraAuswahl", "fraTage", "fraEinzelpläne", "fraGesamtpläne", "fraLehrer",
+              "fraKlassen", "fraBelegung", "fraSonderListen", "fraRäume", "fraFormulare", "pgbListen"})
+            steuer(new QGroupBox(this), QString::fromUtf8(name));
+        ++geladen;
+    }
+    bool sichtbar(const char* name) const { return !findChild<QWidget*>(QString::fromUtf8(name))->isHidden(); }
+    Beschriftung* lbDruckName;
+    static inline int geladen = 0;
+};
+
+// Puts openers into the menu's table for one test and takes them out again.
+class Oeffnerersatz
+{
+public:
+    ~Oeffnerersatz()
+    {
+        for (const QString& name : namen_)
+            FrmHauptmenü::Oeffner()[name] = {};
+    }
+    void setzen(const QString& name, Fensteroeffner oeffner)
+    {
+        FrmHauptmenü::Oeffner()[name] = std::move(oeffner);
+        namen_ << name;
+    }
+
+private:
+    QStringList namen_;
+};
+
+Schulprofil beispielprofil(const QString& eingeschraenkt = QStringLiteral("n"))
+{
+    auto p = Satzcodec::leer<Schulprofil>();
+    p.Schulname = QStringLiteral("Realschule am Berg");
+    p.Ort = QStringLiteral("Talheim");
+    p.Zahl = QStringLiteral("  30");
+    p.Schulart = QStringLiteral("1");
+    p.UntisHinweis = QStringLiteral("1");
+    p.Eingeschraenkt = eingeschraenkt;
+    p.Datenverzeichnis = DatenPfad;
+    return p;
+}
+
+void profilAblegen(const Jahresumgebung& u, const Schulprofil& p)
+{
+    dateiSchreiben(u.programm(ProfilDateiName), Satzcodec::inBytes(p));
+}
+
+// A class file of the selected year with the given classes, and a teacher file likewise.
+void klassenAblegen(const QStringList& kurz)
+{
+    QList<KlasseSatz> saetze;
+    for (int n = 1; n <= 48; ++n) {
+        auto k = Satzcodec::leer<KlasseSatz>();
+        if (n <= kurz.size())
+            k.Kurz = kurz[n - 1];
+        saetze << k;
+    }
+    dateiSchreiben(PfadDAT, saetzeBytes(saetze));
+}
+
+void lehrerAblegen(const QStringList& kurz)
+{
+    QList<LehrerSatz> saetze;
+    for (int n = 1; n <= 75; ++n) {
+        auto l = Satzcodec::leer<LehrerSatz>();
+        if (n <= kurz.size())
+            l.Kurz = kurz[n - 1];
+        saetze << l;
+    }
+    dateiSchreiben(PfadLEH, saetzeBytes(saetze));
+}
+
+QByteArray alteFachdatei()
+{
+    QList<FachSatzAlt> saetze;
+    for (int n = 1; n <= 50; ++n)
+        saetze << Satzcodec::leer<FachSatzAlt>();
+    return saetzeBytes(saetze);
+}
+
+QStringList sichtbareKnoepfe(FrmHauptmenü* m)
+{
+    QStringList namen;
+    for (const auto* feld : {&m->cmdHauptmenü, &m->cmdÄndern, &m->cmdBeenden})
+        for (int i : feld->indizes())
+            if (!(*feld)(i)->isHidden())
+                namen << (*feld)(i)->objectName();
+    namen.sort();
+    return namen;
+}
+
+QStringList namen(const QString& feld, const QList<int>& indizes)
+{
+    QStringList liste;
+    for (int i : indizes)
+        liste << QStringLiteral("%1_%2").arg(feld).arg(i);
+    return liste;
+}
+
+} // namespace
+
+class TestFrmHauptmenue : public QObject
+{
+    Q_OBJECT
+
+    // Loads the menu on a profile whose data directory is the environment's.
+    FrmHauptmenü* laden(const Jahresumgebung& u, const QString& eingeschraenkt = QStringLiteral("n"))
+    {
+        profilAblegen(u, beispielprofil(eingeschraenkt));
+        auto* m = new FrmHauptmenü(u.programm(""));
+        if (!m->gestartet())
+            return m;
+        Testhilfen::aktivieren(m);
+        return m;
+    }
+
+private slots:
+    void cleanup()
+    {
+        for (Fenster* f : Fenster::geladene())
+            f->entladen();
+        Testhilfen::entladeneFreigeben();
+    }
+
+    void withoutProfileTheMenuDoesNotStart()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = new FrmHauptmenü(u.programm(""));
+        QVERIFY(!m->gestartet());
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QCOMPARE(dialoge.gezeigt[0].symbol, Symbol::Kritisch);
+        QVERIFY(dialoge.letzterText().contains("Schulprofil.PVQ"));
+        delete m;
+    }
+
+    void startShowsHeadingSchoolLineAndCaption()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        QVERIFY(m->gestartet());
+        QVERIFY(dialoge.gezeigt.isEmpty());
+        QCOMPARE(m->Label1->text(), QString("Hauptmenü   Schuljahr 2026/27"));
+        QCOMPARE(m->windowTitle(), "Velmora " + VersionsTextBilden());
+        QCOMPARE(m->lbSchulName(0)->text(), "*** Realschule am Berg  Talheim V" + VersionsTextBilden() + " ***");
+        QCOMPARE(DatenPfad, u.daten(""));
+        QCOMPARE(PfadDAT, u.daten("DAT2026_27.PVQ"));
+        QVERIFY(QFileInfo(u.programm("Dateien")).isDir());
+        QCOMPARE(m->cmdHauptmenü(6)->text(), QString("Klassenpläne - Lehrerpläne - Raumpläne"));
+    }
+
+    void visibleButtonsInFullAndRestrictedMode_data()
+    {
+        QTest::addColumn<QString>("eingeschraenkt");
+        QTest::addColumn<QStringList>("sichtbar");
+        QTest::addColumn<bool>("schalterSichtbar");
+        const QStringList immer = namen("cmdÄndern", {0, 1}) + namen("cmdBeenden", {0, 1});
+        QStringList voll = immer + namen("cmdHauptmenü", {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 15, 16, 17});
+        QStringList eingeschraenkt = immer + namen("cmdHauptmenü", {5, 6, 7, 10});
+        voll.sort();
+        eingeschraenkt.sort();
+        QTest::newRow("full") << "n" << voll << true;
+        QTest::newRow("blank mark") << " " << voll << true;
+        QTest::newRow("restricted j") << "j" << eingeschraenkt << false;
+        QTest::newRow("restricted J") << "J" << eingeschraenkt << false;
+    }
+    void visibleButtonsInFullAndRestrictedMode()
+    {
+        QFETCH(QString, eingeschraenkt);
+        QFETCH(QStringList, sichtbar);
+        QFETCH(bool, schalterSichtbar);
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u, eingeschraenkt);
+        QCOMPARE(sichtbareKnoepfe(m), sichtbar);
+        QCOMPARE(SchalterSichtbar, schalterSichtbar);
+    }
+
+    void buttonsOfMissingWindowsAreDisabledWithANotice()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        const QList<int> bereit = {1, 4, 10, 15, 16};
+        for (int i : m->cmdHauptmenü.indizes()) {
+            QPushButton* k = m->cmdHauptmenü(i);
+            QCOMPARE(k->isEnabled(), bereit.contains(i));
+            QCOMPARE(k->toolTip(), bereit.contains(i) ? QString() : NichtVerfuegbarText);
+        }
+        // A disabled button does nothing, not even its count check.
+        m->cmdHauptmenü(2)->click();
+        QVERIFY(dialoge.gezeigt.isEmpty());
+    }
+
+    void substitutionAidsSwapAndComeBackOnAnyClick()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        Oeffnerersatz ersatz;
+        ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        auto* m = laden(u, "j");
+        QVERIFY(m->cmdHauptmenü(4)->isHidden());
+
+        // In the restricted mode too, any menu click brings "Vertretungshilfen" back.
+        m->cmdHauptmenü(5)->click();
+        QCOMPARE(DruckArt, int16_t(14));
+        QVERIFY(!m->cmdHauptmenü(4)->isHidden());
+        m->cmdHauptmenü(4)->click();
+        QVERIFY(m->cmdHauptmenü(4)->isHidden());
+        QVERIFY(!m->cmdHauptmenü(13)->isHidden() && !m->cmdHauptmenü(14)->isHidden());
+        QCOMPARE(m->cmdHauptmenü(13)->text(), QString("Hohlstundenplan"));
+        QCOMPARE(m->cmdHauptmenü(14)->text(), QString("Hilfsplan Vertretung"));
+
+        m->cmdHauptmenü(10)->click();
+        QCOMPARE(dialoge.gezeigt.last().titel, QString("Anleitung..."));
+        QCOMPARE(dialoge.letzterText(), QString("Durch Anklicken des Plus-Schalters wird das Schuljahr erhöht.|"
+                                                "Durch Anklicken des Minus-Schalters wird das Schuljahr erniedrigt."));
+        QVERIFY(!m->cmdHauptmenü(4)->isHidden());
+        QVERIFY(m->cmdHauptmenü(13)->isHidden() && m->cmdHauptmenü(14)->isHidden());
+    }
+
+    void yearChangeMovesHeadingFileNamesAndConvertsOlderLayouts()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        for (const char* jahr : {"2022_23", "2023_24", "2024_25"})
+            dateiSchreiben(u.daten(QString("FRS%1.PVQ").arg(jahr)), alteFachdatei());
+        auto* m = laden(u);
+
+        m->cmdÄndern(0)->click();
+        m->cmdÄndern(0)->click();
+        m->cmdÄndern(1)->click();
+        QCOMPARE(SchuljahrVersatz, int16_t(-1));
+        QCOMPARE(m->Label1->text(), QString("Hauptmenü   Schuljahr 2025/26"));
+        QCOMPARE(PfadDAT, u.daten("DAT2025_26.PVQ"));
+        QCOMPARE(PfadSTKonGS, u.daten("STKonGS2025_26.PVQ"));
+        // The years two and three before the current one were selected or before the selected one.
+        QCOMPARE(QFileInfo(u.daten("FRS2024_25.PVQ")).size(), qint64(50 * FachSatz::Laenge));
+        QCOMPARE(QFileInfo(u.daten("FRS2023_24.PVQ")).size(), qint64(50 * FachSatz::Laenge));
+        QCOMPARE(QFileInfo(u.daten("FRS2022_23.PVQ")).size(), qint64(50 * FachSatzAlt::Laenge));
+        QVERIFY(dialoge.gezeigt.isEmpty());
+    }
+
+    void countChecksStopMissingMasterData_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("text");
+        const QString klassen = "Es wurden noch keine Klassen gefunden!|Bitte geben Sie zunächst unter Menüpunkt "
+                                "'Ausgangsdaten'|Ihre Klassen ein.";
+        const QString lehrer = "Es wurden keine Lehrer gefunden!|Sie sollten zunächst unter Menüpunkt "
+                               "'Ausgangsdaten'|Ihre Lehrer eingegeben.";
+        QTest::newRow("Stundenplaneingabe") << 2 << "Sorry..." << klassen;
+        QTest::newRow("Hilfsplan Vertretung") << 14 << "Sorry..." << klassen;
+        QTest::newRow("Lehrerpläne ergänzen") << 3 << "Hinweis..." << lehrer;
+        QTest::newRow("Hohlstundenplan") << 13 << "Hinweis..." << lehrer;
+    }
+    void countChecksStopMissingMasterData()
+    {
+        QFETCH(int, knopf);
+        QFETCH(QString, titel);
+        QFETCH(QString, text);
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        Oeffnerersatz ersatz;
+        for (const char* name : {"FrmQtlPlan", "FrmLehrerPlan"})
+            ersatz.setzen(name, [name] { return new Attrappe(name); });
+        ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        klassenAblegen({});
+        lehrerAblegen({});
+        auto* m = laden(u);
+        m->cmdHauptmenü(4)->click(); // shows 13 and 14
+        DruckArt = 0;
+
+        m->cmdHauptmenü(knopf)->click();
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QCOMPARE(dialoge.gezeigt[0].titel, titel);
+        QCOMPARE(dialoge.letzterText(), text);
+        QCOMPARE(Fenster::geladene().size(), 1); // the menu alone
+        QCOMPARE(DruckArt, int16_t(0));
+
+        // With one class and one teacher the window opens.
+        klassenAblegen({"5a"});
+        lehrerAblegen({"Mü"});
+        m->cmdHauptmenü(4)->click();
+        m->cmdHauptmenü(knopf)->click();
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QCOMPARE(Fenster::geladene().size(), 2);
+        const QMap<int, int> druckArt = {{2, 0}, {3, 0}, {13, 19}, {14, 18}};
+        QCOMPARE(DruckArt, int16_t(druckArt[knopf]));
+    }
+
+    void aWindowAlreadyOpenIsOnlyBroughtToTheFront()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        m->cmdHauptmenü(1)->click();
+        m->cmdHauptmenü(1)->click();
+        int anfang = 0;
+        for (Fenster* f : Fenster::geladene())
+            anfang += f->objectName() == "FrmAnfang";
+        QCOMPARE(anfang, 1);
+    }
+
+    void listSelectionShowsFormsOnlyInTheFullMenu_data()
+    {
+        QTest::addColumn<QString>("eingeschraenkt");
+        QTest::newRow("full") << "n";
+        QTest::newRow("restricted") << "j";
+    }
+    void listSelectionShowsFormsOnlyInTheFullMenu()
+    {
+        QFETCH(QString, eingeschraenkt);
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        Oeffnerersatz ersatz;
+        ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        auto* m = laden(u, eingeschraenkt);
+        DruckArt = 7;
+        m->cmdHauptmenü(7)->click();
+        auto* a = Fenster::geladenes<Auswahlattrappe>();
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(DruckArt, int16_t(7));
+        QCOMPARE(a->lbDruckName->text(), QString("Listenauswahl"));
+        QCOMPARE(a->sichtbar("fraFormulare"), eingeschraenkt == "n");
+        for (const char* an : {"pgbListen", "fraLehrer", "fraKlassen", "fraBelegung", "fraSonderListen", "fraRäume"})
+            QVERIFY2(a->sichtbar(an), an);
+        for (const char* aus :
+             {"fraÜberschrift", "fraAktionen", "fraAuswahl", "fraTage", "fraEinzelpläne", "fraGesamtpläne"})
+            QVERIFY2(!a->sichtbar(aus), aus);
+    }
+
+    void absenceWindowWorksOnTheTeacherFilesOpenedForIt()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        Oeffnerersatz ersatz;
+        ersatz.setzen("FrmAbwesenheit", [] { return new Attrappe("FrmAbwesenheit"); });
+        lehrerAblegen({"Mü", "Ka"});
+        auto* m = laden(u);
+        int16_t lehrer = 0, abwesenheit = 0;
+        dialoge.fenster.enqueue([&](Fenster&) {
+            lehrer = DateinummerLehrer;
+            abwesenheit = DateinummerAbwesenheit;
+            QCOMPARE(Datei(lehrer).pfad(), PfadLEH);
+            QCOMPARE(Datei(abwesenheit).pfad(), PfadLAW);
+            QCOMPARE(AktLehrer.Kurz.trimmed(), QString("Mü"));
+        });
+        m->cmdHauptmenü(17)->click();
+        QCOMPARE(dialoge.fensterGezeigt, QStringList{"FrmAbwesenheit"});
+        QVERIFY(lehrer != 0 && abwesenheit != 0);
+        QVERIFY(!DateiOffen(lehrer) && !DateiOffen(abwesenheit));
+    }
+
+    void backupCopiesTheYearsFilesIntoAblage()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        for (const char* name : {"DAT2026_27.PVQ", "law2026_27.pvq", "STKonRS2026_27.PVQ", "DAT2025_26.PVQ"})
+            dateiSchreiben(u.daten(name), name);
+        dialoge.antworten.enqueue(Antwort::Ja);
+        m->cmdHauptmenü(15)->click();
+
+        const Meldung frage = dialoge.gezeigt[0];
+        QCOMPARE(frage.text, QString("Daten in der Ablage sichern?"));
+        QCOMPARE(frage.titel, QString("Hinweis..."));
+        QCOMPARE(frage.knoepfe, Knoepfe::JaNeinAbbrechen);
+        QCOMPARE(frage.standardKnopf, 2); // "Nein"
+        QCOMPARE(frage.hilfeThema, 310);
+        QCOMPARE(dialoge.letzterText(), QString("Kopiervorgang erfolgreich ausgeführt!"));
+        QCOMPARE(AblagePfad, u.programm("Ablage/"));
+        QCOMPARE(QDir(AblagePfad).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"DAT2026_27.PVQ", "STKonRS2026_27.PVQ", "law2026_27.pvq"}));
+        QCOMPARE(dialoge.unbeantwortet, 0);
+    }
+
+    void backupIntoAChosenFolderAsksBeforeReplacingAnOlderBackup()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        QTemporaryDir sicherung;
+        dateiSchreiben(u.daten("DAT2026_27.PVQ"), "neu");
+        dateiSchreiben(sicherung.filePath("DAT2026_27.PVQ"), "alt");
+        dialoge.antworten << Antwort::Nein << Antwort::Ja; // a folder of my own; replace
+        dialoge.ordner << sicherung.path();
+        m->cmdHauptmenü(15)->click();
+        QCOMPARE(AblagePfad, sicherung.path() + "/");
+        QCOMPARE(dialoge.gezeigt.size(), 3);
+        QCOMPARE(dialoge.gezeigt[1].titel, QString("Anfrage..."));
+        QCOMPARE(dialoge.letzterText(), QString("Kopiervorgang erfolgreich ausgeführt!"));
+        QCOMPARE(dateiInhalt(sicherung.filePath("DAT2026_27.PVQ")), QByteArray("neu"));
+        QVERIFY(!QFileInfo::exists(u.programm("Ablage"))); // a backup keeps nothing aside
+    }
+
+    void backupAndRestoreMessages_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<bool>("datenVorhanden");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("text"); // "<daten>" and "<ablage>" stand for the folders
+        QTest::newRow("backup, folder dialog cancelled") << 15 << Antwort::Nein << true << ""
+                                                         << "Die Daten wurden nicht gesichert!";
+        QTest::newRow("restore, folder dialog cancelled") << 16 << Antwort::Nein << true << ""
+                                                          << "Die Daten wurden nicht eingelesen!";
+        QTest::newRow("backup of a year without files")
+            << 15 << Antwort::Ja << false << "Leider..."
+            << "Im Verzeichnis <daten>|sind keine Dateien des Schuljahres 2026/27|zur Sicherung vorhanden!";
+        QTest::newRow("restore from a missing Ablage")
+            << 16 << Antwort::Ja << true << "Leider..."
+            << "Im Verzeichnis <ablage>|sind keine Dateien des Schuljahres 2026/27|zum Einlesen vorhanden!";
+        QTest::newRow("cancelled question") << 16 << Antwort::Abbrechen << true << ""
+                                            << "";
+    }
+    void backupAndRestoreMessages()
+    {
+        QFETCH(int, knopf);
+        QFETCH(Antwort, antwort);
+        QFETCH(bool, datenVorhanden);
+        QFETCH(QString, titel);
+        QFETCH(QString, text);
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        if (datenVorhanden)
+            dateiSchreiben(u.daten("DAT2026_27.PVQ"), "x");
+        dateiSchreiben(u.daten("PLRS2026_27.PVQ"), "does not count");
+        dialoge.antworten.enqueue(antwort);
+        m->cmdHauptmenü(knopf)->click();
+
+        if (text.isEmpty()) {
+            QCOMPARE(dialoge.gezeigt.size(), 1);
+        } else {
+            QCOMPARE(dialoge.gezeigt.size(), 2);
+            QCOMPARE(dialoge.gezeigt[1].titel, titel);
+            text.replace("<daten>", u.daten("")).replace("<ablage>", u.programm("Ablage/"));
+            QCOMPARE(dialoge.letzterText(), text);
+        }
+        QVERIFY(!QFileInfo::exists(u.programm("Ablage")));
+    }
+
+    void restoreKeepsTheReplacedFilesAndConvertsOlderLayouts()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        QDir().mkpath(u.programm("Ablage"));
+        dateiSchreiben(u.programm("Ablage/DAT2026_27.PVQ"), "gesichert");
+        dateiSchreiben(u.programm("Ablage/FRS2026_27.PVQ"), alteFachdatei());
+        dateiSchreiben(u.daten("DAT2026_27.PVQ"), "aktuell");
+        const int16_t offen = DateiOeffnenFrei(PfadDAT, 9);
+        QCOMPARE(Datei(offen).lesen(1), QByteArray("aktuell"));
+
+        dialoge.antworten << Antwort::Ja << Antwort::Ja; // from Ablage; replace
+        m->cmdHauptmenü(16)->click();
+        QCOMPARE(dialoge.gezeigt.size(), 3);
+        QCOMPARE(dialoge.gezeigt[0].hilfeThema, 320);
+        QVERIFY(dialoge.gezeigt[1].text.contains("DAT2026_27.PVQ"));
+        QCOMPARE(dialoge.gezeigt[1].knoepfe, Knoepfe::JaNein);
+
+        const QStringList erfolg = SkriptDialoge::zeilen(dialoge.gezeigt[2].text).split('|');
+        QCOMPARE(erfolg.size(), 3);
+        QCOMPARE(erfolg[0], QString("Kopiervorgang erfolgreich ausgeführt!"));
+        QCOMPARE(erfolg[1], QString("Die ersetzten Dateien wurden aufbewahrt in:"));
+        const QString aufbewahrt = erfolg[2];
+        QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(u.programm("Ablage/")) +
+                                    "\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d/$")
+                     .match(aufbewahrt)
+                     .hasMatch(),
+                 qPrintable(aufbewahrt));
+        QCOMPARE(dateiInhalt(aufbewahrt + "DAT2026_27.PVQ"), QByteArray("aktuell"));
+        QCOMPARE(QDir(aufbewahrt).entryList(QDir::Files), QStringList{"DAT2026_27.PVQ"});
+
+        QCOMPARE(dateiInhalt(u.daten("DAT2026_27.PVQ")), QByteArray("gesichert"));
+        QCOMPARE(Datei(offen).lesen(1), QByteArray("gesichert")); // an open file reads the restored one
+        QCOMPARE(QFileInfo(u.daten("FRS2026_27.PVQ")).size(), qint64(50 * FachSatz::Laenge));
+        DateiSchliessen(offen);
+    }
+
+    void declinedReplacementAbortsTheRestore()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        QDir().mkpath(u.programm("Ablage"));
+        dateiSchreiben(u.programm("Ablage/DAT2026_27.PVQ"), "gesichert");
+        dateiSchreiben(u.programm("Ablage/LEH2026_27.PVQ"), "gesichert");
+        dateiSchreiben(u.daten("DAT2026_27.PVQ"), "aktuell");
+        dialoge.antworten << Antwort::Ja << Antwort::Nein;
+        m->cmdHauptmenü(16)->click();
+        QCOMPARE(dialoge.letzterText(), QString("Kopiervorgang wurde abgebrochen!"));
+        QCOMPARE(dateiInhalt(u.daten("DAT2026_27.PVQ")), QByteArray("aktuell"));
+        QVERIFY(!QFileInfo::exists(u.daten("LEH2026_27.PVQ")));
+        QCOMPARE(QDir(u.programm("Ablage")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void keyCombinationSwitchesTheModeAndLiftingNeedsThePassword()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        const auto tasten = [m] {
+            m->cmdHauptmenü(10)->setFocus();
+            QTest::keyClick(m->cmdHauptmenü(10), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        };
+        const auto marke = [&u] { return satzAusDatei<Schulprofil>(u.programm(ProfilDateiName), 1).Eingeschraenkt; };
+
+        dialoge.eingaben << "Rosen"
+                         << "Rosen";
+        tasten();
+        QCOMPARE(marke(), QString("j"));
+        QVERIFY(!SchalterSichtbar);
+        QVERIFY(m->cmdHauptmenü(1)->isHidden());
+        QCOMPARE(satzAusDatei<Schulprofil>(u.programm(ProfilDateiName), 1).Schulname.trimmed(),
+                 QString("Realschule am Berg"));
+
+        dialoge.eingaben << "Tulpen";
+        tasten();
+        QCOMPARE(marke(), QString("j"));
+        QVERIFY(m->cmdHauptmenü(1)->isHidden());
+        QCOMPARE(dialoge.gezeigt.last().titel, QString("Leider..."));
+
+        dialoge.eingaben << "Rosen";
+        tasten();
+        QCOMPARE(marke(), QString("n"));
+        QVERIFY(SchalterSichtbar);
+        QVERIFY(!m->cmdHauptmenü(1)->isHidden());
+        QCOMPARE(dialoge.eingabeFragen.size(), 4);
+        QCOMPARE(dialoge.unbeantwortet, 0);
+    }
+
+    void restrictedProfileWithoutPasswordCannotBeLiftedFromTheMenu()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u, "J");
+        m->cmdHauptmenü(10)->setFocus();
+        QTest::keyClick(m->cmdHauptmenü(10), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(satzAusDatei<Schulprofil>(u.programm(ProfilDateiName), 1).Eingeschraenkt, QString("J"));
+        QVERIFY(m->cmdHauptmenü(1)->isHidden());
+        QVERIFY(dialoge.letzterText().contains("Schulprofil.PVQ"));
+        QVERIFY(dialoge.eingabeFragen.isEmpty());
+    }
+
+    void enterPressesNoButton()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        m->cmdHauptmenü(10)->setFocus();
+        QTest::keyClick(m->cmdHauptmenü(10), Qt::Key_Return);
+        QTest::keyClick(m->cmdHauptmenü(10), Qt::Key_Space);
+        QCOMPARE(dialoge.gezeigt.size(), 1); // only the space pressed it
+        QVERIFY(m->cmdHauptmenü(10)->hasFocus());
+    }
+
+    void quitUnloadsMenuAndPrintSelectionOnly()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        Oeffnerersatz ersatz;
+        ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        auto* m = laden(u);
+        m->cmdHauptmenü(6)->click();
+        m->cmdHauptmenü(1)->click();
+        QCOMPARE(Fenster::geladene().size(), 3);
+        m->cmdBeenden(1)->click();
+        const QList<Fenster*> bleiben = Fenster::geladene();
+        QCOMPARE(bleiben.size(), 1);
+        QCOMPARE(bleiben[0]->objectName(), QString("FrmAnfang"));
+    }
+};
+
+QTEST_MAIN(TestFrmHauptmenue)
+#include "tst_FrmHauptmenue.moc"

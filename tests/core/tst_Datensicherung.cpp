@@ -1,0 +1,161 @@
+// Backup and restore of a year's files: which files count and are copied, the question before
+// replacing, the files kept aside, and a failed run leaving the target as it was.
+
+#include "Datensicherung.h"
+#include "Jahresumgebung.h"
+#include "ModHm.h"
+#include "Testhilfen.h"
+
+#include <QDir>
+#include <QtTest>
+
+using Testhilfen::dateiInhalt;
+using Testhilfen::dateiSchreiben;
+
+namespace {
+
+// The files of a data folder, each holding its own name as content.
+void dateienAnlegen(const QString& ordner, const QStringList& namen, const QByteArray& praefix = {})
+{
+    QDir().mkpath(ordner);
+    for (const QString& n : namen)
+        dateiSchreiben(MitTrenner(ordner) + n, praefix + n.toUtf8());
+}
+
+QStringList inhalt(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestDatensicherung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyTheTwelveKindsOfTheSelectedYearCount_data()
+    {
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("absences and demand sheet only") << QStringList{"LAW2026_27.PVQ", "PLRS2026_27.PVQ"} << 0;
+        QTest::newRow("class file") << QStringList{"DAT2026_27.PVQ"} << 1;
+        QTest::newRow("names in any case") << QStringList{"dat2026_27.pvq", "Leh2026_27.Pvq"} << 2;
+        QTest::newRow("other years do not count") << QStringList{"DAT2025_26.PVQ", "LEH2027_28.PVQ"} << 0;
+        QTest::newRow("all twelve") << QStringList{"DAT2026_27.PVQ",  "LEH2026_27.PVQ",  "RAU2026_27.PVQ",
+                                                   "FRS2026_27.PVQ",  "FHS2026_27.PVQ",  "FFS2026_27.PVQ",
+                                                   "FGS2026_27.PVQ",  "STRS2026_27.PVQ", "STHS2026_27.PVQ",
+                                                   "STFS2026_27.PVQ", "LAP2026_27.PVQ",  "ZEIT2026_27.PVQ",
+                                                   "STGS2026_27.PVQ", "LAB2026_27.PVQ"}
+                                    << 12;
+    }
+    void onlyTheTwelveKindsOfTheSelectedYearCount()
+    {
+        QFETCH(QStringList, dateien);
+        QFETCH(int, anzahl);
+        Jahresumgebung u;
+        dateienAnlegen(DatenPfad, dateien);
+        QCOMPARE(DateienZaehlen(DatenPfad), int16_t(anzahl));
+        QCOMPARE(DateienZaehlen(u.programm("Ablage/")), int16_t(0)); // a missing folder holds none
+    }
+
+    void everyFileOfTheYearIsCopiedIntoAMissingFolder()
+    {
+        Jahresumgebung u;
+        dateienAnlegen(DatenPfad, {"DAT2026_27.PVQ", "LAW2026_27.PVQ", "LAB2026_27.PVQ", "STKonRS2026_27.PVQ",
+                                   "plrs2026_27.pvq", "DAT2025_26.PVQ", "ZEIT.PVQ", "DAT2026_27.PVQ.alt"});
+        bool gefragt = false;
+        const auto e = JahresdateienKopieren(DatenPfad, "2026_27", u.programm("Ablage/"), QString(),
+                                             [&](const QStringList&) { return gefragt = true; });
+        QVERIFY(e.erfolgreich);
+        QVERIFY(!gefragt);
+        QVERIFY(e.aufbewahrt.isEmpty());
+        const QStringList erwartet{"DAT2026_27.PVQ", "LAB2026_27.PVQ", "LAW2026_27.PVQ", "STKonRS2026_27.PVQ",
+                                   "plrs2026_27.pvq"};
+        QCOMPARE(inhalt(u.programm("Ablage")), erwartet);
+        QCOMPARE(e.kopiert, erwartet);
+        QCOMPARE(dateiInhalt(u.programm("Ablage/STKonRS2026_27.PVQ")), QByteArray("STKonRS2026_27.PVQ"));
+    }
+
+    void refusedReplacementCopiesNothing()
+    {
+        Jahresumgebung u;
+        dateienAnlegen(DatenPfad, {"DAT2026_27.PVQ", "LEH2026_27.PVQ"}, "neu ");
+        dateienAnlegen(u.programm("Ablage"), {"DAT2026_27.PVQ"}, "alt ");
+        QStringList vorhanden;
+        const auto e =
+            JahresdateienKopieren(DatenPfad, "2026_27", u.programm("Ablage/"), QString(), [&](const QStringList& v) {
+                vorhanden = v;
+                return false;
+            });
+        QVERIFY(!e.erfolgreich);
+        QVERIFY(e.fehler.isEmpty());
+        QCOMPARE(vorhanden, QStringList{"DAT2026_27.PVQ"});
+        QCOMPARE(inhalt(u.programm("Ablage")), QStringList{"DAT2026_27.PVQ"});
+        QCOMPARE(dateiInhalt(u.programm("Ablage/DAT2026_27.PVQ")), QByteArray("alt DAT2026_27.PVQ"));
+    }
+
+    void restoreKeepsTheReplacedFilesAndLeavesNoSecondCase()
+    {
+        Jahresumgebung u;
+        dateienAnlegen(u.programm("Ablage"), {"DAT2026_27.PVQ", "RAU2026_27.PVQ"}, "gesichert ");
+        dateienAnlegen(DatenPfad, {"dat2026_27.pvq", "LEH2026_27.PVQ"}, "aktuell ");
+        const QString aufbewahren = u.programm("Ablage/2026-10-01_08-30-00/");
+        const auto e = JahresdateienKopieren(u.programm("Ablage"), "2026_27", DatenPfad, aufbewahren,
+                                             [](const QStringList&) { return true; });
+        QVERIFY(e.erfolgreich);
+        QCOMPARE(e.aufbewahrt, aufbewahren);
+        QCOMPARE(inhalt(DatenPfad), (QStringList{"LEH2026_27.PVQ", "RAU2026_27.PVQ", "dat2026_27.pvq"}));
+        QCOMPARE(dateiInhalt(u.daten("dat2026_27.pvq")), QByteArray("gesichert DAT2026_27.PVQ"));
+        QCOMPARE(dateiInhalt(u.daten("LEH2026_27.PVQ")), QByteArray("aktuell LEH2026_27.PVQ"));
+        // Only the replaced file is kept, as it was.
+        QCOMPARE(inhalt(aufbewahren), QStringList{"dat2026_27.pvq"});
+        QCOMPARE(dateiInhalt(aufbewahren + "dat2026_27.pvq"), QByteArray("aktuell dat2026_27.pvq"));
+    }
+
+    void openRecordFileReadsTheRestoredFile()
+    {
+        Jahresumgebung u;
+        RaumSatz alt, neu;
+        alt.Kurz = "R1";
+        neu.Kurz = "R2";
+        dateiSchreiben(PfadRAU, Satzcodec::inBytes(alt));
+        QDir().mkpath(u.programm("Ablage"));
+        dateiSchreiben(u.programm("Ablage/RAU2026_27.PVQ"), Satzcodec::inBytes(neu));
+        const int16_t nr = DateiOeffnenFrei(PfadRAU, RaumSatz::Laenge);
+        QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz.trimmed(), QString("R1"));
+        QVERIFY(JahresdateienKopieren(u.programm("Ablage"), "2026_27", DatenPfad, QString(), [](const QStringList&) {
+                    return true;
+                }).erfolgreich);
+        QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz.trimmed(), QString("R2"));
+        DateiSchliessen(nr);
+    }
+
+    void failureBeforeReplacingLeavesTheTargetAsItWas()
+    {
+        Jahresumgebung u;
+        dateienAnlegen(u.programm("Ablage"), {"DAT2026_27.PVQ", "LEH2026_27.PVQ"}, "gesichert ");
+        dateienAnlegen(DatenPfad, {"DAT2026_27.PVQ"}, "aktuell ");
+        // The folder to keep the replaced files in cannot be made: a file stands in its way.
+        dateiSchreiben(u.programm("Ablage/gesperrt"), "x");
+        const auto e = JahresdateienKopieren(u.programm("Ablage"), "2026_27", DatenPfad, u.programm("Ablage/gesperrt/"),
+                                             [](const QStringList&) { return true; });
+        QVERIFY(!e.erfolgreich);
+        QVERIFY(e.fehler.contains("gesperrt"));
+        QCOMPARE(inhalt(DatenPfad), QStringList{"DAT2026_27.PVQ"}); // no half-copied files either
+        QCOMPARE(dateiInhalt(u.daten("DAT2026_27.PVQ")), QByteArray("aktuell DAT2026_27.PVQ"));
+    }
+
+    void keptFolderIsDatedAndNeverReused()
+    {
+        QTemporaryDir ablage;
+        const QDateTime zeit(QDate(2026, 10, 1), QTime(8, 30, 5));
+        const QString erster = AufbewahrungsordnerBilden(ablage.path(), zeit);
+        QCOMPARE(erster, ablage.path() + "/2026-10-01_08-30-05/");
+        QDir().mkpath(erster);
+        QCOMPARE(AufbewahrungsordnerBilden(ablage.path(), zeit), ablage.path() + "/2026-10-01_08-30-05_2/");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDatensicherung)
+#include "tst_Datensicherung.moc"

@@ -1,0 +1,214 @@
+// The start-up of the program without its window: profile, data directory, school line, and
+// the check of a newly chosen data directory.
+
+#include "Jahresumgebung.h"
+#include "ModHm.h"
+#include "SkriptDialoge.h"
+#include "Testhilfen.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+Schulprofil beispielprofil(const QString& datenverzeichnis = QString())
+{
+    auto p = Satzcodec::leer<Schulprofil>();
+    p.Schulname = QStringLiteral("Realschule am Berg");
+    p.Ort = QStringLiteral("Talheim");
+    p.Zahl = QStringLiteral("  30");
+    p.Zeile8 = QStringLiteral("acht");
+    p.Reserve9 = QStringLiteral("R9x");
+    p.Reserve11 = 0x1234;
+    p.UntisHinweis = QStringLiteral("0");
+    p.Eingeschraenkt = QStringLiteral("n");
+    p.Datenverzeichnis = datenverzeichnis;
+    return p;
+}
+
+void profilAblegen(const Jahresumgebung& u, const Schulprofil& p)
+{
+    Testhilfen::dateiSchreiben(u.programm(ProfilDateiName), Satzcodec::inBytes(p));
+}
+
+} // namespace
+
+class TestProgrammstart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void schoolLineJoinsNamePlaceAndVersion()
+    {
+        auto p = beispielprofil();
+        p.Schulname = QStringLiteral("  Realschule am Berg");
+        QCOMPARE(SchulKopfBilden(p), QString("Realschule am Berg  Talheim"));
+        QCOMPARE(SchulzeileBilden(SchulKopfBilden(p), "3.0.6"), QString("*** Realschule am Berg  Talheim V3.0.6 ***"));
+    }
+
+    void restrictedModeOnlyForCapitalOrSmallJ_data()
+    {
+        QTest::addColumn<QString>("zeichen");
+        QTest::addColumn<bool>("eingeschraenkt");
+        QTest::newRow("J") << "J" << true;
+        QTest::newRow("j") << "j" << true;
+        QTest::newRow("N") << "N" << false;
+        QTest::newRow("n") << "n" << false;
+        QTest::newRow("blank") << " " << false;
+        QTest::newRow("other") << "x" << false;
+    }
+    void restrictedModeOnlyForCapitalOrSmallJ()
+    {
+        QFETCH(QString, zeichen);
+        QFETCH(bool, eingeschraenkt);
+        auto p = beispielprofil();
+        p.Eingeschraenkt = zeichen;
+        QCOMPARE(IstEingeschraenkt(p), eingeschraenkt);
+    }
+
+    void savedDirectoryDecision()
+    {
+        Jahresumgebung u;
+        const QString standard = u.programm("Dateien/");
+
+        const auto vorhanden = GespeichertesVerzeichnisPruefen(u.daten("").chopped(1), standard);
+        QCOMPARE(vorhanden.datenPfad, DatenPfad); // with its separator
+        QVERIFY(!vorhanden.anlegen && !vorhanden.profilLeeren && vorhanden.meldung.text.isEmpty());
+
+        const QString fehlt = u.verzeichnis.filePath("Schule/Daten/");
+        const auto anlegen = GespeichertesVerzeichnisPruefen(fehlt, standard);
+        QCOMPARE(anlegen.datenPfad, fehlt);
+        QVERIFY(anlegen.anlegen && !anlegen.profilLeeren);
+        QCOMPARE(anlegen.meldung.titel, QString("Velmora Meldung..."));
+        QCOMPARE(anlegen.meldung.symbol, Symbol::Kritisch);
+        QCOMPARE(anlegen.meldung.text,
+                 "Das in einer früheren Sitzung mit Velmora eingestellte Standardverzeichnis:\r\n" + fehlt +
+                     "\r\nwurde nicht gefunden!\r\nEs wird neu erstellt, enthält aber danach noch keine Dateien!!");
+        QVERIFY(!QFileInfo::exists(fehlt)); // nothing is made before the message is read
+
+        // A profile carried over from a drive-letter system names a drive this one cannot reach.
+        const auto fremd = GespeichertesVerzeichnisPruefen("D:\\Schule\\Daten\\", standard);
+        QCOMPARE(fremd.datenPfad, standard);
+        QVERIFY(fremd.profilLeeren && !fremd.anlegen);
+        QCOMPARE(fremd.meldung.titel, QString("Hinweis..."));
+        QCOMPARE(fremd.meldung.text, "Das in einer früheren Sitzung mit Velmora eingestellte Standard-Laufwerk:\r\n"
+                                     "D: (Unbekannt) ist nicht  bereit.\r\n"
+                                     "Es wird das Standardverzeichnis von Velmora:\r\n" +
+                                         standard + "\r\nverwendet!");
+    }
+
+    void folderChainIsCreatedBelowTenLevelsToo()
+    {
+        QTemporaryDir wurzel;
+        QString ordner = wurzel.path();
+        for (int i = 1; i <= 12; ++i)
+            ordner += QStringLiteral("/Ebene%1").arg(i);
+        OrdnerketteAnlegen(ordner + "/");
+        QVERIFY(QFileInfo(ordner).isDir());
+
+        Testhilfen::dateiSchreiben(wurzel.filePath("Datei"), "x");
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, OrdnerketteAnlegen(wurzel.filePath("Datei/Unter/")));
+    }
+
+    void newDataDirectoryNeedsFixedOrNetworkDriveAndAStorableName_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("erste"); // first line of the refusal; empty: accepted
+        const QString ungeeignet = "Das gewählte Laufwerk eignet sich nicht als Standardlaufwerk!";
+        const QString zulang = "Der Name des gewählten Verzeichnisses kann im Schulprofil nicht gespeichert werden";
+        QTest::newRow("unknown") << "/srv/daten/" << 0 << ungeeignet;
+        QTest::newRow("removable") << "/media/stick/" << 1 << ungeeignet;
+        QTest::newRow("fixed disk") << "/srv/daten/" << 2 << "";
+        QTest::newRow("network") << "/mnt/schule/" << 3 << "";
+        QTest::newRow("cd-rom") << "/media/cdrom/" << 4 << ungeeignet;
+        QTest::newRow("ram disk") << "/tmp/daten/" << 5 << ungeeignet;
+        QTest::newRow("100 characters") << "/" + QString(98, 'a') + "/" << 2 << "";
+        QTest::newRow("101 characters") << "/" + QString(99, 'a') + "/" << 2 << zulang;
+        QTest::newRow("outside the code page") << "/srv/Ωmega/" << 2 << zulang;
+    }
+    void newDataDirectoryNeedsFixedOrNetworkDriveAndAStorableName()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(int, typ);
+        QFETCH(QString, erste);
+        const Meldung m = NeuesVerzeichnisPruefen(ordner, int16_t(typ), "/alt/Dateien/");
+        if (erste.isEmpty()) {
+            QVERIFY(m.text.isEmpty());
+            return;
+        }
+        QVERIFY2(m.text.startsWith(erste), qPrintable(m.text));
+        QVERIFY(m.text.endsWith("\r\nDas Verzeichnis für die Velmora-Dateien bleibt weiterhin:\r/alt/Dateien/"));
+        QCOMPARE(m.titel, QString("Auftrag ausgeführt..."));
+    }
+
+    void withoutProfileTheProgramDoesNotStart()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        QVERIFY(!ProgrammStarten(u.programm("")));
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QCOMPARE(dialoge.gezeigt[0].symbol, Symbol::Kritisch);
+        QVERIFY(dialoge.letzterText().contains("Schulprofil.PVQ"));
+    }
+
+    void startReadsProfileAndSetsTheSharedState()
+    {
+        Jahresumgebung u(QDate(2026, 10, 1), 3);
+        profilAblegen(u, beispielprofil());
+        SkriptDialoge dialoge;
+        Druckschrift = "Courier";
+        Graueinfaerbung = false;
+
+        QVERIFY(ProgrammStarten(u.programm("")));
+        QVERIFY(dialoge.gezeigt.isEmpty());
+        QCOMPARE(ProgrammPfad, u.programm(""));
+        QCOMPARE(DatenPfad, u.programm("Dateien/"));
+        QVERIFY(QFileInfo(u.programm("Dateien")).isDir());
+        QCOMPARE(ProfilZahl, int16_t(30));
+        QCOMPARE(Profil.UntisHinweis, QString("1"));
+        QCOMPARE(satzAusDatei<Schulprofil>(u.programm(ProfilDateiName), 1).UntisHinweis, QString("0"));
+        QCOMPARE(SchulKopf, QString("Realschule am Berg  Talheim"));
+        QCOMPARE(VersionsText, VersionsTextBilden());
+        QCOMPARE(Druckschrift, QString("Arial"));
+        QVERIFY(Graueinfaerbung);
+        QCOMPARE(SchuljahrVersatz, int16_t(0));
+        QCOMPARE(PfadDAT, u.programm("Dateien/DAT2026_27.PVQ"));
+    }
+
+    void missingSavedDirectoryIsCreatedAfterOneMessage()
+    {
+        Jahresumgebung u;
+        const QString gespeichert = u.verzeichnis.filePath("Schule/Daten/");
+        profilAblegen(u, beispielprofil(gespeichert));
+        SkriptDialoge dialoge;
+        QVERIFY(ProgrammStarten(u.programm("")));
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QCOMPARE(dialoge.gezeigt[0].titel, QString("Velmora Meldung..."));
+        QVERIFY(QFileInfo(gespeichert).isDir());
+        QCOMPARE(DatenPfad, gespeichert);
+        QCOMPARE(PfadLEH, gespeichert + "LEH2026_27.PVQ");
+    }
+
+    void unreachableSavedDirectoryIsBlankedInTheProfile()
+    {
+        Jahresumgebung u;
+        const Schulprofil vorher = beispielprofil("D:\\Schule\\Daten\\");
+        profilAblegen(u, vorher);
+        SkriptDialoge dialoge;
+        QVERIFY(ProgrammStarten(u.programm("")));
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QCOMPARE(dialoge.gezeigt[0].titel, QString("Hinweis..."));
+        QCOMPARE(DatenPfad, u.programm("Dateien/"));
+
+        // Offsets 168 UntisHinweis, 220 Datenverzeichnis (100); everything else as it was.
+        const QByteArray danach = Testhilfen::dateiInhalt(u.programm(ProfilDateiName));
+        QByteArray erwartet = Satzcodec::inBytes(vorher);
+        erwartet[168] = '1';
+        erwartet.replace(220, 100, QByteArray(100, ' '));
+        QCOMPARE(danach, erwartet);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProgrammstart)
+#include "tst_Programmstart.moc"
