@@ -1,5 +1,7 @@
 #include "FrmAnfang.h"
 
+#include "FrmKlassen.h"
+
 #include "Dateiroutinen.h"
 #include "Fensterhilfen.h"
 #include "Fensterzustand.h"
@@ -28,7 +30,7 @@ Fenstertabelle& FrmAnfang::Oeffner()
 {
     // A window still to come has no opener yet; its button stays disabled until it has one.
     static Fenstertabelle tabelle = {
-        {QStringLiteral("FrmLehr"), {}}, {QStringLiteral("FrmRaum"), {}},      {QStringLiteral("FrmKlassen"), {}},
+        {QStringLiteral("FrmLehr"), {}}, {QStringLiteral("FrmRaum"), {}},      {QStringLiteral("FrmKlassen"), [] { return new FrmKlassen(); }},
         {QStringLiteral("FrmFach"), {}}, {QStringLiteral("FrmFachFolge"), {}}, {QStringLiteral("FrmZeit"), {}},
     };
     return tabelle;

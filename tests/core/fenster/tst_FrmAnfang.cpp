@@ -27,20 +27,17 @@ public:
 class Ersatz
 {
 public:
+    Ersatz() : oeffner_(FrmAnfang::Oeffner()), importe_(FrmAnfang::Einleseroutinen()) {}
     ~Ersatz()
     {
-        for (const QString& name : namen_)
-            FrmAnfang::Oeffner()[name] = {};
-        FrmAnfang::Einleseroutinen() = {};
+        FrmAnfang::Oeffner() = oeffner_;
+        FrmAnfang::Einleseroutinen() = importe_;
     }
-    void fenster(const QString& name)
-    {
-        FrmAnfang::Oeffner()[name] = [name] { return new Attrappe(name); };
-        namen_ << name;
-    }
+    void fenster(const QString& name) { FrmAnfang::Oeffner()[name] = [name] { return new Attrappe(name); }; }
 
 private:
-    QStringList namen_;
+    const Fenstertabelle oeffner_;
+    const FrmAnfang::Importe importe_;
 };
 
 Schulprofil beispielprofil()
@@ -107,12 +104,26 @@ private slots:
         QVERIFY(a->cmdAnfangsdaten(8)->isHidden());
         QVERIFY(a->cmdAnfangsdaten(8)->text().isEmpty());
         QVERIFY(a->cmdUntis(0)->isHidden() && a->cmdUntis(1)->isHidden());
-        // Only the data directory is there yet; the rest is marked as coming later.
+        // The data directory and the classes are there yet; the rest is marked as coming later.
         for (int i : a->cmdAnfangsdaten.indizes()) {
-            QCOMPARE(a->cmdAnfangsdaten(i)->isEnabled(), i == 11 || i == 8);
-            if (i != 11 && i != 8)
+            const bool da = i == 11 || i == 8 || i == 4;
+            QCOMPARE(a->cmdAnfangsdaten(i)->isEnabled(), da);
+            if (!da)
                 QCOMPARE(a->cmdAnfangsdaten(i)->toolTip(), NichtVerfuegbarText);
         }
+    }
+
+    void classesButtonOpensTheClassGrid()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* a = laden(u);
+        a->cmdAnfangsdaten(4)->click();
+        auto* klassen = Fenster::geladene().last();
+        QCOMPARE(klassen->objectName(), QString("FrmKlassen"));
+        QCOMPARE(klassen->windowTitle(), QString("Klassen im Schuljahr 2026/27"));
+        QVERIFY(DateiVorhanden(PfadDAT));
+        klassen->close();
     }
 
     void aMasterDataWindowOpensOnceItsOpenerIsThere()
