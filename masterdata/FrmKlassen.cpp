@@ -440,26 +440,19 @@ void FrmKlassen::lehrerVerknuepfen(bool vertreter, const QString& alt, const QSt
 
 void FrmKlassen::tbKlLehrer_Validate(int r, bool& cancel)
 {
-    QLineEdit* feld = tbKlLehrer(r);
-    feld->setText(Kurz4(feld->text()));
-    const Urteil u = LehrerPruefen(LehrerSuchen(feld->text(), lehrerDateinummer_), feld->text());
-    if (u.ablehnen) {
-        zeigen(u.meldung);
-        TextMarkieren(feld);
-        cancel = true;
-        return;
-    }
-    KlasseSatz k = klasseLesen(r);
-    const QString alt = k.KlLehrer;
-    k.KlLehrer = feld->text();
-    klasseSchreiben(r, k);
-    lehrerVerknuepfen(false, alt, k.KlLehrer, k.Kurz);
-    libLehrer->setEnabled(false);
+    lehrerfeldPruefen(r, false, cancel);
 }
 
 void FrmKlassen::tbVertreter_Validate(int r, bool& cancel)
 {
-    QLineEdit* feld = tbVertreter(r);
+    lehrerfeldPruefen(r, true, cancel);
+}
+
+// The class-teacher and the deputy field: a teacher of the list or nothing; the class record
+// and the teachers' links change together.
+void FrmKlassen::lehrerfeldPruefen(int r, bool vertreter, bool& cancel)
+{
+    QLineEdit* feld = vertreter ? tbVertreter(r) : tbKlLehrer(r);
     feld->setText(Kurz4(feld->text()));
     const Urteil u = LehrerPruefen(LehrerSuchen(feld->text(), lehrerDateinummer_), feld->text());
     if (u.ablehnen) {
@@ -469,10 +462,11 @@ void FrmKlassen::tbVertreter_Validate(int r, bool& cancel)
         return;
     }
     KlasseSatz k = klasseLesen(r);
-    const QString alt = k.Vertreter;
-    k.Vertreter = feld->text();
+    QString& eintrag = vertreter ? k.Vertreter : k.KlLehrer;
+    const QString alt = eintrag;
+    eintrag = feld->text();
     klasseSchreiben(r, k);
-    lehrerVerknuepfen(true, alt, k.Vertreter, k.Kurz);
+    lehrerVerknuepfen(vertreter, alt, eintrag, k.Kurz);
     libLehrer->setEnabled(false);
 }
 

@@ -72,6 +72,7 @@ private:
 
     // The class teacher (or deputy) field of class `klasse` changed from teacher `alt` to `neu`:
     // `neu` gets the link, `alt` loses it where it still names this class.
+    void lehrerfeldPruefen(int r, bool vertreter, bool& cancel);
     void lehrerVerknuepfen(bool vertreter, const QString& alt, const QString& neu, const QString& klasse);
     KlasseSatz klasseLesen(int r) const;
     void klasseSchreiben(int r, const KlasseSatz& k);
