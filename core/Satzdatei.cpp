@@ -100,6 +100,21 @@ void Satzdatei::schreiben(int satznr, const QByteArray& bytes)
         dateiFehler(f);
 }
 
+void Satzdatei::lueckeFuellen(int satznr, const QByteArray& leerBild)
+{
+    pruefen(satznr);
+    const qint64 ende = groesse();
+    const qint64 beginn = qint64(satznr - 1) * satzlaenge_;
+    if (ende >= beginn || leerBild.size() != satzlaenge_)
+        return;
+    QByteArray fuellung(beginn - ende, Qt::Uninitialized);
+    for (qint64 p = ende; p < beginn; ++p)
+        fuellung[p - ende] = leerBild[p % satzlaenge_];
+    QFile& f = datei(true);
+    if (!f.seek(ende) || f.write(fuellung) != fuellung.size())
+        dateiFehler(f);
+}
+
 qint64 Satzdatei::groesse() const
 {
     const QFile& f = datei(false);

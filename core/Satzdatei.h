@@ -45,9 +45,16 @@ public:
     static void alleFreigeben(const QString& pfad);
 
     template <class S> S lesen(int satznr) const { return Satzcodec::ausBytes<S>(lesen(satznr)); }
-    template <class S> void schreiben(int satznr, const S& satz) { schreiben(satznr, Satzcodec::inBytes(satz)); }
+    // A record written beyond the end of the file first fills the gap with blank records (and
+    // completes a cut-off last record), so that no record of the file holds stray zero bytes.
+    template <class S> void schreiben(int satznr, const S& satz)
+    {
+        lueckeFuellen(satznr, Satzcodec::inBytes(Satzcodec::leer<S>()));
+        schreiben(satznr, Satzcodec::inBytes(satz));
+    }
 
 private:
+    void lueckeFuellen(int satznr, const QByteArray& leerBild);
     QFile& datei(bool zumSchreiben) const;
     void pruefen(int satznr) const;
 

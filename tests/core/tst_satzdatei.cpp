@@ -21,6 +21,7 @@ private slots:
     void dateinummern();
     void oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck();
     void ersetzte_datei_erreicht_jeder_halter();
+    void abgeschnittener_satz_wird_beim_verlaengern_ergaenzt();
 
 private:
     QTemporaryDir dir_;
@@ -77,7 +78,8 @@ void TestSatzdatei::schreiben_verlaengert_aber_kuerzt_nie()
     QCOMPARE(Datei(nr).groesse(), 24 * 5);
     SatzSchreiben(nr, 8, RaumSatz{QStringLiteral("R8"), QString()});
     QCOMPARE(Datei(nr).groesse(), 24 * 8);
-    QVERIFY(IstLeer(SatzLesen<RaumSatz>(nr, 7).Kurz)); // the gap reads as empty
+    QVERIFY(IstLeer(SatzLesen<RaumSatz>(nr, 7).Kurz)); // the gap holds blank records
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")).mid(24 * 5, 24 * 2), QByteArray(48, ' '));
     QCOMPARE(SatzLesen<RaumSatz>(nr, 8).Kurz, QStringLiteral("R8  "));
     QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, SatzLesen<RaumSatz>(nr, 0));
 }
@@ -149,6 +151,19 @@ void TestSatzdatei::ersetzte_datei_erreicht_jeder_halter()
     QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz, QStringLiteral("Neu "));
     SatzSchreiben(nr, 2, RaumSatz{QStringLiteral("Zwei"), QString()});
     QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")).mid(24, 4), QByteArray("Zwei"));
+}
+
+void TestSatzdatei::abgeschnittener_satz_wird_beim_verlaengern_ergaenzt()
+{
+    // A stundentafel record cut off after its first float: the rest is completed with the blank
+    // record's bytes (zero numbers, blank texts), not left as stray bytes.
+    Testhilfen::dateiSchreiben(pfad("ST.PVQ"), Testhilfen::hex("00 00 80 40"));
+    const int16_t nr = DateiOeffnenFrei(pfad("ST.PVQ"), StundentafelSatz::Laenge);
+    SatzSchreiben(nr, 2, Satzcodec::leer<StundentafelSatz>());
+    const auto erster = SatzLesen<StundentafelSatz>(nr, 1);
+    QCOMPARE(erster.FachNr[1], 4.0f);
+    QCOMPARE(erster.Merkmal[30], QString(10, QLatin1Char(' ')));
+    QCOMPARE(Datei(nr).groesse(), 2 * 780);
 }
 
 QTEST_GUILESS_MAIN(TestSatzdatei)

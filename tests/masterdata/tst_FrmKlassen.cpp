@@ -227,6 +227,25 @@ private slots:
         QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), vorher);
     }
 
+    void damagedClassFileOpensAndLosesNothing()
+    {
+        // Two whole classes and the first bytes of a third: a cut-off file.
+        QByteArray kurz = saetzeBytes(QList<KlasseSatz>{klasse(QStringLiteral("5a")), klasse(QStringLiteral("5b"))});
+        kurz += QByteArray("5c  ");
+        Testhilfen::dateiSchreiben(PfadDAT, kurz);
+        oeffnen();
+        QCOMPARE(feld(QStringLiteral("tbKurz_2"))->text(), QStringLiteral("5b  "));
+        QCOMPARE(feld(QStringLiteral("tbKurz_3"))->text(), QStringLiteral("5c  "));
+        QVERIFY(feld(QStringLiteral("tbKurz_4"))->text().trimmed().isEmpty());
+        tippen(QStringLiteral("tbKurz_4"), QStringLiteral("6a"));
+        QCOMPARE(klasseAufPlatte(4).Kurz, QStringLiteral("6a  "));
+        QCOMPARE(klasseAufPlatte(1).Kurz, QStringLiteral("5a  "));
+        QCOMPARE(klasseAufPlatte(3).Kurz, QStringLiteral("5c  "));
+        QCOMPARE(klasseAufPlatte(3).KlLehrer, QStringLiteral("    ")); // completed, not zero bytes
+        QVERIFY(Testhilfen::dateiInhalt(PfadDAT).startsWith(kurz));
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
     void emptyRowsAreEnteredAtTheFirstGap_data()
     {
         QTest::addColumn<int>("klassen");
