@@ -3,9 +3,9 @@
 // A file that is already there (a school's own profile, standard files a school has saved)
 // is left as it is.
 
-#include "Dateiroutinen.h"
-#include "Saetze.h"
-#include "Schulprofil.h"
+#include "core/Dateiroutinen.h"
+#include "core/Saetze.h"
+#include "core/Schulprofil.h"
 
 #include <QByteArray>
 #include <QDir>

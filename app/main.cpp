@@ -1,7 +1,8 @@
 // Velmora: planning, keeping and printing the organisation of a school's years.
 
-#include "FrmHauptmenue.h"
-#include "QtDialoge.h"
+#include "app/Fensteranmeldung.h"
+#include "app/FrmHauptmenue.h"
+#include "platform/QtDialoge.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgrammTitel());
+    FensterAnmelden();
     QtDialoge dialoge;
     DialogeSetzen(&dialoge);
 

@@ -1,8 +1,8 @@
-#include "Dateiroutinen.h"
+#include "core/Dateiroutinen.h"
 
-#include "Dialogdienst.h"
-#include "Laufzeitfehler.h"
-#include "Satzdatei.h"
+#include "core/Dialogdienst.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Satzdatei.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "Datensicherung.h"
+#include "core/Datensicherung.h"
 
-#include "Dateiroutinen.h"
-#include "Jahresdateien.h"
-#include "Laufzeitfehler.h"
-#include "Satzdatei.h"
-#include "Schuljahr.h"
+#include "core/Dateiroutinen.h"
+#include "core/Jahresdateien.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 
 #include <QDir>
 #include <QFile>

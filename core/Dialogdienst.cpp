@@ -1,4 +1,4 @@
-#include "Dialogdienst.h"
+#include "core/Dialogdienst.h"
 
 namespace {
 

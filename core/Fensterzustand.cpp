@@ -1,4 +1,4 @@
-#include "Fensterzustand.h"
+#include "core/Fensterzustand.h"
 
 float FaktorX = 1.0f;
 float FaktorY = 1.0f;

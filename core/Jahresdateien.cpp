@@ -1,13 +1,13 @@
-#include "Jahresdateien.h"
+#include "core/Jahresdateien.h"
 
-#include "Dateiroutinen.h"
-#include "Dialogdienst.h"
-#include "Programm.h"
-#include "Puffer.h"
-#include "Satzdatei.h"
-#include "Schuljahr.h"
-#include "Schulprofil.h"
-#include "Textroutinen.h"
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Programm.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Textroutinen.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 // Files of other years are never created: a missing one opens as empty and stays missing
 // until something is written to it.
 
-#include "Saetze.h"
+#include "core/Saetze.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "Jahresroutinen.h"
+#include "core/Jahresroutinen.h"
 
-#include "Jahresdateien.h"
-#include "Konfliktpruefung.h"
-#include "KuerzelErsetzen.h"
-#include "Satzdatei.h"
-#include "Schuljahr.h"
-#include "Suchen.h"
+#include "core/Jahresdateien.h"
+#include "core/Konfliktpruefung.h"
+#include "core/KuerzelErsetzen.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Suchen.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The renaming, the period conflict test and the derivation of a teacher's assignments as the
 // windows call them: on the files of the selected year, which these routines open and close.
 
-#include "Lehrauftraege.h"
-#include "Saetze.h"
+#include "core/Lehrauftraege.h"
+#include "core/Saetze.h"
 
 #include <QString>
 #include <cstdint>

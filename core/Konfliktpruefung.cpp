@@ -1,7 +1,7 @@
-#include "Konfliktpruefung.h"
+#include "core/Konfliktpruefung.h"
 
-#include "Satzdatei.h"
-#include "Textroutinen.h"
+#include "core/Satzdatei.h"
+#include "core/Textroutinen.h"
 
 #include <algorithm>
 
@@ -62,8 +62,8 @@ Konflikt KonfliktSuchen(const std::vector<KlasseSatz>& klassen, const QString& k
             if (gleich && WochenKollision(ug, stunde.UG[g]) == 1) {
                 const QString text =
                     modus == 2 ? QStringLiteral(" schon verplant: ") : QStringLiteral(" schon belegt:");
-                return {true, kuerzel + text + QLatin1Char('\r') + Trimmen(klasse.Kurz) +
-                                  QStringLiteral(" Gruppe ") + QString::number(g)};
+                return {true, kuerzel + text + QLatin1Char('\r') + Trimmen(klasse.Kurz) + QStringLiteral(" Gruppe ") +
+                                  QString::number(g)};
             }
         }
     }

@@ -6,7 +6,7 @@
 // second half-year. Two entries of one period collide unless one is "u" and the other "g", or
 // one is "1" and the other "2".
 
-#include "Saetze.h"
+#include "core/Saetze.h"
 
 #include <QString>
 #include <cstdint>

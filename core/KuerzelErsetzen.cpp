@@ -1,8 +1,8 @@
-#include "KuerzelErsetzen.h"
+#include "core/KuerzelErsetzen.h"
 
-#include "Dialogdienst.h"
-#include "Satzdatei.h"
-#include "Textroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Satzdatei.h"
+#include "core/Textroutinen.h"
 
 #include <algorithm>
 

@@ -26,7 +26,7 @@
 //   class (working groups) follows the teacher's Schulart.
 // School types are compared as codes (SchulartNummer of the stored text).
 
-#include "Saetze.h"
+#include "core/Saetze.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "Lehrauftraege.h"
+#include "core/Lehrauftraege.h"
 
-#include "Dialogdienst.h"
-#include "Laufzeitfehler.h"
-#include "Satzdatei.h"
-#include "Text1252.h"
-#include "Textroutinen.h"
-#include "Zahlen.h"
+#include "core/Dialogdienst.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Satzdatei.h"
+#include "core/Text1252.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
 
 #include <algorithm>
 #include <array>

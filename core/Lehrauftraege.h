@@ -17,7 +17,7 @@
 // assignments found stay in their rows, and the hours of any further ones still count in
 // UnterrichtetStd; the teacher is told once per call.
 
-#include "Saetze.h"
+#include "core/Saetze.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Programm.h"
+#include "core/Programm.h"
 
 QString ProgrammPfad;
 QString DatenPfad;

@@ -1,13 +1,13 @@
-#include "Programmstart.h"
+#include "core/Programmstart.h"
 
-#include "Dateiroutinen.h"
-#include "Laufzeitfehler.h"
-#include "Programm.h"
-#include "Schuljahr.h"
-#include "Text1252.h"
-#include "Textroutinen.h"
-#include "Umwandlung.h"
-#include "basACDebug.h"
+#include "core/Dateiroutinen.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Programm.h"
+#include "core/Schuljahr.h"
+#include "core/Text1252.h"
+#include "core/Textroutinen.h"
+#include "core/Umwandlung.h"
+#include "core/basACDebug.h"
 
 #include <QDir>
 

@@ -4,8 +4,8 @@
 // menu's load runs ProgrammStarten; the start-data menu checks a newly chosen data directory
 // with NeuesVerzeichnisPruefen.
 
-#include "Dialogdienst.h"
-#include "Schulprofil.h"
+#include "core/Dialogdienst.h"
+#include "core/Schulprofil.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Puffer.h"
+#include "core/Puffer.h"
 
 KlasseSatz AktKlasse = Satzcodec::leer<KlasseSatz>();
 KlasseSatz KlasseLeer = Satzcodec::leer<KlasseSatz>();

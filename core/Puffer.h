@@ -4,7 +4,7 @@
 // works on copies of its own and writes through the record-file layer. The blank-record
 // buffers only ever hold the blank record.
 
-#include "Saetze.h"
+#include "core/Saetze.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Saetze.h"
+#include "core/Saetze.h"
 
-#include "Zahlen.h"
+#include "core/Zahlen.h"
 
 namespace {
 const QString null2 = QStringLiteral("0 ");

@@ -2,7 +2,7 @@
 // The records of the data files, field for field in file order. Texts are held as read
 // (full width, blank-padded); Satzcodec::inBytes pads or cuts them to their width again.
 
-#include "Satzfelder.h"
+#include "core/Satzfelder.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Satzdatei.h"
+#include "core/Satzdatei.h"
 
 #include <QFile>
 #include <QFileInfo>

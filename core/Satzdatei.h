@@ -5,7 +5,7 @@
 // writes. Closing "all files" only releases the handles: every file number stays reachable
 // and its file reopens on the next access.
 
-#include "Satzfelder.h"
+#include "core/Satzfelder.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,8 +5,8 @@
 // `template <class V> void felder(V& v)`; reading, writing, blanking and measuring all walk
 // that one list.
 
-#include "Laufzeitfehler.h"
-#include "Text1252.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Text1252.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Schuljahr.h"
+#include "core/Schuljahr.h"
 
-#include "Programm.h"
+#include "core/Programm.h"
 
 int16_t SchuljahrVersatz = 0;
 

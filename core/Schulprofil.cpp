@@ -1,9 +1,9 @@
-#include "Schulprofil.h"
+#include "core/Schulprofil.h"
 
-#include "Dateiroutinen.h"
-#include "Programm.h"
-#include "Satzdatei.h"
-#include "Zahlen.h"
+#include "core/Dateiroutinen.h"
+#include "core/Programm.h"
+#include "core/Satzdatei.h"
+#include "core/Zahlen.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // The school profile: the program's one configuration record, kept in a file of the program
 // directory that comes with the installation and that the school edits for itself.
 
-#include "Satzfelder.h"
+#include "core/Satzfelder.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "Sperre.h"
+#include "core/Sperre.h"
 
-#include "Dateiroutinen.h"
-#include "Dialogdienst.h"
-#include "Programm.h"
-#include "Schulprofil.h"
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Programm.h"
+#include "core/Schulprofil.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "Suchen.h"
+#include "core/Suchen.h"
 
-#include "Jahresdateien.h"
-#include "Puffer.h"
-#include "Satzdatei.h"
-#include "Text1252.h"
-#include "Textroutinen.h"
+#include "core/Jahresdateien.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "core/Text1252.h"
+#include "core/Textroutinen.h"
 
 namespace {
 

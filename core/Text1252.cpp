@@ -1,4 +1,4 @@
-#include "Text1252.h"
+#include "core/Text1252.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "Textroutinen.h"
+#include "core/Textroutinen.h"
 
-#include "Satzdatei.h"
-#include "Zahlen.h"
+#include "core/Satzdatei.h"
+#include "core/Zahlen.h"
 
 #include <QStringList>
 #include <cmath>

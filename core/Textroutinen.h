@@ -2,7 +2,7 @@
 // Small shared routines on fixed-width texts, digits, codes and days.
 // Positions count from 1; texts compare by character code, case-sensitive.
 
-#include "Saetze.h"
+#include "core/Saetze.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "Umwandlung.h"
+#include "core/Umwandlung.h"
 
-#include "Dateiroutinen.h"
-#include "Jahresdateien.h"
-#include "Programm.h"
-#include "Saetze.h"
-#include "Satzdatei.h"
-#include "Schuljahr.h"
+#include "core/Dateiroutinen.h"
+#include "core/Jahresdateien.h"
+#include "core/Programm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Zahlen.h"
+#include "core/Zahlen.h"
 
-#include "Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 #include <charconv>
 #include <cmath>

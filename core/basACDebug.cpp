@@ -1,10 +1,10 @@
-#include "basACDebug.h"
+#include "core/basACDebug.h"
 
-#include "Dateiroutinen.h"
-#include "Dialogdienst.h"
-#include "Laufzeitfehler.h"
-#include "Programm.h"
-#include "Text1252.h"
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Programm.h"
+#include "core/Text1252.h"
 
 #include <QCoreApplication>
 #include <QFile>

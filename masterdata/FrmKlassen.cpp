@@ -1,11 +1,11 @@
-#include "FrmKlassen.h"
+#include "masterdata/FrmKlassen.h"
 
-#include "Fensterhilfen.h"
-#include "Hilfe.h"
-#include "Klassenregeln.h"
-#include "ModHm.h"
-#include "frmAnfrage.h"
-#include "frmFortschritt.h"
+#include "core/ModHm.h"
+#include "masterdata/Klassenregeln.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Hilfe.h"
+#include "platform/frmAnfrage.h"
+#include "platform/frmFortschritt.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,8 +8,8 @@
 // file numbers of its own (the shared DateinummerLehrer is set too, but not relied on), and
 // reads each record immediately before it changes it.
 
-#include "Fenster.h"
-#include "Saetze.h"
+#include "core/Saetze.h"
+#include "platform/Fenster.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "Klassenregeln.h"
+#include "masterdata/Klassenregeln.h"
 
 namespace Klassenregeln {
 

@@ -3,7 +3,7 @@
 // shows, and the row operations that move classes together with their assignment-plan cells.
 // The window reads the records, asks a rule, shows its answer and writes the result.
 
-#include "ModHm.h"
+#include "core/ModHm.h"
 
 #include <vector>
 

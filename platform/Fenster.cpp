@@ -1,4 +1,4 @@
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

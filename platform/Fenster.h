@@ -59,8 +59,8 @@
 //       });
 //   }
 
-#include "Laufzeitfehler.h"
-#include "basACDebug.h"
+#include "core/Laufzeitfehler.h"
+#include "core/basACDebug.h"
 
 #include <QLabel>
 #include <QPointer>

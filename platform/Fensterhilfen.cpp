@@ -1,8 +1,8 @@
-#include "Fensterhilfen.h"
+#include "platform/Fensterhilfen.h"
 
-#include "Fenster.h"
-#include "Fensterzustand.h"
-#include "Zahlen.h"
+#include "core/Fensterzustand.h"
+#include "core/Zahlen.h"
+#include "platform/Fenster.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

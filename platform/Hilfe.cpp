@@ -1,8 +1,8 @@
-#include "Hilfe.h"
+#include "platform/Hilfe.h"
 
-#include "Dateiroutinen.h"
-#include "Dialogdienst.h"
-#include "Programm.h"
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Programm.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "QtDialoge.h"
+#include "platform/QtDialoge.h"
 
-#include "Hilfe.h"
-#include "frmFortschritt.h"
+#include "platform/Hilfe.h"
+#include "platform/frmFortschritt.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // The real message boxes, input boxes, folder and file dialogs and progress display.
 
-#include "Dialogdienst.h"
+#include "core/Dialogdienst.h"
 
 #include <QPointer>
 

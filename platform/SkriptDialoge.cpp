@@ -1,6 +1,6 @@
-#include "SkriptDialoge.h"
+#include "platform/SkriptDialoge.h"
 
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 SkriptDialoge::SkriptDialoge()
 {

@@ -8,7 +8,7 @@
 // would, and its name is recorded in `fensterGezeigt`. A window left open by its script is closed
 // as by its close box; one with no script queued is closed at once and counted in `unbeantwortet`.
 
-#include "Dialogdienst.h"
+#include "core/Dialogdienst.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,11 +1,11 @@
-#include "frmAbkuerzungen.h"
+#include "platform/frmAbkuerzungen.h"
 
-#include "Dateiroutinen.h"
-#include "Fensterhilfen.h"
-#include "Fensterzustand.h"
-#include "Programm.h"
-#include "Saetze.h"
-#include "Satzdatei.h"
+#include "core/Dateiroutinen.h"
+#include "core/Fensterzustand.h"
+#include "core/Programm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QListWidget>
 

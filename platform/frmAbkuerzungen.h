@@ -4,7 +4,7 @@
 // it and shows it modally; a double click writes the line's 2-character code into the form's
 // label lbErmäßigungArt(Ind) and closes the list. Closing it otherwise changes nothing.
 
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 class QListWidget;
 

@@ -1,9 +1,9 @@
-#include "frmAnfrage.h"
+#include "platform/frmAnfrage.h"
 
-#include "Fensterhilfen.h"
-#include "Fensterzustand.h"
-#include "Puffer.h"
-#include "Zahlen.h"
+#include "core/Fensterzustand.h"
+#include "core/Puffer.h"
+#include "core/Zahlen.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QCheckBox>
 #include <QPushButton>

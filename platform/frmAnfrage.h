@@ -4,7 +4,7 @@
 // answer from GewaehlteSchulart: every selected option sets it, the preselection at loading too.
 // Closing with "Standarddatei" ticked sets `speichern` of every loaded StandarddateiZiel.
 
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 class QCheckBox;
 class QPushButton;

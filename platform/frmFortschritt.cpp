@@ -1,7 +1,7 @@
-#include "frmFortschritt.h"
+#include "platform/frmFortschritt.h"
 
-#include "Fensterhilfen.h"
-#include "Fensterzustand.h"
+#include "core/Fensterzustand.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QProgressBar>
 

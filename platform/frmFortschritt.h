@@ -2,7 +2,7 @@
 // The progress window that long operations show while they run, not modal. The caller may
 // replace its caption, sets the range and value of pgrBar as it goes and unloads it when done.
 
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 class QProgressBar;
 

@@ -1,7 +1,7 @@
-#include "frmListen.h"
+#include "platform/frmListen.h"
 
-#include "Fensterhilfen.h"
-#include "Fensterzustand.h"
+#include "core/Fensterzustand.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -8,7 +8,7 @@
 // The pick writes only into a field of the window that opened the list: a ZielTextfeld left over
 // from another window, or none, is reported as a failure and receives nothing.
 
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
-#include "frmMessage.h"
+#include "platform/frmMessage.h"
 
-#include "Fensterzustand.h"
+#include "core/Fensterzustand.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // sets AntwortJa to true, "Nein" to false, "Gelesen" leaves it; each closes the window. The
 // window is neither scaled nor placed by itself.
 
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,7 +1,7 @@
-#include "frmNachricht.h"
+#include "platform/frmNachricht.h"
 
-#include "Fensterhilfen.h"
-#include "Fensterzustand.h"
+#include "core/Fensterzustand.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QGroupBox>
 #include <QPushButton>

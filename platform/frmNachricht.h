@@ -2,7 +2,7 @@
 // A notice of up to three lines with one acknowledging button. The caller sets the texts of
 // lbZeile(1) to (3) and shows it; "Zur Kenntnis genommen" closes it.
 
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 class QGroupBox;
 class QPushButton;

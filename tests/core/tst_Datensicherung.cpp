@@ -1,10 +1,10 @@
 // Backup and restore of a year's files: which files count and are copied, the question before
 // replacing, the files kept aside, and a failed run leaving the target as it was.
 
-#include "Datensicherung.h"
-#include "Jahresumgebung.h"
-#include "ModHm.h"
-#include "Testhilfen.h"
+#include "core/Datensicherung.h"
+#include "core/ModHm.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "Jahresumgebung.h"
-#include "ModHm.h"
-#include "SkriptDialoge.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 

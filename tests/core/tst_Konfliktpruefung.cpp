@@ -1,8 +1,8 @@
-#include "Konfliktpruefung.h"
-#include "Puffer.h"
-#include "Satzdatei.h"
-#include "Stundenplanbau.h"
-#include "Testhilfen.h"
+#include "core/Konfliktpruefung.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

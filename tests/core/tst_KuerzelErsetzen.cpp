@@ -1,10 +1,10 @@
-#include "Fortschrittsprotokoll.h"
-#include "KuerzelErsetzen.h"
-#include "Laufzeitfehler.h"
-#include "Puffer.h"
-#include "Satzdatei.h"
-#include "Stundenplanbau.h"
-#include "Testhilfen.h"
+#include "core/KuerzelErsetzen.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "tests/support/Fortschrittsprotokoll.h"
+#include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "Fortschrittsprotokoll.h"
-#include "Lehrauftraege.h"
-#include "Puffer.h"
-#include "Satzdatei.h"
-#include "Stundenplanbau.h"
-#include "Testhilfen.h"
+#include "core/Lehrauftraege.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "tests/support/Fortschrittsprotokoll.h"
+#include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

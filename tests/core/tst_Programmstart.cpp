@@ -1,10 +1,10 @@
 // The start-up of the program without its window: profile, data directory, school line, and
 // the check of a newly chosen data directory.
 
-#include "Jahresumgebung.h"
-#include "ModHm.h"
-#include "SkriptDialoge.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "Jahresumgebung.h"
-#include "ModHm.h"
+#include "core/ModHm.h"
+#include "tests/support/Jahresumgebung.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // The password of the restricted main menu: how it is derived and kept, and when switching the
 // mode on or off is allowed.
 
-#include "Jahresumgebung.h"
-#include "ModHm.h"
-#include "SkriptDialoge.h"
-#include "Sperre.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "core/Sperre.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 

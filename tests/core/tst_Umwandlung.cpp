@@ -1,6 +1,6 @@
-#include "Jahresumgebung.h"
-#include "ModHm.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 

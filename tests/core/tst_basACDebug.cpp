@@ -1,13 +1,13 @@
 // The error log: its five lines, its file, the report box and the catch helper of the handlers.
 
-#include "Laufzeitfehler.h"
-#include "Programm.h"
-#include "Saetze.h"
-#include "Satzdatei.h"
-#include "SkriptDialoge.h"
-#include "Testhilfen.h"
-#include "Text1252.h"
-#include "basACDebug.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Programm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Text1252.h"
+#include "core/basACDebug.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QDir>
 #include <QRegularExpression>

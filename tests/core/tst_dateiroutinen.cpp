@@ -1,6 +1,6 @@
-#include "ModHm.h"
-#include "SkriptDialoge.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 

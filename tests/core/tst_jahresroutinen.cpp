@@ -1,11 +1,11 @@
 // The renaming, the conflict test and the assignment derivation on the year files, as the
 // windows call them: the routines open and close the files themselves.
 
-#include "Jahresumgebung.h"
-#include "ModHm.h"
-#include "SkriptDialoge.h"
-#include "Stundenplanbau.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The records' exact bytes: each fixture pins field offsets; decoding it and encoding the
 // result must give the same bytes back.
 
-#include "ModHm.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The record-file layer: whole records by number, blank past the end, several holders of one
 // file, and "close all" that never breaks another holder.
 
-#include "ModHm.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "ModHm.h"
-#include "Testhilfen.h"
+#include "core/ModHm.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Number handling: the hours text, reading stored numbers, rounding and dates, whatever the
 // machine's locale.
 
-#include "ModHm.h"
+#include "core/ModHm.h"
 
 #include <QtTest>
 #include <clocale>

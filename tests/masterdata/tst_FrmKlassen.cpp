@@ -1,14 +1,14 @@
 // The class grid driven offscreen with real key, mouse and focus events; the records are checked
 // on disk.
 
-#include "Fenstertest.h"
-#include "FrmKlassen.h"
-#include "Jahresumgebung.h"
-#include "Klassenregeln.h"
-#include "ModHm.h"
-#include "SkriptDialoge.h"
-#include "Testhilfen.h"
-#include "frmAnfrage.h"
+#include "core/ModHm.h"
+#include "masterdata/FrmKlassen.h"
+#include "masterdata/Klassenregeln.h"
+#include "platform/SkriptDialoge.h"
+#include "platform/frmAnfrage.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QCheckBox>
 #include <QDir>

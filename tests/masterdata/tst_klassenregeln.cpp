@@ -1,8 +1,8 @@
 // The class grid's rules on records: what a field accepts and the row operations that move
 // classes together with their assignment-plan cells.
 
-#include "Klassenregeln.h"
-#include "SkriptDialoge.h"
+#include "masterdata/Klassenregeln.h"
+#include "platform/SkriptDialoge.h"
 
 #include <QtTest>
 

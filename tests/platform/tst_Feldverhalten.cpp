@@ -1,9 +1,9 @@
 // The behaviour of the windows' controls, driven with real key, mouse and focus events.
 
-#include "Fenster.h"
-#include "Fenstertest.h"
-#include "Programm.h"
-#include "SkriptDialoge.h"
+#include "core/Programm.h"
+#include "platform/Fenster.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Fenstertest.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Scaling a window to the screen, centring, text selection, highlighting and list tab stops.
 
-#include "Fenster.h"
-#include "Fensterhilfen.h"
-#include "Fensterzustand.h"
+#include "core/Fensterzustand.h"
+#include "platform/Fenster.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,20 +1,20 @@
 // The shared dialogs, each answered through the scripted test backend: the school-type question,
 // the pick list, the reduction-code list, the two notices and the progress window.
 
-#include "Fenstertest.h"
-#include "Fensterzustand.h"
-#include "Programm.h"
-#include "Puffer.h"
-#include "QtDialoge.h"
-#include "SkriptDialoge.h"
-#include "Testhilfen.h"
-#include "Text1252.h"
-#include "frmAbkuerzungen.h"
-#include "frmAnfrage.h"
-#include "frmFortschritt.h"
-#include "frmListen.h"
-#include "frmMessage.h"
-#include "frmNachricht.h"
+#include "core/Fensterzustand.h"
+#include "core/Programm.h"
+#include "core/Puffer.h"
+#include "core/Text1252.h"
+#include "platform/QtDialoge.h"
+#include "platform/SkriptDialoge.h"
+#include "platform/frmAbkuerzungen.h"
+#include "platform/frmAnfrage.h"
+#include "platform/frmFortschritt.h"
+#include "platform/frmListen.h"
+#include "platform/frmMessage.h"
+#include "platform/frmNachricht.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The help layer: a topic of the help file, its list of topics, and a plain word where help is missing.
 
-#include "Hilfe.h"
-#include "Programm.h"
-#include "SkriptDialoge.h"
-#include "Testhilfen.h"
+#include "core/Programm.h"
+#include "platform/Hilfe.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QTemporaryDir>
 #include <QTextBrowser>

@@ -1,8 +1,8 @@
 // The scripted dialog service answers from its queues and records what was shown; the real
 // service converts the original's line breaks and file filters.
 
-#include "QtDialoge.h"
-#include "SkriptDialoge.h"
+#include "platform/QtDialoge.h"
+#include "platform/SkriptDialoge.h"
 
 #include <QtTest>
 

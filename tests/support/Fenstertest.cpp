@@ -1,4 +1,4 @@
-#include "Fenstertest.h"
+#include "tests/support/Fenstertest.h"
 
 #include <QCoreApplication>
 #include <QTest>

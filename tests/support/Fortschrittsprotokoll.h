@@ -1,7 +1,7 @@
 #pragma once
 // Scripted dialogs that also record what a routine did with the progress window.
 
-#include "SkriptDialoge.h"
+#include "platform/SkriptDialoge.h"
 
 #include <QList>
 #include <QPair>

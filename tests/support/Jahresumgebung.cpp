@@ -1,8 +1,8 @@
-#include "Jahresumgebung.h"
+#include "tests/support/Jahresumgebung.h"
 
-#include "Programm.h"
-#include "Satzdatei.h"
-#include "Schuljahr.h"
+#include "core/Programm.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 
 #include <QDir>
 

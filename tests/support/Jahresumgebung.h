@@ -4,9 +4,9 @@
 // the given date and offset, the file names are built and the profile is a blank Realschule
 // profile; everything is put back when it goes.
 
-#include "Saetze.h"
-#include "Satzdatei.h"
-#include "Schulprofil.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schulprofil.h"
 
 #include <QByteArray>
 #include <QDate>

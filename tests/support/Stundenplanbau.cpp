@@ -1,4 +1,4 @@
-#include "Stundenplanbau.h"
+#include "tests/support/Stundenplanbau.h"
 
 namespace Testhilfen {
 

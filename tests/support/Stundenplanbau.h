@@ -1,7 +1,7 @@
 #pragma once
 // Small class timetables and teacher records built in a test, as the year files hold them.
 
-#include "Saetze.h"
+#include "core/Saetze.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Testhilfen.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QFile>
 

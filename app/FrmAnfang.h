@@ -2,8 +2,8 @@
 // The start-data menu "Ausgangsdaten": opens the master-data windows of the selected year,
 // starts the imports of older and UNTIS data, and changes the data directory of all years.
 
-#include "Fenster.h"
-#include "Menueoeffner.h"
+#include "app/Menueoeffner.h"
+#include "platform/Fenster.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,21 +1,21 @@
-#include "FrmHauptmenue.h"
+#include "app/FrmHauptmenue.h"
 
-#include "Dateiroutinen.h"
-#include "Datensicherung.h"
-#include "Fensterhilfen.h"
-#include "Fensterzustand.h"
-#include "FrmAnfang.h"
-#include "Hilfe.h"
-#include "Jahresdateien.h"
-#include "Programm.h"
-#include "Programmstart.h"
-#include "Puffer.h"
-#include "Satzdatei.h"
-#include "Schuljahr.h"
-#include "Schulprofil.h"
-#include "Sperre.h"
-#include "Suchen.h"
-#include "Umwandlung.h"
+#include "app/FrmAnfang.h"
+#include "core/Dateiroutinen.h"
+#include "core/Datensicherung.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/Programm.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Sperre.h"
+#include "core/Suchen.h"
+#include "core/Umwandlung.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Hilfe.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -61,7 +61,8 @@ void ListenauswahlEinrichten(Fenster* auswahl)
 
 Fenstertabelle& FrmHauptmenü::Oeffner()
 {
-    // A window still to come has no opener yet; its buttons stay disabled until it has one.
+    // The menus' own windows are here; the subsystems' are filled in by FensterAnmelden. A
+    // window without an opener has its buttons disabled.
     static Fenstertabelle tabelle = {
         {QStringLiteral("FrmAnfang"), [] { return new FrmAnfang; }},
         {QStringLiteral("FrmStatistik"), {}},

@@ -1,19 +1,17 @@
-#include "FrmAnfang.h"
+#include "app/FrmAnfang.h"
 
-#include "FrmKlassen.h"
-
-#include "Dateiroutinen.h"
-#include "Fensterhilfen.h"
-#include "Fensterzustand.h"
-#include "Hilfe.h"
-#include "Programm.h"
-#include "Programmstart.h"
-#include "Schuljahr.h"
-#include "Schulprofil.h"
-#include "Umwandlung.h"
-#include "frmAnfrage.h"
-#include "frmFortschritt.h"
-#include "frmMessage.h"
+#include "core/Dateiroutinen.h"
+#include "core/Fensterzustand.h"
+#include "core/Programm.h"
+#include "core/Programmstart.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Umwandlung.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Hilfe.h"
+#include "platform/frmAnfrage.h"
+#include "platform/frmFortschritt.h"
+#include "platform/frmMessage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,9 +26,10 @@ const QString Cr = QStringLiteral("\r");
 
 Fenstertabelle& FrmAnfang::Oeffner()
 {
-    // A window still to come has no opener yet; its button stays disabled until it has one.
+    // Filled in by FensterAnmelden when the program is assembled; a window without an opener
+    // has its button disabled.
     static Fenstertabelle tabelle = {
-        {QStringLiteral("FrmLehr"), {}}, {QStringLiteral("FrmRaum"), {}},      {QStringLiteral("FrmKlassen"), [] { return new FrmKlassen(); }},
+        {QStringLiteral("FrmLehr"), {}}, {QStringLiteral("FrmRaum"), {}},      {QStringLiteral("FrmKlassen"), {}},
         {QStringLiteral("FrmFach"), {}}, {QStringLiteral("FrmFachFolge"), {}}, {QStringLiteral("FrmZeit"), {}},
     };
     return tabelle;

@@ -2,15 +2,15 @@
 // buttons of the full and the restricted menu, the school-year change, the checks for missing
 // master data, backup and restore, and the key combination with its password.
 
-#include "Datensicherung.h"
-#include "Fenstertest.h"
-#include "FrmAnfang.h"
-#include "FrmHauptmenue.h"
-#include "Jahresumgebung.h"
-#include "ModHm.h"
-#include "SkriptDialoge.h"
-#include "Sperre.h"
-#include "Testhilfen.h"
+#include "app/FrmAnfang.h"
+#include "app/FrmHauptmenue.h"
+#include "core/Datensicherung.h"
+#include "core/ModHm.h"
+#include "core/Sperre.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 // loads it. A window that is not yet part of the program has an empty opener: its buttons are
 // shown where they belong, but disabled, with a notice. Enabling one is filling in its opener.
 
-#include "Fenster.h"
+#include "platform/Fenster.h"
 
 #include <QString>
 #include <functional>

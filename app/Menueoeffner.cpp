@@ -1,6 +1,6 @@
-#include "Menueoeffner.h"
+#include "app/Menueoeffner.h"
 
-#include "Dialogdienst.h"
+#include "core/Dialogdienst.h"
 
 #include <QPushButton>
 

@@ -1,14 +1,15 @@
 // The start-data menu: its buttons, the change of the data directory kept in the profile, the
 // UNTIS notice and file dialog, and the school-type question before the subject order.
 
-#include "Fenstertest.h"
-#include "FrmAnfang.h"
-#include "Jahresumgebung.h"
-#include "ModHm.h"
-#include "SkriptDialoge.h"
-#include "Testhilfen.h"
-#include "frmAnfrage.h"
-#include "frmMessage.h"
+#include "app/Fensteranmeldung.h"
+#include "app/FrmAnfang.h"
+#include "core/ModHm.h"
+#include "platform/SkriptDialoge.h"
+#include "platform/frmAnfrage.h"
+#include "platform/frmMessage.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,7 +34,10 @@ public:
         FrmAnfang::Oeffner() = oeffner_;
         FrmAnfang::Einleseroutinen() = importe_;
     }
-    void fenster(const QString& name) { FrmAnfang::Oeffner()[name] = [name] { return new Attrappe(name); }; }
+    void fenster(const QString& name)
+    {
+        FrmAnfang::Oeffner()[name] = [name] { return new Attrappe(name); };
+    }
 
 private:
     const Fenstertabelle oeffner_;
@@ -83,6 +87,8 @@ class TestFrmAnfang : public QObject
     }
 
 private slots:
+    void initTestCase() { FensterAnmelden(); }
+
     void cleanup()
     {
         for (Fenster* f : Fenster::geladene())

@@ -7,8 +7,8 @@
 // school-year selection, help and quit are shown. Ctrl+Shift+F12 on the menu switches the mode
 // and keeps it in the profile; lifting it needs the password set when it was first switched on.
 
-#include "Fenster.h"
-#include "Menueoeffner.h"
+#include "app/Menueoeffner.h"
+#include "platform/Fenster.h"
 
 #include <QFrame>
 #include <QGroupBox>
