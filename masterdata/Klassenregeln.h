@@ -9,7 +9,7 @@
 
 namespace Klassenregeln {
 
-constexpr int Zeilen = 46; // class rows; records 47 and 48 are the working-group classes
+constexpr int Zeilen = KlasseSatz::Klassenzeilen; // records 47 and 48 are the working-group classes
 
 // Accept or refuse an entry, with the message to show (none when its text is empty).
 struct Urteil
