@@ -75,14 +75,14 @@ bool FachdateiUmwandeln(const QString& buchstaben, const QString& jahr)
 {
     const QString pfad =
         DateinameAufloesen(DatenPfad + QStringLiteral("F") + buchstaben + jahr + QStringLiteral(".PVQ"));
-    const Befund b = befund(pfad, FachSatzAlt::Laenge, 50, FachSatz::Laenge);
+    const Befund b = befund(pfad, FachSatzAlt::Laenge, FachSatz::Anzahl, FachSatz::Laenge);
     if (b != Befund::Alt)
         return b == Befund::Beschaedigt;
     stillAusfuehren([&] {
         QByteArray inhalt;
         {
             const Satzdatei alt(pfad, FachSatzAlt::Laenge, Anlegen::BeimSchreiben);
-            for (int n = 1; n <= 50; ++n) {
+            for (int n = 1; n <= FachSatz::Anzahl; ++n) {
                 const auto a = alt.lesen<FachSatzAlt>(n);
                 FachSatz neu;
                 neu.Kurz = a.Kurz;
@@ -104,7 +104,7 @@ bool StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
 {
     const QString pfad =
         DateinameAufloesen(DatenPfad + QStringLiteral("ST") + buchstaben + jahr + QStringLiteral(".PVQ"));
-    const Befund b = befund(pfad, StundentafelSatzAlt::Laenge, 11, StundentafelSatz::Laenge);
+    const Befund b = befund(pfad, StundentafelSatzAlt::Laenge, StundentafelSatz::Anzahl, StundentafelSatz::Laenge);
     if (b != Befund::Alt)
         return b == Befund::Beschaedigt;
     stillAusfuehren([&] {
@@ -114,7 +114,7 @@ bool StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
             const Satzdatei vorlage(
                 DateinameAufloesen(ProgrammPfad + QStringLiteral("Sta") + buchstaben + QStringLiteral(".PVQ")),
                 StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
-            for (int n = 1; n <= 11; ++n) {
+            for (int n = 1; n <= StundentafelSatz::Anzahl; ++n) {
                 const auto a = alt.lesen<StundentafelSatzAlt>(n);
                 auto neu = vorlage.lesen<StundentafelSatz>(n);
                 for (int r = 1; r <= 21; ++r) {
