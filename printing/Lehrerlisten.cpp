@@ -77,7 +77,7 @@ void zeileDrucken(const LehrerSatz& l, int16_t v, Zeichenziel& ziel)
 int16_t lehrerZaehlen(int16_t nr)
 {
     int16_t n = 0;
-    while (n < 75 && !IstLeer(SatzLesen<LehrerSatz>(nr, n + 1).Kurz))
+    while (n < LehrerSatz::Anzahl && !IstLeer(SatzLesen<LehrerSatz>(nr, n + 1).Kurz))
         ++n;
     return n;
 }

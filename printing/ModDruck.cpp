@@ -25,8 +25,8 @@ float KopfTextX = 4, KopfSchuleY = 7, KopfTitelY = 14, KopfSchuljahrX = 110, Kop
       KopfLinienAbstand = 6;
 float RahmenBreite = 180, RahmenHoehe = 267, GroesseSchule = 16, GroesseTitel = 14, GroesseKopf = 10;
 
-std::array<QString, 76> KurzplanLehrer;
-std::array<QString, 70> KurzplanRaeume;
+std::array<QString, LehrerSatz::Anzahl + 1> KurzplanLehrer;
+std::array<QString, RaumSatz::Anzahl + 1> KurzplanRaeume;
 
 namespace {
 
@@ -261,7 +261,7 @@ QString FachnameSuchen(const QString& fach, const QString& schulart)
     if (datei.nr == 0 || IstLeer(fach))
         return {};
     const QString gesucht = Trimmen(fach);
-    for (int i = 1; i <= 50; ++i) {
+    for (int i = 1; i <= FachSatz::Anzahl; ++i) {
         AktFach = SatzLesen<FachSatz>(datei.nr, i);
         if (Trimmen(AktFach.Kurz) == gesucht)
             return Trimmen(AktFach.Name);
@@ -275,7 +275,7 @@ QString LehrernameSuchen(const QString& lehrer)
     if (IstLeer(lehrer))
         return {};
     const QString gesucht = Trimmen(lehrer);
-    for (int i = 1; i <= 75; ++i) {
+    for (int i = 1; i <= LehrerSatz::Anzahl; ++i) {
         const auto satz = SatzLesen<LehrerSatz>(datei.nr, i);
         if (Trimmen(satz.Kurz) == gesucht)
             return satz.Anrede.leftJustified(2, QLatin1Char(' '), true) + Trimmen(satz.Name);

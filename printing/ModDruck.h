@@ -8,6 +8,7 @@
 // print font and colour to every text and anchors a text at the bottom of its line. The same
 // report code therefore draws the printout, the PDF and the preview.
 
+#include "core/Saetze.h"
 #include "platform/Zeichenziel.h"
 
 #include <QString>
@@ -32,8 +33,8 @@ extern float KopfTextX, KopfSchuleY, KopfTitelY, KopfSchuljahrX, KopfStandX, Kop
 extern float RahmenBreite, RahmenHoehe, GroesseSchule, GroesseTitel, GroesseKopf;
 
 // Abbreviations by record number for the short plans (index 0 unused).
-extern std::array<QString, 76> KurzplanLehrer;
-extern std::array<QString, 70> KurzplanRaeume;
+extern std::array<QString, LehrerSatz::Anzahl + 1> KurzplanLehrer;
+extern std::array<QString, RaumSatz::Anzahl + 1> KurzplanRaeume;
 
 // --- Primitives (page millimetres and points; the target last) ---
 void WaagrechteLinien(float breite, float x, float y, float laenge, int16_t anzahl, float abstand, Zeichenziel& ziel);
