@@ -9,6 +9,7 @@
 #include "platform/frmMessage.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QCheckBox>
@@ -44,19 +45,6 @@ private:
     const FrmAnfang::Importe importe_;
 };
 
-Schulprofil beispielprofil()
-{
-    auto p = Satzcodec::leer<Schulprofil>();
-    p.Schulname = QStringLiteral("Realschule am Berg");
-    p.Schulart = QStringLiteral("1");
-    p.MehrereSchularten = QStringLiteral("n");
-    p.UntisHinweis = QStringLiteral("1");
-    p.Eingeschraenkt = QStringLiteral("n");
-    p.Zeile8 = QStringLiteral("acht");
-    p.Reserve11 = 0x1234;
-    return p;
-}
-
 QStringList knoepfeVonObenNachUnten(FrmAnfang* a)
 {
     QList<QPushButton*> knoepfe;
@@ -76,7 +64,7 @@ class TestFrmAnfang : public QObject
 {
     Q_OBJECT
 
-    FrmAnfang* laden(const Jahresumgebung& u, const Schulprofil& profil = beispielprofil())
+    FrmAnfang* laden(const Jahresumgebung& u, const Schulprofil& profil = Testhilfen::beispielprofil())
     {
         Profil = profil;
         Profil.UntisHinweis = QStringLiteral("1"); // as the start leaves it
@@ -268,7 +256,7 @@ private slots:
         SkriptDialoge dialoge;
         Ersatz ersatz;
         ersatz.fenster("FrmFachFolge");
-        auto profil = beispielprofil();
+        auto profil = Testhilfen::beispielprofil();
         profil.MehrereSchularten = mehrere;
         profil.Schulart = schulart;
         auto* a = laden(u, profil);

@@ -11,6 +11,7 @@
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QDir>
@@ -67,29 +68,11 @@ private:
     QStringList namen_;
 };
 
-Schulprofil beispielprofil(const QString& eingeschraenkt = QStringLiteral("n"))
-{
-    auto p = Satzcodec::leer<Schulprofil>();
-    p.Schulname = QStringLiteral("Realschule am Berg");
-    p.Ort = QStringLiteral("Talheim");
-    p.Zahl = QStringLiteral("  30");
-    p.Schulart = QStringLiteral("1");
-    p.UntisHinweis = QStringLiteral("1");
-    p.Eingeschraenkt = eingeschraenkt;
-    p.Datenverzeichnis = DatenPfad;
-    return p;
-}
-
-void profilAblegen(const Jahresumgebung& u, const Schulprofil& p)
-{
-    dateiSchreiben(u.programm(ProfilDateiName), Satzcodec::inBytes(p));
-}
-
 // A class file of the selected year with the given classes, and a teacher file likewise.
 void klassenAblegen(const QStringList& kurz)
 {
     QList<KlasseSatz> saetze;
-    for (int n = 1; n <= 48; ++n) {
+    for (int n = 1; n <= KlasseSatz::Anzahl; ++n) {
         auto k = Satzcodec::leer<KlasseSatz>();
         if (n <= kurz.size())
             k.Kurz = kurz[n - 1];
@@ -101,7 +84,7 @@ void klassenAblegen(const QStringList& kurz)
 void lehrerAblegen(const QStringList& kurz)
 {
     QList<LehrerSatz> saetze;
-    for (int n = 1; n <= 75; ++n) {
+    for (int n = 1; n <= LehrerSatz::Anzahl; ++n) {
         auto l = Satzcodec::leer<LehrerSatz>();
         if (n <= kurz.size())
             l.Kurz = kurz[n - 1];
@@ -146,7 +129,9 @@ class TestFrmHauptmenue : public QObject
     // Loads the menu on a profile whose data directory is the environment's.
     FrmHauptmenü* laden(const Jahresumgebung& u, const QString& eingeschraenkt = QStringLiteral("n"))
     {
-        profilAblegen(u, beispielprofil(eingeschraenkt));
+        Schulprofil profil = Testhilfen::beispielprofil(DatenPfad);
+        profil.Eingeschraenkt = eingeschraenkt;
+        Testhilfen::profilAblegen(u, profil);
         auto* m = new FrmHauptmenü(u.programm(""));
         if (!m->gestartet())
             return m;

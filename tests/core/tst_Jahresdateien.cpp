@@ -2,6 +2,7 @@
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
@@ -15,28 +16,23 @@ KlasseSatz leereKlasse()
     return k;
 }
 
-KlasseSatz klasse(const QString& kurz)
+// A class with every kind of field filled, so that a reset or a copy that loses one shows.
+KlasseSatz volleKlasse(const QString& kurz)
 {
-    KlasseSatz k = leereKlasse();
-    k.Kurz = kurz;
-    k.KlLehrer = "Mü";
-    k.KlRaum = "R12";
+    KlasseSatz k = Testhilfen::klasse(kurz, "Mü", "Sc", "R12");
     k.Schueler = "27";
     k.Jungen = "14";
     k.Maedchen = "13";
     k.KlStufe = "5";
     k.Schulart = "2";
-    k.Vertreter = "Sc";
     k.Stunde[12].Fach[1] = "M";
     k.Stunde[12].Lehrer[1] = "Mü";
     return k;
 }
 
-LehrerSatz lehrer(const QString& kurz)
+LehrerSatz volleLehrer(const QString& kurz)
 {
-    LehrerSatz l;
-    LehrerNeuesJahr(l, true, "2");
-    l.Kurz = kurz;
+    LehrerSatz l = Testhilfen::lehrer(kurz, 2);
     l.Name = "Müller";
     l.Deputat.AusgleichNeu = " 2.5";
     l.Deputat.MehrarbeitStd = " 1.0";
@@ -46,15 +42,6 @@ LehrerSatz lehrer(const QString& kurz)
     l.Lehrauftrag[1].Fach = "M";
     l.Lehrauftrag[1].StdPlan = " 4.0";
     return l;
-}
-
-FachSatz fach(const QString& kurz, const QString& name)
-{
-    FachSatz f;
-    FachLeeren(f, true);
-    f.Kurz = kurz;
-    f.Name = name;
-    return f;
 }
 
 StundentafelSatz tafel(float fachNr)
@@ -116,8 +103,8 @@ private slots:
     {
         Jahresumgebung umgebung;
         SkriptDialoge dialoge;
-        KlasseSatz ag1 = klasse("AGKl"), ag2 = klasse("AgK2");
-        QList<KlasseSatz> vorjahr{klasse("5a"), klasse("R10A")};
+        KlasseSatz ag1 = volleKlasse("AGKl"), ag2 = volleKlasse("AgK2");
+        QList<KlasseSatz> vorjahr{volleKlasse("5a"), volleKlasse("R10A")};
         while (vorjahr.size() < 46)
             vorjahr << leereKlasse();
         vorjahr << ag1 << ag2;
@@ -147,7 +134,8 @@ private slots:
         SkriptDialoge dialoge;
         // Two classes and half a third record: the rest reads as blank.
         const QByteArray vorjahr =
-            saetzeBytes(QList<KlasseSatz>{klasse("5a"), klasse("5b"), klasse("5c")}).left(2 * 5312 + 100);
+            saetzeBytes(QList<KlasseSatz>{volleKlasse("5a"), volleKlasse("5b"), volleKlasse("5c")})
+                .left(2 * 5312 + 100);
         Testhilfen::dateiSchreiben(umgebung.daten("DAT2025_26.PVQ"), vorjahr);
 
         DateiSchliessen(KlassendateiOeffnen(0));
@@ -170,7 +158,7 @@ private slots:
         const int16_t nr = KlassendateiOeffnen(-1);
         QCOMPARE(SatzLesen<KlasseSatz>(nr, 47), Satzcodec::leer<KlasseSatz>());
         DateiSchliessen(nr);
-        KlasseSatz satz = klasse("x");
+        KlasseSatz satz = volleKlasse("x");
         KlasseLesen(1, satz, -1);
         QCOMPARE(satz, Satzcodec::leer<KlasseSatz>());
         QVERIFY(!QFile::exists(vorjahr));
@@ -209,7 +197,7 @@ private slots:
     {
         Jahresumgebung umgebung;
         SkriptDialoge dialoge;
-        Testhilfen::dateiSchreiben(umgebung.daten("LEH2025_26.PVQ"), saetzeBytes(QList<LehrerSatz>{lehrer("Mü")}));
+        Testhilfen::dateiSchreiben(umgebung.daten("LEH2025_26.PVQ"), saetzeBytes(QList<LehrerSatz>{volleLehrer("Mü")}));
 
         DateiSchliessen(LehrerdateiOeffnen(0));
 
@@ -280,11 +268,11 @@ private slots:
     void subjectFileComesFromPreviousYearElseStandardFile()
     {
         Jahresumgebung umgebung;
-        QList<FachSatz> standard{fach("D", "Deutsch"), fach("M", "Mathematik")};
+        QList<FachSatz> standard{Testhilfen::fach("D", "Deutsch"), Testhilfen::fach("M", "Mathematik")};
         // Template names are matched without regard to case.
         Testhilfen::dateiSchreiben(umgebung.programm("frsstandard.pvq"), saetzeBytes(standard));
         Testhilfen::dateiSchreiben(umgebung.daten("FHS2025_26.PVQ"),
-                                   saetzeBytes(QList<FachSatz>{fach("E", "Englisch")}));
+                                   saetzeBytes(QList<FachSatz>{Testhilfen::fach("E", "Englisch")}));
         // An empty previous-year file holds nothing and counts as missing.
         Testhilfen::dateiSchreiben(umgebung.daten("FRS2025_26.PVQ"), QByteArray());
 
@@ -398,11 +386,11 @@ private slots:
     {
         Jahresumgebung umgebung;
         SkriptDialoge dialoge;
-        const QByteArray kurz = saetzeBytes(QList<KlasseSatz>{klasse("5a"), klasse("5b")}).left(5312 + 2);
+        const QByteArray kurz = saetzeBytes(QList<KlasseSatz>{volleKlasse("5a"), volleKlasse("5b")}).left(5312 + 2);
         Testhilfen::dateiSchreiben(PfadDAT, kurz);
 
         const int16_t nr = KlassendateiOeffnen(0);
-        QCOMPARE(SatzLesen<KlasseSatz>(nr, 1), gespeichert(klasse("5a")));
+        QCOMPARE(SatzLesen<KlasseSatz>(nr, 1), gespeichert(volleKlasse("5a")));
         QCOMPARE(SatzLesen<KlasseSatz>(nr, 2).Kurz, QString("5b  "));
         QCOMPARE(SatzLesen<KlasseSatz>(nr, 2).KlLehrer, QString("    "));
         QCOMPARE(SatzLesen<KlasseSatz>(nr, 40), Satzcodec::leer<KlasseSatz>());
@@ -427,14 +415,14 @@ private slots:
     {
         Jahresumgebung umgebung;
         SkriptDialoge dialoge;
-        const QByteArray klassen = saetzeBytes(QList<KlasseSatz>{klasse("5a"), klasse("5b")});
+        const QByteArray klassen = saetzeBytes(QList<KlasseSatz>{volleKlasse("5a"), volleKlasse("5b")});
         Testhilfen::dateiSchreiben(PfadDAT, klassen);
         Schreibschutz schutz(DatenPfad);
 
         const int16_t nr = KlassendateiOeffnen(0);
         QCOMPARE(SatzLesen<KlasseSatz>(nr, 2).Kurz, QString("5b  "));
         try {
-            SatzSchreiben(nr, 1, klasse("6a"));
+            SatzSchreiben(nr, 1, volleKlasse("6a"));
             QFAIL("a write into a read-only data folder went through");
         } catch (const Laufzeitfehler& f) {
             QVERIFY2(f.beschreibung().contains("schreibgeschützt"), qPrintable(f.beschreibung()));

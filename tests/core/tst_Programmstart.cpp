@@ -4,34 +4,14 @@
 #include "core/ModHm.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QDir>
 #include <QtTest>
 
-namespace {
-
-Schulprofil beispielprofil(const QString& datenverzeichnis = QString())
-{
-    auto p = Satzcodec::leer<Schulprofil>();
-    p.Schulname = QStringLiteral("Realschule am Berg");
-    p.Ort = QStringLiteral("Talheim");
-    p.Zahl = QStringLiteral("  30");
-    p.Zeile8 = QStringLiteral("acht");
-    p.Reserve9 = QStringLiteral("R9x");
-    p.Reserve11 = 0x1234;
-    p.UntisHinweis = QStringLiteral("0");
-    p.Eingeschraenkt = QStringLiteral("n");
-    p.Datenverzeichnis = datenverzeichnis;
-    return p;
-}
-
-void profilAblegen(const Jahresumgebung& u, const Schulprofil& p)
-{
-    Testhilfen::dateiSchreiben(u.programm(ProfilDateiName), Satzcodec::inBytes(p));
-}
-
-} // namespace
+using Testhilfen::beispielprofil;
+using Testhilfen::profilAblegen;
 
 class TestProgrammstart : public QObject
 {
@@ -155,7 +135,9 @@ private slots:
     void startReadsProfileAndSetsTheSharedState()
     {
         Jahresumgebung u(QDate(2026, 10, 1), 3);
-        profilAblegen(u, beispielprofil());
+        auto profil = beispielprofil();
+        profil.UntisHinweis = QStringLiteral("0");
+        profilAblegen(u, profil);
         SkriptDialoge dialoge;
         Druckschrift = "Courier";
         Graueinfaerbung = false;

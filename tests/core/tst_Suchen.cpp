@@ -1,6 +1,7 @@
 #include "core/ModHm.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
@@ -21,15 +22,15 @@ void klassendatei(const QStringList& namen)
     QList<KlasseSatz> saetze;
     for (const QString& n : namen)
         saetze << mitKurz<KlasseSatz>(n);
-    while (saetze.size() < 46)
+    while (saetze.size() < KlasseSatz::Klassenzeilen)
         saetze << mitKurz<KlasseSatz>("");
     saetze << mitKurz<KlasseSatz>("AGKl") << mitKurz<KlasseSatz>("AgK2");
     Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(saetze));
 }
 
-FachSatz fach(const QString& kurz, const QString& faktor, const QString& kennung)
+FachSatz fachMitFaktor(const QString& kurz, const QString& faktor, const QString& kennung)
 {
-    FachSatz f = mitKurz<FachSatz>(kurz);
+    FachSatz f = Testhilfen::fach(kurz);
     f.Faktor = faktor;
     f.Kennung = kennung;
     return f;
@@ -203,7 +204,8 @@ private slots:
         QFETCH(float, faktor);
         QFETCH(bool, zusatz);
         Jahresumgebung umgebung;
-        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fach("M", " ", " "), fach("AGT", "4", "A")}));
+        Testhilfen::dateiSchreiben(
+            PfadFRS, saetzeBytes(QList<FachSatz>{fachMitFaktor("M", " ", " "), fachMitFaktor("AGT", "4", "A")}));
         float ergebnis = -1;
         QCOMPARE(FachFaktor(kurz, int16_t(schulart), ergebnis), zusatz);
         QCOMPARE(ergebnis, faktor);

@@ -11,6 +11,7 @@
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QCheckBox>
@@ -25,40 +26,25 @@ namespace {
 // What the class file holds beyond its 48 records; a row operation must keep it.
 const QByteArray anhang = QByteArrayLiteral("ANHANG");
 
-KlasseSatz klasse(const QString& kurz, const QString& lehrer = QString(), const QString& vertreter = QString(),
-                  const QString& raum = QString())
+// A class row as the grid stores it: level and school type set, a lesson that must move with it.
+KlasseSatz klassenzeile(const QString& kurz, const QString& lehrer = QString(), const QString& vertreter = QString(),
+                        const QString& raum = QString())
 {
-    KlasseSatz k;
-    KlasseNeuesJahr(k, true);
     if (kurz.isEmpty())
-        return k;
-    k.Kurz = Kurz4(kurz);
-    k.KlLehrer = Kurz4(lehrer);
-    k.Vertreter = Kurz4(vertreter);
-    k.KlRaum = Kurz4(raum);
+        return gespeichert(Testhilfen::klasse(QString()));
+    KlasseSatz k = Testhilfen::klasse(kurz, lehrer, vertreter, raum);
     k.KlStufe = ZahlAusText(kurz);
     k.Schulart = QStringLiteral("1");
     k.Stunde[3].Fach[2] = kurz; // the timetable moves with its class
     return gespeichert(k);
 }
 
-LehrerSatz lehrer(const QString& kurz, const QString& name = QString())
+LehrerSatz lehrerMitName(const QString& kurz, const QString& name = QString())
 {
-    LehrerSatz l;
-    LehrerNeuesJahr(l, true, QStringLiteral("1"));
-    l.Kurz = Kurz4(kurz);
+    LehrerSatz l = Testhilfen::lehrer(kurz);
     l.Name = name.isEmpty() ? QStringLiteral("Name von ") + kurz : name;
     l.Klassenlehrer = l.VertreterKlasse = QStringLiteral("    ");
     return gespeichert(l);
-}
-
-RaumSatz raum(const QString& kurz, const QString& bezeichnung)
-{
-    RaumSatz r;
-    RaumNeuesJahr(r, true);
-    r.Kurz = Kurz4(kurz);
-    r.Bezeichnung = bezeichnung;
-    return gespeichert(r);
 }
 
 // Cell (r, c) names its class row and column (in entries 1 and 3), so that a move shows.
@@ -103,21 +89,22 @@ class TestFrmKlassen : public QObject
     {
         QList<KlasseSatz> alle = klassen;
         while (alle.size() < 46)
-            alle << klasse(QString());
-        alle << klasse(QStringLiteral("AGKl")) << klasse(QStringLiteral("AgK2"));
+            alle << klassenzeile(QString());
+        alle << klassenzeile(QStringLiteral("AGKl")) << klassenzeile(QStringLiteral("AgK2"));
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(alle) + anhang);
     }
     void klassenSchreiben(int anzahl)
     {
         QList<KlasseSatz> klassen;
         for (int r = 1; r <= anzahl; ++r)
-            klassen << klasse(QStringLiteral("K%1").arg(r), QStringLiteral("L%1").arg(r), QStringLiteral("V%1").arg(r));
+            klassen << klassenzeile(QStringLiteral("K%1").arg(r), QStringLiteral("L%1").arg(r),
+                                    QStringLiteral("V%1").arg(r));
         klassenSchreiben(klassen);
     }
     void lehrerSchreiben(QList<LehrerSatz> liste)
     {
         while (liste.size() < 75)
-            liste << lehrer(QString());
+            liste << lehrerMitName(QString());
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(liste));
     }
 
@@ -164,9 +151,10 @@ private slots:
         Profil.MehrereSchularten = QStringLiteral("n");
         ProfilZahl = 30;
         klassenSchreiben(0);
-        lehrerSchreiben({lehrer("Mu", "Müller"), lehrer("Kr"), lehrer("Sch"), lehrer("AB", "Anton"),
-                         lehrer("CD", "Cäsar"), lehrer("Wolf")});
-        Testhilfen::dateiSchreiben(PfadRAU, saetzeBytes(QList<RaumSatz>{raum("R1", "Erster"), raum("R2", "Zweiter")}));
+        lehrerSchreiben({lehrerMitName("Mu", "Müller"), lehrerMitName("Kr"), lehrerMitName("Sch"),
+                         lehrerMitName("AB", "Anton"), lehrerMitName("CD", "Cäsar"), lehrerMitName("Wolf")});
+        Testhilfen::dateiSchreiben(
+            PfadRAU, saetzeBytes(QList<RaumSatz>{Testhilfen::raum("R1", "Erster"), Testhilfen::raum("R2", "Zweiter")}));
     }
 
     void cleanup()
@@ -233,7 +221,8 @@ private slots:
     void damagedClassFileOpensAndLosesNothing()
     {
         // Two whole classes and the first bytes of a third: a cut-off file.
-        QByteArray kurz = saetzeBytes(QList<KlasseSatz>{klasse(QStringLiteral("5a")), klasse(QStringLiteral("5b"))});
+        QByteArray kurz =
+            saetzeBytes(QList<KlasseSatz>{klassenzeile(QStringLiteral("5a")), klassenzeile(QStringLiteral("5b"))});
         kurz += QByteArray("5c  ");
         Testhilfen::dateiSchreiben(PfadDAT, kurz);
         oeffnen();
@@ -251,7 +240,7 @@ private slots:
 
     void readOnlyYearIsShownAndAChangeSaysWhyItIsRefused()
     {
-        klassenSchreiben(QList<KlasseSatz>{klasse(QStringLiteral("5a")), klasse(QStringLiteral("5b"))});
+        klassenSchreiben(QList<KlasseSatz>{klassenzeile(QStringLiteral("5a")), klassenzeile(QStringLiteral("5b"))});
         const QByteArray vorher = Testhilfen::dateiInhalt(PfadDAT);
         Schreibschutz schutz(DatenPfad);
         oeffnen();
@@ -355,7 +344,7 @@ private slots:
         QFETCH(QString, stufe);
         QFETCH(QString, fokus);
         Profil.Schulart = schulart;
-        klassenSchreiben({klasse("5a"), klasse("5b"), klasse("6a", "Mu", "Kr", "R1")});
+        klassenSchreiben({klassenzeile("5a"), klassenzeile("5b"), klassenzeile("6a", "Mu", "Kr", "R1")});
         oeffnen();
         const QString name = QStringLiteral("tbKurz_%1").arg(zeile);
         tippen(name, eingabe);
@@ -384,7 +373,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(bool, abgelehnt);
         Profil.MehrereSchularten = QStringLiteral("J");
-        klassenSchreiben({klasse("5a")});
+        klassenSchreiben({klassenzeile("5a")});
         oeffnen();
         int vorgewaehlt = 0;
         dialoge_->fenster << [&](Fenster& fenster) {
@@ -412,14 +401,14 @@ private slots:
     void renameIsCarriedIntoTheTeacherRecords()
     {
         QFETCH(bool, ja);
-        klassenSchreiben({klasse("5a", "Mu", "Kr"), klasse("6a", "Sch")});
-        LehrerSatz mu = lehrer("Mu");
+        klassenSchreiben({klassenzeile("5a", "Mu", "Kr"), klassenzeile("6a", "Sch")});
+        LehrerSatz mu = lehrerMitName("Mu");
         mu.Klassenlehrer = QStringLiteral("5a  ");
         mu.Lehrauftrag[1].Klasse[1] = QStringLiteral("5a  ");
-        LehrerSatz kr = lehrer("Kr");
+        LehrerSatz kr = lehrerMitName("Kr");
         kr.VertreterKlasse = QStringLiteral("5a  ");
         kr.Lehrauftrag[2].KlassePlan[3] = QStringLiteral("5a  ");
-        lehrerSchreiben({mu, kr, lehrer("Sch")});
+        lehrerSchreiben({mu, kr, lehrerMitName("Sch")});
         oeffnen();
         dialoge_->antworten << (ja ? Antwort::Ja : Antwort::Nein);
         tippen(QStringLiteral("tbKurz_1"), QStringLiteral("5b"));
@@ -437,12 +426,12 @@ private slots:
 
     void teacherAndRoomFieldsKeepTheTeacherLinks()
     {
-        klassenSchreiben({klasse("5a", "Mu", "Kr")});
-        LehrerSatz mu = lehrer("Mu");
+        klassenSchreiben({klassenzeile("5a", "Mu", "Kr")});
+        LehrerSatz mu = lehrerMitName("Mu");
         mu.Klassenlehrer = QStringLiteral("5a  ");
-        LehrerSatz kr = lehrer("Kr");
+        LehrerSatz kr = lehrerMitName("Kr");
         kr.VertreterKlasse = QStringLiteral("5a  ");
-        lehrerSchreiben({mu, kr, lehrer("Sch"), lehrer("AB"), lehrer("Wolf")});
+        lehrerSchreiben({mu, kr, lehrerMitName("Sch"), lehrerMitName("AB"), lehrerMitName("Wolf")});
         oeffnen();
 
         // Entering the field and going away without an accepted change keeps the link.
@@ -484,7 +473,7 @@ private slots:
 
     void yearChangedElsewhereDoesNotRedirectTheWindowsWrites()
     {
-        klassenSchreiben({klasse("5a")});
+        klassenSchreiben({klassenzeile("5a")});
         oeffnen();
         umgebung_->versatzSetzen(1); // the main menu selects the next year
         tippen(QStringLiteral("tbKlLehrer_1"), QStringLiteral("Kr"));
@@ -539,7 +528,7 @@ private slots:
         QFETCH(QString, meldung);
         QFETCH(QString, abgelehnt);
         QFETCH(QStringList, gespeichert);
-        klassenSchreiben({klasse("5a")});
+        klassenSchreiben({klassenzeile("5a")});
         oeffnen();
         tippen(QStringLiteral("tbSchüler_1"), jungen);
         if (abgelehnt != QStringLiteral("tbSchüler_1")) {
@@ -570,10 +559,10 @@ private slots:
         QFETCH(int, p);
         ProfilZahl = int16_t(p);
         klassenSchreiben(10);
-        lehrerSchreiben({lehrer("L3"), lehrer("V3"), lehrer("L4")});
-        LehrerSatz l3 = lehrer("L3"), v3 = lehrer("V3");
+        lehrerSchreiben({lehrerMitName("L3"), lehrerMitName("V3"), lehrerMitName("L4")});
+        LehrerSatz l3 = lehrerMitName("L3"), v3 = lehrerMitName("V3");
         l3.Klassenlehrer = v3.VertreterKlasse = QStringLiteral("K3  ");
-        LehrerSatz l4 = lehrer("L4");
+        LehrerSatz l4 = lehrerMitName("L4");
         l4.Klassenlehrer = QStringLiteral("K4  ");
         lehrerSchreiben({l3, v3, l4});
         Testhilfen::dateiSchreiben(PfadLAP, zellen(10, p));
@@ -599,10 +588,10 @@ private slots:
         QCOMPARE(feld(QStringLiteral("tbKurz_10"))->text(), QStringLiteral("    "));
         QCOMPARE(feld(QStringLiteral("tbJungen_10"))->text(), QStringLiteral("0 "));
 
-        QCOMPARE(klasseAufPlatte(2), klasse("K2", "L2", "V2"));
-        QCOMPARE(klasseAufPlatte(3), klasse("K4", "L4", "V4")); // with its timetable
-        QCOMPARE(klasseAufPlatte(9), klasse("K10", "L10", "V10"));
-        QCOMPARE(klasseAufPlatte(10), klasse(QString()));
+        QCOMPARE(klasseAufPlatte(2), klassenzeile("K2", "L2", "V2"));
+        QCOMPARE(klasseAufPlatte(3), klassenzeile("K4", "L4", "V4")); // with its timetable
+        QCOMPARE(klasseAufPlatte(9), klassenzeile("K10", "L10", "V10"));
+        QCOMPARE(klasseAufPlatte(10), klassenzeile(QString()));
         QCOMPARE(klasseAufPlatte(47).Kurz, QStringLiteral("AGKl"));
         QCOMPARE(klasseAufPlatte(48).Kurz, QStringLiteral("AgK2"));
         QVERIFY(Testhilfen::dateiInhalt(PfadDAT).endsWith(anhang));
@@ -660,9 +649,9 @@ private slots:
         QVERIFY(dialoge_->gezeigt.isEmpty());
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
         QCOMPARE(feld(QStringLiteral("tbKurz_2"))->text(), QStringLiteral("K1  "));
-        QCOMPARE(klasseAufPlatte(1), klasse(QString()));
-        QCOMPARE(klasseAufPlatte(2), klasse("K1", "L1", "V1"));
-        QCOMPARE(klasseAufPlatte(11), klasse("K10", "L10", "V10"));
+        QCOMPARE(klasseAufPlatte(1), klassenzeile(QString()));
+        QCOMPARE(klasseAufPlatte(2), klassenzeile("K1", "L1", "V1"));
+        QCOMPARE(klasseAufPlatte(11), klassenzeile("K10", "L10", "V10"));
         QCOMPARE(klasseAufPlatte(47).Kurz, QStringLiteral("AGKl"));
         QVERIFY(Testhilfen::dateiInhalt(PfadDAT).endsWith(anhang));
         for (int c = 1; c <= p; ++c)
@@ -698,9 +687,9 @@ private slots:
     void failedRowOperationLeavesBothFilesAsTheyWere()
     {
         klassenSchreiben(5);
-        LehrerSatz l2 = lehrer("L2");
+        LehrerSatz l2 = lehrerMitName("L2");
         l2.Klassenlehrer = QStringLiteral("K2  ");
-        lehrerSchreiben({lehrer("L1"), l2});
+        lehrerSchreiben({lehrerMitName("L1"), l2});
         QVERIFY(QDir().mkpath(PfadLAP)); // cannot be read or written as a file
         const QByteArray datVorher = Testhilfen::dateiInhalt(PfadDAT);
         oeffnen();
@@ -728,17 +717,17 @@ private slots:
     void closingRebuildsTheTeacherLinks()
     {
         QFETCH(bool, knopf);
-        klassenSchreiben({klasse("5a", "Mu"), klasse("5b", "Kr", "Mu"), klasse("6a", "Sch"), klasse("6b", "Mu"),
-                          klasse(QString()), klasse("7a", "Xy")});
-        LehrerSatz mu = lehrer("Mu", "Müller");
+        klassenSchreiben({klassenzeile("5a", "Mu"), klassenzeile("5b", "Kr", "Mu"), klassenzeile("6a", "Sch"),
+                          klassenzeile("6b", "Mu"), klassenzeile(QString()), klassenzeile("7a", "Xy")});
+        LehrerSatz mu = lehrerMitName("Mu", "Müller");
         mu.Klassenlehrer = QStringLiteral("9z  ");
-        LehrerSatz sch = lehrer("Sch");
+        LehrerSatz sch = lehrerMitName("Sch");
         sch.VertreterKlasse = QStringLiteral("9z  ");
-        LehrerSatz frei = lehrer("Frei");
+        LehrerSatz frei = lehrerMitName("Frei");
         frei.Klassenlehrer = QStringLiteral("9z  ");
-        LehrerSatz xy = lehrer("Xy");
+        LehrerSatz xy = lehrerMitName("Xy");
         xy.Klassenlehrer = QStringLiteral("9z  ");
-        lehrerSchreiben({mu, lehrer("Kr"), sch, frei, lehrer(QString()), xy});
+        lehrerSchreiben({mu, lehrerMitName("Kr"), sch, frei, lehrerMitName(QString()), xy});
         oeffnen();
         if (knopf)
             klicken(0);
@@ -791,7 +780,7 @@ private slots:
 
     void buttonsAndDoubleClick()
     {
-        klassenSchreiben({klasse("5a"), klasse("5b")});
+        klassenSchreiben({klassenzeile("5a"), klassenzeile("5b")});
         oeffnen();
 
         QTest::mouseDClick(feld(QStringLiteral("tbKurz_2")), Qt::LeftButton);

@@ -7,23 +7,16 @@
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 
 using Rasterregeln::Kurz4;
 using Testhilfen::fokusName;
+using Testhilfen::raum;
 
 namespace {
-
-RaumSatz raum(const QString& kurz, const QString& bezeichnung = QString())
-{
-    RaumSatz r;
-    RaumNeuesJahr(r, true);
-    r.Kurz = Kurz4(kurz);
-    r.Bezeichnung = bezeichnung.isEmpty() && !kurz.isEmpty() ? QStringLiteral("Raum ") + kurz : bezeichnung;
-    return gespeichert(r);
-}
 
 // What the room file holds beyond its 69 records; a row operation must keep it.
 const QByteArray anhang = QByteArrayLiteral("ANHANG");
@@ -180,7 +173,8 @@ private slots:
             QCOMPARE(feld(name)->selectedText(), kurz.trimmed()); // the old one is back, selected
         } else {
             // A row left without a room keeps the focus in its abbreviation.
-            QCOMPARE(fokusName(), (IstLeer(kurz) ? QStringLiteral("tbKurz_%1") : QStringLiteral("tbLang_%1")).arg(zeile));
+            QCOMPARE(fokusName(),
+                     (IstLeer(kurz) ? QStringLiteral("tbKurz_%1") : QStringLiteral("tbLang_%1")).arg(zeile));
         }
         QCOMPARE(raumAufPlatte(zeile).Kurz, kurz);
         QCOMPARE(raumAufPlatte(zeile).Bezeichnung.trimmed(), QStringLiteral("Raum R%1").arg(zeile));

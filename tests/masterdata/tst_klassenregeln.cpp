@@ -3,22 +3,15 @@
 
 #include "masterdata/Klassenregeln.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Satzbau.h"
 
 #include <QtTest>
 
 using namespace Klassenregeln;
+using Testhilfen::klasse;
+using Testhilfen::lehrer;
 
 namespace {
-
-KlasseSatz klasse(const QString& kurz, const QString& lehrer = QString(), const QString& vertreter = QString())
-{
-    KlasseSatz k;
-    KlasseNeuesJahr(k, true);
-    k.Kurz = Kurz4(kurz);
-    k.KlLehrer = Kurz4(lehrer);
-    k.Vertreter = Kurz4(vertreter);
-    return k;
-}
 
 std::vector<KlasseSatz> klassen(int anzahl)
 {
@@ -43,14 +36,6 @@ std::vector<LehrauftragsplanSatz> zellen(int zeilen, int p, int gesamt = 1380)
 QString zelle(const std::vector<LehrauftragsplanSatz>& v, int r, int c, int p)
 {
     return v[size_t((r - 1) * p + c - 1)].Eintrag[1].trimmed();
-}
-
-LehrerSatz lehrer(const QString& kurz)
-{
-    LehrerSatz l;
-    LehrerNeuesJahr(l, true, QStringLiteral("1"));
-    l.Kurz = Kurz4(kurz);
-    return l;
 }
 
 } // namespace

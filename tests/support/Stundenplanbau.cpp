@@ -82,23 +82,6 @@ Stundenplan& Stundenplan::stunde(const Stunde& s)
     return *this;
 }
 
-LehrerSatz lehrer(const QString& kurz, int schulart)
-{
-    LehrerSatz l;
-    LehrerNeuesJahr(l, true, QString::number(schulart));
-    l.Kurz = breit(kurz, 4);
-    return l;
-}
-
-std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer)
-{
-    std::vector<LehrerSatz> alle(lehrer);
-    LehrerSatz leer;
-    LehrerNeuesJahr(leer, true, QStringLiteral("1"));
-    alle.resize(75, leer);
-    return alle;
-}
-
 QStringList istZeilen(const LehrerSatz& l)
 {
     QStringList zeilen;

@@ -2,6 +2,7 @@
 // Small class timetables and teacher records built in a test, as the year files hold them.
 
 #include "core/Saetze.h"
+#include "tests/support/Satzbau.h"
 
 #include <QMetaType>
 #include <QString>
@@ -43,11 +44,6 @@ public:
 
     std::vector<KlasseSatz> klassen;
 };
-
-// A teacher record as the teacher file holds it: blank account (" 0.0") and rows.
-LehrerSatz lehrer(const QString& kurz, int schulart = 1);
-// 75 teacher records: the given ones first, then blank ones.
-std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer = {});
 
 // The actual side of the used rows as "Fach|Std|Klasse1,Klasse2" (texts trimmed), for comparing.
 QStringList istZeilen(const LehrerSatz& l);

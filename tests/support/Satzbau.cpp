@@ -1,0 +1,77 @@
+#include "tests/support/Satzbau.h"
+
+#include "core/Textroutinen.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
+
+namespace Testhilfen {
+
+KlasseSatz klasse(const QString& kurz, const QString& lehrer, const QString& vertreter, const QString& raum)
+{
+    KlasseSatz k;
+    KlasseNeuesJahr(k, true);
+    k.Kurz = Kurz4(kurz);
+    k.KlLehrer = Kurz4(lehrer);
+    k.Vertreter = Kurz4(vertreter);
+    k.KlRaum = Kurz4(raum);
+    return k;
+}
+
+LehrerSatz lehrer(const QString& kurz, int schulart)
+{
+    LehrerSatz l;
+    LehrerNeuesJahr(l, true, QString::number(schulart));
+    l.Kurz = Kurz4(kurz);
+    return l;
+}
+
+std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer)
+{
+    std::vector<LehrerSatz> alle(lehrer);
+    LehrerSatz leer;
+    LehrerNeuesJahr(leer, true, QStringLiteral("1"));
+    alle.resize(LehrerSatz::Anzahl, leer);
+    return alle;
+}
+
+RaumSatz raum(const QString& kurz, const QString& bezeichnung)
+{
+    RaumSatz r;
+    RaumNeuesJahr(r, true);
+    r.Kurz = Kurz4(kurz);
+    r.Bezeichnung = bezeichnung.isEmpty() && !kurz.isEmpty() ? QStringLiteral("Raum ") + kurz : bezeichnung;
+    return gespeichert(r);
+}
+
+FachSatz fach(const QString& kurz, const QString& name)
+{
+    FachSatz f;
+    FachLeeren(f, true);
+    f.Kurz = kurz;
+    f.Name = name;
+    return f;
+}
+
+Schulprofil beispielprofil(const QString& datenverzeichnis)
+{
+    auto p = Satzcodec::leer<Schulprofil>();
+    p.Schulname = QStringLiteral("Realschule am Berg");
+    p.Ort = QStringLiteral("Talheim");
+    p.Zahl = QStringLiteral("  30");
+    p.Schulart = QStringLiteral("1");
+    p.MehrereSchularten = QStringLiteral("n");
+    p.UntisHinweis = QStringLiteral("1");
+    p.Eingeschraenkt = QStringLiteral("n");
+    p.Zeile8 = QStringLiteral("acht");
+    p.Reserve9 = QStringLiteral("R9x");
+    p.Reserve11 = 0x1234;
+    p.Datenverzeichnis = datenverzeichnis;
+    return p;
+}
+
+void profilAblegen(const Jahresumgebung& umgebung, const Schulprofil& profil)
+{
+    dateiSchreiben(umgebung.programm(ProfilDateiName), Satzcodec::inBytes(profil));
+}
+
+} // namespace Testhilfen

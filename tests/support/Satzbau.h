@@ -1,0 +1,36 @@
+#pragma once
+// Records and the school profile as a test builds them: one builder a kind, which a test fills
+// further where it needs more.
+
+#include "core/Saetze.h"
+#include "core/Schulprofil.h"
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+class Jahresumgebung;
+
+namespace Testhilfen {
+
+// A blank class (the new year's blank record) with its abbreviation, class teacher, deputy and
+// room padded to four characters.
+KlasseSatz klasse(const QString& kurz, const QString& lehrer = QString(), const QString& vertreter = QString(),
+                  const QString& raum = QString());
+// A teacher record as the teacher file holds it: blank account (" 0.0") and rows.
+LehrerSatz lehrer(const QString& kurz, int schulart = 1);
+// 75 teacher records: the given ones first, then blank ones.
+std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer = {});
+// A blank room with its abbreviation padded to four characters and its name ("Raum " and the
+// abbreviation when none is given), as stored.
+RaumSatz raum(const QString& kurz, const QString& bezeichnung = QString());
+// A blank subject (sequence numbers "0 ") with its abbreviation and name.
+FachSatz fach(const QString& kurz, const QString& name = QString());
+
+// A Realschule profile with the fields the tests look at filled, the reserved ones too, so that a
+// rewrite that loses a field shows.
+Schulprofil beispielprofil(const QString& datenverzeichnis = QString());
+// Stores the profile in the program directory of the test's environment.
+void profilAblegen(const Jahresumgebung& umgebung, const Schulprofil& profil);
+
+} // namespace Testhilfen
