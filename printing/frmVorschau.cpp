@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 // Pixels per millimetre of the screen, as the window system has always converted them.
@@ -120,6 +121,11 @@ frmVorschau::frmVorschau() : Fenster(QStringLiteral("frmVorschau")), seiten_(std
         cmdDrucken(1)->move(VScroll1->x() - b, cmdDrucken(1)->y());
         cmdDrucken(0)->move(VScroll1->x() - 2 * b, cmdDrucken(0)->y());
         FormAnpassen(this, FaktorX, FaktorY);
+        // The design fills the screen; the window's frame must not push its buttons off it.
+        if (QScreen* schirm = screen()) {
+            const QRect frei = schirm->availableGeometry();
+            resize(qMin(width(), frei.width()), qMin(height(), frei.height() - 40));
+        }
         for (int i = 0; i < 2; ++i)
             cmdDrucken(i)->raise();
         VScroll1->raise();
@@ -166,6 +172,7 @@ void frmVorschau::neuerAuftrag()
     // A new job never draws over the pages of the last one.
     quer_ = istQuerformat(DruckArt);
     HScroll1->setVisible(quer_);
+    randAnordnen();
     HScroll1->setValue(0);
     VScroll1->setValue(0);
     cmdDrucken(0)->setVisible(false);
@@ -190,7 +197,8 @@ void frmVorschau::seitenZeigen()
         seite->resize(pixel(seiteBreiteMm()), pixel(seiteHoeheMm()));
         QLabel* beschriftung = lbSeite(k);
         beschriftung->setText(QStringLiteral("Seite %1 von %2").arg(k + 1).arg(anzahl));
-        beschriftung->setGeometry(qMax(0, VScroll1->x() - 130), 4, 120, 20);
+        beschriftung->adjustSize();
+        beschriftung->move(qMax(0, VScroll1->x() - beschriftung->width() - 8), 4);
         seite->show();
         seite->update();
     }
@@ -220,6 +228,23 @@ void frmVorschau::cmdDrucken_Click(int i)
     if (i == 0 && Ausdruck)
         Ausdruck(this);
     entladen();
+}
+
+void frmVorschau::resizeEvent(QResizeEvent* e)
+{
+    Fenster::resizeEvent(e);
+    randAnordnen();
+}
+
+void frmVorschau::randAnordnen()
+{
+    const int breite = VScroll1->width(), hoehe = HScroll1->height();
+    VScroll1->setGeometry(width() - breite, 0, breite, quer_ ? height() - hoehe : height());
+    HScroll1->setGeometry(0, height() - hoehe, width() - breite, hoehe);
+    const int b = cmdDrucken(0)->width(), h = cmdDrucken(0)->height();
+    const int oben = height() - h - (quer_ ? hoehe : 0);
+    cmdDrucken(1)->move(VScroll1->x() - b, oben);
+    cmdDrucken(0)->move(VScroll1->x() - 2 * b, oben);
 }
 
 void frmVorschau::mouseDoubleClickEvent(QMouseEvent*)

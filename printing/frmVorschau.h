@@ -55,8 +55,11 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Scroll bars along the right and bottom edge, the buttons beside them, whatever the size.
+    void randAnordnen();
     frmVorschau();
     class Seiten;
     void seitengroesseSetzen();
