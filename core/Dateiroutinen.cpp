@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 bool DateiVorhanden(const QString& pfad)
@@ -115,37 +117,28 @@ QString DateinameAufloesen(const QString& pfad)
     return pfad;
 }
 
-void DateiErsetzen(const QString& pfad, const QByteArray& inhalt)
-{
-    DateiErsetzen(pfad, inhalt, DateinameAufloesen(pfad) + QStringLiteral(".velmora-neu"));
-}
+namespace {
 
-void DateiErsetzen(const QString& pfad, const QByteArray& inhalt, const QString& zwischendatei)
+// The ending of new files written beside their places, and of old files stepping aside.
+const QString NeuEndung = QStringLiteral(".velmora-neu");
+const QString AltEndung = QStringLiteral(".velmora-alt");
+
+// Writes the whole content to `zwischendatei` beside `ziel`. A full disk may let the writes pass
+// and fail only the last flush, leaving an empty or cut file: the content is flushed, counted and
+// synced before it counts as written. On failure the file goes again and the error is raised.
+void besideSchreiben(const QString& ziel, const QString& zwischendatei, const QByteArray& inhalt)
 {
-    const QString ziel = DateinameAufloesen(pfad);
     int fehler = SchreibenVerweigert(ziel);
     QFile neu(zwischendatei);
     if (fehler == 0) {
         errno = 0;
-        // A full disk may let the writes pass and fail only the last flush, leaving an empty or
-        // cut file: the new content is flushed, counted and synced before it takes the old one's
-        // place.
         const bool geschrieben = neu.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                                  neu.write(inhalt) == inhalt.size() && neu.flush() && neu.size() == inhalt.size() &&
                                  ::fsync(neu.handle()) == 0;
         fehler = errno;
         neu.close();
-        if (geschrieben && neu.error() == QFileDevice::NoError && QFileInfo(zwischendatei).size() == inhalt.size()) {
-            try {
-                DateiUmbenennen(zwischendatei, ziel);
-            } catch (...) {
-                QFile::remove(zwischendatei);
-                throw;
-            }
-            // Holders of the old file must reach the new one.
-            Satzdatei::alleFreigeben(ziel);
+        if (geschrieben && neu.error() == QFileDevice::NoError && QFileInfo(zwischendatei).size() == inhalt.size())
             return;
-        }
     }
     const QString systemText = neu.errorString();
     if (QFileInfo(zwischendatei).isFile())
@@ -153,45 +146,91 @@ void DateiErsetzen(const QString& pfad, const QByteArray& inhalt, const QString&
     SchreibfehlerMelden(ziel, fehler, systemText);
 }
 
+// A rename that must not fail where the step it undoes did: within one folder it needs no room.
+void zuruecknehmen(const QString& von, const QString& nach)
+{
+    std::error_code fehler;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
+                            std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
+}
+
+} // namespace
+
+void DateiErsetzen(const QString& pfad, const QByteArray& inhalt)
+{
+    DateiErsetzen(pfad, inhalt, DateinameAufloesen(pfad) + NeuEndung);
+}
+
+void DateiErsetzen(const QString& pfad, const QByteArray& inhalt, const QString& zwischendatei)
+{
+    const QString ziel = DateinameAufloesen(pfad);
+    besideSchreiben(ziel, zwischendatei, inhalt);
+    try {
+        DateiUmbenennen(zwischendatei, ziel);
+    } catch (...) {
+        QFile::remove(zwischendatei);
+        throw;
+    }
+    // Holders of the old file must reach the new one.
+    Satzdatei::alleFreigeben(ziel);
+}
+
+void DateienEinsetzen(const QList<QPair<QString, QString>>& neuNachZiel)
+{
+    QList<bool> beiseite;
+    try {
+        for (const auto& [neu, ziel] : neuNachZiel) {
+            const QFileInfo alt(ziel);
+            const bool vorhanden = alt.exists();
+            if (vorhanden && !alt.isFile())
+                throw Laufzeitfehler(Fehlernummer::Zugriff,
+                                     QStringLiteral("Die Datei %1 kann nicht ersetzt werden: an ihrer Stelle steht "
+                                                    "ein Verzeichnis.")
+                                         .arg(QDir::toNativeSeparators(ziel)));
+            if (vorhanden)
+                DateiUmbenennen(ziel, ziel + AltEndung);
+            beiseite << vorhanden;
+            DateiUmbenennen(neu, ziel);
+        }
+    } catch (...) {
+        for (int i = int(beiseite.size()) - 1; i >= 0; --i) {
+            const auto& [neu, ziel] = neuNachZiel[i];
+            if (!QFileInfo::exists(neu)) // the new file had arrived
+                QFile::remove(ziel);
+            if (beiseite[i])
+                zuruecknehmen(ziel + AltEndung, ziel);
+            Satzdatei::alleFreigeben(ziel);
+        }
+        for (const auto& [neu, ziel] : neuNachZiel)
+            QFile::remove(neu);
+        throw;
+    }
+    for (int i = 0; i < neuNachZiel.size(); ++i) {
+        const QString& ziel = neuNachZiel[i].second;
+        if (beiseite[i])
+            QFile::remove(ziel + AltEndung);
+        // Holders of the old file must reach the new one.
+        Satzdatei::alleFreigeben(ziel);
+    }
+}
+
 void DateienErsetzen(const QList<QPair<QString, QByteArray>>& dateien)
 {
-    struct Vorher
-    {
-        QString pfad;
-        bool vorhanden;
-        QByteArray inhalt;
-    };
-    QList<Vorher> ersetzt;
+    // Every new file is written beside its place before any is put there, so that a full disk
+    // stops the change while all files are as they were; putting them in place needs no room.
+    QList<QPair<QString, QString>> neue;
     try {
         for (const auto& [pfad, inhalt] : dateien) {
             const QString ziel = DateinameAufloesen(pfad);
-            Vorher alt{ziel, QFileInfo(ziel).isFile(), {}};
-            if (alt.vorhanden) {
-                QFile f(ziel);
-                if (!f.open(QIODevice::ReadOnly))
-                    throw Laufzeitfehler(
-                        Fehlernummer::Datentraeger,
-                        QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2").arg(ziel, f.errorString()));
-                alt.inhalt = f.readAll();
-            }
-            DateiErsetzen(ziel, inhalt);
-            ersetzt << alt;
+            besideSchreiben(ziel, ziel + NeuEndung, inhalt);
+            neue << qMakePair(ziel + NeuEndung, ziel);
         }
     } catch (...) {
-        // Put back what was replaced, newest first; a failure there must not hide the first one.
-        for (auto it = ersetzt.crbegin(); it != ersetzt.crend(); ++it) {
-            try {
-                if (it->vorhanden)
-                    DateiErsetzen(it->pfad, it->inhalt);
-                else {
-                    QFile::remove(it->pfad);
-                    Satzdatei::alleFreigeben(it->pfad);
-                }
-            } catch (...) {
-            }
-        }
+        for (const auto& [neu, ziel] : neue)
+            QFile::remove(neu);
         throw;
     }
+    DateienEinsetzen(neue);
 }
 
 QString MitTrenner(const QString& ordner)

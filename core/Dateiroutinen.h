@@ -37,9 +37,15 @@ QString DateinameAufloesen(const QString& pfad);
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt);
 // The same through a named file beside it, which is removed again when the write fails.
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt, const QString& zwischendatei);
-// Replaces several files as one change, each whole (DateiErsetzen) in the order given. When one
-// fails, those already replaced get their old content back (one that did not exist is removed
-// again) and the failure is passed on, so that all of them stay as they were.
+// Replaces several files as one change: every new content is written whole beside its file first
+// (a full disk stops the change there), then all are put in place (DateienEinsetzen). On any
+// failure all of them stay as they were, a file that did not exist included, and the failure is
+// passed on.
 void DateienErsetzen(const QList<QPair<QString, QByteArray>>& dateien);
+// Puts files written beside their places (new file, target) in place as one change: each old
+// file steps aside under its own name first, so that when a step fails those already in place
+// are taken back and the old files return. A target that is a folder is refused. Every holder
+// of a replaced file then reaches the new one; on failure the new files are removed.
+void DateienEinsetzen(const QList<QPair<QString, QString>>& neuNachZiel);
 // Appends the separator unless the folder already ends with one.
 QString MitTrenner(const QString& ordner);

@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -25,11 +23,6 @@ void entfernen(const QStringList& dateien)
         QFile::remove(d);
 }
 
-// The old files of the target stand under this ending while the new ones are put in place.
-const QString AltEndung = QStringLiteral(".velmora-alt");
-
-// Why the file at `pfad` cannot be replaced: something that is not a file stands there, or the
-// file or its folder is read-only. Empty when nothing is in the way.
 QString ersetzbarPruefen(const QString& pfad)
 {
     const QFileInfo info(pfad);
@@ -40,16 +33,6 @@ QString ersetzbarPruefen(const QString& pfad)
     if (fehler == 0 && ((info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable()))
         fehler = EACCES;
     return fehler ? Schreibfehlertext(pfad, fehler) : QString();
-}
-
-// Puts an old file back in its place. A rename within one folder needs no room on the disk, so
-// this does not fail where the replacement did; should it still, the old file stays beside its
-// place under its ending and is not lost.
-void zuruecklegen(const QString& von, const QString& nach)
-{
-    std::error_code fehler;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
-                            std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
 }
 
 QString kopierfehler(const QString& von, const QString& nach, const QFile& f)
@@ -161,37 +144,19 @@ Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr,
         ergebnis.aufbewahrt = ablage;
     }
 
-    // Each old file steps aside under its own name before the new one takes its place, so
-    // that a replacement failing part-way can put back those already replaced: the year is
-    // then either wholly restored or wholly as it was.
-    QList<bool> beiseite;
+    // All or nothing: a replacement failing part-way puts back the files already replaced.
+    QList<QPair<QString, QString>> einsetzen;
+    for (int i = 0; i < namen.size(); ++i)
+        einsetzen << qMakePair(neue[i], zielpfade[i]);
     try {
-        for (int i = 0; i < namen.size(); ++i) {
-            const bool vorhanden = QFileInfo(zielpfade[i]).isFile();
-            if (vorhanden)
-                DateiUmbenennen(zielpfade[i], zielpfade[i] + AltEndung);
-            beiseite << vorhanden;
-            DateiUmbenennen(neue[i], zielpfade[i]);
-        }
+        DateienEinsetzen(einsetzen);
     } catch (const Laufzeitfehler& f) {
-        for (int i = int(beiseite.size()) - 1; i >= 0; --i) {
-            QFile::remove(zielpfade[i]);
-            if (beiseite[i])
-                zuruecklegen(zielpfade[i] + AltEndung, zielpfade[i]);
-            Satzdatei::alleFreigeben(zielpfade[i]);
-        }
-        entfernen(neue);
         ergebnis.fehler =
             f.beschreibung() + QStringLiteral("\rDie Dateien des Schuljahres sind unverändert geblieben.");
         return ergebnis;
     }
-    for (int i = 0; i < namen.size(); ++i) {
-        if (beiseite[i])
-            QFile::remove(zielpfade[i] + AltEndung);
-        // Holders of the replaced file reach the new one.
-        Satzdatei::alleFreigeben(zielpfade[i]);
-        ergebnis.kopiert << QFileInfo(zielpfade[i]).fileName();
-    }
+    for (const QString& ziel : zielpfade)
+        ergebnis.kopiert << QFileInfo(ziel).fileName();
     ergebnis.erfolgreich = true;
     return ergebnis;
 }
