@@ -267,13 +267,13 @@ void FrmKlassen::laden()
     schritt([] { KlasseNeuesJahr(KlasseLeer, true); });
     schritt([] { GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart)); });
     schritt([this] {
+        const auto klassen = Datei(KlassenDateinummer).alleLesen<KlasseSatz>(Zeilen);
         for (int r = 1; r <= Zeilen; ++r)
-            zeileZeigen(r, klasseLesen(r));
+            zeileZeigen(r, klassen[size_t(r - 1)]);
     });
     schritt([this] {
         libLehrer->clear();
-        for (int n = 1; n <= 75; ++n) {
-            const auto l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
+        for (const LehrerSatz& l : Datei(lehrerDateinummer_).alleLesen<LehrerSatz>(75)) {
             if (!IstLeer(l.Kurz))
                 libLehrer->addItem(Kurz4(l.Kurz) + QLatin1Char('\t') + l.Name);
         }
@@ -282,8 +282,7 @@ void FrmKlassen::laden()
     libLehrer->setEnabled(false);
     schritt([this] {
         libRäume->clear();
-        for (int n = 1; n <= 69; ++n) {
-            const auto raum = SatzLesen<RaumSatz>(RaumDateinummer, n);
+        for (const RaumSatz& raum : Datei(RaumDateinummer).alleLesen<RaumSatz>(69)) {
             if (!IstLeer(raum.Kurz))
                 libRäume->addItem(Kurz4(raum.Kurz) + QLatin1Char('\t') + raum.Bezeichnung);
         }
@@ -651,14 +650,8 @@ void FrmKlassen::schliessen()
     const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("cmdAktion_Click"), f); };
     std::vector<LehrerSatz> lehrer;
     std::vector<KlasseSatz> klassen;
-    schritt([&] {
-        for (int n = 1; n <= 75; ++n)
-            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
-    });
-    schritt([&] {
-        for (int r = 1; r <= Zeilen; ++r)
-            klassen.push_back(klasseLesen(r));
-    });
+    schritt([&] { lehrer = Datei(lehrerDateinummer_).alleLesen<LehrerSatz>(75); });
+    schritt([&] { klassen = Datei(KlassenDateinummer).alleLesen<KlasseSatz>(Zeilen); });
     const int n = AnzahlBisLeer(lehrer, 75);
     const int m = AnzahlBisLeer(klassen, Zeilen);
 
@@ -666,10 +659,16 @@ void FrmKlassen::schliessen()
     fortschritt->pgrBar->setRange(1, n + 1);
     fortschritt->anzeigen();
     QCoreApplication::processEvents();
+    const std::vector<LehrerSatz> vorher = lehrer;
     LehrerVerknuepfungen(lehrer, n, klassen, m);
     for (int i = 1; i <= n; ++i) {
         schritt([&] {
             fortschritt->pgrBar->setValue(i);
+            // A teacher whose links stand as they were keeps the bytes the file holds.
+            const LehrerSatz& neu = lehrer[size_t(i - 1)];
+            const LehrerSatz& alt = vorher[size_t(i - 1)];
+            if (neu.Klassenlehrer == alt.Klassenlehrer && neu.VertreterKlasse == alt.VertreterKlasse)
+                return;
             // Only the two links change; the rest of the record stays as the file holds it.
             LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, i);
             l.Klassenlehrer = lehrer[size_t(i - 1)].Klassenlehrer;
