@@ -42,7 +42,7 @@ QByteArray saetzeLesen(const Vollesjahr::Datei& d)
 template <class S> std::vector<S> decodiertLesen(const QString& pfad)
 {
     const int16_t nr = DateiOeffnenFrei(pfad, S::Laenge, Anlegen::BeimSchreiben);
-    std::vector<S> saetze = Datei(nr).alleLesen<S>();
+    std::vector<S> saetze = SaetzeLesen<S>(nr, AlleSaetze);
     DateiSchliessen(nr);
     return saetze;
 }

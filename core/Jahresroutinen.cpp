@@ -75,7 +75,7 @@ std::vector<Lehrauftragsergebnis> LehrauftraegeErmitteln(std::vector<LehrerSatz>
     {
         Geoeffnet d;
         d.klassen = klassendateiDesJahres(versatz);
-        klassen = Datei(d.klassen).alleLesen<KlasseSatz>(48);
+        klassen = SaetzeLesen<KlasseSatz>(d.klassen);
     }
     std::vector<Lehrauftragsergebnis> ergebnisse;
     ergebnisse.reserve(lehrer.size());

@@ -15,8 +15,6 @@ int16_t AktGruppe = 0;
 
 namespace {
 
-constexpr int letzteKlasse = 46;
-
 bool gelistet(const DoppelListe& liste, int klasse, int gruppe)
 {
     for (int spalte = 1; spalte <= 10; ++spalte)
@@ -85,7 +83,7 @@ Konflikt KonfliktSuchen(const std::vector<KlasseSatz>& klassen, const QString& k
                         int16_t modus, const Planstelle& stelle, const DoppelListe& lehrerDoppel,
                         const DoppelListe& raumDoppel)
 {
-    const int anzahl = std::min<int>(letzteKlasse, int(klassen.size()));
+    const int anzahl = std::min<int>(KlasseSatz::Klassenzeilen, int(klassen.size()));
     const auto klasse = [&](int k) {
         const KlasseSatz& satz = klassen[size_t(k - 1)];
         return KlassenStunde{satz.Kurz, satz.Stunde[stelle.stunde]};
@@ -111,15 +109,15 @@ bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, int
     if (stelle.stunde < 1 || stelle.stunde > 55)
         indexFehler();
     thread_local QByteArray bytes;
-    datei.bereichLesen(1, letzteKlasse, bytes);
+    datei.bereichLesen(1, KlasseSatz::Klassenzeilen, bytes);
     const auto teil = [&](int k, int versatz, int laenge) {
         const qsizetype pos = qsizetype(k - 1) * KlasseSatz::Laenge + versatz;
         return std::pair{bytes.constData() + std::min(pos, bytes.size()),
                          int(std::clamp<qsizetype>(bytes.size() - pos, 0, laenge))};
     };
-    std::array<QString, letzteKlasse> namen;
-    std::array<StundeSatz, letzteKlasse> stunden;
-    for (int k = 1; k <= letzteKlasse; ++k) {
+    std::array<QString, KlasseSatz::Klassenzeilen> namen;
+    std::array<StundeSatz, KlasseSatz::Klassenzeilen> stunden;
+    for (int k = 1; k <= KlasseSatz::Klassenzeilen; ++k) {
         const auto [kurz, kurzDa] = teil(k, KlasseSatz::KurzVersatz, KlasseSatz::KurzFeld::Laenge);
         namen[size_t(k - 1)] = Satzcodec::ausDaten<KlasseSatz::KurzFeld>(kurz, kurzDa).Kurz;
         const auto [stunde, stundeDa] = teil(k, KlasseSatz::StundeVersatz(stelle.stunde), StundeSatz::Laenge);
@@ -127,7 +125,7 @@ bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, int
     }
     const auto klasse = [&](int k) { return KlassenStunde{namen[size_t(k - 1)], stunden[size_t(k - 1)]}; };
     const Konflikt konflikt =
-        suchen(letzteKlasse, klasse, kuerzel, ug, modus, stelle, LehrerDoppelListe, RaumDoppelListe);
+        suchen(KlasseSatz::Klassenzeilen, klasse, kuerzel, ug, modus, stelle, LehrerDoppelListe, RaumDoppelListe);
     if (konflikt.verplant && !konflikt.meldung.isEmpty())
         KonfliktMeldung = konflikt.meldung;
     return konflikt.verplant;

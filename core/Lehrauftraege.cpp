@@ -16,9 +16,9 @@ namespace {
 
 constexpr int anzahlZeilen = 20;
 constexpr int maxKopplung = 6;
-constexpr int letzteKlasse = 46;
-constexpr int agKlasse1 = 47;
-constexpr int agKlasse2 = 48;
+constexpr int letzteKlasse = KlasseSatz::Klassenzeilen;
+constexpr int agKlasse1 = KlasseSatz::Klassenzeilen + 1;
+constexpr int agKlasse2 = KlasseSatz::Anzahl;
 
 const QString leer4 = QStringLiteral("    ");
 const QString alleBenutzt = QStringLiteral("      ");
@@ -323,7 +323,7 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassend
                                             int16_t fortschritt, const FachFaktorAbfrage& faktor)
 {
     // One read of the whole class file; the classes beyond `anzahlKlassen` are not looked at.
-    const std::vector<KlasseSatz> klassen = Datei(klassendatei).alleLesen<KlasseSatz>(agKlasse2);
+    const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassendatei);
     return LehrauftraegeErmitteln(lehrer, klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), fortschritt, faktor);
 }
 
