@@ -73,6 +73,7 @@ private:
     void lueckeFuellen(int satznr, const QByteArray& leerBild);
     QByteArray abLesen(qint64 pos, qint64 laenge) const;
     void abLesen(qint64 pos, qint64 laenge, QByteArray& ziel) const;
+    void schreibenAb(qint64 pos, const QByteArray& bytes);
     QFile& datei(bool zumSchreiben) const;
     void pruefen(int satznr) const;
 

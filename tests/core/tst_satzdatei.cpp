@@ -2,6 +2,7 @@
 // file, and "close all" that never breaks another holder.
 
 #include "core/ModHm.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
@@ -25,6 +26,9 @@ private slots:
     void alle_saetze_in_einem_zug_wie_einzeln_data();
     void alle_saetze_in_einem_zug_wie_einzeln();
     void ein_feld_ohne_den_ganzen_satz();
+    void anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data();
+    void anhaengen_auf_voller_platte_laesst_keinen_halben_satz();
+    void schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben();
     void zeile_zieht_ihre_abhaengigen_saetze_mit_data();
     void zeile_zieht_ihre_abhaengigen_saetze_mit();
     void ganze_datei_wird_gelesen_und_mit_ihrem_rest_ersetzt();
@@ -213,6 +217,56 @@ void TestSatzdatei::ein_feld_ohne_den_ganzen_satz()
     QCOMPARE(d.lesen(2, 4, 20), QByteArray("Ra"));
     QCOMPARE(d.lesen(3, 0, 4), QByteArray());
     QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, d.lesen(1, 20, 5)); // beyond the record
+}
+
+void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data()
+{
+    QTest::addColumn<int>("satznr");
+    QTest::newRow("next record") << 4;
+    QTest::newRow("record after a gap of blank ones") << 6;
+}
+
+void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz()
+{
+    QFETCH(int, satznr);
+    // Three room records (72 bytes); the disk takes half a record more.
+    const QByteArray drei = QByteArray("R1  Raum eins        ").leftJustified(24).repeated(3);
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), drei);
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    int nummer = 0;
+    {
+        VolleFestplatte voll(3 * 24 + 12);
+        try {
+            SatzSchreiben(nr, satznr, RaumSatz{QStringLiteral("R9"), QStringLiteral("Neu")});
+        } catch (const Laufzeitfehler& f) {
+            nummer = f.nummer();
+            QVERIFY2(f.beschreibung().contains(QStringLiteral("Datenträger ist voll")), qPrintable(f.beschreibung()));
+        }
+    }
+    QCOMPARE(nummer, 61);
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")), drei);
+    // With room again, the same write goes through.
+    SatzSchreiben(nr, satznr, RaumSatz{QStringLiteral("R9"), QStringLiteral("Neu")});
+    QCOMPARE(Datei(nr).groesse(), satznr * 24);
+}
+
+void TestSatzdatei::schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben()
+{
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), QByteArray("R1  Raum eins").leftJustified(24));
+    Schreibschutz schutz(dir_.path());
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz, QStringLiteral("R1  "));
+    try {
+        SatzSchreiben(nr, 1, RaumSatz{QStringLiteral("R2"), QString()});
+        QFAIL("a write into a read-only folder went through");
+    } catch (const Laufzeitfehler& f) {
+        QCOMPARE(f.nummer(), 70);
+        QVERIFY2(f.beschreibung().contains(QStringLiteral("schreibgeschützt")), qPrintable(f.beschreibung()));
+    }
+    QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz, QStringLiteral("R1  "));
+    // A missing file cannot be created there either, and says why.
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, DateiOeffnenFrei(pfad("NEU.PVQ"), RaumSatz::Laenge));
+    QVERIFY(!QFile::exists(pfad("NEU.PVQ")));
 }
 
 namespace {
