@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds Velmora, then starts it (run), runs every test (test) or
-# the benchmarks (bench).
+# times the core's heavy operations on a full school year (bench).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +23,6 @@ cmake --build build -j "$(nproc)"
 case "${1:-run}" in
   run) exec build/Velmora/velmora ;;
   test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" ;;
-  bench) for b in build/bench/bench_*; do QT_QPA_PLATFORM=offscreen "$b"; done ;;
-  *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
+  bench) shift; QT_QPA_PLATFORM=offscreen exec build/bench/velmora_bench "$@" ;;
+  *) echo "usage: $0 [run|test|bench [filter...]]" >&2; exit 2 ;;
 esac

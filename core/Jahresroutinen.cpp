@@ -42,16 +42,44 @@ bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus)
     return SchonVerplant(kuerzel, ug, modus, d.klassen);
 }
 
+namespace {
+
+// FachFaktor's factor: the subject files of the selected year whatever the offset.
+float fachFaktor(int16_t schulart, const QString& fach)
+{
+    float f = 0;
+    FachFaktor(fach, schulart, f);
+    return f;
+}
+
+int16_t klassendateiDesJahres(int16_t versatz)
+{
+    return DateiOeffnenFrei(JahresdateiPfad(QStringLiteral("DAT"), versatz), KlasseSatz::Laenge,
+                            Anlegen::BeimSchreiben);
+}
+
+} // namespace
+
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t versatz, int16_t anzahlKlassen,
                                             bool fortschritt)
 {
     Geoeffnet d;
-    d.klassen =
-        DateiOeffnenFrei(JahresdateiPfad(QStringLiteral("DAT"), versatz), KlasseSatz::Laenge, Anlegen::BeimSchreiben);
-    const FachFaktorAbfrage faktor = [](int16_t schulart, const QString& fach) {
-        float f = 0;
-        FachFaktor(fach, schulart, f);
-        return f;
-    };
-    return LehrauftraegeErmitteln(lehrer, d.klassen, anzahlKlassen, fortschritt ? 1 : 0, faktor);
+    d.klassen = klassendateiDesJahres(versatz);
+    return LehrauftraegeErmitteln(lehrer, d.klassen, anzahlKlassen, fortschritt ? 1 : 0, fachFaktor);
+}
+
+std::vector<Lehrauftragsergebnis> LehrauftraegeErmitteln(std::vector<LehrerSatz>& lehrer, int16_t versatz,
+                                                         int16_t anzahlKlassen)
+{
+    std::vector<KlasseSatz> klassen;
+    {
+        Geoeffnet d;
+        d.klassen = klassendateiDesJahres(versatz);
+        klassen = SaetzeLesen<KlasseSatz>(d.klassen);
+    }
+    std::vector<Lehrauftragsergebnis> ergebnisse;
+    ergebnisse.reserve(lehrer.size());
+    for (LehrerSatz& l : lehrer)
+        ergebnisse.push_back(LehrauftraegeErmitteln(l, klassen, anzahlKlassen, 0, fachFaktor));
+    return ergebnisse;
 }

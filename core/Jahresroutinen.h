@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Modes 1 to 3 work on the class file, 1 and 4 on the teacher file of the selected year;
 // `schulart` is the school type of a renamed subject (mode 1).
@@ -17,3 +18,7 @@ bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus);
 // weighs the hours by the subject files of the selected year.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t versatz, int16_t anzahlKlassen,
                                             bool fortschritt);
+// The same for several teachers at once (the lists and reports of all teachers): the class file
+// is read once. One result per teacher, in order.
+std::vector<Lehrauftragsergebnis> LehrauftraegeErmitteln(std::vector<LehrerSatz>& lehrer, int16_t versatz,
+                                                         int16_t anzahlKlassen);

@@ -4,6 +4,7 @@
 #include "core/Textroutinen.h"
 
 #include <algorithm>
+#include <array>
 
 QString KonfliktMeldung;
 DoppelListe LehrerDoppelListe;
@@ -37,14 +38,16 @@ int16_t WochenKollision(const QString& neu, const QString& alt)
     return 1;
 }
 
-Konflikt KonfliktSuchen(const std::vector<KlasseSatz>& klassen, const QString& kuerzel, const QString& ug,
-                        int16_t modus, const Planstelle& stelle, const DoppelListe& lehrerDoppel,
-                        const DoppelListe& raumDoppel)
+namespace {
+
+// The scan over classes 1 to `anzahl`; `klasse(k)` gives the name and the slot being scanned of
+// class k, which is all the test needs of a class record.
+template <class Klasse>
+Konflikt suchen(int anzahl, Klasse klasse, const QString& kuerzel, const QString& ug, int16_t modus,
+                const Planstelle& stelle, const DoppelListe& lehrerDoppel, const DoppelListe& raumDoppel)
 {
-    const int anzahl = std::min<int>(KlasseSatz::Klassenzeilen, int(klassen.size()));
     for (int k = 1; k <= anzahl; ++k) {
-        const KlasseSatz& klasse = klassen[size_t(k - 1)];
-        const StundeSatz& stunde = klasse.Stunde[stelle.stunde];
+        const auto [kurz, stunde] = klasse(k);
         for (int g = 1; g <= 6; ++g) {
             if (modus == 1) {
                 if (TextVergleich(kuerzel, stunde.Fach[g]) == 1 && WochenKollision(ug, stunde.UG[g]) == 1)
@@ -60,12 +63,32 @@ Konflikt KonfliktSuchen(const std::vector<KlasseSatz>& klassen, const QString& k
             if (gleich && WochenKollision(ug, stunde.UG[g]) == 1) {
                 const QString text =
                     modus == 2 ? QStringLiteral(" schon verplant: ") : QStringLiteral(" schon belegt:");
-                return {true, kuerzel + text + QLatin1Char('\r') + Trimmen(klasse.Kurz) + QStringLiteral(" Gruppe ") +
+                return {true, kuerzel + text + QLatin1Char('\r') + Trimmen(kurz) + QStringLiteral(" Gruppe ") +
                                   QString::number(g)};
             }
         }
     }
     return {};
+}
+
+struct KlassenStunde
+{
+    const QString& kurz;
+    const StundeSatz& stunde;
+};
+
+} // namespace
+
+Konflikt KonfliktSuchen(const std::vector<KlasseSatz>& klassen, const QString& kuerzel, const QString& ug,
+                        int16_t modus, const Planstelle& stelle, const DoppelListe& lehrerDoppel,
+                        const DoppelListe& raumDoppel)
+{
+    const int anzahl = std::min<int>(KlasseSatz::Klassenzeilen, int(klassen.size()));
+    const auto klasse = [&](int k) {
+        const KlasseSatz& satz = klassen[size_t(k - 1)];
+        return KlassenStunde{satz.Kurz, satz.Stunde[stelle.stunde]};
+    };
+    return suchen(anzahl, klasse, kuerzel, ug, modus, stelle, lehrerDoppel, raumDoppel);
 }
 
 bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, const std::vector<KlasseSatz>& klassen)
@@ -79,5 +102,31 @@ bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, con
 
 bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, int16_t klassendatei)
 {
-    return SchonVerplant(kuerzel, ug, modus, SaetzeLesen<KlasseSatz>(klassendatei, KlasseSatz::Klassenzeilen));
+    // Only the name and the one slot of each class are decoded, from one read into memory this
+    // routine keeps: the same cost whatever the heap did before.
+    const Satzdatei& datei = Datei(klassendatei);
+    const Planstelle stelle{AktStunde, AktKlassenNr, AktGruppe};
+    if (stelle.stunde < 1 || stelle.stunde > 55)
+        indexFehler();
+    thread_local QByteArray bytes;
+    datei.bereichLesen(1, KlasseSatz::Klassenzeilen, bytes);
+    const auto teil = [&](int k, int versatz, int laenge) {
+        const qsizetype pos = qsizetype(k - 1) * KlasseSatz::Laenge + versatz;
+        return std::pair{bytes.constData() + std::min(pos, bytes.size()),
+                         int(std::clamp<qsizetype>(bytes.size() - pos, 0, laenge))};
+    };
+    std::array<QString, KlasseSatz::Klassenzeilen> namen;
+    std::array<StundeSatz, KlasseSatz::Klassenzeilen> stunden;
+    for (int k = 1; k <= KlasseSatz::Klassenzeilen; ++k) {
+        const auto [kurz, kurzDa] = teil(k, KlasseSatz::KurzVersatz, KlasseSatz::KurzFeld::Laenge);
+        namen[size_t(k - 1)] = Satzcodec::ausDaten<KlasseSatz::KurzFeld>(kurz, kurzDa).Kurz;
+        const auto [stunde, stundeDa] = teil(k, KlasseSatz::StundeVersatz(stelle.stunde), StundeSatz::Laenge);
+        stunden[size_t(k - 1)] = Satzcodec::ausDaten<StundeSatz>(stunde, stundeDa);
+    }
+    const auto klasse = [&](int k) { return KlassenStunde{namen[size_t(k - 1)], stunden[size_t(k - 1)]}; };
+    const Konflikt konflikt =
+        suchen(KlasseSatz::Klassenzeilen, klasse, kuerzel, ug, modus, stelle, LehrerDoppelListe, RaumDoppelListe);
+    if (konflikt.verplant && !konflikt.meldung.isEmpty())
+        KonfliktMeldung = konflikt.meldung;
+    return konflikt.verplant;
 }

@@ -319,13 +319,9 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vecto
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
                                             int16_t fortschritt, const FachFaktorAbfrage& faktor)
 {
-    const int anzahl = anzahlBegrenzt(anzahlKlassen);
-    std::vector<KlasseSatz> klassen(agKlasse2, Satzcodec::leer<KlasseSatz>());
-    for (int nr = 1; nr <= anzahl; ++nr)
-        klassen[size_t(nr - 1)] = SatzLesen<KlasseSatz>(klassendatei, nr);
-    klassen[agKlasse1 - 1] = SatzLesen<KlasseSatz>(klassendatei, agKlasse1);
-    klassen[agKlasse2 - 1] = SatzLesen<KlasseSatz>(klassendatei, agKlasse2);
-    return LehrauftraegeErmitteln(lehrer, klassen, int16_t(anzahl), fortschritt, faktor);
+    // One read of the whole class file; the classes beyond `anzahlKlassen` are not looked at.
+    const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassendatei);
+    return LehrauftraegeErmitteln(lehrer, klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), fortschritt, faktor);
 }
 
 void LehrauftraegeSortieren(LehrerSatz& lehrer)

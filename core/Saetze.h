@@ -35,6 +35,17 @@ struct KlasseSatz
     QString Kurz, KlLehrer, KlRaum, Schueler, Jungen, Maedchen, KlStufe, Schulart, Vertreter, Reserve;
     Feld<StundeSatz, 1, 55> Stunde;
 
+    // Where fields lie in the record, for reading one of them alone: `Kurz` leads, the 55 slots
+    // follow the 32 bytes of the class's own fields.
+    struct KurzFeld
+    {
+        static constexpr int Laenge = 4;
+        QString Kurz;
+        template <class V> void felder(V& v) { v.text(Kurz, 4); }
+    };
+    static constexpr int KurzVersatz = 0;
+    static constexpr int StundeVersatz(int stunde) { return 32 + (stunde - 1) * StundeSatz::Laenge; }
+
     template <class V> void felder(V& v)
     {
         v.text(Kurz, 4);

@@ -5,11 +5,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 namespace {
+
+quint64 schreibzaehler = 0;
 
 std::set<const Satzdatei*>& lebende()
 {
@@ -48,8 +53,14 @@ Satzdatei::~Satzdatei()
     lebende().erase(this);
 }
 
+quint64 Satzdatei::schreibstand()
+{
+    return schreibzaehler;
+}
+
 void Satzdatei::alleFreigeben(const QString& pfad)
 {
+    ++schreibzaehler;
     const QString ziel = QFileInfo(pfad).absoluteFilePath();
     for (const Satzdatei* d : lebende())
         if (QFileInfo(d->pfad_).absoluteFilePath().compare(ziel, Qt::CaseInsensitive) == 0)
@@ -87,18 +98,62 @@ void Satzdatei::pruefen(int satznr) const
 QByteArray Satzdatei::lesen(int satznr) const
 {
     pruefen(satznr);
+    return abLesen(qint64(satznr - 1) * satzlaenge_, satzlaenge_);
+}
+
+QByteArray Satzdatei::lesen(int satznr, int versatz, int laenge) const
+{
+    pruefen(satznr);
+    if (versatz < 0 || laenge < 0 || versatz + laenge > satzlaenge_)
+        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));
+    return abLesen(qint64(satznr - 1) * satzlaenge_ + versatz, laenge);
+}
+
+QByteArray Satzdatei::bereichLesen(int von, int bis) const
+{
+    QByteArray bytes;
+    bereichLesen(von, bis, bytes);
+    return bytes.isEmpty() ? QByteArray() : bytes;
+}
+
+void Satzdatei::bereichLesen(int von, int bis, QByteArray& ziel) const
+{
+    pruefen(von);
+    abLesen(qint64(von - 1) * satzlaenge_, qint64(std::max(bis - von + 1, 0)) * satzlaenge_, ziel);
+}
+
+// One positioned read, without asking for the file's size first: what lies past the end of the
+// file is simply not there.
+QByteArray Satzdatei::abLesen(qint64 pos, qint64 laenge) const
+{
+    QByteArray bytes;
+    abLesen(pos, laenge, bytes);
+    return bytes.isEmpty() ? QByteArray() : bytes;
+}
+
+// One positioned read, without asking for the file's size first: what lies past the end of the
+// file is simply not there.
+void Satzdatei::abLesen(qint64 pos, qint64 laenge, QByteArray& ziel) const
+{
+    ziel.resize(0);
     QFile& f = datei(false);
-    if (!f.isOpen())
-        return {};
-    const qint64 pos = qint64(satznr - 1) * satzlaenge_;
-    if (pos >= f.size())
-        return {};
-    if (!f.seek(pos))
-        dateiFehler(f);
-    QByteArray bytes = f.read(satzlaenge_);
-    if (bytes.isNull() && f.error() != QFileDevice::NoError)
-        dateiFehler(f);
-    return bytes;
+    if (!f.isOpen() || laenge <= 0)
+        return;
+    ziel.resize(laenge);
+    qint64 gelesen = 0;
+    while (gelesen < laenge) {
+        const ssize_t n = ::pread(f.handle(), ziel.data() + gelesen, size_t(laenge - gelesen), off_t(pos + gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Laufzeitfehler(Fehlernummer::Datentraeger,
+                                 QStringLiteral("Dateizugriffsfehler: %1 (%2)")
+                                     .arg(f.fileName(), QString::fromLocal8Bit(std::strerror(errno))));
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    ziel.resize(gelesen);
 }
 
 void Satzdatei::schreiben(int satznr, const QByteArray& bytes)
@@ -126,6 +181,7 @@ void Satzdatei::lueckeFuellen(int satznr, const QByteArray& leerBild)
 void Satzdatei::schreibenAb(qint64 pos, const QByteArray& bytes)
 {
     QFile& f = datei(true);
+    ++schreibzaehler;
     int fehler = SchreibenVerweigert(pfad_);
     if (fehler == 0) {
         const qint64 vorher = f.size();

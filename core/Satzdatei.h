@@ -36,6 +36,15 @@ public:
     // The bytes of record n as far as the file holds them: the full record, a shorter tail,
     // or nothing past the end.
     QByteArray lesen(int satznr) const;
+    // `laenge` bytes from `versatz` within record n, as far as the file holds them: one field or
+    // one slot without the rest of the record.
+    QByteArray lesen(int satznr, int versatz, int laenge) const;
+    // Records `von` to `bis` as they stand one after the other, as far as the file holds them,
+    // in one read.
+    QByteArray bereichLesen(int von, int bis) const;
+    // The same into `ziel`, whose memory is used again: for a routine that reads the same
+    // records over and over.
+    void bereichLesen(int von, int bis, QByteArray& ziel) const;
     // Writes record n; a record beyond the end extends the file, never shortens it.
     void schreiben(int satznr, const QByteArray& bytes);
     qint64 groesse() const;
@@ -46,18 +55,24 @@ public:
     // Releases the handles of every holder of the file at `pfad`, so that after the file was
     // replaced as a whole (DateiErsetzen) all of them read and write the new one.
     static void alleFreigeben(const QString& pfad);
+    // Counts every change this program made to a record file (a write, or a file replaced as a
+    // whole): a copy kept of a file's content is still good while the count stands.
+    static quint64 schreibstand();
 
     template <class S> S lesen(int satznr) const { return Satzcodec::ausBytes<S>(lesen(satznr)); }
     // A record written beyond the end of the file first fills the gap with blank records (and
     // completes a cut-off last record), so that no record of the file holds stray zero bytes.
     template <class S> void schreiben(int satznr, const S& satz)
     {
-        lueckeFuellen(satznr, Satzcodec::inBytes(Satzcodec::leer<S>()));
+        static const QByteArray leerBild = Satzcodec::inBytes(Satzcodec::leer<S>());
+        lueckeFuellen(satznr, leerBild);
         schreiben(satznr, Satzcodec::inBytes(satz));
     }
 
 private:
     void lueckeFuellen(int satznr, const QByteArray& leerBild);
+    QByteArray abLesen(qint64 pos, qint64 laenge) const;
+    void abLesen(qint64 pos, qint64 laenge, QByteArray& ziel) const;
     void schreibenAb(qint64 pos, const QByteArray& bytes);
     QFile& datei(bool zumSchreiben) const;
     void pruefen(int satznr) const;
@@ -108,6 +123,21 @@ constexpr int AlleSaetze = -1;
 // cannot be read raises an error: a change of the whole file must not take it for empty.
 QByteArray DateiGanzLesen(const QString& pfad);
 
+namespace Satzcodec {
+// Records 1 to `anzahl` from the bytes of a file's records, each decoded in place; a record the
+// bytes lack, or hold only in part, reads as blank.
+template <class S> std::vector<S> alleAusBytes(const QByteArray& bytes, int anzahl)
+{
+    std::vector<S> saetze(size_t(std::max(anzahl, 0)));
+    for (int i = 0; i < anzahl; ++i) {
+        const qsizetype pos = qsizetype(i) * S::Laenge;
+        const qsizetype da = std::clamp<qsizetype>(bytes.size() - pos, 0, S::Laenge);
+        ausDatenIn(saetze[size_t(i)], bytes.constData() + std::min(pos, bytes.size()), int(da));
+    }
+    return saetze;
+}
+} // namespace Satzcodec
+
 // Records 1 to `anzahl` of the file at `pfad`, read in one go (DateiGanzLesen); a record the file
 // lacks, or holds only in part, reads as blank, as with Satzdatei::lesen.
 template <class S> std::vector<S> SaetzeLesen(const QString& pfad, int anzahl = S::Anzahl)
@@ -115,24 +145,16 @@ template <class S> std::vector<S> SaetzeLesen(const QString& pfad, int anzahl = 
     const QByteArray bytes = DateiGanzLesen(pfad);
     if (anzahl == AlleSaetze)
         anzahl = int(bytes.size() / S::Laenge);
-    std::vector<S> saetze;
-    saetze.reserve(size_t(std::max(anzahl, 0)));
-    for (int i = 0; i < anzahl; ++i)
-        saetze.push_back(Satzcodec::ausBytes<S>(bytes.mid(qsizetype(i) * S::Laenge, S::Laenge)));
-    return saetze;
+    return Satzcodec::alleAusBytes<S>(bytes, anzahl);
 }
 
-// Records 1 to `anzahl` of an open record file, through its handle: a missing file reads as
-// blank records (AlleSaetze: as none).
+// Records 1 to `anzahl` of an open record file, through its handle and in one read: a missing
+// file reads as blank records (AlleSaetze: as none).
 template <class S> std::vector<S> SaetzeLesen(const Satzdatei& datei, int anzahl = S::Anzahl)
 {
     if (anzahl == AlleSaetze)
         anzahl = int(datei.groesse() / S::Laenge);
-    std::vector<S> saetze;
-    saetze.reserve(size_t(std::max(anzahl, 0)));
-    for (int n = 1; n <= anzahl; ++n)
-        saetze.push_back(datei.lesen<S>(n));
-    return saetze;
+    return Satzcodec::alleAusBytes<S>(datei.bereichLesen(1, anzahl), anzahl);
 }
 // The same for the file open under a file number.
 template <class S> std::vector<S> SaetzeLesen(int16_t dateinummer, int anzahl = S::Anzahl)

@@ -102,7 +102,7 @@ struct Leser
 
     void text(QString& s, int n)
     {
-        s = Text1252::dekodieren(p + pos, n);
+        s = Text1252::feldDekodieren(p + pos, n);
         pos += n;
     }
     template <class Z> void zahl(Z& z)
@@ -237,20 +237,32 @@ template <class S> QByteArray inBytes(const S& s)
     return bytes;
 }
 
-// Bytes missing at the end (a short file) read as the empty record's bytes.
-template <class S> S ausBytes(const QByteArray& bytes)
+// Every field of `s` from `laenge` bytes at `daten`; bytes missing at the end (a short file) read
+// as the empty record's bytes.
+template <class S> void ausDatenIn(S& s, const char* daten, int laenge)
 {
-    S s;
-    if (bytes.size() >= S::Laenge) {
-        Leser r{bytes.constData()};
+    if (laenge >= S::Laenge) {
+        Leser r{daten};
         r.satz(s);
-        return s;
+        return;
     }
     QByteArray voll = inBytes(leer<S>());
-    std::memcpy(voll.data(), bytes.constData(), size_t(bytes.size()));
+    if (laenge > 0)
+        std::memcpy(voll.data(), daten, size_t(laenge));
     Leser r{voll.constData()};
     r.satz(s);
+}
+
+template <class S> S ausDaten(const char* daten, int laenge)
+{
+    S s;
+    ausDatenIn(s, daten, laenge);
     return s;
+}
+
+template <class S> S ausBytes(const QByteArray& bytes)
+{
+    return ausDaten<S>(bytes.constData(), int(bytes.size()));
 }
 
 } // namespace Satzcodec

@@ -3,8 +3,15 @@
 #include "core/Jahresdateien.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 #include "core/Text1252.h"
 #include "core/Textroutinen.h"
+
+#include <QFile>
+#include <map>
+#include <sys/stat.h>
+#include <time.h>
+#include <vector>
 
 namespace {
 
@@ -131,22 +138,127 @@ int16_t AnzahlRaeume()
     return int16_t(n);
 }
 
-bool FachFaktor(const QString& kurz, int16_t schulart, float& faktor)
+namespace {
+
+// What the file system says of a file: when it tells nothing new, the file is as it was.
+struct Dateistempel
 {
-    faktor = 0;
+    bool da = false;
+    qint64 groesse = 0, inode = 0, mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const Dateistempel&) const = default;
+};
+
+Dateistempel stempel(const QString& pfad)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return {};
+    return {true, qint64(st.st_size), qint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+qint64 jetztNs()
+{
+    struct timespec ts;
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The subject files of the selected year, kept decoded while they stay as they were: the
+// derivation of assignments asks for a factor at every lesson it counts. A copy is good while
+// this program wrote no record file and the file's size, inode and times stand. A file changed
+// within the file system's clock step of the moment it was read could keep its times, so such a
+// copy is checked against the file's bytes before it is trusted.
+struct Fachdatei
+{
+    QString name;     // the name asked for (PfadFRS ...): changes with the year and the directory
+    QString pfad;     // the file as found
+    QByteArray bytes; // as read
+    std::vector<FachSatz> saetze;
+    Dateistempel stand;
+    quint64 schreibstand = 0;
+    qint64 gelesenNs = 0;
+};
+
+constexpr int anzahlFaecher = FachSatz::Anzahl;
+constexpr qint64 uhrschritt = 1000000000; // generous: coarse file-system clocks, network drives
+
+const std::vector<FachSatz>* fachsaetze(int16_t schulart, const QString& name)
+{
+    static std::map<int16_t, Fachdatei> kopien;
+    auto it = kopien.find(schulart);
+    if (it != kopien.end()) {
+        Fachdatei& d = it->second;
+        if (d.name == name && d.schreibstand == Satzdatei::schreibstand() && stempel(d.pfad) == d.stand) {
+            if (d.stand.mtimeNs < d.gelesenNs - uhrschritt)
+                return &d.saetze;
+            // Racy: compare the bytes, and trust the times from now on when they are the same.
+            const qint64 jetzt = jetztNs();
+            const Satzdatei datei(d.pfad, FachSatz::Laenge, Anlegen::BeimSchreiben);
+            if (datei.bereichLesen(1, anzahlFaecher) == d.bytes && stempel(d.pfad) == d.stand) {
+                d.gelesenNs = jetzt;
+                return &d.saetze;
+            }
+        }
+        kopien.erase(it);
+    }
     const int16_t nr = FachdateiOeffnen(schulart, 0);
     if (nr == 0)
-        return false;
-    bool zusatz = false;
+        return nullptr;
+    Fachdatei d;
     try {
-        if (FachSuchen(kurz, nr) > 0) {
-            faktor = FaktorWert(AktFach.Faktor);
-            zusatz = AktFach.Kennung == QLatin1String("A");
-        }
+        d.name = name;
+        d.pfad = Datei(nr).pfad();
+        d.schreibstand = Satzdatei::schreibstand();
+        d.gelesenNs = jetztNs();
+        d.stand = stempel(d.pfad);
+        d.bytes = Datei(nr).bereichLesen(1, anzahlFaecher);
+        d.saetze = SaetzeLesen<FachSatz>(nr);
     } catch (...) {
         DateiSchliessen(nr);
         throw;
     }
     DateiSchliessen(nr);
-    return zusatz;
+    return &kopien.insert_or_assign(schulart, std::move(d)).first->second.saetze;
+}
+
+// The name of a school type's subject file, "" for a code without one.
+QString fachdateiName(int16_t schulart)
+{
+    switch (schulart) {
+    case 1:
+        return PfadFRS;
+    case 2:
+        return PfadFHS;
+    case 3:
+        return PfadFFS;
+    case 4:
+        return PfadFGS;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool FachFaktor(const QString& kurz, int16_t schulart, float& faktor)
+{
+    faktor = 0;
+    const QString name = fachdateiName(schulart);
+    if (name.isEmpty())
+        return false;
+    const std::vector<FachSatz>* saetze = fachsaetze(schulart, name);
+    if (!saetze)
+        return false;
+    // As FachSuchen: AktFach ends on the subject found, or on the last record.
+    if (kurzLeer(kurz) || TextVergleich(kurz, QStringLiteral("---")) == 1)
+        return false;
+    for (const FachSatz& f : *saetze) {
+        AktFach = f;
+        if (TextVergleich(kurz, f.Kurz) == 1) {
+            faktor = FaktorWert(AktFach.Faktor);
+            return AktFach.Kennung == QLatin1String("A");
+        }
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "core/Text1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -23,6 +24,37 @@ QString dekodieren(const char* daten, int laenge)
         ziel[i] = (b >= 0x80 && b <= 0x9F) ? QChar(obereZeichen[b - 0x80]) : QChar(b);
     }
     return text;
+}
+
+QString feldDekodieren(const char* daten, int laenge)
+{
+    // Most fields of a year are short abbreviations and marks from a small stock, or blank: they
+    // are handed out as shared copies of one decoded text instead of a new text each.
+    if (laenge > 0 && laenge <= 8) {
+        quint64 bytes = 0;
+        std::memcpy(&bytes, daten, size_t(laenge));
+        struct Eintrag
+        {
+            quint64 bytes = 0;
+            int laenge = 0;
+            QString text;
+        };
+        thread_local std::array<Eintrag, 2048> vorrat;
+        const quint64 streu = (bytes ^ (quint64(laenge) << 60)) * 0x9E3779B97F4A7C15ull;
+        Eintrag& e = vorrat[size_t(streu >> 53)];
+        if (e.laenge != laenge || e.bytes != bytes)
+            e = Eintrag{bytes, laenge, dekodieren(daten, laenge)};
+        return e.text;
+    }
+    if (laenge > 8 && laenge < 256 && daten[0] == ' ' && daten[laenge - 1] == ' ' &&
+        std::memcmp(daten, daten + 1, size_t(laenge - 1)) == 0) {
+        thread_local std::array<QString, 256> leer;
+        QString& l = leer[size_t(laenge)];
+        if (l.isNull())
+            l = QString(laenge, QLatin1Char(' '));
+        return l;
+    }
+    return dekodieren(daten, laenge);
 }
 
 QString dekodieren(const QByteArray& daten)

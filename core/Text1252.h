@@ -9,6 +9,8 @@
 namespace Text1252 {
 QString dekodieren(const char* daten, int laenge);
 QString dekodieren(const QByteArray& daten);
+// The same for a field of a record being decoded; equal short fields share one text.
+QString feldDekodieren(const char* daten, int laenge);
 // Characters outside the code page become '?'.
 QByteArray kodieren(const QString& text);
 char zeichenKodieren(QChar c);

@@ -21,14 +21,20 @@ QString Kurz4(const QString& text)
     return text.left(4).leftJustified(4, QLatin1Char(' '));
 }
 
-QString Trimmen(const QString& text)
+QStringView TrimmenAnsicht(QStringView text)
 {
-    int a = 0, e = int(text.size());
+    qsizetype a = 0, e = text.size();
     while (a < e && text[a] == QLatin1Char(' '))
         ++a;
     while (e > a && text[e - 1] == QLatin1Char(' '))
         --e;
-    return text.mid(a, e - a);
+    return text.sliced(a, e - a);
+}
+
+QString Trimmen(const QString& text)
+{
+    const QStringView kern = TrimmenAnsicht(text);
+    return kern.size() == text.size() ? text : kern.toString();
 }
 
 bool IstLeer(const QString& text)
@@ -43,14 +49,15 @@ int16_t TextEnthalten(const QString& text, const QString& suche)
 {
     if (IstLeer(text) || IstLeer(suche))
         return -1;
-    return int16_t(text.indexOf(Trimmen(suche)) + 1);
+    return int16_t(text.indexOf(TrimmenAnsicht(suche)) + 1);
 }
 
 int16_t TextVergleich(const QString& a, const QString& b)
 {
     if (IstLeer(a) && IstLeer(b))
         return -1;
-    return Trimmen(a) == Trimmen(b) ? 1 : 0;
+    // Compared in place: this runs for every entry of every timetable scan.
+    return TrimmenAnsicht(a) == TrimmenAnsicht(b) ? 1 : 0;
 }
 
 bool NurZahlzeichen(const QString& text)

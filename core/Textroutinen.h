@@ -9,6 +9,8 @@
 
 // Leading and trailing blanks removed (blanks only: control characters stay).
 QString Trimmen(const QString& text);
+// The same as a view into `text`, for comparisons that need no copy.
+QStringView TrimmenAnsicht(QStringView text);
 // An abbreviation as stored: the first four characters, blank-padded to four.
 QString Kurz4(const QString& text);
 // Empty when, with every control character taken as a blank, only blanks remain.

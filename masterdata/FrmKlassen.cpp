@@ -236,8 +236,9 @@ void FrmKlassen::laden()
     schritt([] { KlasseNeuesJahr(KlasseLeer, true); });
     schritt([] { GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart)); });
     schritt([this] {
+        const auto klassen = SaetzeLesen<KlasseSatz>(KlassenDateinummer, Zeilen);
         for (int r = 1; r <= Zeilen; ++r)
-            zeileZeigen(r, klasseLesen(r));
+            zeileZeigen(r, klassen[size_t(r - 1)]);
     });
     schritt([this] {
         libLehrer->clear();
@@ -610,10 +611,16 @@ void FrmKlassen::schliessen()
     fortschritt->pgrBar->setRange(1, n + 1);
     fortschritt->anzeigen();
     QCoreApplication::processEvents();
+    const std::vector<LehrerSatz> vorher = lehrer;
     LehrerVerknuepfungen(lehrer, n, klassen, m);
     for (int i = 1; i <= n; ++i) {
         schritt([&] {
             fortschritt->pgrBar->setValue(i);
+            // A teacher whose links stand as they were keeps the bytes the file holds.
+            const LehrerSatz& neu = lehrer[size_t(i - 1)];
+            const LehrerSatz& alt = vorher[size_t(i - 1)];
+            if (neu.Klassenlehrer == alt.Klassenlehrer && neu.VertreterKlasse == alt.VertreterKlasse)
+                return;
             // Only the two links change; the rest of the record stays as the file holds it.
             LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, i);
             l.Klassenlehrer = lehrer[size_t(i - 1)].Klassenlehrer;

@@ -210,6 +210,26 @@ private slots:
         QCOMPARE(FachFaktor(kurz, int16_t(schulart), ergebnis), zusatz);
         QCOMPARE(ergebnis, faktor);
     }
+
+    // The factors are kept between calls; every change of the file, by this program or from
+    // outside at once after the last read, is seen by the next call.
+    void subjectFactorFollowsTheSubjectFile()
+    {
+        Jahresumgebung umgebung;
+        const auto faktorVon = [](const QString& kurz) {
+            float f = -1;
+            FachFaktor(kurz, 1, f);
+            return f;
+        };
+        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fach("M", " ", " ")}));
+        QCOMPARE(faktorVon("M"), 1.0f);
+        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fach("M", "4", " ")}));
+        QCOMPARE(faktorVon("M"), 0.5f);
+        const int16_t nr = FachdateiOeffnen(1, 0);
+        SatzSchreiben(nr, 1, fach("M", "5", " "));
+        DateiSchliessen(nr);
+        QCOMPARE(faktorVon("M"), 0.75f);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSuchen)

@@ -73,6 +73,15 @@ void TestJahresroutinen::lehrauftraege_aus_dem_vorjahr_legen_nichts_an()
     QCOMPARE(istZeilen(l), QStringList{QStringLiteral("M| 1.0|5a")});
     QVERIFY(!DateiVorhanden(PfadDAT));
 
+    // Several teachers at once, from one read of the same file: each as if alone.
+    std::vector<LehrerSatz> alle{lehrer(QStringLiteral("Kr")), lehrer(QStringLiteral("Mü"))};
+    const auto ergebnisse = LehrauftraegeErmitteln(alle, int16_t(-1), int16_t(plan.anzahlKlassen()));
+    QCOMPARE(ergebnisse.size(), size_t(2));
+    QCOMPARE(ergebnisse[1].auftraege, 1);
+    QVERIFY(istZeilen(alle[0]).isEmpty());
+    QCOMPARE(alle[1], l);
+    QVERIFY(!DateiVorhanden(PfadDAT));
+
     // The selected year's file is missing: nothing is created, nothing is found.
     LehrerSatz leer = lehrer(QStringLiteral("Mü"));
     LehrauftraegeErmitteln(leer, int16_t(0), int16_t(0), false);

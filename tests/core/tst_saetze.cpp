@@ -125,6 +125,19 @@ void TestSaetze::klasse_felder_an_ihren_offsets()
     QCOMPARE(k.Stunde[12].UG[2], QStringLiteral("u   "));
     QCOMPARE(k.Stunde[55].Fach[6], QStringLiteral("AGx "));
     QCOMPARE(k.Stunde[11].Fach[2], QStringLiteral("    "));
+
+    // A slot and the name read alone, from where the record puts them.
+    QCOMPARE(KlasseSatz::StundeVersatz(12), 1088);
+    for (int t : {1, 12, 55})
+        QCOMPARE(Satzcodec::ausDaten<StundeSatz>(b.constData() + KlasseSatz::StundeVersatz(t), StundeSatz::Laenge),
+                 k.Stunde[t]);
+    QCOMPARE(Satzcodec::ausBytes<KlasseSatz::KurzFeld>(b.mid(KlasseSatz::KurzVersatz, 4)).Kurz, k.Kurz);
+
+    // Equal fields decoded into several records stay apart when one of them changes.
+    KlasseSatz zweite = Satzcodec::ausBytes<KlasseSatz>(b);
+    zweite.Stunde[12].Lehrer[2][0] = QLatin1Char('X');
+    QCOMPARE(Satzcodec::ausBytes<KlasseSatz>(b).Stunde[12].Lehrer[2], QStringLiteral("Kr  "));
+    QCOMPARE(k.Stunde[12].Lehrer[2], QStringLiteral("Kr  "));
 }
 
 void TestSaetze::lehrer_felder_an_ihren_offsets()

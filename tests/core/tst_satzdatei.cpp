@@ -23,6 +23,9 @@ private slots:
     void oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck();
     void ersetzte_datei_erreicht_jeder_halter();
     void abgeschnittener_satz_wird_beim_verlaengern_ergaenzt();
+    void alle_saetze_in_einem_zug_wie_einzeln_data();
+    void alle_saetze_in_einem_zug_wie_einzeln();
+    void ein_feld_ohne_den_ganzen_satz();
     void anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data();
     void anhaengen_auf_voller_platte_laesst_keinen_halben_satz();
     void schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben();
@@ -172,6 +175,48 @@ void TestSatzdatei::abgeschnittener_satz_wird_beim_verlaengern_ergaenzt()
     QCOMPARE(erster.FachNr[1], 4.0f);
     QCOMPARE(erster.Merkmal[30], QString(10, QLatin1Char(' ')));
     QCOMPARE(Datei(nr).groesse(), 2 * 780);
+}
+
+void TestSatzdatei::alle_saetze_in_einem_zug_wie_einzeln_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("anzahl");
+    const QByteArray drei("R1  Raum 1              R2  Raum 2              R3  Raum 3              ");
+    QTest::newRow("whole file") << drei << 3;
+    QTest::newRow("fewer than the file holds") << drei << 2;
+    QTest::newRow("beyond the end: blank records") << drei << 5;
+    QTest::newRow("cut-off last record") << drei.left(55) << 3;
+    QTest::newRow("empty file") << QByteArray() << 2;
+}
+
+void TestSatzdatei::alle_saetze_in_einem_zug_wie_einzeln()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, anzahl);
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), inhalt);
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    const std::vector<RaumSatz> alle = SaetzeLesen<RaumSatz>(nr, anzahl);
+    QCOMPARE(int(alle.size()), anzahl);
+    QByteArray einzeln;
+    for (int n = 1; n <= anzahl; ++n) {
+        QCOMPARE(alle[size_t(n - 1)], SatzLesen<RaumSatz>(nr, n));
+        einzeln += Datei(nr).lesen(n);
+    }
+    QCOMPARE(Datei(nr).bereichLesen(1, anzahl), einzeln);
+    QCOMPARE(int(SaetzeLesen<RaumSatz>(nr, AlleSaetze).size()), int(Datei(nr).groesse() / RaumSatz::Laenge));
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")), inhalt); // reading wrote nothing
+}
+
+void TestSatzdatei::ein_feld_ohne_den_ganzen_satz()
+{
+    // Record 2 begins at 24: Kurz at 24, Bezeichnung at 28; the file ends 6 bytes into it.
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), QByteArray("R1  Raum 1              R2  Ra"));
+    const Satzdatei d(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    QCOMPARE(d.lesen(1, 4, 6), QByteArray("Raum 1"));
+    QCOMPARE(d.lesen(2, 0, 4), QByteArray("R2  "));
+    QCOMPARE(d.lesen(2, 4, 20), QByteArray("Ra"));
+    QCOMPARE(d.lesen(3, 0, 4), QByteArray());
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, d.lesen(1, 20, 5)); // beyond the record
 }
 
 void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data()

@@ -1,0 +1,131 @@
+// The benchmark's driver: writes the full year, then times every registered figure and prints
+// one line per figure: median time per run, the floor's, their ratio and whether the target is
+// met. Arguments are filters: only figures whose name contains one of them are run.
+
+#include "bench/Messung.h"
+#include "bench/Vollesjahr.h"
+
+#include "core/Dialogdienst.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+std::multimap<int, Figurengruppe>& gruppen()
+{
+    static std::multimap<int, Figurengruppe> g;
+    return g;
+}
+
+// Answers every question with its first button and shows nothing: the benchmark times the work,
+// not a user.
+class StilleDialoge : public Dialogdienst
+{
+public:
+    Antwort meldung(const Meldung& m) override
+    {
+        return m.knoepfe == Knoepfe::JaNein || m.knoepfe == Knoepfe::JaNeinAbbrechen ? Antwort::Ja : Antwort::Ok;
+    }
+    QString eingabe(const QString&, const QString&, const QString&) override { return {}; }
+    QString ordnerWaehlen(const QString&) override { return {}; }
+    QString dateiWaehlen(const QString&, const QString&, const QString&) override { return {}; }
+    void fortschrittStart(const QString&, int, int) override {}
+    void fortschrittWert(int) override {}
+    void fortschrittEnde() override {}
+};
+
+// Median milliseconds of one run: runs until half a second has gone by (at least 5 and at most
+// 2000 runs). A first run longer than two seconds is the figure itself.
+double messen(const std::function<void()>& arbeit, const std::function<void()>& vorher)
+{
+    std::vector<double> zeiten;
+    QElapsedTimer gesamt;
+    if (vorher)
+        vorher();
+    gesamt.start();
+    arbeit(); // warm-up: caches, first allocations
+    if (gesamt.elapsed() > 2000)
+        return double(gesamt.nsecsElapsed()) / 1e6;
+    while (true) {
+        if (vorher)
+            vorher();
+        QElapsedTimer t;
+        t.start();
+        arbeit();
+        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
+        const bool lang = zeiten.front() > 1000;
+        if (zeiten.size() >= 2000 || (lang && zeiten.size() >= 2) ||
+            (!lang && zeiten.size() >= 5 && gesamt.elapsed() > 500))
+            break;
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+QString zahl(double ms)
+{
+    return ms >= 100 ? QString::number(ms, 'f', 0)
+           : ms >= 1 ? QString::number(ms, 'f', 2)
+                     : QString::number(ms, 'f', 3);
+}
+
+} // namespace
+
+bool FigurenAnmelden(int reihenfolge, Figurengruppe gruppe)
+{
+    gruppen().emplace(reihenfolge, std::move(gruppe));
+    return true;
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList filter = QCoreApplication::arguments().mid(1);
+    StilleDialoge dialoge;
+    DialogeSetzen(&dialoge);
+    QTextStream aus(stdout);
+
+    Vollesjahr jahr;
+    int verfehlt = 0;
+    for (auto& [reihenfolge, gruppe] : gruppen()) {
+        for (Figur& f : gruppe(jahr)) {
+            if (!filter.isEmpty() &&
+                std::none_of(filter.begin(), filter.end(), [&](const QString& s) { return f.name.contains(s); }))
+                continue;
+            const double ms = messen(f.arbeit, f.vorher);
+            QString zeile = f.name.leftJustified(58) + zahl(ms).rightJustified(9) + QStringLiteral(" ms");
+            double bodenMs = 0;
+            if (f.boden) {
+                bodenMs = messen(f.boden, {});
+                zeile += QStringLiteral("   floor %1 ms (%2)   ratio %3")
+                             .arg(zahl(bodenMs), f.bodenName, QString::number(ms / bodenMs, 'f', 1));
+            }
+            if (f.ziel.ms > 0 || f.ziel.faktor > 0) {
+                QStringList ziel;
+                bool erreicht = true;
+                if (f.ziel.ms > 0) {
+                    ziel << QStringLiteral("< %1 ms").arg(f.ziel.ms);
+                    erreicht = erreicht && ms < f.ziel.ms;
+                }
+                if (f.ziel.faktor > 0) {
+                    ziel << QStringLiteral("<= %1 x floor").arg(f.ziel.faktor);
+                    erreicht = erreicht && bodenMs > 0 && ms <= f.ziel.faktor * bodenMs;
+                }
+                zeile += QStringLiteral("   target %1: %2")
+                             .arg(ziel.join(QStringLiteral(", ")),
+                                  erreicht ? QStringLiteral("met") : QStringLiteral("MISSED"));
+                verfehlt += erreicht ? 0 : 1;
+            }
+            aus << zeile << Qt::endl;
+        }
+    }
+    DialogeSetzen(nullptr);
+    return verfehlt == 0 ? 0 : 1;
+}

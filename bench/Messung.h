@@ -1,0 +1,40 @@
+#pragma once
+// The benchmark's figures. A figure is one operation timed on the full year, beside its floor
+// (the least the same work could cost, timed in the same run) and an optional target. A file of
+// this folder adds its figures with one registration:
+//
+//     static const bool angemeldet = FigurenAnmelden(20, [](Vollesjahr& jahr) {
+//         return std::vector<Figur>{
+//             {"Lehrerliste als PDF", [&] { ... }, "leere Seite als PDF", [&] { ... }, Ziel::hoechstens(50)},
+//         };
+//     });
+//
+// The number orders the groups in the output (core 10, windows 30, printing 40 ...).
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class Vollesjahr;
+
+// What a figure must meet: at most `ms` milliseconds, and/or at most `faktor` times its floor.
+struct Ziel
+{
+    double ms = 0;
+    double faktor = 0;
+    static Ziel hoechstens(double ms) { return {ms, 0}; }
+    static Ziel bodenMal(double faktor) { return {0, faktor}; }
+};
+
+struct Figur
+{
+    QString name;
+    std::function<void()> arbeit; // one run of the operation, timed
+    QString bodenName;            // empty: no floor
+    std::function<void()> boden;  // one run of the floor, timed
+    Ziel ziel = {};
+    std::function<void()> vorher = {}; // before every timed run, not timed
+};
+
+using Figurengruppe = std::function<std::vector<Figur>(Vollesjahr&)>;
+bool FigurenAnmelden(int reihenfolge, Figurengruppe gruppe);
