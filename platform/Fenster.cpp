@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -53,9 +54,14 @@ public:
 
     static const QEvent::Type TabTyp;
 
+    QPointer<QWidget> druckVerwerfen_; // the press under way that gave this field the focus
+    QPointer<QWidget> ziehSperre_;     // ... and the moves until its release
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const QEvent::Type typ = e->type();
+        if (typ == QEvent::MouseMove)
+            return ziehSperre_ && o->isWidgetType() && teilVon(static_cast<QWidget*>(o), ziehSperre_);
         if (typ != QEvent::FocusIn && typ != QEvent::KeyPress && typ != QEvent::MouseButtonPress &&
             typ != QEvent::MouseButtonRelease && typ != QEvent::MouseButtonDblClick)
             return false;
@@ -102,6 +108,14 @@ private:
     bool mausGedrueckt(Fenster* f, QWidget* w, QMouseEvent* m)
     {
         const QEvent::Type typ = m->type();
+        if (typ == QEvent::MouseButtonPress) {
+            const bool verwerfen = teilVon(w, druckVerwerfen_);
+            druckVerwerfen_ = nullptr;
+            if (verwerfen) {
+                ziehSperre_ = w;
+                return true;
+            }
+        }
         if (teilVon(w, f->mausSperre_)) {
             // The click whose focus move was refused goes nowhere.
             f->loslassenSperre_ = f->mausSperre_;
@@ -124,6 +138,8 @@ private:
 
     bool mausLosgelassen(Fenster* f, QWidget* w, QMouseEvent* m)
     {
+        if (teilVon(w, ziehSperre_))
+            ziehSperre_ = nullptr;
         if (teilVon(w, f->loslassenSperre_)) {
             f->loslassenSperre_ = nullptr;
             return true;
@@ -315,6 +331,14 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
     QWidget* alt = aktiv_;
     if (ziel == alt)
         return false; // the window was activated again, or a part of the same control took the focus
+    if (zugelassen_) {
+        const bool schonGeprueft = zugelassen_ == ziel;
+        zugelassen_ = nullptr;
+        if (schonGeprueft) {
+            faellig_ = nullptr;
+            return false;
+        }
+    }
     QPointer<QWidget> pruefen;
     if (verursachtValidierung(ziel)) {
         if (faellig_ && faellig_ != ziel)
@@ -335,9 +359,20 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
             e.Validate(cancel);
     });
     imWechsel_ = false;
-    if (!cancel || !pruefen)
-        // A handler that moved the focus elsewhere itself has the last word.
-        return QApplication::focusWidget() != w;
+    if (!cancel || !pruefen) {
+        QWidget* jetzt = QApplication::focusWidget();
+        if (jetzt == w)
+            return false;
+        // A handler that moved the focus to another control itself has the last word.
+        if (jetzt && jetzt != pruefen.data() && jetzt->window() == this)
+            return true;
+        // A box shown by the handler took the focus (on a real screen the window gets its
+        // activation back only later): the accepted move still ends in `w`, without a second
+        // validation.
+        zugelassen_ = ziel;
+        w->setFocus(grund);
+        return true;
+    }
 
     // Refused: the focus goes back, without any handler, as if it had never left.
     aktiv_ = pruefen;
@@ -403,8 +438,26 @@ void Fenster::Form_KeyPress(int& zeichen)
 {
     if (zeichen == 13) {
         zeichen = 0;
-        TabulatorSenden();
+        enterBetaetigen();
     }
+}
+
+void Fenster::enterBetaetigen()
+{
+    QWidget* fokus = QApplication::focusWidget();
+    if (auto* knopf = qobject_cast<QPushButton*>(fokus); knopf && knopf->window() == this) {
+        knopf->click();
+        return;
+    }
+    if (!EnterAlsTab) {
+        for (QPushButton* knopf : findChildren<QPushButton*>()) {
+            if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled() && knopf->window() == this) {
+                knopf->click();
+                return;
+            }
+        }
+    }
+    TabulatorSenden();
 }
 
 void Fenster::anzeigen()
@@ -478,6 +531,12 @@ bool IstBehaelter(const QWidget* w)
     const auto* rahmen = qobject_cast<const QFrame*>(w);
     return m == &QFrame::staticMetaObject && rahmen->frameShape() != QFrame::HLine &&
            rahmen->frameShape() != QFrame::VLine;
+}
+
+void KlickVerwerfen(QWidget* feld)
+{
+    if (feld && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+        FensterWaechter::instanz().druckVerwerfen_ = feld;
 }
 
 void TabulatorSenden()

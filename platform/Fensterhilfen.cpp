@@ -177,7 +177,11 @@ void HervorhebenAus(QWidget* w)
     w->setPalette(p);
 }
 
-void MausLoslassen(QWidget*) {}
+void MausLoslassen(QWidget* w)
+{
+    if (qobject_cast<QLineEdit*>(w))
+        KlickVerwerfen(w);
+}
 
 void TabulatorSetzen(QListWidget* liste, int16_t position)
 {

@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(feld(QStringLiteral("tbKurz_3"))->text(), QStringLiteral("K4  "));
         QCOMPARE(feld(QStringLiteral("tbKlLehrer_3"))->text(), QStringLiteral("L4  "));
         QCOMPARE(feld(QStringLiteral("tbKurz_10"))->text(), QStringLiteral("    "));
-        QCOMPARE(feld(QStringLiteral("tbJungen_10"))->text(), QStringLiteral("0 "));
+        QCOMPARE(feld(QStringLiteral("tbJungen_10"))->text(), QStringLiteral("0") // numbers stand unpadded);
 
         QCOMPARE(klasseAufPlatte(2), klasse("K2", "L2", "V2"));
         QCOMPARE(klasseAufPlatte(3), klasse("K4", "L4", "V4")); // with its timetable
