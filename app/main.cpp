@@ -2,15 +2,28 @@
 
 #include "app/Fensteranmeldung.h"
 #include "app/FrmHauptmenue.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/QtDialoge.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgrammTitel());
+    // Qt's own dialogs (file and folder choice) speak German as the rest of the program.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
     FensterAnmelden();
+    // The windows are laid out for Tahoma; another face is wider and clips captions.
+    if (const QString schrift = SchriftEinrichten(); schrift != QLatin1String("Tahoma"))
+        qWarning("Die Schrift Tahoma ist nicht vorhanden (Paket fonts-wine); es wird %s verwendet.",
+                 qPrintable(schrift));
     QtDialoge dialoge;
     DialogeSetzen(&dialoge);
 

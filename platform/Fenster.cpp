@@ -124,6 +124,12 @@ private:
         }
         f->mausSperre_ = nullptr;
         f->loslassenSperre_ = nullptr;
+        if (typ == QEvent::MouseButtonPress && umgeleitet(f, w)) {
+            // The field's GotFocus sent the focus elsewhere (the grids' gap rule): the click went
+            // nowhere, and its release must not select the field's text behind the user's back.
+            f->loslassenSperre_ = w;
+            return true;
+        }
         if (typ == QEvent::MouseButtonDblClick && !weitergereicht(w, typ, m->globalPosition().toPoint())) {
             QWidget* k = f->mausKontrolle(w);
             if (k && !qobject_cast<QAbstractItemView*>(k)) { // lists report a double click on a line
@@ -174,6 +180,16 @@ private:
         Fenster* f = qobject_cast<Fenster*>(jetzt->window());
         if (f && f->geladen_)
             f->fokusGewechselt(jetzt);
+    }
+
+    // A text field of the active window that a click has just tried to enter, but that does not
+    // have the focus now.
+    static bool umgeleitet(Fenster* f, QWidget* w)
+    {
+        const bool textfeld =
+            qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+        return textfeld && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) && QApplication::activeWindow() == f &&
+               !w->hasFocus() && !teilVon(QApplication::focusWidget(), w);
     }
 
     // A mouse event a widget ignores is passed on to its parents; only its first receiver counts.

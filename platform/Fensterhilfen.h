@@ -23,6 +23,11 @@ void FaktorenBerechnen();
 // A step that fails is skipped; scaling never stops before the last control.
 void FormAnpassen(QWidget* fenster, float x, float y);
 
+// Makes the Tahoma face available (where the system does not offer it, the copy fonts-wine
+// installs) and gives the family actually drawn for "Tahoma", so that start-up can tell when a
+// stand-in is in use.
+QString SchriftEinrichten();
+
 // Left edge := (screen width - window width) / 2; the top stays.
 void FormZentrieren(QWidget* fenster);
 

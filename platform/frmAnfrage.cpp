@@ -30,6 +30,7 @@ frmAnfrage::frmAnfrage(const QString& klassenSchulart) : Fenster(QStringLiteral(
     chkStandard->setGeometry(20, 155, 160, 24);
     cmdFertig = new QPushButton(QStringLiteral("Weiter"), this);
     cmdFertig->setGeometry(50, 190, 100, 30);
+    cmdFertig->setDefault(true); // Enter on an option answers the question
     steuer(cmdFertig, QStringLiteral("cmdFertig")).Click = [this] {
         hide();
         entladen();

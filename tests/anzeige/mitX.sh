@@ -2,6 +2,10 @@
 # Runs one test program on a private X server with a window manager, as a user meets the
 # windows: Xvfb on the first free display from a random start, openbox on it.
 set -u
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
+  echo "Xvfb or openbox missing: skipped" >&2
+  exit 77
+fi
 for versuch in $(seq 1 40); do
   nr=$(( 200 + (RANDOM % 400) ))
   [ -e "/tmp/.X${nr}-lock" ] || [ -e "/tmp/.X11-unix/X${nr}" ] && continue
