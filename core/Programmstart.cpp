@@ -181,7 +181,6 @@ bool ProgrammStarten(const QString& programmordner)
     SchuljahrVersatz = 0;
     SchuljahrFestlegen();
     DateinamenSetzen();
-    DateienAktualisieren();
-    DateienAktualisierenVorjahr();
+    BeschaedigteDateienMelden(DateienAktualisieren() + DateienAktualisierenVorjahr());
     return true;
 }
