@@ -2,6 +2,7 @@
 
 #include "app/Fensteranmeldung.h"
 #include "app/FrmHauptmenue.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/QtDialoge.h"
 
 #include <QApplication>
@@ -18,6 +19,10 @@ int main(int argc, char* argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
     FensterAnmelden();
+    // The windows are laid out for Tahoma; another face is wider and clips captions.
+    if (const QString schrift = SchriftEinrichten(); schrift != QLatin1String("Tahoma"))
+        qWarning("Die Schrift Tahoma ist nicht vorhanden (Paket fonts-wine); es wird %s verwendet.",
+                 qPrintable(schrift));
     QtDialoge dialoge;
     DialogeSetzen(&dialoge);
 

@@ -55,19 +55,43 @@ int16_t laufwerksTyp(const QStorageInfo& s)
     return wechselmedium(s) ? 1 : 2;
 }
 
+// The nearest existing folder of a missing path stands where a medium or share is mounted when it
+// is mounted: an empty folder that is no mount of its own (an unmounted mount point), or one of
+// the folders the system mounts media in.
+bool unbestueckt(const QString& ort, const QStorageInfo& s)
+{
+    if (s.isValid() && s.rootPath() == ort)
+        return false;
+    const QString eltern = QFileInfo(ort).absolutePath();
+    if (ort == QLatin1String("/media") || ort == QLatin1String("/mnt") || eltern == QLatin1String("/media") ||
+        eltern == QLatin1String("/run/media"))
+        return true;
+    return QDir(ort).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 bool LaufwerkPruefen(const QString& pfad, int16_t& typ, QString& typText, QString& name)
 {
     if (pfad.isEmpty() || !QDir::isAbsolutePath(pfad))
         throw Laufzeitfehler(Fehlernummer::PfadNichtGefunden, QStringLiteral("Pfad nicht gefunden"));
-    // The nearest existing folder decides the mount.
-    QFileInfo info(pfad);
-    QString ort = info.absoluteFilePath();
-    while (!QFileInfo::exists(ort) && ort != QLatin1String("/"))
-        ort = QFileInfo(ort).absolutePath();
-    const QStorageInfo s(ort);
     static const char* const texte[] = {"Unbekannt", "Diskette", "Festplatte", "Netzwerk", "CD-ROM", "RAM Disk"};
+    // The nearest existing folder decides the mount.
+    const QString ziel = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
+    QString ort = ziel, fehlend;
+    while (!QFileInfo::exists(ort) && ort != QLatin1String("/")) {
+        fehlend = ort;
+        ort = QFileInfo(ort).absolutePath();
+    }
+    const QStorageInfo s(ort);
+    if (ort != ziel && unbestueckt(ort, s)) {
+        // The share or stick that holds the path is not mounted: its folders must not be made
+        // on the disk below it.
+        typ = 0;
+        typText = QString::fromLatin1(texte[0]);
+        name = fehlend;
+        return false;
+    }
     typ = laufwerksTyp(s);
     typText = QString::fromLatin1(texte[typ]);
     name = s.isValid() ? s.rootPath() : QString();
@@ -77,9 +101,16 @@ bool LaufwerkPruefen(const QString& pfad, int16_t& typ, QString& typText, QStrin
 QString VerzeichnisWaehlen(const QString& hinweis)
 {
     for (;;) {
-        QString ordner = NullAbschneiden(Dialoge().ordnerWaehlen(hinweis).left(260));
+        QString ordner = NullAbschneiden(Dialoge().ordnerWaehlen(hinweis));
         if (ordner.isEmpty())
             return QStringLiteral("\\");
+        // Cut, the name would be another folder.
+        if (ordner.size() > 260) {
+            MsgBox(QStringLiteral("Der Name des gewählten Ordners ist zu lang (höchstens 260 Zeichen):") +
+                       QLatin1Char('\r') + ordner,
+                   Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+            continue;
+        }
         ordner = MitTrenner(ordner);
         int16_t typ = 0;
         QString text, name;

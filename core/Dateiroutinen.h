@@ -19,7 +19,9 @@
 
 // True when a file of that name exists; a folder does not count.
 bool DateiVorhanden(const QString& pfad);
-// True when the drive of the path is ready; sets its type, the type's text and its name.
+// True when the drive of the path is ready; sets its type, the type's text and its name. A
+// missing path whose nearest existing folder is an unmounted mount point (an empty folder, or
+// a folder under /media or /mnt) is not ready: its name is then the missing mount.
 // A path without a drive part (a relative or empty path) raises an error.
 bool LaufwerkPruefen(const QString& pfad, int16_t& typ, QString& typText, QString& name);
 // The folder dialog: the chosen folder ending in "/", or "\" when cancelled. A folder whose

@@ -381,4 +381,7 @@ void DateiUmbenennen(const QString& von, const QString& nach)
         throw Laufzeitfehler(Fehlernummer::Zugriff, QStringLiteral("Die Datei %1 konnte nicht umbenannt werden: %2")
                                                         .arg(von, QString::fromLocal8Bit(fehler.message())));
     }
+    // Holders of either name must reach the file that now stands there, as after DateiErsetzen.
+    Satzdatei::alleFreigeben(von);
+    Satzdatei::alleFreigeben(nach);
 }

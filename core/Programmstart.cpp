@@ -179,6 +179,7 @@ bool ProgrammStarten(const QString& programmordner)
     SchulKopf = SchulKopfBilden(Profil);
     Graueinfaerbung = true;
     SchuljahrVersatz = 0;
+    SchuljahrFestlegen();
     DateinamenSetzen();
     BeschaedigteDateienMelden(DateienAktualisieren() + DateienAktualisierenVorjahr());
     return true;

@@ -19,6 +19,20 @@ std::function<QDate()>& uhr()
     return u;
 }
 
+QDate& festgelegt()
+{
+    static QDate tag;
+    return tag;
+}
+
+// The date the school year was fixed on; fixed on first use.
+QDate Stichtag()
+{
+    if (!festgelegt().isValid())
+        SchuljahrFestlegen();
+    return festgelegt();
+}
+
 } // namespace
 
 QDate Heute()
@@ -29,11 +43,17 @@ QDate Heute()
 void UhrSetzen(std::function<QDate()> neu)
 {
     uhr() = std::move(neu);
+    SchuljahrFestlegen();
+}
+
+void SchuljahrFestlegen()
+{
+    festgelegt() = Heute();
 }
 
 QString SchuljahrText(int versatz, const QString& trenner)
 {
-    const QDate heute = Heute();
+    const QDate heute = Stichtag();
     const int jahr = heute.year() + versatz;
     const int erstes = heute.month() >= 8 ? jahr : jahr - 1;
     return QString::number(erstes) + trenner + QString::number(erstes + 1).right(2);
@@ -51,7 +71,7 @@ QString Vorjahr(const QString& trenner)
 
 QString Kalenderjahr()
 {
-    return QString::number(Heute().year() + SchuljahrVersatz);
+    return QString::number(Stichtag().year() + SchuljahrVersatz);
 }
 
 QString JahresdateiPfad(const QString& art, int versatz)

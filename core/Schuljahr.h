@@ -18,6 +18,12 @@ extern int16_t SchuljahrVersatz;
 QDate Heute();
 void UhrSetzen(std::function<QDate()> uhr);
 
+// Fixes "today" for the school year: the selected year, the year before it, the calendar year
+// and every file name derive from the date fixed here, not from the clock, so that a session
+// running past the end of July stays on its year; the user's minus and plus move from it. Called
+// at start-up; setting the clock fixes it too.
+void SchuljahrFestlegen();
+
 // "2026_27" or "2026/27": the school year `versatz` years from the current one.
 QString SchuljahrText(int versatz, const QString& trenner);
 // The selected school year and the one before it.

@@ -80,6 +80,7 @@ Antwort zeigen(const Meldung& m)
 FrmKlassen::FrmKlassen() : Fenster(QStringLiteral("FrmKlassen"))
 {
     setWindowTitle(QStringLiteral("Eingabe der Klassen"));
+    EnterAlsTab = true;
     setGeometry(0, 30, 800, 505);
     QFont schrift = font();
     schrift.setPointSize(8);
@@ -266,10 +267,12 @@ void FrmKlassen::zeileZeigen(int r, const KlasseSatz& k)
     tbKlLehrer(r)->setText(k.KlLehrer);
     tbVertreter(r)->setText(k.Vertreter);
     tbKlRaum(r)->setText(k.KlRaum);
-    tbSchüler(r)->setText(k.Jungen);
-    tbMädchen(r)->setText(k.Maedchen);
-    tbJungen(r)->setText(k.Schueler);
-    tbKlStufe(r)->setText(k.KlStufe);
+    // Numbers stand without their padding: a count field of two characters holding "0 " would
+    // take no further digit.
+    tbSchüler(r)->setText(k.Jungen.trimmed());
+    tbMädchen(r)->setText(k.Maedchen.trimmed());
+    tbJungen(r)->setText(k.Schueler.trimmed());
+    tbKlStufe(r)->setText(k.KlStufe.trimmed());
 }
 
 KlasseSatz FrmKlassen::klasseLesen(int r) const
@@ -409,7 +412,7 @@ void FrmKlassen::tbVertreter_Validate(int r, bool& cancel)
 void FrmKlassen::lehrerfeldPruefen(int r, bool vertreter, bool& cancel)
 {
     QLineEdit* feld = vertreter ? tbVertreter(r) : tbKlLehrer(r);
-    feld->setText(Kurz4(feld->text()));
+    feld->setText(Kurz4(feld->text().trimmed()));
     const Urteil u = LehrerPruefen(LehrerSuchen(feld->text(), lehrerDateinummer_), feld->text());
     if (u.ablehnen) {
         zeigen(u.meldung);
@@ -429,7 +432,7 @@ void FrmKlassen::lehrerfeldPruefen(int r, bool vertreter, bool& cancel)
 void FrmKlassen::tbKlRaum_Validate(int r, bool& cancel)
 {
     QLineEdit* feld = tbKlRaum(r);
-    feld->setText(Kurz4(feld->text()));
+    feld->setText(Kurz4(feld->text().trimmed()));
     const Urteil u = RaumPruefen(RaumSuchen(feld->text(), RaumDateinummer), feld->text());
     if (u.ablehnen) {
         zeigen(u.meldung);

@@ -29,6 +29,7 @@ constexpr int zeilenHoehe = 17;
 FrmRaum::FrmRaum() : Fenster(QStringLiteral("FrmRaum"))
 {
     setWindowTitle(QStringLiteral("Eingabe der Räume"));
+    EnterAlsTab = true;
     setGeometry(0, 30, 800, 510);
     QFont schrift = font();
     schrift.setPointSize(8);

@@ -39,6 +39,7 @@ QString fuenf(const QString& text)
 FrmZeit::FrmZeit() : Fenster(QStringLiteral("FrmZeit"))
 {
     setWindowTitle(QStringLiteral("Eingabe der Unterrichtszeiten"));
+    EnterAlsTab = true;
     setGeometry(0, 30, 800, 470);
     QFont schrift = font();
     schrift.setPointSize(8);

@@ -99,9 +99,12 @@ Schuelerzahl GesamtBerechnen(const QString& jungen, const QString& maedchen)
     Schuelerzahl z;
     z.gesamt = ZahlFest(summe, summe == std::floor(summe) ? 0 : 2);
     if (z.gesamt.size() > 2) {
-        z.urteil = ablehnen(QStringLiteral("Die Schülerzahl %1 kann nicht gespeichert werden!").arg(z.gesamt) + cr +
-                                QStringLiteral("Eine Klasse kann höchstens 99 Schüler haben."),
-                            QStringLiteral("Diskreter Hinweis..."), Symbol::Information);
+        // The field holds two characters: -9 to 99. The message names the bound that was crossed.
+        const QString grenze = summe < 0 ? QStringLiteral("Die Schülerzahl kann nicht kleiner als -9 sein.")
+                                         : QStringLiteral("Eine Klasse kann höchstens 99 Schüler haben.");
+        z.urteil =
+            ablehnen(QStringLiteral("Die Schülerzahl %1 kann nicht gespeichert werden!").arg(z.gesamt) + cr + grenze,
+                     QStringLiteral("Diskreter Hinweis..."), Symbol::Information);
     } else if (summe > 33) {
         z.urteil.meldung = Meldung{QStringLiteral("Die Schülerzahl übersteigt den Klassenteiler 33!"),
                                    QStringLiteral("Zwischenbemerkung..."), Symbol::Information, Knoepfe::Ok, 0};

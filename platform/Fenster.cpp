@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -53,9 +54,14 @@ public:
 
     static const QEvent::Type TabTyp;
 
+    QPointer<QWidget> druckVerwerfen_; // the press under way that gave this field the focus
+    QPointer<QWidget> ziehSperre_;     // ... and the moves until its release
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const QEvent::Type typ = e->type();
+        if (typ == QEvent::MouseMove)
+            return ziehSperre_ && o->isWidgetType() && teilVon(static_cast<QWidget*>(o), ziehSperre_);
         if (typ != QEvent::FocusIn && typ != QEvent::KeyPress && typ != QEvent::MouseButtonPress &&
             typ != QEvent::MouseButtonRelease && typ != QEvent::MouseButtonDblClick)
             return false;
@@ -102,6 +108,14 @@ private:
     bool mausGedrueckt(Fenster* f, QWidget* w, QMouseEvent* m)
     {
         const QEvent::Type typ = m->type();
+        if (typ == QEvent::MouseButtonPress) {
+            const bool verwerfen = teilVon(w, druckVerwerfen_);
+            druckVerwerfen_ = nullptr;
+            if (verwerfen) {
+                ziehSperre_ = w;
+                return true;
+            }
+        }
         if (teilVon(w, f->mausSperre_)) {
             // The click whose focus move was refused goes nowhere.
             f->loslassenSperre_ = f->mausSperre_;
@@ -110,6 +124,12 @@ private:
         }
         f->mausSperre_ = nullptr;
         f->loslassenSperre_ = nullptr;
+        if (typ == QEvent::MouseButtonPress && umgeleitet(f, w)) {
+            // The field's GotFocus sent the focus elsewhere (the grids' gap rule): the click went
+            // nowhere, and its release must not select the field's text behind the user's back.
+            f->loslassenSperre_ = w;
+            return true;
+        }
         if (typ == QEvent::MouseButtonDblClick && !weitergereicht(w, typ, m->globalPosition().toPoint())) {
             QWidget* k = f->mausKontrolle(w);
             if (k && !qobject_cast<QAbstractItemView*>(k)) { // lists report a double click on a line
@@ -124,6 +144,8 @@ private:
 
     bool mausLosgelassen(Fenster* f, QWidget* w, QMouseEvent* m)
     {
+        if (teilVon(w, ziehSperre_))
+            ziehSperre_ = nullptr;
         if (teilVon(w, f->loslassenSperre_)) {
             f->loslassenSperre_ = nullptr;
             return true;
@@ -158,6 +180,16 @@ private:
         Fenster* f = qobject_cast<Fenster*>(jetzt->window());
         if (f && f->geladen_)
             f->fokusGewechselt(jetzt);
+    }
+
+    // A text field of the active window that a click has just tried to enter, but that does not
+    // have the focus now.
+    static bool umgeleitet(Fenster* f, QWidget* w)
+    {
+        const bool textfeld =
+            qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+        return textfeld && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) && QApplication::activeWindow() == f &&
+               !w->hasFocus() && !teilVon(QApplication::focusWidget(), w);
     }
 
     // A mouse event a widget ignores is passed on to its parents; only its first receiver counts.
@@ -315,6 +347,14 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
     QWidget* alt = aktiv_;
     if (ziel == alt)
         return false; // the window was activated again, or a part of the same control took the focus
+    if (zugelassen_) {
+        const bool schonGeprueft = zugelassen_ == ziel;
+        zugelassen_ = nullptr;
+        if (schonGeprueft) {
+            faellig_ = nullptr;
+            return false;
+        }
+    }
     QPointer<QWidget> pruefen;
     if (verursachtValidierung(ziel)) {
         if (faellig_ && faellig_ != ziel)
@@ -335,9 +375,20 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
             e.Validate(cancel);
     });
     imWechsel_ = false;
-    if (!cancel || !pruefen)
-        // A handler that moved the focus elsewhere itself has the last word.
-        return QApplication::focusWidget() != w;
+    if (!cancel || !pruefen) {
+        QWidget* jetzt = QApplication::focusWidget();
+        if (jetzt == w)
+            return false;
+        // A handler that moved the focus to another control itself has the last word.
+        if (jetzt && jetzt != pruefen.data() && jetzt->window() == this)
+            return true;
+        // A box shown by the handler took the focus (on a real screen the window gets its
+        // activation back only later): the accepted move still ends in `w`, without a second
+        // validation.
+        zugelassen_ = ziel;
+        w->setFocus(grund);
+        return true;
+    }
 
     // Refused: the focus goes back, without any handler, as if it had never left.
     aktiv_ = pruefen;
@@ -403,8 +454,26 @@ void Fenster::Form_KeyPress(int& zeichen)
 {
     if (zeichen == 13) {
         zeichen = 0;
-        TabulatorSenden();
+        enterBetaetigen();
     }
+}
+
+void Fenster::enterBetaetigen()
+{
+    QWidget* fokus = QApplication::focusWidget();
+    if (auto* knopf = qobject_cast<QPushButton*>(fokus); knopf && knopf->window() == this) {
+        knopf->click();
+        return;
+    }
+    if (!EnterAlsTab) {
+        for (QPushButton* knopf : findChildren<QPushButton*>()) {
+            if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled() && knopf->window() == this) {
+                knopf->click();
+                return;
+            }
+        }
+    }
+    TabulatorSenden();
 }
 
 void Fenster::anzeigen()
@@ -478,6 +547,12 @@ bool IstBehaelter(const QWidget* w)
     const auto* rahmen = qobject_cast<const QFrame*>(w);
     return m == &QFrame::staticMetaObject && rahmen->frameShape() != QFrame::HLine &&
            rahmen->frameShape() != QFrame::VLine;
+}
+
+void KlickVerwerfen(QWidget* feld)
+{
+    if (feld && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+        FensterWaechter::instanz().druckVerwerfen_ = feld;
 }
 
 void TabulatorSenden()

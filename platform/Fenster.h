@@ -22,7 +22,11 @@
 //    change, other controls on a left-button release), DblClick (on a list: on a line), KeyPress
 //    (the typed character; setting it to 0 swallows it) and MouseUp (button, Shift/Ctrl/Alt).
 //  - Every key reaches the window first: Form_KeyDown, then Form_KeyPress, then the control's
-//    KeyPress. By default Form_KeyPress turns Enter into a Tab (`TabulatorSenden`).
+//    KeyPress. By default Form_KeyPress gives Enter to the button that has the focus; elsewhere
+//    a window with `EnterAlsTab` (the grids) moves on as with Tab (`TabulatorSenden`), any other
+//    window presses its default button.
+//  - A validation that shows a box and accepts lets the focus go where the user was going, once,
+//    also when the box took the window's activation away and the window gets it back later.
 //  - Every handler runs inside FehlerAbfangen with the place text "<window>:<control>_<event>"
 //    ("FrmKlassen:tbKurz_Validate"): a failure is logged and shown, and the handler returns.
 //
@@ -114,6 +118,10 @@ public:
     void entladen();
     bool istGeladen() const { return geladen_; }
 
+    // Enter in a field moves on like Tab (the grids and editors); otherwise it presses the
+    // window's default button. A focused button is pressed by Enter in every window.
+    bool EnterAlsTab = false;
+
     // The loaded windows, in the order of loading; the first of a kind.
     static QList<Fenster*> geladene();
     template <class T> static T* geladenes()
@@ -132,7 +140,7 @@ public:
 
 protected:
     // Key preview. `taste` is the Qt key, `zeichen` the typed character (13 for Enter);
-    // setting either to 0 swallows the key. The default Form_KeyPress moves on with Enter like Tab.
+    // setting either to 0 swallows the key. The default Form_KeyPress handles Enter as described above.
     virtual void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt);
     virtual void Form_KeyPress(int& zeichen);
     virtual void Form_Unload() {}
@@ -157,6 +165,7 @@ private:
     bool fokusEin(QWidget* w, Qt::FocusReason grund);
     void fokusGewechselt(QWidget* neu);
     bool tasteGedrueckt(QWidget* w, QKeyEvent* k);
+    void enterBetaetigen();
 
     std::unordered_map<const QWidget*, Steuerdaten> steuer_;
     std::unique_ptr<QObject> verbinder_; // context of the signal connections; goes before the controls
@@ -164,6 +173,7 @@ private:
     QPointer<QWidget> faellig_;          // left for a control that does not validate; still to validate
     QPointer<QWidget> mausSperre_;       // its pending mouse press is dropped (refused move)
     QPointer<QWidget> loslassenSperre_;  // ... and the release that follows it
+    QPointer<QWidget> zugelassen_;       // the move to it was accepted but a box took the focus first
     bool imWechsel_ = false;
     int still_ = 0;
     bool geladen_ = true;
@@ -295,6 +305,11 @@ signals:
 // Frames (QGroupBox), plain panels (QWidget, QFrame) and windows hold controls; every other
 // widget is one control, whatever widgets it is made of inside.
 bool IstBehaelter(const QWidget* w);
+
+// The mouse press that is giving `feld` the focus right now goes no further, nor does the drag
+// after it: the click that enters a field leaves the whole text selected as its GotFocus handler
+// selected it, so that typing replaces the text. Nothing happens when no button is held.
+void KlickVerwerfen(QWidget* feld);
 
 // A Tab keystroke, handled after the current handler has returned, by whatever control has the
 // focus then (the original's SendKeys "{TAB}").

@@ -5,6 +5,8 @@
 #include "platform/Fenster.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLineEdit>
@@ -22,9 +24,15 @@ const QString Tahoma = QStringLiteral("Tahoma");
 
 void tahomaErsatzEinrichten()
 {
-    // "Wine Tahoma" has Tahoma's metrics; DejaVu Sans is the face fontconfig picks for it.
     static const bool eingerichtet = [] {
-        QFont::insertSubstitutions(Tahoma, {QStringLiteral("Wine Tahoma"), QStringLiteral("DejaVu Sans")});
+        // fonts-wine puts its Tahoma, metric-compatible with the original face, where the
+        // system's font search does not look: the program loads it itself.
+        if (!QFontDatabase::hasFamily(Tahoma)) {
+            for (const char* datei : {"tahoma.ttf", "tahomabd.ttf"})
+                QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(datei));
+        }
+        // Without it, the Arial stand-in is the closest in width.
+        QFont::insertSubstitutions(Tahoma, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         return true;
     }();
     Q_UNUSED(eingerichtet);
@@ -145,6 +153,12 @@ void FormAnpassen(QWidget* fenster, float x, float y)
     }
 }
 
+QString SchriftEinrichten()
+{
+    tahomaErsatzEinrichten();
+    return QFontInfo(QFont(Tahoma)).family();
+}
+
 void FormZentrieren(QWidget* fenster)
 {
     const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
@@ -177,7 +191,11 @@ void HervorhebenAus(QWidget* w)
     w->setPalette(p);
 }
 
-void MausLoslassen(QWidget*) {}
+void MausLoslassen(QWidget* w)
+{
+    if (qobject_cast<QLineEdit*>(w))
+        KlickVerwerfen(w);
+}
 
 void TabulatorSetzen(QListWidget* liste, int16_t position)
 {

@@ -23,6 +23,11 @@ void FaktorenBerechnen();
 // A step that fails is skipped; scaling never stops before the last control.
 void FormAnpassen(QWidget* fenster, float x, float y);
 
+// Makes the Tahoma face available (where the system does not offer it, the copy fonts-wine
+// installs) and gives the family actually drawn for "Tahoma", so that start-up can tell when a
+// stand-in is in use.
+QString SchriftEinrichten();
+
 // Left edge := (screen width - window width) / 2; the top stays.
 void FormZentrieren(QWidget* fenster);
 
@@ -35,10 +40,9 @@ void Hervorheben(QWidget* w);
 // Background := GespeicherteFarbe, text black.
 void HervorhebenAus(QWidget* w);
 
-// The original posted a left-button release to a control that took the focus, so that a focus
-// handler moving the focus or opening a window left no control capturing the mouse. Qt always
-// delivers the release to the control that got the press and keeps no capture beyond it, so
-// there is nothing to do; the call stays where the handlers make it.
+// Called when a control gets the focus: a click that entered a text field does not put the
+// cursor where the mouse was, so the text its GotFocus handler selected stays selected and
+// typing replaces it. Other controls take their click as usual.
 void MausLoslassen(QWidget* w);
 
 // Gives the list exactly one tab stop, at round-half-even(position * 0.044) dialog units (a

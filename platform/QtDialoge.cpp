@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -98,20 +99,31 @@ Antwort QtDialoge::meldung(const Meldung& m)
     return m.knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
 }
 
+namespace {
+
+// An input box with German buttons; an empty text when cancelled.
+QString eingabeBox(const QString& frage, const QString& titel, QLineEdit::EchoMode modus, const QString& vorgabe)
+{
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titel.isEmpty() ? ProgrammTitel() : titel);
+    box.setLabelText(QtDialoge::zeilenUmsetzen(frage));
+    box.setTextEchoMode(modus);
+    box.setTextValue(vorgabe);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+} // namespace
+
 QString QtDialoge::eingabe(const QString& frage, const QString& titel, const QString& vorgabe)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titel.isEmpty() ? ProgrammTitel() : titel,
-                                               zeilenUmsetzen(frage), QLineEdit::Normal, vorgabe, &ok);
-    return ok ? text : QString();
+    return eingabeBox(frage, titel, QLineEdit::Normal, vorgabe);
 }
 
 QString QtDialoge::kennwortEingabe(const QString& frage, const QString& titel)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titel.isEmpty() ? ProgrammTitel() : titel,
-                                               zeilenUmsetzen(frage), QLineEdit::Password, QString(), &ok);
-    return ok ? text : QString();
+    return eingabeBox(frage, titel, QLineEdit::Password, QString());
 }
 
 QString QtDialoge::ordnerWaehlen(const QString& hinweis)

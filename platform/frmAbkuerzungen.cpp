@@ -43,8 +43,11 @@ void frmAbkürzungen::libAbkürz_DblClick()
         return;
     const QString code = zeile->text().left(2);
     abfangen(QStringLiteral("libAbkürz_DblClick"), [&] {
+        if (Ind < 1 || Ind > 6)
+            throw Laufzeitfehler(Fehlernummer::IndexAusserhalb,
+                                 QStringLiteral("Index außerhalb des gültigen Bereichs"));
         if (auto* ziel = geladenes<Ermaessigungsziel>())
-            ziel->ErmaessigungsartSetzen(code);
+            ziel->ErmaessigungsartSetzen(Ind, code);
     });
     libAbkürz->clearSelection();
     entladen();

@@ -9,12 +9,13 @@
 class QListWidget;
 
 // What the list needs of the teaching-load form (frmDeputatPlan): the form writes the chosen
-// code into its label lbErmäßigungArt(Ind). The loaded window that implements this receives it.
+// code into its label lbErmäßigungArt(ind), ind 1 to 6 as the list has checked it. The loaded
+// window that implements this receives it.
 class Ermaessigungsziel
 {
 public:
     virtual ~Ermaessigungsziel() = default;
-    virtual void ErmaessigungsartSetzen(const QString& code) = 0;
+    virtual void ErmaessigungsartSetzen(int ind, const QString& code) = 0;
 };
 
 class frmAbkürzungen : public Fenster
@@ -27,6 +28,9 @@ public:
     void ListeFuellen();
 
     QListWidget* libAbkürz;
+    // The reduction row (1 to 6) of the teaching-load form the chosen code goes into; set by the
+    // form before it shows the list. Another number is a failure, reported on the double click.
+    int16_t Ind = 0;
 
 private:
     void libAbkürz_DblClick();

@@ -14,7 +14,8 @@ QString frmAnfrage::AktKlasseSchulart()
     return AktKlasse.Schulart;
 }
 
-frmAnfrage::frmAnfrage(const QString& klassenSchulart) : Fenster(QStringLiteral("frmAnfrage"))
+frmAnfrage::frmAnfrage(const QString& klassenSchulart, Fenster* fragender)
+    : Fenster(QStringLiteral("frmAnfrage")), fragender_(fragender)
 {
     setWindowTitle(QStringLiteral("Welche Schulart?"));
     setGeometry(300, 180, 200, 230);
@@ -30,6 +31,7 @@ frmAnfrage::frmAnfrage(const QString& klassenSchulart) : Fenster(QStringLiteral(
     chkStandard->setGeometry(20, 155, 160, 24);
     cmdFertig = new QPushButton(QStringLiteral("Weiter"), this);
     cmdFertig->setGeometry(50, 190, 100, 30);
+    cmdFertig->setDefault(true); // Enter on an option answers the question
     steuer(cmdFertig, QStringLiteral("cmdFertig")).Click = [this] {
         hide();
         entladen();
@@ -50,7 +52,7 @@ void frmAnfrage::Form_Unload()
 {
     if (!chkStandard->isChecked())
         return;
-    for (Fenster* f : geladene())
-        if (auto* ziel = dynamic_cast<StandarddateiZiel*>(f))
+    if (fragender_ && fragender_->istGeladen())
+        if (auto* ziel = dynamic_cast<StandarddateiZiel*>(fragender_.data()))
             ziel->speichern = true;
 }

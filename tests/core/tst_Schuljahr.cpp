@@ -67,6 +67,21 @@ private slots:
         QCOMPARE(Schuljahr("_"), QString("2025_26"));
     }
 
+    void selectedYearStaysWhenTheClockPassesTheEndOfJuly()
+    {
+        QDate heute(2026, 7, 31);
+        UhrSetzen([&heute] { return heute; });
+        SchuljahrVersatz = 0;
+        heute = QDate(2026, 8, 1); // midnight passes while the program runs
+        QCOMPARE(Schuljahr("/"), QString("2025/26"));
+        QCOMPARE(Vorjahr("/"), QString("2024/25"));
+        QCOMPARE(Kalenderjahr(), QString("2026"));
+        QVERIFY(JahresdateiPfad(QStringLiteral("DAT"), 0).endsWith(QLatin1String("DAT2025_26.PVQ")));
+        // The next start takes the new date.
+        SchuljahrFestlegen();
+        QCOMPARE(Schuljahr("/"), QString("2026/27"));
+    }
+
     void kalenderjahrIgnoresTheMonth()
     {
         UhrSetzen([] { return QDate(2027, 3, 15); });

@@ -95,6 +95,22 @@ private slots:
         QCOMPARE(Testhilfen::dateiInhalt(pfad), einmal);
     }
 
+    void aHolderOfTheFileWritesIntoTheConvertedOne()
+    {
+        Jahresumgebung umgebung;
+        const QString pfad = umgebung.daten("FRS2026_27.PVQ");
+        Testhilfen::dateiSchreiben(pfad, alteFachdatei());
+        // A window holds the subject file open while the year's files are converted.
+        Satzdatei halter(pfad, FachSatz::Laenge);
+        halter.lesen(1);
+        DateienAktualisieren();
+        FachSatz neu = satzAusDatei<FachSatz>(pfad, 2);
+        neu.Name = QStringLiteral("Neu geschrieben");
+        halter.schreiben(2, neu);
+        QCOMPARE(satzAusDatei<FachSatz>(pfad, 2).Name.trimmed(), QStringLiteral("Neu geschrieben"));
+        QCOMPARE(QFileInfo(pfad).size(), qint64(2600));
+    }
+
     void oldHourTableKeepsItsRowsAndTakesTheRestFromTheTemplate()
     {
         Jahresumgebung umgebung;

@@ -13,6 +13,7 @@ private slots:
     void ein_ordner_ist_keine_datei();
     void dateinamen_ohne_ruecksicht_auf_gross_und_klein();
     void laufwerk_eines_lokalen_ordners();
+    void ordner_auf_nicht_eingehaengtem_laufwerk_ist_nicht_bereit();
     void pfad_ohne_laufwerksteil_ist_ein_fehler();
     void verzeichnis_waehlen();
     void nullAbschneiden();
@@ -51,6 +52,7 @@ void TestDateiroutinen::dateinamen_ohne_ruecksicht_auf_gross_und_klein()
 void TestDateiroutinen::laufwerk_eines_lokalen_ordners()
 {
     QTemporaryDir dir;
+    Testhilfen::dateiSchreiben(dir.filePath(QStringLiteral("in Gebrauch")), "x"); // a folder in use
     int16_t typ = -1;
     QString text = QStringLiteral("vorher"), name;
     QVERIFY(LaufwerkPruefen(dir.path() + QStringLiteral("/Unterordner/fehlt/"), typ, text, name));
@@ -59,6 +61,21 @@ void TestDateiroutinen::laufwerk_eines_lokalen_ordners()
     QCOMPARE(text, texte[typ]);
     QVERIFY(name.startsWith(QLatin1Char('/')));
     QVERIFY(dir.path().startsWith(name));
+}
+
+void TestDateiroutinen::ordner_auf_nicht_eingehaengtem_laufwerk_ist_nicht_bereit()
+{
+    // An empty mount point stands where the share would be mounted: the data folder below it
+    // must not count as ready (and be made on the local disk).
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("schulserver")));
+    int16_t typ = -1;
+    QString text, name;
+    QVERIFY(!LaufwerkPruefen(dir.path() + QStringLiteral("/schulserver/velmora/Daten/"), typ, text, name));
+    QCOMPARE(name, dir.path() + QStringLiteral("/schulserver/velmora"));
+    QCOMPARE(text, QStringLiteral("Unbekannt"));
+    // The mount point itself, once it exists as chosen, is a folder like any other.
+    QVERIFY(LaufwerkPruefen(dir.path() + QStringLiteral("/schulserver/"), typ, text, name));
 }
 
 void TestDateiroutinen::pfad_ohne_laufwerksteil_ist_ein_fehler()
@@ -82,6 +99,14 @@ void TestDateiroutinen::verzeichnis_waehlen()
     // A relative path has no drive: the dialog comes back, and cancelling then gives "\".
     dialoge.ordner.enqueue(QStringLiteral("relativ"));
     QCOMPARE(VerzeichnisWaehlen(QString()), QStringLiteral("\\"));
+    // A name longer than 260 characters is refused, not cut into another folder.
+    const QString teil = QLatin1Char('/') + QString(100, QLatin1Char('a'));
+    const QString lang = dir.path() + teil + teil + teil;
+    QVERIFY(QDir().mkpath(lang));
+    dialoge.ordner << lang << dir.path();
+    QCOMPARE(VerzeichnisWaehlen(QString()), dir.path() + QLatin1Char('/'));
+    QCOMPARE(dialoge.gezeigt.size(), 1);
+    QVERIFY(dialoge.letzterText().startsWith(QStringLiteral("Der Name des gewählten Ordners ist zu lang")));
 }
 
 void TestDateiroutinen::nullAbschneiden()

@@ -256,16 +256,21 @@ private slots:
         QTest::addColumn<int>("klassen");
         QTest::addColumn<QString>("betreten");
         QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<bool>("klick");
         QTest::newRow("empty name below four classes") << 4 << "tbKurz_10"
-                                                       << "tbKurz_5";
+                                                       << "tbKurz_5" << false;
         QTest::newRow("every row empty") << 0 << "tbKurz_5"
-                                         << "tbKurz_1";
+                                         << "tbKurz_1" << false;
         QTest::newRow("class teacher of a row without a name") << 4 << "tbKlLehrer_7"
-                                                               << "tbKurz_5";
+                                                               << "tbKurz_5" << false;
         QTest::newRow("girls of a row without a name") << 4 << "tbMädchen_30"
-                                                       << "tbKurz_5";
+                                                       << "tbKurz_5" << false;
         QTest::newRow("filled name stays") << 4 << "tbKurz_3"
-                                           << "tbKurz_3";
+                                           << "tbKurz_3" << false;
+        QTest::newRow("click on an empty name below two classes") << 2 << "tbKurz_10"
+                                                                  << "tbKurz_3" << true;
+        QTest::newRow("click on a count of a row without a name") << 2 << "tbSchüler_12"
+                                                                  << "tbKurz_3" << true;
     }
 
     void emptyRowsAreEnteredAtTheFirstGap()
@@ -273,11 +278,18 @@ private slots:
         QFETCH(int, klassen);
         QFETCH(QString, betreten);
         QFETCH(QString, erwartet);
+        QFETCH(bool, klick);
         klassenSchreiben(klassen);
         oeffnen();
-        feld(betreten)->setFocus(Qt::OtherFocusReason);
+        if (klick)
+            QTest::mouseClick(feld(betreten), Qt::LeftButton);
+        else
+            feld(betreten)->setFocus(Qt::OtherFocusReason);
         QCOMPARE(fokusName(), erwartet);
         QVERIFY(dialoge_->gezeigt.isEmpty());
+        // Only the field that has the focus is highlighted.
+        for (QLineEdit* w : f_->findChildren<QLineEdit*>())
+            QVERIFY2(w->objectName() == erwartet || !w->hasSelectedText(), qPrintable(w->objectName()));
     }
 
     void nameIsValidated_data()
@@ -586,7 +598,7 @@ private slots:
         QCOMPARE(feld(QStringLiteral("tbKurz_3"))->text(), QStringLiteral("K4  "));
         QCOMPARE(feld(QStringLiteral("tbKlLehrer_3"))->text(), QStringLiteral("L4  "));
         QCOMPARE(feld(QStringLiteral("tbKurz_10"))->text(), QStringLiteral("    "));
-        QCOMPARE(feld(QStringLiteral("tbJungen_10"))->text(), QStringLiteral("0 "));
+        QCOMPARE(feld(QStringLiteral("tbJungen_10"))->text(), QStringLiteral("0")); // numbers stand unpadded
 
         QCOMPARE(klasseAufPlatte(2), klassenzeile("K2", "L2", "V2"));
         QCOMPARE(klasseAufPlatte(3), klassenzeile("K4", "L4", "V4")); // with its timetable

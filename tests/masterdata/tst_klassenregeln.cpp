@@ -151,10 +151,10 @@ void TestKlassenregeln::schuelerzahlen_data()
                                              << "1" << true << "100"
                                              << "Die Schülerzahl 100 kann nicht gespeichert werden!\r"
                                                 "Eine Klasse kann höchstens 99 Schüler haben.";
-    QTest::newRow("-9 + -9 cannot be stored") << "-9"
-                                              << "-9" << true << "-18"
-                                              << "Die Schülerzahl -18 kann nicht gespeichert werden!\r"
-                                                 "Eine Klasse kann höchstens 99 Schüler haben.";
+    QTest::newRow("-9 + -9 names the lower bound") << "-9"
+                                                   << "-9" << true << "-18"
+                                                   << "Die Schülerzahl -18 kann nicht gespeichert werden!\r"
+                                                      "Die Schülerzahl kann nicht kleiner als -9 sein.";
 }
 
 void TestKlassenregeln::schuelerzahlen()

@@ -34,6 +34,7 @@ public:
 
     Testfenster() : Fenster(QStringLiteral("FrmTest"))
     {
+        EnterAlsTab = true;
         setGeometry(100, 100, 400, 300);
         for (int i = 1; i <= 3; ++i)
             tbKurz.laden(i, this)->setGeometry(10, 30 * i, 100, 24);
@@ -230,6 +231,38 @@ private slots:
         QCOMPARE(f_->tbKurz(1)->text(), QStringLiteral("ab"));
         QTest::keyClick(f_->tbKurz(2), Qt::Key_Enter);
         QTRY_COMPARE(fokusName(), QStringLiteral("tbKurz_3"));
+    }
+
+    void enterPressesAButton_data()
+    {
+        QTest::addColumn<bool>("raster"); // a grid, where Enter in a field moves on
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<QString>("erwartet"); // a click logged, or the field that has the focus then
+        QTest::newRow("focused button of a grid") << true << "cmdOk"
+                                                  << "Click cmdOk";
+        QTest::newRow("focused button of a dialog") << false << "cmdOk"
+                                                    << "Click cmdOk";
+        QTest::newRow("field of a dialog: its default button") << false << "tbKurz_2"
+                                                               << "Click cmdLoeschen";
+        QTest::newRow("field of a grid: the next field") << true << "tbKurz_2"
+                                                         << "tbKurz_3";
+    }
+
+    void enterPressesAButton()
+    {
+        QFETCH(bool, raster);
+        QFETCH(QString, fokus);
+        QFETCH(QString, erwartet);
+        f_->EnterAlsTab = raster;
+        f_->cmdLoeschen->setDefault(true);
+        QWidget* w = f_->findChild<QWidget*>(fokus);
+        w->setFocus(Qt::OtherFocusReason);
+        f_->protokoll.clear();
+        QTest::keyClick(w, Qt::Key_Return);
+        if (erwartet.startsWith(QLatin1String("Click")))
+            QCOMPARE(f_->protokoll.filter(QStringLiteral("Click")), QStringList{erwartet});
+        else
+            QTRY_COMPARE(fokusName(), erwartet);
     }
 
     void enterOnARefusedFieldKeepsTheFocus()

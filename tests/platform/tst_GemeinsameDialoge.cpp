@@ -52,13 +52,13 @@ class Deputatfenster : public Fenster, public Ermaessigungsziel
 public:
     Deputatfenster() : Fenster(QStringLiteral("frmDeputatPlan"))
     {
-        for (int i = 1; i <= 6; ++i)
+        // More labels than rows, so that only the list's own check keeps a wrong row out.
+        for (int i = 0; i <= 9; ++i)
             lbErmäßigungArt.laden(i, this)->setText(QStringLiteral("--"));
     }
-    void ErmaessigungsartSetzen(const QString& code) override { lbErmäßigungArt(Ind)->setText(code); }
+    void ErmaessigungsartSetzen(int ind, const QString& code) override { lbErmäßigungArt(ind)->setText(code); }
 
     Steuerfeld<Beschriftung> lbErmäßigungArt{this, QStringLiteral("lbErmäßigungArt")};
-    int16_t Ind = 0;
 };
 
 void zeileDoppelklicken(QListWidget* liste, int zeile)
@@ -174,30 +174,30 @@ private slots:
         QCOMPARE(int(GewaehlteSchulart), 3);
     }
 
-    void standardFileFlagReachesTheLoadedSubjectWindows_data()
+    void standardFileFlagReachesOnlyTheAskingWindow_data()
     {
         QTest::addColumn<bool>("angekreuzt");
-        QTest::addColumn<bool>("stundenfensterGeladen");
         QTest::addColumn<bool>("schliessfeld"); // closed by the close box, not by "Weiter"
-        QTest::newRow("ticked, only the subject window loaded") << true << false << false;
-        QTest::newRow("ticked, both loaded") << true << true << false;
-        QTest::newRow("ticked, closed by the close box") << true << true << true;
-        QTest::newRow("cleared") << false << true << false;
+        QTest::addColumn<QString>("fragender"); // the window that asks; "" another one
+        QTest::newRow("ticked, asked by the subject window") << true << false << "FrmFach";
+        QTest::newRow("ticked, asked by the subject-hours window") << true << false << "FrmFachLehrauftragsplan";
+        QTest::newRow("ticked, closed by the close box") << true << true << "FrmFach";
+        QTest::newRow("ticked, asked by another window") << true << false << "";
+        QTest::newRow("cleared") << false << false << "FrmFach";
     }
 
-    void standardFileFlagReachesTheLoadedSubjectWindows()
+    void standardFileFlagReachesOnlyTheAskingWindow()
     {
         QFETCH(bool, angekreuzt);
-        QFETCH(bool, stundenfensterGeladen);
         QFETCH(bool, schliessfeld);
+        QFETCH(QString, fragender);
         SkriptDialoge dialoge;
         GewaehlteSchulart = 1;
         auto* fach = new Fachfenster(QStringLiteral("FrmFach"));
         auto* stunden = new Fachfenster(QStringLiteral("FrmFachLehrauftragsplan"));
-        if (!stundenfensterGeladen) {
-            stunden->speichern = false;
-            stunden->entladen();
-        }
+        auto* anderes = new Feldfenster(QStringLiteral("FrmKlassen"));
+        Fenster* frager =
+            fragender.isEmpty() ? static_cast<Fenster*>(anderes) : (fragender == fach->objectName() ? fach : stunden);
         dialoge.fenster << [&](Fenster& f) {
             auto& a = static_cast<frmAnfrage&>(f);
             if (angekreuzt)
@@ -207,13 +207,13 @@ private slots:
             else
                 QTest::mouseClick(a.cmdFertig, Qt::LeftButton);
         };
-        (new frmAnfrage)->anzeigenModal();
-        QCOMPARE(fach->speichern, angekreuzt);
-        QCOMPARE(stunden->speichern, angekreuzt && stundenfensterGeladen);
+        (new frmAnfrage(QString(), frager))->anzeigenModal();
+        QCOMPARE(fach->speichern, angekreuzt && frager == fach);
+        QCOMPARE(stunden->speichern, angekreuzt && frager == stunden);
         // never cleared here
         fach->speichern = true;
         dialoge.fenster << [](Fenster& f) { QTest::mouseClick(static_cast<frmAnfrage&>(f).cmdFertig, Qt::LeftButton); };
-        (new frmAnfrage)->anzeigenModal();
+        (new frmAnfrage(QString(), fach))->anzeigenModal();
         QVERIFY(fach->speichern);
     }
 
@@ -348,6 +348,7 @@ private slots:
         QTest::addColumn<bool>("gemeldet");
         QTest::newRow("row 3 takes the code") << true << 3 << "SL" << false;
         QTest::newRow("row out of range is reported") << true << 7 << "--" << true;
+        QTest::newRow("row 0 is reported") << true << 0 << "--" << true;
         QTest::newRow("no teaching-load form loaded") << false << 3 << "--" << false;
     }
 
@@ -359,9 +360,8 @@ private slots:
         QFETCH(bool, gemeldet);
         SkriptDialoge dialoge;
         Deputatfenster* deputat = formularGeladen ? new Deputatfenster : nullptr;
-        if (deputat)
-            deputat->Ind = int16_t(ind);
         auto* liste = new frmAbkürzungen(deputat);
+        liste->Ind = int16_t(ind);
         liste->libAbkürz->addItems({QStringLiteral("AF\tAltersermäßigung"), QStringLiteral("SL\tSchulleitung")});
         bool offen = true;
         dialoge.fenster << [&](Fenster& f) {
@@ -373,7 +373,8 @@ private slots:
         QVERIFY(!offen);
         if (deputat) {
             QCOMPARE(deputat->lbErmäßigungArt(3)->text(), label3);
-            QCOMPARE(deputat->lbErmäßigungArt(1)->text(), QStringLiteral("--"));
+            for (int i : {0, 1, 7})
+                QCOMPARE(deputat->lbErmäßigungArt(i)->text(), QStringLiteral("--"));
         }
         QCOMPARE(dialoge.gezeigt.size(), gemeldet ? 1 : 0);
         if (gemeldet)
@@ -386,8 +387,8 @@ private slots:
     {
         SkriptDialoge dialoge;
         auto* deputat = new Deputatfenster;
-        deputat->Ind = 2;
         auto* liste = new frmAbkürzungen(deputat);
+        liste->Ind = 2;
         liste->libAbkürz->addItems({QStringLiteral("AF\tAltersermäßigung")});
         dialoge.fenster << [](Fenster& f) { f.close(); };
         liste->anzeigenModal();

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs one test program on a private X server with a window manager, as a user meets the
+# windows: Xvfb on the first free display from a random start, openbox on it.
+set -u
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
+  echo "Xvfb or openbox missing: skipped" >&2
+  exit 77
+fi
+for versuch in $(seq 1 40); do
+  nr=$(( 200 + (RANDOM % 400) ))
+  [ -e "/tmp/.X${nr}-lock" ] || [ -e "/tmp/.X11-unix/X${nr}" ] && continue
+  Xvfb ":${nr}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xpid=$!
+  for _ in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X${nr}" ] && break
+    kill -0 "$xpid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$xpid" 2>/dev/null && [ -e "/tmp/.X11-unix/X${nr}" ]; then
+    break
+  fi
+  wait "$xpid" 2>/dev/null
+  xpid=""
+done
+if [ -z "${xpid:-}" ]; then
+  echo "no X server could be started" >&2
+  exit 1
+fi
+export DISPLAY=":${nr}"
+openbox >/dev/null 2>&1 &
+wmpid=$!
+# The window manager is up once it has claimed the screen.
+for _ in $(seq 1 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+QT_QPA_PLATFORM=xcb "$@"
+rc=$?
+kill "$wmpid" 2>/dev/null
+kill "$xpid" 2>/dev/null
+wait 2>/dev/null
+exit $rc

@@ -1,0 +1,137 @@
+#include "tests/support/Echtboxen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace Echtboxen {
+
+namespace {
+
+int& ausstehend()
+{
+    static int n = 0;
+    return n;
+}
+
+QString boxText(QWidget* box)
+{
+    if (auto* m = qobject_cast<QMessageBox*>(box))
+        return m->text();
+    if (auto* e = qobject_cast<QInputDialog*>(box))
+        return e->labelText();
+    return box->windowTitle();
+}
+
+void wacheStarten();
+
+// Polls for the modal window until it is active, then acts on it once.
+void warten(std::function<void(QWidget*)> aktion)
+{
+    wacheStarten();
+    ++ausstehend();
+    auto* uhr = new QTimer(qApp);
+    auto versuche = std::make_shared<int>(0);
+    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, versuche, aktion] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box) {
+            if (++*versuche > 500) { // 10 s
+                uhr->deleteLater();
+                uhr->stop();
+            }
+            return;
+        }
+        uhr->stop();
+        uhr->deleteLater();
+        --ausstehend();
+        gezeigt() << boxText(box);
+        QPointer<QWidget> beantwortet = box;
+        aktion(box);
+        // A box the answer did not close would block the test for good.
+        QTimer::singleShot(5000, qApp, [beantwortet] {
+            if (beantwortet && beantwortet->isVisible()) {
+                qWarning("the box \"%s\" stayed open after its answer; closed", qPrintable(boxText(beantwortet)));
+                beantwortet->close();
+            }
+        });
+    });
+    uhr->start(20);
+}
+
+// A box nobody answers would block the test for good: after five seconds it is closed and
+// noted as unexpected.
+void wacheStarten()
+{
+    static QTimer* wache = nullptr;
+    if (wache)
+        return;
+    wache = new QTimer(qApp);
+    auto seit = std::make_shared<int>(0);
+    auto letzte = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(wache, &QTimer::timeout, wache, [seit, letzte] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || ausstehend() > 0 || box != letzte->data()) {
+            *letzte = box;
+            *seit = 0;
+            return;
+        }
+        if (++*seit >= 5) {
+            gezeigt() << QStringLiteral("unerwartet: ") + boxText(box);
+            box->close();
+            *seit = 0;
+        }
+    });
+    wache->start(1000);
+}
+
+} // namespace
+
+QStringList& gezeigt()
+{
+    static QStringList liste;
+    return liste;
+}
+
+int offen()
+{
+    return ausstehend();
+}
+
+void antworten(const QString& knopf)
+{
+    warten([knopf](QWidget* box) {
+        for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && QString(b->text()).remove(QLatin1Char('&')) == knopf) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        }
+        QStringList texte;
+        for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+            texte << b->text();
+        qWarning("no button %s in the box; it has: %s", qPrintable(knopf), qPrintable(texte.join(", ")));
+        box->close();
+    });
+}
+
+void tasteDruecken(int taste)
+{
+    warten([taste](QWidget* box) {
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QTest::keyClick(ziel, Qt::Key(taste));
+    });
+}
+
+bool fokusAbwarten(QWidget* w, int ms)
+{
+    return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; }, ms);
+}
+
+} // namespace Echtboxen

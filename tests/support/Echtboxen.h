@@ -1,0 +1,25 @@
+#pragma once
+// Answers the real Qt boxes (message, input and the program's own modal windows) under a real
+// X server: a timer waits for the next modal window to show and be active, notes its text and
+// presses one of its buttons with a real mouse click or key, as a user would.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Echtboxen {
+
+// The next modal window that shows is answered by clicking its button labelled `knopf` (the
+// text without "&"); `tasteDruecken` answers it with a key on its focused widget instead. The
+// texts of the boxes answered so far are in `gezeigt()`.
+void antworten(const QString& knopf);
+void tasteDruecken(int taste);
+QStringList& gezeigt();
+// Pending answers not yet given (a box the test expected did not show).
+int offen();
+
+// Waits until `w` has the keyboard focus, with the events handled meanwhile.
+bool fokusAbwarten(QWidget* w, int ms = 3000);
+
+} // namespace Echtboxen
