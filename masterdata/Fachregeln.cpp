@@ -1,5 +1,7 @@
 #include "masterdata/Fachregeln.h"
 
+#include "core/Satzdatei.h"
+
 #include <cmath>
 
 namespace Fachregeln {
@@ -215,9 +217,7 @@ Urteil FachLoeschen(std::vector<FachSatz>& faecher, std::vector<StundentafelSatz
                                         QStringLiteral("Bitte nehmen Sie es zuerst dort heraus!"),
                                     QStringLiteral("Einschränkung..."), Symbol::Information, Knoepfe::Ok, 0}};
     }
-    for (int i = zeile + 1; i <= Zeilen; ++i)
-        faecher[size_t(i - 2)] = faecher[size_t(i - 1)];
-    faecher[Zeilen - 1] = leer;
+    ZeileEntfernen(faecher, Zeilen, 1, zeile, leer);
     nummernVerschieben(tafeln, zeile + 1, -1, zeile);
     return {};
 }
@@ -232,9 +232,7 @@ Urteil FachEinfuegen(std::vector<FachSatz>& faecher, std::vector<StundentafelSat
                                         QStringLiteral("Bitte löschen Sie zuerst eine Zeile, damit kein Fach "
                                                        "verloren geht!"),
                                     QStringLiteral("Einschränkung..."), Symbol::Information, Knoepfe::Ok, 0}};
-    for (int i = Zeilen - 1; i >= zeile; --i)
-        faecher[size_t(i)] = faecher[size_t(i - 1)];
-    faecher[size_t(zeile - 1)] = leer;
+    ZeileEinfuegen(faecher, Zeilen, 1, zeile, leer);
     nummernVerschieben(tafeln, zeile, +1, Zeilen);
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include "core/Beschriftungen.h"
 #include "core/ModHm.h"
-#include "masterdata/Dateiumbau.h"
 #include "masterdata/Fachregeln.h"
 #include "masterdata/Titelbeschriftung.h"
 #include "platform/Fensterhilfen.h"
@@ -262,8 +261,7 @@ void FrmFach::laden()
     const int N = AnzahlRegelfaecher;
     std::vector<FachSatz> faecher;
     schritt([&] {
-        Dateiumbau umbau;
-        faecher = umbau.lesen<FachSatz>(pfadFach_, Zeilen);
+        faecher = SaetzeLesen<FachSatz>(pfadFach_);
         std::vector<FachSatz> vorlage;
         bool kanonLeer = false;
         for (int n = 1; n <= N; ++n)
@@ -275,10 +273,8 @@ void FrmFach::laden()
         } else if (kanonLeer) {
             zeigen(StandarddateiFehlt(StandarddateiName(schulart_)));
         }
-        if (!Fachregeln::Laden(faecher, vorlage, N).empty()) {
-            umbau.setzen(pfadFach_, faecher);
-            umbau.einsetzen();
-        }
+        if (!Fachregeln::Laden(faecher, vorlage, N).empty())
+            DateienErsetzen({MitSaetzen(pfadFach_, faecher)});
     });
     for (int n = 1; n <= Zeilen; ++n) {
         schritt([&, n] {
@@ -385,19 +381,19 @@ void FrmFach::tbKurz_Validate(int r, bool& cancel)
         tbWert(r)->setText(FaktorText(f.Faktor));
     if (umbenennen) {
         // The timetables, the assignment rows and the subject record change together.
-        Dateiumbau umbau;
-        auto klassen = umbau.lesen<KlasseSatz>(pfadDAT_, 48);
-        auto lehrer = umbau.lesen<LehrerSatz>(pfadLEH_, 75);
-        auto alle = umbau.lesen<FachSatz>(pfadFach_, Zeilen);
+        const bool mitKlassen = DateiVorhanden(pfadDAT_), mitLehrern = DateiVorhanden(pfadLEH_);
+        auto klassen = mitKlassen ? SaetzeLesen<KlasseSatz>(pfadDAT_) : std::vector<KlasseSatz>{};
+        auto lehrer = mitLehrern ? SaetzeLesen<LehrerSatz>(pfadLEH_) : std::vector<LehrerSatz>{};
+        auto alle = SaetzeLesen<FachSatz>(pfadFach_);
         QString alt = AltKurz;
         const Umbenennung geaendert = KuerzelErsetzen(alt, k, 1, int16_t(schulart_), klassen, lehrer);
         alle[size_t(r - 1)] = f;
-        umbau.setzen(pfadFach_, alle);
+        QList<QPair<QString, QByteArray>> dateien{MitSaetzen(pfadFach_, alle)};
         if (!geaendert.klassen.empty())
-            umbau.setzen(pfadDAT_, klassen);
+            dateien << MitSaetzen(pfadDAT_, klassen);
         if (!geaendert.lehrer.empty())
-            umbau.setzen(pfadLEH_, lehrer);
-        umbau.einsetzen();
+            dateien << MitSaetzen(pfadLEH_, lehrer);
+        DateienErsetzen(dateien);
     } else {
         fachSchreiben(r, f);
     }
@@ -492,51 +488,42 @@ void FrmFach::zeilenNachUmbau(const std::vector<FachSatz>& faecher, int von, boo
     }
 }
 
-void FrmFach::FachLöschen(int r)
+// A row operation on the subject file and the year's hour table, put in place together or not at
+// all; `aendern` is the rule that moves the rows or says why it may not.
+void FrmFach::umbauen(const QString& prozedur, int r, bool loeschen,
+                      const std::function<Urteil(std::vector<FachSatz>&, std::vector<StundentafelSatz>&)>& aendern)
 {
-    abfangen(QStringLiteral("FachLöschen"), [&] {
-        Dateiumbau umbau;
-        auto faecher = umbau.lesen<FachSatz>(pfadFach_, Zeilen);
-        const bool mitTafel = QFile::exists(DateinameAufloesen(pfadTafel_));
-        auto tafeln = mitTafel ? umbau.lesen<StundentafelSatz>(pfadTafel_, 11) : std::vector<StundentafelSatz>{};
-        const Urteil u = Fachregeln::FachLoeschen(faecher, tafeln, r, FachLeer);
+    abfangen(prozedur, [&] {
+        auto faecher = SaetzeLesen<FachSatz>(pfadFach_);
+        const bool mitTafel = DateiVorhanden(pfadTafel_);
+        auto tafeln = mitTafel ? SaetzeLesen<StundentafelSatz>(pfadTafel_) : std::vector<StundentafelSatz>{};
+        const Urteil u = aendern(faecher, tafeln);
         if (u.ablehnen) {
             zeigen(u.meldung);
             return;
         }
-        umbau.setzen(pfadFach_, faecher);
+        QList<QPair<QString, QByteArray>> dateien{MitSaetzen(pfadFach_, faecher)};
         if (mitTafel)
-            umbau.setzen(pfadTafel_, tafeln);
-        umbau.einsetzen();
-        zeilenNachUmbau(faecher, r, true);
+            dateien << MitSaetzen(pfadTafel_, tafeln);
+        DateienErsetzen(dateien);
+        zeilenNachUmbau(faecher, r, loeschen);
         ZielTextfeld = tbKurz(r);
         tbKurz(r)->setFocus();
         TextMarkieren(tbKurz(r));
-        KuerzelGeaendert = false;
     });
+}
+
+void FrmFach::FachLöschen(int r)
+{
+    umbauen(QStringLiteral("FachLöschen"), r, true,
+            [&](auto& faecher, auto& tafeln) { return Fachregeln::FachLoeschen(faecher, tafeln, r, FachLeer); });
+    KuerzelGeaendert = false;
 }
 
 void FrmFach::FachEinfügen(int r)
 {
-    abfangen(QStringLiteral("FachEinfügen"), [&] {
-        Dateiumbau umbau;
-        auto faecher = umbau.lesen<FachSatz>(pfadFach_, Zeilen);
-        const bool mitTafel = QFile::exists(DateinameAufloesen(pfadTafel_));
-        auto tafeln = mitTafel ? umbau.lesen<StundentafelSatz>(pfadTafel_, 11) : std::vector<StundentafelSatz>{};
-        const Urteil u = Fachregeln::FachEinfuegen(faecher, tafeln, r, FachLeer);
-        if (u.ablehnen) {
-            zeigen(u.meldung);
-            return;
-        }
-        umbau.setzen(pfadFach_, faecher);
-        if (mitTafel)
-            umbau.setzen(pfadTafel_, tafeln);
-        umbau.einsetzen();
-        zeilenNachUmbau(faecher, r, false);
-        ZielTextfeld = tbKurz(r);
-        tbKurz(r)->setFocus();
-        TextMarkieren(tbKurz(r));
-    });
+    umbauen(QStringLiteral("FachEinfügen"), r, false,
+            [&](auto& faecher, auto& tafeln) { return Fachregeln::FachEinfuegen(faecher, tafeln, r, FachLeer); });
 }
 
 void FrmFach::Form_Unload()

@@ -11,6 +11,7 @@
 // ticked as it closes.
 
 #include "core/Saetze.h"
+#include "masterdata/Rasterregeln.h"
 #include "platform/Fenster.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QGroupBox;
 
@@ -65,6 +68,9 @@ private:
     void lbBezeichnung_DblClick(int n);
     void zeilenNachUmbau(const std::vector<FachSatz>& faecher, int von, bool loeschen);
     FachSatz fachLesen(int r) const;
+    void
+    umbauen(const QString& prozedur, int r, bool loeschen,
+            const std::function<Rasterregeln::Urteil(std::vector<FachSatz>&, std::vector<StundentafelSatz>&)>& aendern);
     void fachSchreiben(int r, const FachSatz& f);
 
     int schulart_ = 0;

@@ -2,7 +2,6 @@
 
 #include "core/Beschriftungen.h"
 #include "core/ModHm.h"
-#include "masterdata/Dateiumbau.h"
 #include "masterdata/Rasterregeln.h"
 #include "masterdata/Titelbeschriftung.h"
 #include "platform/Fensterhilfen.h"
@@ -280,11 +279,9 @@ void FrmFachFolge::FachFolgeSpeichern()
             if (QLineEdit* feld = folgeFelder(k).element(l))
                 gefunden[size_t(l - 1)][size_t(k - 1)] = FachSuchen(feld->text(), FachDateinummer);
     // All 50 records change together.
-    Dateiumbau umbau;
-    auto faecher = umbau.lesen<FachSatz>(pfadFach_, 50);
+    auto faecher = SaetzeLesen<FachSatz>(pfadFach_);
     FolgenNeu(faecher, gefunden);
-    umbau.setzen(pfadFach_, faecher);
-    umbau.einsetzen();
+    DateienErsetzen({MitSaetzen(pfadFach_, faecher)});
 }
 
 void FrmFachFolge::Form_Unload()
