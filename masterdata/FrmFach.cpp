@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyle>
@@ -57,6 +58,15 @@ protected:
     {
         QPainter p(this);
         const double mass = width() / double(blockBreite);
+        // A face wider than the design's shrinks until every title fits over its column.
+        QFont schrift = font();
+        double enger = 1.0;
+        for (const Spalte& s : spalten)
+            enger =
+                std::min(enger, s.breite * mass / QFontMetricsF(schrift).horizontalAdvance(QString::fromUtf8(s.titel)));
+        if (enger < 1.0 && schrift.pointSizeF() > 0)
+            schrift.setPointSizeF(schrift.pointSizeF() * enger);
+        p.setFont(schrift);
         for (const Spalte& s : spalten)
             p.drawText(QRectF(s.links * mass, 0, s.breite * mass, height()), Qt::AlignLeft | Qt::AlignVCenter,
                        QString::fromUtf8(s.titel));
@@ -162,7 +172,8 @@ void FrmFach::steuerelementeAnlegen()
         b->setToolTip(QString::fromUtf8(k.tipp));
     }
     cmdAktion(0)->setEnabled(false); // the subject list print comes with the printing subsystem
-    chkStandard = new QCheckBox(QStringLiteral("Beim Schließen als Standarddatei speichern"), Frame2);
+    chkStandard = new QCheckBox(QStringLiteral("Als Standarddatei speichern"), Frame2);
+    chkStandard->setToolTip(QStringLiteral("Beim Schließen werden die Fächer die Standarddatei der Schulart."));
     steuer(chkStandard, QStringLiteral("chkStandard"));
     chkStandard->setGeometry(608, 18, 180, 38);
     for (int i : {0, 1, 2, 3, 4, 6, 5})

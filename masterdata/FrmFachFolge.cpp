@@ -168,8 +168,9 @@ void FrmFachFolge::rasterBauen(const CaptionsSatz& satz)
         const QString eintrag = satz.Zeile[e];
         if (IstUeberschrift(eintrag)) {
             ++ueberschrift;
-            QLabel* u = lbBezeichnung.laden(ueberschrift, Frame1);
-            u->setGeometry(x, y, ueberschriftBreite, ueberschriftHoehe);
+            // The heading ends where the column titles begin, shortened when it is longer.
+            QLabel* u = lbBezeichnung.aufnehmen(ueberschrift, new Titelbeschriftung(Frame1));
+            u->setGeometry(x, y, titelBreite, ueberschriftHoehe);
             u->setText(QStringLiteral("  ") + TitelText(eintrag.mid(1)));
             QFont fett = u->font();
             fett.setBold(true);
