@@ -2,6 +2,8 @@
 
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
+#include "masterdata/FrmFach.h"
+#include "masterdata/FrmFachFolge.h"
 #include "masterdata/FrmKlassen.h"
 #include "masterdata/FrmRaum.h"
 #include "masterdata/FrmZeit.h"
@@ -11,4 +13,6 @@ void FensterAnmelden()
     FrmAnfang::Oeffner()[QStringLiteral("FrmKlassen")] = [] { return new FrmKlassen(); };
     FrmAnfang::Oeffner()[QStringLiteral("FrmRaum")] = [] { return new FrmRaum(); };
     FrmAnfang::Oeffner()[QStringLiteral("FrmZeit")] = [] { return new FrmZeit(); };
+    FrmAnfang::Oeffner()[QStringLiteral("FrmFach")] = [] { return new FrmFach(); };
+    FrmAnfang::Oeffner()[QStringLiteral("FrmFachFolge")] = [] { return new FrmFachFolge(); };
 }

@@ -361,6 +361,7 @@ struct LehrauftragsplanSatz
 struct CaptionsSatz
 {
     static constexpr int Laenge = 2530;
+    static constexpr int Anzahl = 28; // at least; records 25 to 27 are read by no window
     QString Titel;
     Feld<QString, 1, 50> Zeile;
     Feld<QString, 1, 50> Kurz;

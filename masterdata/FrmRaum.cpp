@@ -1,7 +1,6 @@
 #include "masterdata/FrmRaum.h"
 
 #include "core/ModHm.h"
-#include "masterdata/Dateiumbau.h"
 #include "masterdata/Raumregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
@@ -215,17 +214,17 @@ void FrmRaum::tbKurz_Validate(int r, bool& cancel)
         cancel = true;
     } else if (umbenennen) {
         // The class records and the room record change together.
-        Dateiumbau umbau;
-        auto raeume = umbau.lesen<RaumSatz>(pfadRAU_, Zeilen);
-        auto klassen = umbau.lesen<KlasseSatz>(pfadDAT_, 48);
-        std::vector<LehrerSatz> keineLehrer; // rooms are named in class records only
-        QString alt = AltKurz;
-        const Umbenennung geaendert = KuerzelErsetzen(alt, k, 3, GewaehlteSchulart, klassen, keineLehrer);
+        auto raeume = SaetzeLesen<RaumSatz>(pfadRAU_);
         raeume[size_t(r - 1)].Kurz = k;
-        umbau.setzen(pfadRAU_, raeume);
-        if (!geaendert.klassen.empty())
-            umbau.setzen(pfadDAT_, klassen);
-        umbau.einsetzen();
+        QList<QPair<QString, QByteArray>> dateien{MitSaetzen(pfadRAU_, raeume)};
+        if (DateiVorhanden(pfadDAT_)) {
+            auto klassen = SaetzeLesen<KlasseSatz>(pfadDAT_);
+            std::vector<LehrerSatz> keineLehrer; // rooms are named in class records only
+            QString alt = AltKurz;
+            if (!KuerzelErsetzen(alt, k, 3, GewaehlteSchulart, klassen, keineLehrer).klassen.empty())
+                dateien << MitSaetzen(pfadDAT_, klassen);
+        }
+        DateienErsetzen(dateien);
     } else {
         RaumSatz raum = raumLesen(r);
         raum.Kurz = k;
@@ -291,11 +290,9 @@ void FrmRaum::cmdAktion_Click(int i)
 void FrmRaum::umbauen(const std::function<std::pair<int, int>(std::vector<RaumSatz>&)>& aendern,
                       const std::function<int()>& bis)
 {
-    Dateiumbau umbau;
-    auto raeume = umbau.lesen<RaumSatz>(pfadRAU_, Zeilen);
+    auto raeume = SaetzeLesen<RaumSatz>(pfadRAU_);
     const auto [von, fokus] = aendern(raeume);
-    umbau.setzen(pfadRAU_, raeume);
-    umbau.einsetzen();
+    DateienErsetzen({MitSaetzen(pfadRAU_, raeume)});
     zeilenZeigen(raeume, von, bis ? bis() : Zeilen);
     tbKurz(fokus)->setFocus();
     TextMarkieren(tbKurz(fokus));
@@ -304,7 +301,7 @@ void FrmRaum::umbauen(const std::function<std::pair<int, int>(std::vector<RaumSa
 void FrmRaum::RaumLöschen(int r)
 {
     umbauen([&](std::vector<RaumSatz>& raeume) {
-        Raumregeln::RaumLoeschen(raeume, r, RaumLeer);
+        ZeileEntfernen(raeume, Zeilen, 1, r, RaumLeer);
         return std::pair{r, r};
     });
     KuerzelGeaendert = false;
@@ -313,7 +310,7 @@ void FrmRaum::RaumLöschen(int r)
 void FrmRaum::RaumEinfügen(int r)
 {
     umbauen([&](std::vector<RaumSatz>& raeume) {
-        Raumregeln::RaumEinfuegen(raeume, r, RaumLeer);
+        ZeileEinfuegen(raeume, Zeilen, 1, r, RaumLeer);
         return std::pair{r, r};
     });
 }

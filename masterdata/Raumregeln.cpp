@@ -59,20 +59,6 @@ Urteil EinfuegenPruefen(const std::vector<RaumSatz>& raeume)
     return {};
 }
 
-void RaumLoeschen(std::vector<RaumSatz>& raeume, int zeile, const RaumSatz& leer)
-{
-    for (int i = zeile + 1; i <= Zeilen; ++i)
-        raeume[size_t(i - 2)] = raeume[size_t(i - 1)];
-    raeume[Zeilen - 1] = leer;
-}
-
-void RaumEinfuegen(std::vector<RaumSatz>& raeume, int zeile, const RaumSatz& leer)
-{
-    for (int i = Zeilen - 1; i >= zeile; --i)
-        raeume[size_t(i)] = raeume[size_t(i - 1)];
-    raeume[size_t(zeile - 1)] = leer;
-}
-
 int RaeumeSortieren(std::vector<RaumSatz>& raeume)
 {
     int m = Zeilen;

@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the room grid as functions on records: the messages of its fields and buttons and
-// the row operations on the 69 room records.
+// the sort of the 69 room records.
 
 #include "core/Saetze.h"
 #include "masterdata/Rasterregeln.h"
@@ -23,9 +23,6 @@ Meldung LoeschFrage(const QString& altKurz);
 // (it would be pushed out of the file). None when the insertion can go ahead.
 Urteil EinfuegenPruefen(const std::vector<RaumSatz>& raeume);
 
-// Row operations on records 1 to 69 (index 0 = record 1); `leer` is the blank room record.
-void RaumLoeschen(std::vector<RaumSatz>& raeume, int zeile, const RaumSatz& leer);
-void RaumEinfuegen(std::vector<RaumSatz>& raeume, int zeile, const RaumSatz& leer);
 // Sorts records 1 to the last filled one by the four blank-padded characters of Kurz, by
 // character code (a blank before digits, digits before upper-case, upper-case before lower-case
 // letters, umlauts after z); an empty row among them goes to the top. Gives that last row.

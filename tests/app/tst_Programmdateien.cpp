@@ -21,7 +21,7 @@ class TestProgrammdateien : public QObject
     }
 
 private slots:
-    void titlesFileHoldsTheRecordsTheWindowsRead()
+    void titlesAndStandardSubjectsAgree()
     {
         QTemporaryDir ordner;
         QVERIFY(erzeugen(ordner.path()));
@@ -53,6 +53,15 @@ private slots:
                 QCOMPARE(ueberschriften, f[2]);
                 QVERIFY(IstUeberschrift(s.Zeile[1]));
             }
+        // Each standard subject file fills the canon rows its titles name, and no more.
+        const QList<QPair<const char*, int>> standard = {
+            {"FRSStandard.PVQ", 31}, {"FHSStandard.PVQ", 41}, {"FGSStandard.PVQ", 14}, {"FFSStandard.PVQ", 27}};
+        for (const auto& [name, zeilen] : standard) {
+            const QByteArray f = Testhilfen::dateiInhalt(ordner.filePath(QString::fromLatin1(name)));
+            QCOMPARE(f.size(), 50 * FachSatz::Laenge);
+            QVERIFY2(!IstLeer(Satzcodec::ausBytes<FachSatz>(f.mid((zeilen - 1) * 52, 52)).Kurz), name);
+            QVERIFY2(IstLeer(Satzcodec::ausBytes<FachSatz>(f.mid(zeilen * 52, 52)).Kurz), name);
+        }
         // Windows-1252 on disk: "ä" of "Fächerkanon" is one byte E4.
         QCOMPARE(datei.mid(1, 1), QByteArray("\xE4"));
     }

@@ -1,0 +1,212 @@
+// The subject order on the school-authority form driven offscreen; the order fields are checked on
+// disk.
+
+#include "core/Beschriftungen.h"
+#include "core/ModHm.h"
+#include "masterdata/FrmFachFolge.h"
+#include "masterdata/Rasterregeln.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+using Rasterregeln::Kurz4;
+using Testhilfen::fokusName;
+
+namespace {
+
+FachSatz fach(const QString& kurz, const QString& f1 = QStringLiteral("0"), const QString& f2 = QStringLiteral("0"))
+{
+    FachSatz f;
+    FachLeeren(f, true);
+    f.Kurz = Kurz4(kurz);
+    f.Name = kurz.isEmpty() ? QString() : QStringLiteral("Fach ") + kurz;
+    f.Folge1 = f1;
+    f.Folge2 = f2;
+    return gespeichert(f);
+}
+
+// The titles file with the Realschule form: in each of records 11 to 13 the headings at entries
+// 1, 22, 26 and 29, the lines "S<sequence> Z<line>".
+QByteArray titeldatei()
+{
+    QList<CaptionsSatz> saetze;
+    for (int n = 1; n <= 28; ++n) {
+        auto s = Satzcodec::leer<CaptionsSatz>();
+        if (n >= 11 && n <= 13) {
+            int zeile = 0;
+            for (int e = 1; e <= 34; ++e)
+                s.Zeile[e] = QList<int>{1, 22, 26, 29}.contains(e)
+                                 ? QStringLiteral("+Gruppe %1.%2").arg(n - 10).arg(e)
+                                 : QStringLiteral(" S%1 Z%2").arg(n - 10).arg(++zeile);
+        }
+        saetze << s;
+    }
+    return saetzeBytes(saetze);
+}
+
+} // namespace
+
+class TestFrmFachFolge : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    std::unique_ptr<SkriptDialoge> dialoge_;
+    QPointer<FrmFachFolge> f_;
+
+    void oeffnen()
+    {
+        f_ = new FrmFachFolge;
+        QVERIFY(Testhilfen::aktivieren(f_));
+    }
+    void schliessen()
+    {
+        QTest::mouseClick(f_->cmdAktion(1), Qt::LeftButton);
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!f_);
+    }
+    static FachSatz fachAufPlatte(int n) { return satzAusDatei<FachSatz>(PfadFRS, n); }
+
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>();
+        dialoge_ = std::make_unique<SkriptDialoge>();
+        GewaehlteSchulart = 1;
+        Testhilfen::dateiSchreiben(umgebung_->programm(CaptionsDateiName), titeldatei());
+        QList<FachSatz> faecher{fach("D", "1", "2"), fach("M", "32"), fach("E", "5 ", "0"),
+                                fach("Ph", "5"),     fach(QString()), fach("Bio", " ")};
+        while (faecher.size() < 50)
+            faecher << fach(QString());
+        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(faecher));
+    }
+    void cleanup()
+    {
+        if (f_)
+            f_->entladen();
+        Testhilfen::entladeneFreigeben();
+        QCOMPARE(dialoge_->unbeantwortet, 0);
+        dialoge_.reset();
+        umgebung_.reset();
+    }
+
+    void gridShowsTheFormAndTheStoredOrder()
+    {
+        oeffnen();
+        QCOMPARE(f_->Frame1->title(), QStringLiteral("Fachfolgen Realschule"));
+        QCOMPARE(f_->lbBezeichnungFach.indizes().size(), 30);
+        QCOMPARE(f_->lbBezeichnung.indizes().size(), 4);
+        QCOMPARE(f_->lbBezeichnung(2)->text(), QStringLiteral("  Gruppe 1.22"));
+        QCOMPARE(f_->lbBezeichnungFach(21)->text(), QStringLiteral("S1 Z21: "));
+        QCOMPARE(f_->tbKurz(1)->text(), QStringLiteral("D"));
+        QCOMPARE(f_->tbKurz2(2)->text(), QStringLiteral("D"));
+        QCOMPARE(f_->tbKurz(5)->text(), QStringLiteral("Ph")); // the later subject on line 5 wins
+        QCOMPARE(f_->libKurz->count(), 5);
+        QCOMPARE(f_->libKurz->item(4)->text(), QStringLiteral("Bio \tFach Bio            "));
+        QCOMPARE(f_->lbHilfe->text().left(10), QStringLiteral("Hinweis:\r\n"));
+
+        // Both halves and the list fit the window, as it is scaled to the screen.
+        for (int l = 1; l <= 30; ++l) {
+            const QRect feld(f_->tbKurz3(l)->mapTo(f_, QPoint(0, 0)), f_->tbKurz3(l)->size());
+            QVERIFY2(f_->Frame1->geometry().contains(feld), qPrintable(QString::number(l)));
+            QVERIFY(!feld.intersects(f_->Frame3->geometry()));
+        }
+        QVERIFY(f_->rect().contains(f_->Frame3->geometry()) && f_->rect().contains(f_->Frame2->geometry()));
+        QVERIFY(!f_->cmdAktion(0)->isEnabled());
+
+        // Closing rewrites every order field from the grid: M's "32" is on no line of the form.
+        schliessen();
+        QCOMPARE(fachAufPlatte(2).Folge1, QStringLiteral("0 "));
+        QCOMPARE(fachAufPlatte(3).Folge1, QStringLiteral("0 "));
+        QCOMPARE(fachAufPlatte(4).Folge1, QStringLiteral("5 "));
+        QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("2 "));
+        QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("0 "));
+    }
+
+    void enterInTheLastLineOfASequenceGoesOnWithTheNext()
+    {
+        oeffnen();
+        f_->tbKurz(30)->setFocus();
+        QCOMPARE(f_->lbBezeichnungFach(1)->text(), QStringLiteral("S1 Z1: "));
+        QTest::keyClick(f_->tbKurz(30), Qt::Key_Return);
+        QTRY_COMPARE(fokusName(), QStringLiteral("tbKurz2_1"));
+        QCOMPARE(f_->lbBezeichnungFach(1)->text(), QStringLiteral("S2 Z1: "));
+        QCOMPARE(f_->lbBezeichnung(4)->text(), QStringLiteral("  Gruppe 2.29"));
+        f_->tbKurz3(4)->setFocus();
+        QCOMPARE(f_->lbBezeichnungFach(30)->text(), QStringLiteral("S3 Z30: "));
+    }
+
+    void fieldIsStoredAtOnceAndTheFullSaveSortsItOut()
+    {
+        oeffnen();
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_7"), QStringLiteral("Bio"));
+        QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("7 "));
+        QCOMPARE(fokusName(), QStringLiteral("tbKurz_8"));
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_3"), QStringLiteral("Bio"));
+        QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("3 "));
+        // Emptying a field writes nothing until the full save.
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz2_2"), QString());
+        QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("2 "));
+        schliessen();
+        QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("7 ")); // the highest line holding it
+        QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("0 "));
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void unknownAbbreviationIsRefused_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::newRow("---") << "---";
+        QTest::newRow("not a subject") << "Xy";
+    }
+
+    void unknownAbbreviationIsRefused()
+    {
+        QFETCH(QString, eingabe);
+        oeffnen();
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadFRS);
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz2_9"), eingabe);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Das Kurzzeichen %1 ist nicht definiert!|Mit Doppelklick kann "
+                                                         "rechts|das richtige Kürzel gewählt werden!")
+                                              .arg(Kurz4(eingabe)));
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Kann es sein, dass...?"));
+        QCOMPARE(fokusName(), QStringLiteral("tbKurz2_9"));
+        QCOMPARE(f_->tbKurz2(9)->selectedText(), Kurz4(eingabe));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadFRS), vorher);
+    }
+
+    void doubleClickInTheListFillsTheFieldAndMovesOn()
+    {
+        oeffnen();
+        f_->tbKurz(12)->setFocus();
+        QListWidget* liste = f_->libKurz;
+        const QPoint mitte = liste->visualItemRect(liste->item(2)).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        QTRY_COMPARE(fokusName(), QStringLiteral("tbKurz_13"));
+        QCOMPARE(f_->tbKurz(12)->text(), QStringLiteral("E   "));
+        QCOMPARE(fachAufPlatte(3).Folge1, QStringLiteral("12"));
+    }
+
+    void writesOnlyTheFileItOpened()
+    {
+        const QByteArray grundschule = saetzeBytes(QList<FachSatz>{fach("Bio")});
+        Testhilfen::dateiSchreiben(PfadFGS, grundschule);
+        oeffnen();
+        // Another window opens the Grundschule's subjects under the shared number.
+        DateinummerFaecher = FachdateiOeffnen(4, DateinummerFaecher);
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_2"), QStringLiteral("Bio"));
+        schliessen();
+        QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("2 "));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadFGS), grundschule);
+        DateiSchliessen(DateinummerFaecher);
+        DateinummerFaecher = 0;
+    }
+};
+
+QTEST_MAIN(TestFrmFachFolge)
+#include "tst_FrmFachFolge.moc"
