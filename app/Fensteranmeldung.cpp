@@ -2,9 +2,13 @@
 
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
+#include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmKlassen.h"
+#include "masterdata/FrmLehr.h"
 
 void FensterAnmelden()
 {
     FrmAnfang::Oeffner()[QStringLiteral("FrmKlassen")] = [] { return new FrmKlassen(); };
+    FrmAnfang::Oeffner()[QStringLiteral("FrmLehr")] = [] { return new FrmLehr(); };
+    FrmHauptmenü::Oeffner()[QStringLiteral("FrmAbwesenheit")] = [] { return new FrmAbwesenheit(); };
 }

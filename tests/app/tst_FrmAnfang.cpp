@@ -110,9 +110,9 @@ private slots:
         QVERIFY(a->cmdAnfangsdaten(8)->isHidden());
         QVERIFY(a->cmdAnfangsdaten(8)->text().isEmpty());
         QVERIFY(a->cmdUntis(0)->isHidden() && a->cmdUntis(1)->isHidden());
-        // The data directory and the classes are there yet; the rest is marked as coming later.
+        // The data directory, the teachers and the classes are there yet; the rest is marked as coming later.
         for (int i : a->cmdAnfangsdaten.indizes()) {
-            const bool da = i == 11 || i == 8 || i == 4;
+            const bool da = i == 11 || i == 8 || i == 4 || i == 2;
             QCOMPARE(a->cmdAnfangsdaten(i)->isEnabled(), da);
             if (!da)
                 QCOMPARE(a->cmdAnfangsdaten(i)->toolTip(), NichtVerfuegbarText);
