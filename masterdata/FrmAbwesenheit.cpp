@@ -3,6 +3,7 @@
 #include "core/ModHm.h"
 #include "masterdata/Abwesenheitsregeln.h"
 #include "masterdata/Klassenregeln.h"
+#include "masterdata/Lehrerwahl.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 
@@ -12,20 +13,6 @@
 using namespace Abwesenheitsregeln;
 
 namespace {
-
-Antwort zeigen(const Meldung& m)
-{
-    return Dialoge().meldung(m);
-}
-
-// A step of showing a teacher that fails is skipped without a word.
-template <class F> void still(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 constexpr int ersteZeileOben = 36;
 constexpr int zeilenHoehe = 16;
@@ -169,17 +156,10 @@ void FrmAbwesenheit::laden(int ersterLehrer)
     schritt([this] {
         lehrerDateinummer_ = DateinummerLehrer;
         abwesenheitDateinummer_ = DateinummerAbwesenheit;
-        std::vector<LehrerSatz> lehrer;
-        for (int n = 1; n <= 75; ++n)
-            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
-        anzahlLehrer_ = Klassenregeln::AnzahlBisLeer(lehrer, 75);
+        anzahlLehrer_ = LehrerAnzahl(lehrerDateinummer_);
     });
     schritt([&] {
-        const int erster = ersterLehrer >= 1 && ersterLehrer <= anzahlLehrer_ + 1 ? ersterLehrer : 1;
-        scrLehrer->setRange(1, std::max({anzahlLehrer_, erster, 1}));
-        ereignisse(scrLehrer).Change = nullptr;
-        scrLehrer->setValue(erster);
-        ereignisse(scrLehrer).Change = [this] { lehrerZeigen(); };
+        LehrerwahlEinrichten(scrLehrer, anzahlLehrer_, ersterLehrer);
         lehrerZeigen();
     });
     schritt([this] { Label2->setText(Legende()); });
@@ -191,20 +171,20 @@ void FrmAbwesenheit::lehrerZeigen()
         AbwesenheitSpeichern();
     aktLehrer_ = scrLehrer->value();
     const int n = aktLehrer_;
-    still([&] {
+    StillVersuchen([&] {
         const LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
         AktLehrer = l;
         lbDaten(1)->setText(QStringLiteral(" ") + Trimmen(l.Vorname) + QStringLiteral(" ") + Trimmen(l.Name));
         tbLehrer->setText(Klassenregeln::Kurz4(l.Kurz));
         TextMarkieren(tbLehrer);
     });
-    still([&] {
+    StillVersuchen([&] {
         const auto satz = SatzLesen<AbwesenheitSatz>(abwesenheitDateinummer_, n);
         lbNr->setText(QString::number(n));
         AbwesenheitZeigen(satz);
     });
     geaendert_ = false;
-    still([&] { tbBeginn(ersteLeereZeile_)->setFocus(); });
+    StillVersuchen([&] { tbBeginn(ersteLeereZeile_)->setFocus(); });
 }
 
 void FrmAbwesenheit::AbwesenheitZeigen(const AbwesenheitSatz& satz)
@@ -286,7 +266,7 @@ void FrmAbwesenheit::datumValidate(int n, bool ende, bool& cancel)
     if (text != feld->text())
         feld->setText(text);
     if (u.ablehnen) {
-        zeigen(u.meldung);
+        Dialoge().meldung(u.meldung);
         TextMarkieren(feld);
         cancel = true;
     }
@@ -296,7 +276,7 @@ void FrmAbwesenheit::tbGrund_Validate(int n, bool& cancel)
 {
     const Urteil u = GrundPruefen(tbGrund(n)->text());
     if (u.ablehnen) {
-        zeigen(u.meldung);
+        Dialoge().meldung(u.meldung);
         TextMarkieren(tbGrund(n));
         cancel = true;
     }
@@ -366,6 +346,6 @@ void FrmAbwesenheit::Form_Unload()
 {
     AktLehrerNr = int16_t(aktLehrer_);
     // Entries left unsaved are not dropped without a word.
-    if (geaendert_ && aktLehrer_ >= 1 && zeigen(SpeichernFrage()) == Antwort::Ja)
+    if (geaendert_ && aktLehrer_ >= 1 && Dialoge().meldung(SpeichernFrage()) == Antwort::Ja)
         AbwesenheitSpeichern();
 }

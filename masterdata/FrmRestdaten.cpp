@@ -2,6 +2,7 @@
 
 #include "core/ModHm.h"
 #include "masterdata/Klassenregeln.h"
+#include "masterdata/Lehrerwahl.h"
 #include "masterdata/Restdatenregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
@@ -16,19 +17,6 @@
 using namespace Restdatenregeln;
 
 namespace {
-
-Antwort zeigen(const Meldung& m)
-{
-    return Dialoge().meldung(m);
-}
-
-template <class F> void still(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 struct Box
 {
@@ -188,17 +176,10 @@ void FrmRestdaten::laden(int ersterLehrer)
     });
     schritt([this] {
         lehrerDateinummer_ = DateinummerLehrer;
-        std::vector<LehrerSatz> lehrer;
-        for (int n = 1; n <= 75; ++n)
-            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
-        anzahlLehrer_ = Klassenregeln::AnzahlBisLeer(lehrer, 75);
+        anzahlLehrer_ = LehrerAnzahl(lehrerDateinummer_);
     });
     schritt([&] {
-        const int erster = ersterLehrer >= 1 && ersterLehrer <= anzahlLehrer_ + 1 ? ersterLehrer : 1;
-        scrLehrer->setRange(1, std::max({anzahlLehrer_, erster, 1}));
-        ereignisse(scrLehrer).Change = nullptr;
-        scrLehrer->setValue(erster);
-        ereignisse(scrLehrer).Change = [this] { lehrerZeigen(); };
+        LehrerwahlEinrichten(scrLehrer, anzahlLehrer_, ersterLehrer);
         lehrerZeigen();
     });
 }
@@ -207,18 +188,18 @@ void FrmRestdaten::lehrerZeigen()
 {
     const int n = scrLehrer->value();
     LehrerSatz l;
-    still([&] {
+    StillVersuchen([&] {
         l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
         AktLehrer = l;
     });
-    still([&] {
+    StillVersuchen([&] {
         lbDaten(1)->setText(QStringLiteral(" ") + l.Name);
         lbDaten(2)->setText(QStringLiteral(" ") + l.Kurz);
         lbDaten(3)->setText(QStringLiteral(" ") + l.Anrede);
         for (int i = 1; i <= 14; ++i)
             tbDaten(i)->setText(boxen[i].feld ? Trimmen(l.*boxen[i].feld) : DatumText(DatumAusWert(l.Geburtsdatum)));
     });
-    still([&] {
+    StillVersuchen([&] {
         picZiel->clear();
         const QString name = Fotoname(l.Bemerkungen);
         if (!name.isEmpty())
@@ -227,7 +208,7 @@ void FrmRestdaten::lehrerZeigen()
     tbDaten(3)->setEnabled(false);
     lbNr->setText(QString::number(n));
     GewaehlteSchulart = SchulartNummer(l.Schulart);
-    still([&] {
+    StillVersuchen([&] {
         libFächer->clear();
         const int16_t art = GewaehlteSchulart;
         if (art < 1 || art > 4)
@@ -270,7 +251,7 @@ void FrmRestdaten::tbDaten_Validate(int i, bool& cancel)
     else if (i == 11)
         u = GeburtsdatumPruefen(text, datum);
     if (u.ablehnen) {
-        zeigen(u.meldung);
+        Dialoge().meldung(u.meldung);
         TextMarkieren(box);
         cancel = true;
         return;
@@ -292,13 +273,13 @@ void FrmRestdaten::tbDaten_Click(int i)
     const QString adresse = Trimmen(tbDaten(9)->text());
     const Urteil u = EMailPruefen(adresse);
     if (u.ablehnen) {
-        zeigen(u.meldung);
+        Dialoge().meldung(u.meldung);
         return;
     }
-    if (zeigen(MailFrage()) != Antwort::Ja)
+    if (Dialoge().meldung(MailFrage()) != Antwort::Ja)
         return;
     if (!QDesktopServices::openUrl(MailUrl(adresse)))
-        zeigen(KeinMailprogramm(adresse));
+        Dialoge().meldung(KeinMailprogramm(adresse));
 }
 
 void FrmRestdaten::libFächer_DblClick()
@@ -319,13 +300,13 @@ void FrmRestdaten::picZiel_Click()
     if (gewaehlt.isEmpty())
         return;
     const auto leider = [](const QString& text) {
-        zeigen(Meldung{text, QStringLiteral("Leider..."), Symbol::Information, Knoepfe::Ok, 0});
+        Dialoge().meldung(Meldung{text, QStringLiteral("Leider..."), Symbol::Information, Knoepfe::Ok, 0});
     };
     const QFileInfo info(gewaehlt);
     const QString name = info.fileName();
     const Urteil u = FotonamePruefen(name);
     if (u.ablehnen) {
-        zeigen(u.meldung);
+        Dialoge().meldung(u.meldung);
         return;
     }
     // Photos are kept in the data directory and named there by their base name only.
