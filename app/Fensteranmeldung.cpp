@@ -5,10 +5,14 @@
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmKlassen.h"
 #include "masterdata/FrmLehr.h"
+#include "masterdata/FrmRaum.h"
+#include "masterdata/FrmZeit.h"
 
 void FensterAnmelden()
 {
     FrmAnfang::Oeffner()[QStringLiteral("FrmKlassen")] = [] { return new FrmKlassen(); };
     FrmAnfang::Oeffner()[QStringLiteral("FrmLehr")] = [] { return new FrmLehr(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmAbwesenheit")] = [] { return new FrmAbwesenheit(); };
+    FrmAnfang::Oeffner()[QStringLiteral("FrmRaum")] = [] { return new FrmRaum(); };
+    FrmAnfang::Oeffner()[QStringLiteral("FrmZeit")] = [] { return new FrmZeit(); };
 }

@@ -1,5 +1,7 @@
 #include "core/Satzdatei.h"
 
+#include "core/Dateiroutinen.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <map>
@@ -211,4 +213,25 @@ Satzdatei& Datei(int16_t nr)
         throw Laufzeitfehler(Fehlernummer::DateiNichtGeoeffnet, QStringLiteral("Dateiname oder -nummer falsch"));
     it->second.durchAlleGeschlossen = false;
     return *it->second.datei;
+}
+
+QByteArray DateiGanzLesen(const QString& pfad)
+{
+    QFile f(DateinameAufloesen(pfad));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Laufzeitfehler(
+            Fehlernummer::PfadNichtGefunden,
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(f.fileName(), f.errorString()));
+    return f.readAll();
+}
+
+QPair<QString, QByteArray> MitSaetzen(const QString& pfad, QByteArray saetze)
+{
+    const QString ziel = DateinameAufloesen(pfad);
+    if (QFileInfo::exists(ziel)) {
+        const QByteArray alt = DateiGanzLesen(ziel);
+        if (alt.size() > saetze.size())
+            saetze += alt.mid(saetze.size());
+    }
+    return {ziel, saetze};
 }

@@ -79,7 +79,7 @@ void FachdateiUmwandeln(const QString& buchstaben, const QString& jahr)
             return;
         const Satzdatei alt(pfad, FachSatzAlt::Laenge, Anlegen::BeimSchreiben);
         QByteArray inhalt;
-        for (int n = 1; n <= 50; ++n) {
+        for (int n = 1; n <= FachSatz::Anzahl; ++n) {
             const auto a = alt.lesen<FachSatzAlt>(n);
             FachSatz neu;
             neu.Kurz = a.Kurz;
@@ -108,7 +108,7 @@ void StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
             DateinameAufloesen(ProgrammPfad + QStringLiteral("Sta") + buchstaben + QStringLiteral(".PVQ")),
             StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
         QByteArray inhalt;
-        for (int n = 1; n <= 11; ++n) {
+        for (int n = 1; n <= StundentafelSatz::Anzahl; ++n) {
             const auto a = alt.lesen<StundentafelSatzAlt>(n);
             auto neu = vorlage.lesen<StundentafelSatz>(n);
             for (int r = 1; r <= 21; ++r) {

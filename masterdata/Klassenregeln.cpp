@@ -13,36 +13,7 @@ Urteil ablehnen(const QString& text, const QString& titel, Symbol symbol)
     return Urteil{true, Meldung{text, titel, symbol, Knoepfe::Ok, 0}};
 }
 
-LehrauftragsplanSatz leereZelle()
-{
-    return Satzcodec::leer<LehrauftragsplanSatz>();
-}
-
-void zellenReichen(std::vector<LehrauftragsplanSatz>& lap, int anzahl)
-{
-    if (int(lap.size()) < anzahl)
-        lap.resize(size_t(anzahl), leereZelle());
-}
-
-// Moves the cells of row `von` to row `nach`.
-void blockVerschieben(std::vector<LehrauftragsplanSatz>& lap, int von, int nach, int p)
-{
-    for (int j = 0; j < p; ++j)
-        lap[size_t(ErsteZelle(nach, p) - 1 + j)] = lap[size_t(ErsteZelle(von, p) - 1 + j)];
-}
-
-void blockLeeren(std::vector<LehrauftragsplanSatz>& lap, int zeile, int p)
-{
-    for (int j = 0; j < p; ++j)
-        lap[size_t(ErsteZelle(zeile, p) - 1 + j)] = leereZelle();
-}
-
 } // namespace
-
-QString Kurz4(const QString& text)
-{
-    return text.left(4).leftJustified(4, QLatin1Char(' '));
-}
 
 Urteil LeererName(int zeile, bool naechsteZeileGefuellt)
 {
@@ -55,13 +26,12 @@ Urteil LeererName(int zeile, bool naechsteZeileGefuellt)
 
 Urteil NameDoppelt(const std::vector<KlasseSatz>& klassen, int zeile, const QString& name4)
 {
-    for (int i = 1; i <= std::min<int>(Zeilen, int(klassen.size())); ++i) {
-        if (i != zeile && Kurz4(klassen[size_t(i - 1)].Kurz) == name4)
-            return ablehnen(QStringLiteral("Klassenbezeichnung ") + name4 + QStringLiteral(" ist") + cr +
-                                QStringLiteral("leider schon vorhanden!"),
-                            QStringLiteral("Das soll keine Kritik sein...?"), Symbol::Frage);
-    }
-    return {};
+    const std::vector<KlasseSatz> zeilen(klassen.begin(), klassen.begin() + std::min<int>(Zeilen, int(klassen.size())));
+    if (Rasterregeln::KurzDoppelt(zeilen, zeile, name4) == 0)
+        return {};
+    return ablehnen(QStringLiteral("Klassenbezeichnung ") + name4 + QStringLiteral(" ist") + cr +
+                        QStringLiteral("leider schon vorhanden!"),
+                    QStringLiteral("Das soll keine Kritik sein...?"), Symbol::Frage);
 }
 
 int HoechsteStufe(int schulart)
@@ -87,11 +57,6 @@ Urteil StufePruefen(const QString& name4, int schulart)
     return ablehnen(QStringLiteral("Bitte ändern Sie die Klassenbezeichnung so,") + crlf +
                         QStringLiteral("dass die Klassenstufe nicht größer als %1 wird!").arg(grenze),
                     QStringLiteral("Hinweis..."), Symbol::Information);
-}
-
-bool UmbenennungFragen(const QString& altKurz, const QString& name4)
-{
-    return !IstLeer(altKurz) && altKurz.trimmed() != name4.trimmed();
 }
 
 Meldung Umbenennungsfrage(const QString& altKurz, const QString& feldText)
@@ -176,38 +141,22 @@ void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<Lehrauftragspl
                     const KlasseSatz& leer)
 {
     if (zeile < 1 || zeile > Zeilen || int(klassen.size()) < Zeilen)
-        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));
-    const int p = std::max(profilZahl, 0);
+        indexFehler();
+    ZeileEntfernen(klassen, Zeilen, 1, zeile, leer);
     if (lap)
-        zellenReichen(*lap, Zeilen * p);
-    for (int k = zeile + 1; k <= Zeilen; ++k) {
-        klassen[size_t(k - 2)] = klassen[size_t(k - 1)];
-        if (lap)
-            blockVerschieben(*lap, k, k - 1, p);
-    }
-    klassen[Zeilen - 1] = leer;
-    if (lap)
-        blockLeeren(*lap, Zeilen, p);
+        ZeileEntfernen(*lap, Zeilen, profilZahl, zeile);
 }
 
 bool KlasseEinfuegen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
                      int profilZahl, const KlasseSatz& leer)
 {
     if (zeile < 1 || zeile > Zeilen || int(klassen.size()) < Zeilen)
-        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));
+        indexFehler();
     if (!IstLeer(klassen[Zeilen - 1].Kurz))
         return false;
-    const int p = std::max(profilZahl, 0);
+    ZeileEinfuegen(klassen, Zeilen, 1, zeile, leer);
     if (lap)
-        zellenReichen(*lap, Zeilen * p);
-    for (int k = Zeilen - 1; k >= zeile; --k) {
-        klassen[size_t(k)] = klassen[size_t(k - 1)];
-        if (lap)
-            blockVerschieben(*lap, k, k + 1, p);
-    }
-    klassen[size_t(zeile - 1)] = leer;
-    if (lap)
-        blockLeeren(*lap, zeile, p);
+        ZeileEinfuegen(*lap, Zeilen, profilZahl, zeile);
     return true;
 }
 
@@ -217,7 +166,7 @@ std::vector<int> LehrerLinksLoesen(std::vector<LehrerSatz>& lehrer, const Klasse
     auto erster = [&](const QString& kurz) -> int {
         if (IstLeer(kurz))
             return -1; // no teacher named: nothing to unlink (a blank record would match)
-        for (int i = 0; i < std::min<int>(75, int(lehrer.size())); ++i)
+        for (int i = 0; i < std::min<int>(LehrerSatz::Anzahl, int(lehrer.size())); ++i)
             if (Kurz4(lehrer[size_t(i)].Kurz) == Kurz4(kurz))
                 return i;
         return -1;

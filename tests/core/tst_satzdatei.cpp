@@ -22,6 +22,10 @@ private slots:
     void oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck();
     void ersetzte_datei_erreicht_jeder_halter();
     void abgeschnittener_satz_wird_beim_verlaengern_ergaenzt();
+    void zeile_zieht_ihre_abhaengigen_saetze_mit_data();
+    void zeile_zieht_ihre_abhaengigen_saetze_mit();
+    void ganze_datei_wird_gelesen_und_mit_ihrem_rest_ersetzt();
+    void fehlende_datei_ist_beim_ganzen_lesen_ein_fehler();
 
 private:
     QTemporaryDir dir_;
@@ -164,6 +168,101 @@ void TestSatzdatei::abgeschnittener_satz_wird_beim_verlaengern_ergaenzt()
     QCOMPARE(erster.FachNr[1], 4.0f);
     QCOMPARE(erster.Merkmal[30], QString(10, QLatin1Char(' ')));
     QCOMPARE(Datei(nr).groesse(), 2 * 780);
+}
+
+namespace {
+
+// Rooms stand in for any record: their abbreviations, "" for a blank one.
+std::vector<RaumSatz> raeume(const QStringList& kurz)
+{
+    std::vector<RaumSatz> saetze;
+    for (const QString& k : kurz)
+        saetze.push_back(RaumSatz{k, QString()});
+    return saetze;
+}
+
+QStringList kuerzel(const std::vector<RaumSatz>& saetze)
+{
+    QStringList kurz;
+    for (const RaumSatz& r : saetze)
+        kurz << r.Kurz.trimmed();
+    return kurz;
+}
+
+} // namespace
+
+void TestSatzdatei::zeile_zieht_ihre_abhaengigen_saetze_mit_data()
+{
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<bool>("einfuegen");
+    QTest::addColumn<QStringList>("nachher");
+    // Three rows of two cells each, and a record behind the rows ("AG") that never moves.
+    const QStringList zellen{"a1", "a2", "b1", "b2", "c1", "c2", "AG"};
+    QTest::newRow("removing a row moves the rows below up")
+        << zellen << 3 << 2 << 1 << false << QStringList{"b1", "b2", "c1", "c2", "", "", "AG"};
+    QTest::newRow("removing the last row blanks it")
+        << zellen << 3 << 2 << 3 << false << QStringList{"a1", "a2", "b1", "b2", "", "", "AG"};
+    QTest::newRow("inserting opens a blank row and drops the last")
+        << zellen << 3 << 2 << 2 << true << QStringList{"a1", "a2", "", "", "b1", "b2", "AG"};
+    QTest::newRow("inserting at the last row blanks it")
+        << zellen << 3 << 2 << 3 << true << QStringList{"a1", "a2", "b1", "b2", "", "", "AG"};
+    QTest::newRow("a short file grows to hold every row")
+        << QStringList{"a1", "a2", "b1"} << 3 << 2 << 1 << false << QStringList{"b1", "", "", "", "", ""};
+    QTest::newRow("one record a row") << QStringList{"a", "b", "c"} << 3 << 1 << 1 << true << QStringList{"", "a", "b"};
+    QTest::newRow("no cells a row moves nothing") << QStringList{"a1"} << 3 << 0 << 1 << false << QStringList{"a1"};
+}
+
+void TestSatzdatei::zeile_zieht_ihre_abhaengigen_saetze_mit()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(int, zeilen);
+    QFETCH(int, breite);
+    QFETCH(int, zeile);
+    QFETCH(bool, einfuegen);
+    QFETCH(QStringList, nachher);
+    std::vector<RaumSatz> saetze = raeume(vorher);
+    if (einfuegen)
+        ZeileEinfuegen(saetze, zeilen, breite, zeile);
+    else
+        ZeileEntfernen(saetze, zeilen, breite, zeile);
+    QCOMPARE(kuerzel(saetze), nachher);
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, ZeileEntfernen(saetze, zeilen, breite, zeilen + 1));
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, ZeileEinfuegen(saetze, zeilen, breite, 0));
+}
+
+void TestSatzdatei::ganze_datei_wird_gelesen_und_mit_ihrem_rest_ersetzt()
+{
+    // Bytes 0-71: three rooms; 72-81: a cut-off fourth record.
+    const QByteArray alt = QByteArray("R1  Raum 1              "
+                                      "R2  Raum 2              "
+                                      "R3  Raum 3              "
+                                      "R4  Rau");
+    Testhilfen::dateiSchreiben(pfad("rau.pvq"), alt);
+    const int16_t halter = DateiOeffnenFrei(pfad("rau.pvq"), RaumSatz::Laenge);
+
+    QCOMPARE(kuerzel(SaetzeLesen<RaumSatz>(pfad("RAU.PVQ"), AlleSaetze)), (QStringList{"R1", "R2", "R3"}));
+    QCOMPARE(kuerzel(SaetzeLesen<RaumSatz>(halter, 5)), (QStringList{"R1", "R2", "R3", "R4", ""}));
+    std::vector<RaumSatz> erste = SaetzeLesen<RaumSatz>(pfad("RAU.PVQ"), 2);
+    QCOMPARE(erste.size(), size_t(2));
+    std::swap(erste[0], erste[1]);
+
+    const auto neu = MitSaetzen(pfad("RAU.PVQ"), erste);
+    QCOMPARE(neu.first, pfad("rau.pvq"));
+    DateienErsetzen({neu});
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("rau.pvq")), alt.mid(24, 24) + alt.left(24) + alt.mid(48));
+    QCOMPARE(SatzLesen<RaumSatz>(halter, 1).Kurz, QStringLiteral("R2  ")); // the holder reads the new file
+}
+
+void TestSatzdatei::fehlende_datei_ist_beim_ganzen_lesen_ein_fehler()
+{
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, SaetzeLesen<RaumSatz>(pfad("RAU.PVQ")));
+    // Through an open file a missing file reads as blank records.
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge, Anlegen::BeimSchreiben);
+    QCOMPARE(SaetzeLesen<RaumSatz>(nr).size(), size_t(RaumSatz::Anzahl));
+    QVERIFY(SaetzeLesen<RaumSatz>(nr, AlleSaetze).empty());
 }
 
 QTEST_GUILESS_MAIN(TestSatzdatei)
