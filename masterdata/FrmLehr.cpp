@@ -31,88 +31,59 @@ Antwort zeigen(const Meldung& m)
     return Dialoge().meldung(m);
 }
 
-// ---- Whole files ------------------------------------------------------------------------------
-
-// The whole file; a missing file is empty, a file that cannot be read is a failure.
-QByteArray dateiLesen(const QString& pfad)
+// Every archived teacher; a cut-off last record is completed with blanks, not dropped. A missing
+// archive holds none.
+std::vector<AbgangSatz> abgangLesen(const QString& pfad)
 {
-    QFile f(pfad);
-    if (!f.exists())
+    const QFileInfo info(DateinameAufloesen(pfad));
+    if (!info.exists())
         return {};
-    if (!f.open(QIODevice::ReadOnly))
-        throw Laufzeitfehler(Fehlernummer::PfadNichtGefunden,
-                             QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString()));
-    return f.readAll();
-}
-
-// `anzahl` records, or with -1 every record the file holds (a short last one completed).
-template <class S> std::vector<S> saetzeAus(const QByteArray& bytes, int anzahl)
-{
-    if (anzahl < 0)
-        anzahl = int((bytes.size() + S::Laenge - 1) / S::Laenge);
-    std::vector<S> saetze;
-    for (int i = 0; i < anzahl; ++i)
-        saetze.push_back(Satzcodec::ausBytes<S>(bytes.mid(qsizetype(i) * S::Laenge, S::Laenge)));
-    return saetze;
-}
-
-// The records as bytes, followed by whatever the old file holds beyond them.
-template <class S> QByteArray saetzeIn(const std::vector<S>& saetze, const QByteArray& alt)
-{
-    QByteArray neu;
-    for (const S& s : saetze)
-        neu += Satzcodec::inBytes(s);
-    if (alt.size() > neu.size())
-        neu += alt.mid(neu.size());
-    return neu;
+    return SaetzeLesen<AbgangSatz>(info.filePath(), int((info.size() + AbgangSatz::Laenge - 1) / AbgangSatz::Laenge));
 }
 
 // The teacher and absence files, and where an operation needs them the archive and the class
-// file, as read before a row operation, and their new content: put in place together or not at
+// file, read whole before a row operation; their new content is put in place together or not at
 // all. The archive goes first, so that no teacher leaves the list before the archive holds him.
 struct Zeilenumbau
 {
     QString pfadLEH, pfadLAW, pfadLAB, pfadDAT;
-    QByteArray altLEH, altLAW, altDAT;
     Kollegium k;
     std::vector<AbgangSatz> abgang;
     std::vector<KlasseSatz> klassen;
 
     Zeilenumbau(const QString& leh, const QString& law) : pfadLEH(leh), pfadLAW(law)
     {
-        altLEH = dateiLesen(pfadLEH);
-        altLAW = dateiLesen(pfadLAW);
-        k.lehrer = saetzeAus<LehrerSatz>(altLEH, Zeilen);
-        k.abwesenheit = saetzeAus<AbwesenheitSatz>(altLAW, Zeilen);
+        k.lehrer = SaetzeLesen<LehrerSatz>(pfadLEH);
+        k.abwesenheit = SaetzeLesen<AbwesenheitSatz>(pfadLAW);
     }
-    void abgangLesen(const QString& lab)
+    void archivLesen(const QString& lab)
     {
-        pfadLAB = lab;
-        abgang = saetzeAus<AbgangSatz>(dateiLesen(pfadLAB), -1);
+        pfadLAB = DateinameAufloesen(lab);
+        abgang = abgangLesen(pfadLAB);
     }
     void klassenLesen(const QString& dat)
     {
         // Without a class file there is no reference to carry.
-        if (!QFileInfo::exists(dat))
+        if (!QFileInfo::exists(DateinameAufloesen(dat)))
             return;
         pfadDAT = dat;
-        altDAT = dateiLesen(pfadDAT);
-        klassen = saetzeAus<KlasseSatz>(altDAT, 48);
+        klassen = SaetzeLesen<KlasseSatz>(pfadDAT);
     }
 
     void einsetzen() const
     {
         QList<QPair<QString, QByteArray>> dateien;
         if (!pfadLAB.isEmpty()) {
+            // The archive is read in sequence: it holds exactly its records.
             QByteArray lab;
             for (const AbgangSatz& a : abgang)
                 lab += Satzcodec::inBytes(a);
             dateien.append({pfadLAB, lab});
         }
-        dateien.append({pfadLEH, saetzeIn(k.lehrer, altLEH)});
-        dateien.append({pfadLAW, saetzeIn(k.abwesenheit, altLAW)});
+        dateien.append(MitSaetzen(pfadLEH, k.lehrer));
+        dateien.append(MitSaetzen(pfadLAW, k.abwesenheit));
         if (!pfadDAT.isEmpty())
-            dateien.append({pfadDAT, saetzeIn(klassen, altDAT)});
+            dateien.append(MitSaetzen(pfadDAT, klassen));
         DateienErsetzen(dateien);
     }
 };
@@ -299,13 +270,7 @@ void FrmLehr::tbKurz_GotFocus(int r)
     if (r > 1 && IstLeer(tbKurz(r)->text())) {
         // No gaps: a teacher is entered in the first empty row below the filled ones, so that
         // every teacher counts.
-        int ziel = 1;
-        for (int i = r - 1; i >= 1; --i) {
-            if (!IstLeer(tbKurz(i)->text())) {
-                ziel = i + 1;
-                break;
-            }
-        }
+        const int ziel = Rasterregeln::ZeileOhneLuecke(r, [this](int i) { return IstLeer(tbKurz(i)->text()); });
         ZielTextfeld = tbKurz(ziel);
         if (ziel != r) {
             tbKurz(ziel)->setFocus();
@@ -351,7 +316,7 @@ void FrmLehr::tbKurz_Validate(int r, bool& cancel)
         for (int i = 1; i <= Zeilen; ++i)
             lehrer.push_back(lehrerLesen(i));
         urteilen(KurzDoppelt(lehrer, r, kurz));
-        if (!abgelehnt && KuerzelGeaendert && Klassenregeln::UmbenennungFragen(AltKurz, kurz))
+        if (!abgelehnt && KuerzelGeaendert && Rasterregeln::UmbenennungFragen(AltKurz, kurz))
             umbenennen = zeigen(Umbenennungsfrage(AltKurz, kurz)) == Antwort::Ja;
     } else {
         urteilen(LeererKurz(r, r < Zeilen && !IstLeer(tbKurz(r + 1)->text()), !IstLeer(tbLang(r)->text())));
@@ -495,7 +460,7 @@ void FrmLehr::LehrerLöschen(int r, int modus)
                 pfad = Datei(nr).pfad();
                 DateiSchliessen(nr);
             }
-            umbau.abgangLesen(pfad);
+            umbau.archivLesen(pfad);
         }
         Entfernen(umbau.k, r, leererLehrer(), modus == 1 ? &umbau.abgang : nullptr);
         if (modus != 3 && !IstLeer(kurz)) {
@@ -551,8 +516,7 @@ void FrmLehr::AbgangListe(int r)
 {
     ListenAuswahl = 0;
     QStringList zeilen;
-    abfangen(QStringLiteral("cmdAktion_Click"),
-             [&] { zeilen = AbgangZeilen(saetzeAus<AbgangSatz>(dateiLesen(DateinameAufloesen(pfadLAB_)), -1)); });
+    abfangen(QStringLiteral("cmdAktion_Click"), [&] { zeilen = AbgangZeilen(abgangLesen(pfadLAB_)); });
     auto* liste = new frmListen(this);
     liste->setWindowTitle(QStringLiteral("Liste der Lehrer im Abgang"));
     liste->libListe->addItems(zeilen);
@@ -567,7 +531,7 @@ void FrmLehr::LehrerAusAbgang(int r)
     abfangen(QStringLiteral("cmdAktion_Click"), [&] {
         Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad());
         if (ListenAuswahl > 0) {
-            umbau.abgangLesen(DateinameAufloesen(pfadLAB_));
+            umbau.archivLesen(DateinameAufloesen(pfadLAB_));
             const Urteil u = AusAbgang(umbau.k, r, umbau.abgang, ListenAuswahl);
             if (u.ablehnen)
                 zeigen(u.meldung);

@@ -1,5 +1,7 @@
 #include "masterdata/Lehrerregeln.h"
 
+#include "core/Satzdatei.h"
+
 #include <algorithm>
 
 namespace Lehrerregeln {
@@ -35,12 +37,10 @@ int Kollegium::anzahl() const
 
 Urteil KurzDoppelt(const std::vector<LehrerSatz>& lehrer, int zeile, const QString& kurz4)
 {
-    for (int i = 1; i <= std::min<int>(Zeilen, int(lehrer.size())); ++i) {
-        if (i != zeile && Kurz4(lehrer[size_t(i - 1)].Kurz) == kurz4)
-            return Urteil{true, Meldung{QStringLiteral("Lehrerkurzzeichen ") + kurz4 + QStringLiteral(" ist") + cr +
-                                            QStringLiteral("leider schon vorhanden!"),
-                                        QStringLiteral("Kann es sein, dass...?"), Symbol::Frage, Knoepfe::Ok, 0}};
-    }
+    if (Rasterregeln::KurzDoppelt(lehrer, zeile, kurz4) > 0)
+        return Urteil{true, Meldung{QStringLiteral("Lehrerkurzzeichen ") + kurz4 + QStringLiteral(" ist") + cr +
+                                        QStringLiteral("leider schon vorhanden!"),
+                                    QStringLiteral("Kann es sein, dass...?"), Symbol::Frage, Knoepfe::Ok, 0}};
     return {};
 }
 
@@ -117,10 +117,8 @@ void Entfernen(Kollegium& k, int zeile, const LehrerSatz& leer, std::vector<Abga
     const size_t i = size_t(zeile - 1);
     if (abgang)
         abgang->push_back(AbgangSatz{k.lehrer[i], k.abwesenheit[i]});
-    k.lehrer.erase(k.lehrer.begin() + qsizetype(i));
-    k.abwesenheit.erase(k.abwesenheit.begin() + qsizetype(i));
-    k.lehrer.insert(k.lehrer.begin() + (Zeilen - 1), leer);
-    k.abwesenheit.insert(k.abwesenheit.begin() + (Zeilen - 1), AbwesenheitLeer());
+    ZeileEntfernen(k.lehrer, Zeilen, 1, zeile, leer);
+    ZeileEntfernen(k.abwesenheit, Zeilen, 1, zeile, AbwesenheitLeer());
 }
 
 bool Einfuegen(Kollegium& k, int zeile, const LehrerSatz& leer)
@@ -128,11 +126,8 @@ bool Einfuegen(Kollegium& k, int zeile, const LehrerSatz& leer)
     pruefen(k, zeile);
     if (!IstLeer(k.lehrer[Zeilen - 1].Kurz))
         return false;
-    const size_t i = size_t(zeile - 1);
-    k.lehrer.erase(k.lehrer.begin() + (Zeilen - 1));
-    k.abwesenheit.erase(k.abwesenheit.begin() + (Zeilen - 1));
-    k.lehrer.insert(k.lehrer.begin() + qsizetype(i), leer);
-    k.abwesenheit.insert(k.abwesenheit.begin() + qsizetype(i), AbwesenheitLeer());
+    ZeileEinfuegen(k.lehrer, Zeilen, 1, zeile, leer);
+    ZeileEinfuegen(k.abwesenheit, Zeilen, 1, zeile, AbwesenheitLeer());
     return true;
 }
 

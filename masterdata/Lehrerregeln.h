@@ -6,15 +6,16 @@
 
 #include "core/ModHm.h"
 #include "masterdata/Klassenregeln.h"
+#include "masterdata/Rasterregeln.h"
 
 #include <vector>
 
 namespace Lehrerregeln {
 
-using Klassenregeln::Kurz4;
-using Klassenregeln::Urteil;
+using Rasterregeln::Kurz4;
+using Rasterregeln::Urteil;
 
-constexpr int Zeilen = 75; // teacher rows: LEH and LAW records 1 to 75
+constexpr int Zeilen = LehrerSatz::Anzahl; // teacher rows: LEH and LAW records 1 to 75
 
 // The teachers of the year: LEH and LAW records 1 to 75 (index 0 = record 1), always moved
 // together.
