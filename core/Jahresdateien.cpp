@@ -5,12 +5,14 @@
 #include "core/Programm.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
+#include "core/Schreibzugriff.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -365,10 +367,18 @@ void DateinummernLoeschen()
 
 void DateiUmbenennen(const QString& von, const QString& nach)
 {
+    int verweigert = SchreibenVerweigert(nach);
+    if (verweigert == 0)
+        verweigert = SchreibenVerweigert(von);
+    if (verweigert)
+        SchreibfehlerMelden(nach, verweigert);
     std::error_code fehler;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
                             std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
-    if (fehler)
+    if (fehler) {
+        if (fehler.value() == EACCES || fehler.value() == EROFS || fehler.value() == EPERM)
+            SchreibfehlerMelden(nach, fehler.value());
         throw Laufzeitfehler(Fehlernummer::Zugriff, QStringLiteral("Die Datei %1 konnte nicht umbenannt werden: %2")
                                                         .arg(von, QString::fromLocal8Bit(fehler.message())));
+    }
 }

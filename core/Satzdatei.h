@@ -58,6 +58,7 @@ public:
 
 private:
     void lueckeFuellen(int satznr, const QByteArray& leerBild);
+    void schreibenAb(qint64 pos, const QByteArray& bytes);
     QFile& datei(bool zumSchreiben) const;
     void pruefen(int satznr) const;
 

@@ -2,6 +2,7 @@
 // file, and "close all" that never breaks another holder.
 
 #include "core/ModHm.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
@@ -22,6 +23,9 @@ private slots:
     void oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck();
     void ersetzte_datei_erreicht_jeder_halter();
     void abgeschnittener_satz_wird_beim_verlaengern_ergaenzt();
+    void anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data();
+    void anhaengen_auf_voller_platte_laesst_keinen_halben_satz();
+    void schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben();
     void zeile_zieht_ihre_abhaengigen_saetze_mit_data();
     void zeile_zieht_ihre_abhaengigen_saetze_mit();
     void ganze_datei_wird_gelesen_und_mit_ihrem_rest_ersetzt();
@@ -168,6 +172,56 @@ void TestSatzdatei::abgeschnittener_satz_wird_beim_verlaengern_ergaenzt()
     QCOMPARE(erster.FachNr[1], 4.0f);
     QCOMPARE(erster.Merkmal[30], QString(10, QLatin1Char(' ')));
     QCOMPARE(Datei(nr).groesse(), 2 * 780);
+}
+
+void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data()
+{
+    QTest::addColumn<int>("satznr");
+    QTest::newRow("next record") << 4;
+    QTest::newRow("record after a gap of blank ones") << 6;
+}
+
+void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz()
+{
+    QFETCH(int, satznr);
+    // Three room records (72 bytes); the disk takes half a record more.
+    const QByteArray drei = QByteArray("R1  Raum eins        ").leftJustified(24).repeated(3);
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), drei);
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    int nummer = 0;
+    {
+        VolleFestplatte voll(3 * 24 + 12);
+        try {
+            SatzSchreiben(nr, satznr, RaumSatz{QStringLiteral("R9"), QStringLiteral("Neu")});
+        } catch (const Laufzeitfehler& f) {
+            nummer = f.nummer();
+            QVERIFY2(f.beschreibung().contains(QStringLiteral("Datenträger ist voll")), qPrintable(f.beschreibung()));
+        }
+    }
+    QCOMPARE(nummer, 61);
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")), drei);
+    // With room again, the same write goes through.
+    SatzSchreiben(nr, satznr, RaumSatz{QStringLiteral("R9"), QStringLiteral("Neu")});
+    QCOMPARE(Datei(nr).groesse(), satznr * 24);
+}
+
+void TestSatzdatei::schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben()
+{
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), QByteArray("R1  Raum eins").leftJustified(24));
+    Schreibschutz schutz(dir_.path());
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz, QStringLiteral("R1  "));
+    try {
+        SatzSchreiben(nr, 1, RaumSatz{QStringLiteral("R2"), QString()});
+        QFAIL("a write into a read-only folder went through");
+    } catch (const Laufzeitfehler& f) {
+        QCOMPARE(f.nummer(), 70);
+        QVERIFY2(f.beschreibung().contains(QStringLiteral("schreibgeschützt")), qPrintable(f.beschreibung()));
+    }
+    QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz, QStringLiteral("R1  "));
+    // A missing file cannot be created there either, and says why.
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, DateiOeffnenFrei(pfad("NEU.PVQ"), RaumSatz::Laenge));
+    QVERIFY(!QFile::exists(pfad("NEU.PVQ")));
 }
 
 namespace {
