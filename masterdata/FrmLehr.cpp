@@ -8,6 +8,7 @@
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
 #include "platform/frmListen.h"
+#include "printing/Listendruck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -144,8 +145,8 @@ void FrmLehr::steuerelementeAnlegen()
         QRect ort;
     };
     const Knopf knoepfe[] = {
-        {&cmdAktion, 0, QString(), QStyle::SP_FileDialogContentsView,
-         QStringLiteral("Der Druck der Lehrerliste ist noch nicht verfügbar."), QRect(10, 20, 44, 40)},
+        {&cmdAktion, 0, QString(), QStyle::SP_FileDialogContentsView, QStringLiteral("Lehrerliste drucken"),
+         QRect(10, 20, 44, 40)},
         {&cmdAktion, 1, QString(), QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"), QRect(60, 20, 44, 40)},
         {&cmdAktion, 5, QString(), QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), QRect(110, 20, 44, 40)},
         {&cmdAktion, 2, QStringLiteral("Lehrer entfernen"), QStyle::SP_CustomBase, QString(), QRect(170, 20, 130, 36)},
@@ -170,8 +171,6 @@ void FrmLehr::steuerelementeAnlegen()
     }
     for (int i = 0; i <= 2; ++i)
         cmdVerschieben(i)->setVisible(false);
-    // The teacher list print comes with the printing subsystem.
-    cmdAktion(0)->setEnabled(false);
 
     QList<QWidget*> folge;
     for (int r = 1; r <= Zeilen; ++r)
@@ -376,6 +375,10 @@ void FrmLehr::tbLang_Validate(int r)
 void FrmLehr::cmdAktion_Click(int i)
 {
     switch (i) {
+    case 0:
+        // The teacher list of this window's file in the preview, from where it can be printed.
+        ListeVorschauen(1, 0, lehrerDateinummer_);
+        break;
     case 1:
         entladen();
         break;
@@ -635,10 +638,8 @@ void FrmLehr::farbeSetzen(int r, bool markiert)
 
 void FrmLehr::aktionenSperren(bool gesperrt)
 {
-    for (int i : {1, 2, 3, 4, 6})
+    for (int i : {0, 1, 2, 3, 4, 6})
         cmdAktion(i)->setEnabled(!gesperrt);
-    // The list print stays off until the printing subsystem is there.
-    cmdAktion(0)->setEnabled(false);
 }
 
 // ---- Closing ------------------------------------------------------------------------------------

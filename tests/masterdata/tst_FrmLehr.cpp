@@ -9,6 +9,7 @@
 #include "platform/SkriptDialoge.h"
 #include "platform/frmAnfrage.h"
 #include "platform/frmListen.h"
+#include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
@@ -495,6 +496,20 @@ private slots:
         QVERIFY(f_->cmdAktion(1)->isEnabled());
         QCOMPARE(feld(QStringLiteral("tbKurz_5"))->palette().color(QPalette::Base), QColor(255, 255, 255));
         QVERIFY(dialoge_->gezeigt.size() == 1);
+    }
+
+    void printButtonShowsTheTeacherListInThePreview()
+    {
+        oeffnen();
+        dialoge_->antworten << Antwort::Nein;
+        klicken(0);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
+        auto* vorschau = Fenster::geladenes<frmVorschau>();
+        QVERIFY(vorschau && vorschau->isVisible());
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        QVERIFY(seiten.textSuchen(QStringLiteral("Lehrerliste")).fett);
+        QCOMPARE(seiten.textSuchen(QStringLiteral("F.Schmidt")).text, QStringLiteral("F.Schmidt"));
+        vorschau->entladen();
     }
 
     void personalDataAndAbsencesOpenOnTheCurrentRow_data()
