@@ -4,13 +4,17 @@
 #include "app/FrmHauptmenue.h"
 #include "masterdata/FrmFach.h"
 #include "masterdata/FrmFachFolge.h"
+#include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmKlassen.h"
+#include "masterdata/FrmLehr.h"
 #include "masterdata/FrmRaum.h"
 #include "masterdata/FrmZeit.h"
 
 void FensterAnmelden()
 {
     FrmAnfang::Oeffner()[QStringLiteral("FrmKlassen")] = [] { return new FrmKlassen(); };
+    FrmAnfang::Oeffner()[QStringLiteral("FrmLehr")] = [] { return new FrmLehr(); };
+    FrmHauptmenü::Oeffner()[QStringLiteral("FrmAbwesenheit")] = [] { return new FrmAbwesenheit(); };
     FrmAnfang::Oeffner()[QStringLiteral("FrmRaum")] = [] { return new FrmRaum(); };
     FrmAnfang::Oeffner()[QStringLiteral("FrmZeit")] = [] { return new FrmZeit(); };
     FrmAnfang::Oeffner()[QStringLiteral("FrmFach")] = [] { return new FrmFach(); };

@@ -6,3 +6,4 @@ int32_t GespeicherteFarbe = 0xFFFFFF;
 int16_t GewaehlteSchulart = 0;
 int16_t ListenAuswahl = 0;
 bool AntwortJa = false;
+int16_t AktLehrerNr = 0;

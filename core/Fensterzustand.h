@@ -15,3 +15,6 @@ extern int16_t GewaehlteSchulart;
 extern int16_t ListenAuswahl;
 // The answer of the notice window frmMessage: true for "Ja", false for "Nein".
 extern bool AntwortJa;
+// The teacher record the personal-data or absence window showed last, set when it closes; the
+// teacher grid puts the focus on that row.
+extern int16_t AktLehrerNr;

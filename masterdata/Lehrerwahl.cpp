@@ -1,0 +1,24 @@
+#include "masterdata/Lehrerwahl.h"
+
+#include "core/Satzdatei.h"
+#include "masterdata/Lehrerregeln.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+
+int LehrerAnzahl(int16_t lehrerdatei)
+{
+    std::vector<LehrerSatz> lehrer;
+    for (int n = 1; n <= Lehrerregeln::Zeilen; ++n)
+        lehrer.push_back(SatzLesen<LehrerSatz>(lehrerdatei, n));
+    return Klassenregeln::AnzahlBisLeer(lehrer, Lehrerregeln::Zeilen);
+}
+
+void LehrerwahlEinrichten(QScrollBar* scrLehrer, int anzahl, int erster)
+{
+    if (erster < 1 || erster > anzahl + 1)
+        erster = 1;
+    const QSignalBlocker still(scrLehrer);
+    scrLehrer->setRange(1, std::max({anzahl, erster, 1}));
+    scrLehrer->setValue(erster);
+}

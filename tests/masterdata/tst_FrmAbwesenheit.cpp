@@ -1,0 +1,241 @@
+// The absence window driven offscreen on the teacher and absence files its caller opened; the
+// absence records are checked on disk.
+
+#include "core/ModHm.h"
+#include "masterdata/FrmAbwesenheit.h"
+#include "masterdata/Lehrerregeln.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+namespace {
+
+LehrerSatz lehrer(const QString& kurz)
+{
+    LehrerSatz l;
+    LehrerNeuesJahr(l, true, QStringLiteral("1"));
+    if (!kurz.isEmpty()) {
+        l.Kurz = Lehrerregeln::Kurz4(kurz);
+        l.Name = QStringLiteral("Name ") + kurz;
+        l.Vorname = QStringLiteral("Vorname");
+    }
+    return gespeichert(l);
+}
+
+// Entries "begin|end|reason|explanation".
+AbwesenheitSatz abwesenheit(const QStringList& eintraege)
+{
+    AbwesenheitSatz a = Lehrerregeln::AbwesenheitLeer();
+    for (int i = 0; i < eintraege.size(); ++i) {
+        const QStringList t = eintraege[i].split(QLatin1Char('|'));
+        a.Beginn[i + 1] = t.value(0);
+        a.Ende[i + 1] = t.value(1);
+        a.Grund[i + 1] = t.value(2);
+        a.Erlaeuterung[i + 1] = t.value(3);
+    }
+    return gespeichert(a);
+}
+
+QStringList eintraege(const AbwesenheitSatz& a, int n)
+{
+    QStringList e;
+    for (int i = 1; i <= n; ++i)
+        e << QStringList{a.Beginn[i].trimmed(), a.Ende[i].trimmed(), a.Grund[i].trimmed(), a.Erlaeuterung[i].trimmed()}
+                 .join(QLatin1Char('|'));
+    return e;
+}
+
+} // namespace
+
+class TestFrmAbwesenheit : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    std::unique_ptr<SkriptDialoge> dialoge_;
+    QPointer<FrmAbwesenheit> f_;
+
+    void oeffnen(int lehrerNr = 1)
+    {
+        DateinummerLehrer = LehrerdateiOeffnen(0);
+        DateinummerAbwesenheit = LAWDateiOeffnen(0);
+        f_ = new FrmAbwesenheit(lehrerNr);
+        QVERIFY(Testhilfen::aktivieren(f_));
+    }
+    QLineEdit* feld(const QString& name) const
+    {
+        auto* w = f_->findChild<QLineEdit*>(name);
+        if (!w)
+            qFatal("no field %s", qPrintable(name));
+        return w;
+    }
+    static QString fokusName()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    // Types into the field that has the focus and leaves it with Tab.
+    void eingeben(const QString& text)
+    {
+        auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(w);
+        w->selectAll();
+        QTest::keyClick(w, Qt::Key_Delete);
+        QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    static AbwesenheitSatz aufPlatte(int n) { return satzAusDatei<AbwesenheitSatz>(PfadLAW, n); }
+
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>();
+        dialoge_ = std::make_unique<SkriptDialoge>();
+        QList<LehrerSatz> leh{lehrer("A"), lehrer("B"), lehrer("C")};
+        QList<AbwesenheitSatz> law;
+        while (leh.size() < 75)
+            leh << lehrer(QString());
+        while (law.size() < 75)
+            law << abwesenheit({});
+        law[1] = abwesenheit({"10.05.2026|12.05.2026|1|", "01.02.2026|01.01.1000|2|Kurs", "03.02.2026||5|"});
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(leh));
+        Testhilfen::dateiSchreiben(PfadLAW, saetzeBytes(law));
+    }
+    void cleanup()
+    {
+        if (f_)
+            f_->entladen();
+        Testhilfen::entladeneFreigeben();
+        DateiSchliessen(DateinummerLehrer);
+        DateiSchliessen(DateinummerAbwesenheit);
+        QCOMPARE(dialoge_->unbeantwortet, 0);
+        dialoge_.reset();
+        umgebung_.reset();
+    }
+
+    void entriesAreCheckedAndSavedSorted()
+    {
+        oeffnen();
+        QCOMPARE(f_->Frame1->title(), QStringLiteral("Abwesenheit des Lehrers im Schuljahr 2026/27"));
+        QCOMPARE(f_->lbDaten(1)->text(), QStringLiteral(" Vorname Name A"));
+        QCOMPARE(f_->tbLehrer->text(), QStringLiteral("A   "));
+        QVERIFY(
+            f_->Label2->text().startsWith(QStringLiteral("Folgende Gründe sind für das Abwesenheitsblatt:\r\n1 = ")));
+        QCOMPARE(fokusName(), QStringLiteral("tbBeginn_1"));
+        eingeben(QStringLiteral("15.3."));
+        QCOMPARE(feld(QStringLiteral("tbBeginn_1"))->text(), QStringLiteral("15.03.2026"));
+        eingeben(QStringLiteral("-"));
+        eingeben(QStringLiteral("7"));
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es sind nur die Ziffern 1-6 erlaubt!"));
+        QCOMPARE(fokusName(), QStringLiteral("tbGrund_1"));
+        eingeben(QStringLiteral("6"));
+        eingeben(QStringLiteral("Ausflug"));
+        QCOMPARE(fokusName(), QStringLiteral("tbBeginn_2"));
+        eingeben(QStringLiteral("1.2.2026"));
+        eingeben(QStringLiteral("31.1."));
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Das Anfangsdatum liegt nach dem Enddatum!"));
+        QCOMPARE(fokusName(), QStringLiteral("tbEnde_2"));
+        eingeben(QStringLiteral("3.2."));
+        QCOMPARE(aufPlatte(1), abwesenheit({})); // nothing written before the save
+
+        QTest::mouseClick(f_->cmdEnde(0), Qt::LeftButton);
+        QCOMPARE(eintraege(aufPlatte(1), 3),
+                 (QStringList{"01.02.2026|03.02.2026||", "15.03.2026|01.01.1000|6|Ausflug", "|||"}));
+        QCOMPARE(AktLehrerNr, 1);
+        QCOMPARE(dialoge_->gezeigt.size(), 2);
+
+        // Shown again: the part-day end reads "-".
+        oeffnen();
+        QCOMPARE(feld(QStringLiteral("tbEnde_2"))->text(), QStringLiteral("-"));
+        QCOMPARE(fokusName(), QStringLiteral("tbBeginn_3"));
+    }
+
+    void focusGoesToTheFirstRowWithoutPredecessorGap_data()
+    {
+        QTest::addColumn<QString>("betreten");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("begin of row 7") << "tbBeginn_7"
+                                        << "tbBeginn_4";
+        QTest::newRow("reason without end") << "tbGrund_3"
+                                            << "tbEnde_3";
+        QTest::newRow("explanation with reason") << "tbErläuterungen_3"
+                                                 << "tbErläuterungen_3";
+        QTest::newRow("end of an empty row") << "tbEnde_9"
+                                             << "tbBeginn_4";
+    }
+    void focusGoesToTheFirstRowWithoutPredecessorGap()
+    {
+        QFETCH(QString, betreten);
+        QFETCH(QString, erwartet);
+        oeffnen(2);
+        QCOMPARE(fokusName(), QStringLiteral("tbBeginn_4"));
+        feld(betreten)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(fokusName(), erwartet);
+    }
+
+    void clearedBeginDateIsSortedBehindAndSaved()
+    {
+        oeffnen(2);
+        feld(QStringLiteral("tbBeginn_2"))->setFocus();
+        eingeben(QString());
+        QTest::mouseClick(f_->cmdEnde(2), Qt::LeftButton); // "Sortieren der Einträge"
+        QCOMPARE(eintraege(aufPlatte(2), 3),
+                 (QStringList{"03.02.2026||5|", "10.05.2026|12.05.2026|1|", "|01.01.1000|2|Kurs"}));
+        QCOMPARE(feld(QStringLiteral("tbBeginn_1"))->text(), QStringLiteral("03.02.2026"));
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void deletingAnEntryMovesTheRowsBelowUp()
+    {
+        oeffnen(2);
+        feld(QStringLiteral("tbBeginn_1"))->setFocus();
+        feld(QStringLiteral("tbBeginn_2"))->setFocus();
+        QTest::mouseClick(f_->cmdEnde(4), Qt::LeftButton);
+        QCOMPARE(feld(QStringLiteral("tbBeginn_2"))->text(), QStringLiteral("03.02.2026"));
+        QCOMPARE(feld(QStringLiteral("tbBeginn_3"))->text().trimmed(), QString());
+        QCOMPARE(fokusName(), QStringLiteral("tbBeginn_2"));
+        QTest::mouseClick(f_->cmdEnde(0), Qt::LeftButton);
+        QCOMPARE(eintraege(aufPlatte(2), 3), (QStringList{"03.02.2026||5|", "10.05.2026|12.05.2026|1|", "|||"}));
+    }
+
+    void choosingAnotherTeacherSavesThePrevious()
+    {
+        oeffnen();
+        eingeben(QStringLiteral("4.3."));
+        f_->tbLehrer->setFocus();
+        QCOMPARE(aufPlatte(1).Beginn[1], QStringLiteral("04.03.2026")); // saved on entering
+        eingeben(QStringLiteral("XY"));
+        QCOMPARE(fokusName(), QStringLiteral("tbLehrer")); // not found: no message
+        eingeben(QStringLiteral("C"));
+        QCOMPARE(f_->lbNr->text(), QStringLiteral("3"));
+        QCOMPARE(f_->scrLehrer->value(), 3);
+        QCOMPARE(fokusName(), QStringLiteral("tbBeginn_1"));
+        f_->scrLehrer->setValue(2);
+        QCOMPARE(feld(QStringLiteral("tbBeginn_1"))->text(), QStringLiteral("10.05.2026"));
+        QCOMPARE(aufPlatte(3), abwesenheit({}));
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void closingOtherwiseAsksToSave_data()
+    {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void closingOtherwiseAsksToSave()
+    {
+        QFETCH(bool, ja);
+        oeffnen();
+        eingeben(QStringLiteral("4.3."));
+        dialoge_->antworten << (ja ? Antwort::Ja : Antwort::Nein);
+        f_->close();
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+        QCOMPARE(aufPlatte(1).Beginn[1], ja ? QStringLiteral("04.03.2026") : QStringLiteral("          "));
+    }
+};
+
+QTEST_MAIN(TestFrmAbwesenheit)
+#include "tst_FrmAbwesenheit.moc"
