@@ -1,17 +1,26 @@
 // Writes the files that come with the program into its directory: a sample school profile,
-// the standard subject files of the four school types and the list of reduction codes.
+// the standard subject files of the four school types, the list of reduction codes and the row
+// and column titles (Captions.PVQ, built from the titles in app/Captions.json).
 // A file that is already there (a school's own profile, standard files a school has saved)
 // is left as it is.
 
+#include "core/Beschriftungen.h"
 #include "core/Dateiroutinen.h"
 #include "core/Saetze.h"
 #include "core/Schulprofil.h"
+#include "core/Text1252.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -205,27 +214,75 @@ QByteArray abkuerzungsdatei()
     return inhalt;
 }
 
+// A title that does not fit its field would be cut without a word: the list is corrected instead.
+QString titel(const QJsonValue& wert, int breite, int satz)
+{
+    const QString text = wert.toString();
+    if (text.size() > breite)
+        throw std::runtime_error(QStringLiteral("Titel zu lang in Satz %1: %2").arg(satz).arg(text).toStdString());
+    for (const QChar c : text)
+        if (Text1252::zeichenKodieren(c) == '?' && c != QLatin1Char('?'))
+            throw std::runtime_error(
+                QStringLiteral("Zeichen nicht darstellbar in Satz %1: %2").arg(satz).arg(text).toStdString());
+    return text;
+}
+
+// The records in their numbered order; a record the list leaves out stays empty.
+QByteArray captionsdatei(const QString& quelle)
+{
+    QFile f(quelle);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("%1 kann nicht gelesen werden").arg(quelle).toStdString());
+    QJsonParseError fehler;
+    const QJsonDocument dokument = QJsonDocument::fromJson(f.readAll(), &fehler);
+    if (dokument.isNull())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(quelle, fehler.errorString()).toStdString());
+    QList<CaptionsSatz> saetze;
+    for (const QJsonValue& eintrag : dokument.object().value(QStringLiteral("records")).toArray()) {
+        const QJsonObject o = eintrag.toObject();
+        const int nr = o.value(QStringLiteral("record")).toInt();
+        if (nr < 1 || nr > 1000)
+            throw std::runtime_error(QStringLiteral("Ungültige Satznummer %1").arg(nr).toStdString());
+        while (saetze.size() < nr)
+            saetze << Satzcodec::leer<CaptionsSatz>();
+        CaptionsSatz& s = saetze[nr - 1];
+        s.Titel = titel(o.value(QStringLiteral("Titel")), 30, nr);
+        const QJsonArray zeilen = o.value(QStringLiteral("Zeile")).toArray();
+        const QJsonArray kurz = o.value(QStringLiteral("Kurz")).toArray();
+        for (int k = 1; k <= 50; ++k) {
+            s.Zeile[k] = titel(zeilen.at(k - 1), 45, nr);
+            s.Kurz[k] = titel(kurz.at(k - 1), 5, nr);
+        }
+    }
+    QByteArray inhalt;
+    for (const CaptionsSatz& s : saetze)
+        inhalt += Satzcodec::inBytes(s);
+    return inhalt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: %s <Programmverzeichnis>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "Aufruf: %s <Programmverzeichnis> <Captions.json>\n", argv[0]);
         return 2;
     }
     const QString ordner = MitTrenner(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(ordner);
-    const QList<std::pair<QString, QByteArray>> dateien = {
-        {ProfilDateiName, Satzcodec::inBytes(beispielprofil())},
-        {QStringLiteral("FRSStandard.PVQ"), fachdatei(realschule)},
-        {QStringLiteral("FHSStandard.PVQ"), fachdatei(hauptschule)},
-        {QStringLiteral("FFSStandard.PVQ"), fachdatei(foerderschule)},
-        {QStringLiteral("FGSStandard.PVQ"), fachdatei(grundschule)},
-        {QStringLiteral("Abkuerz.PVQ"), abkuerzungsdatei()}};
+    const QString titelquelle = QString::fromLocal8Bit(argv[2]);
+    const QList<std::pair<QString, std::function<QByteArray()>>> dateien = {
+        {ProfilDateiName, [] { return Satzcodec::inBytes(beispielprofil()); }},
+        {QStringLiteral("FRSStandard.PVQ"), [] { return fachdatei(realschule); }},
+        {QStringLiteral("FHSStandard.PVQ"), [] { return fachdatei(hauptschule); }},
+        {QStringLiteral("FFSStandard.PVQ"), [] { return fachdatei(foerderschule); }},
+        {QStringLiteral("FGSStandard.PVQ"), [] { return fachdatei(grundschule); }},
+        {QStringLiteral("Abkuerz.PVQ"), [] { return abkuerzungsdatei(); }},
+        {CaptionsDateiName, [&] { return captionsdatei(titelquelle); }}};
     try {
         for (const auto& [name, inhalt] : dateien)
             if (!DateiVorhanden(ordner + name))
-                DateiErsetzen(ordner + name, inhalt);
+                DateiErsetzen(ordner + name, inhalt());
     } catch (const std::exception& fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());
         return 1;

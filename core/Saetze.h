@@ -331,6 +331,24 @@ struct LehrauftragsplanSatz
     bool operator==(const LehrauftragsplanSatz&) const = default;
 };
 
+// Row and column titles "Captions.PVQ" in the program directory: only read. Which window reads
+// which record is kept in core/Beschriftungen.h.
+struct CaptionsSatz
+{
+    static constexpr int Laenge = 2530;
+    QString Titel;
+    Feld<QString, 1, 50> Zeile;
+    Feld<QString, 1, 50> Kurz;
+
+    template <class V> void felder(V& v)
+    {
+        v.text(Titel, 30);
+        v.texte(Zeile, 45);
+        v.texte(Kurz, 5);
+    }
+    bool operator==(const CaptionsSatz&) const = default;
+};
+
 // Record resets used by the creators of a new year's files and by the windows.
 // With `leer` set the record becomes the blank record, else the new-year record.
 void KlasseNeuesJahr(KlasseSatz& satz, bool leer);

@@ -321,19 +321,11 @@ void FrmKlassen::klasseSchreiben(int r, const KlasseSatz& k)
 void FrmKlassen::tbKurz_GotFocus(int r)
 {
     MausLoslassen(tbKurz(r));
-    if (r > 1 && IstLeer(tbKurz(r)->text())) {
-        // No gaps: an empty name is entered in the first empty row below the filled ones.
-        int ziel = 1;
-        for (int i = r - 1; i >= 1; --i) {
-            if (!IstLeer(tbKurz(i)->text())) {
-                ziel = i + 1;
-                break;
-            }
-        }
-        if (ziel != r) {
-            tbKurz(ziel)->setFocus();
-            return;
-        }
+    // No gaps: an empty name is entered in the first empty row below the filled ones.
+    const int ziel = Rasterregeln::ZeileOhneLuecke(r, [this](int i) { return IstLeer(tbKurz(i)->text()); });
+    if (ziel != r) {
+        tbKurz(ziel)->setFocus();
+        return;
     }
     AltKurz = Kurz4(tbKurz(r)->text());
     TextMarkieren(tbKurz(r));

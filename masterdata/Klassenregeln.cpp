@@ -39,11 +39,6 @@ void blockLeeren(std::vector<LehrauftragsplanSatz>& lap, int zeile, int p)
 
 } // namespace
 
-QString Kurz4(const QString& text)
-{
-    return text.left(4).leftJustified(4, QLatin1Char(' '));
-}
-
 Urteil LeererName(int zeile, bool naechsteZeileGefuellt)
 {
     if (zeile >= Zeilen || !naechsteZeileGefuellt)
@@ -55,13 +50,12 @@ Urteil LeererName(int zeile, bool naechsteZeileGefuellt)
 
 Urteil NameDoppelt(const std::vector<KlasseSatz>& klassen, int zeile, const QString& name4)
 {
-    for (int i = 1; i <= std::min<int>(Zeilen, int(klassen.size())); ++i) {
-        if (i != zeile && Kurz4(klassen[size_t(i - 1)].Kurz) == name4)
-            return ablehnen(QStringLiteral("Klassenbezeichnung ") + name4 + QStringLiteral(" ist") + cr +
-                                QStringLiteral("leider schon vorhanden!"),
-                            QStringLiteral("Das soll keine Kritik sein...?"), Symbol::Frage);
-    }
-    return {};
+    const std::vector<KlasseSatz> zeilen(klassen.begin(), klassen.begin() + std::min<int>(Zeilen, int(klassen.size())));
+    if (Rasterregeln::KurzDoppelt(zeilen, zeile, name4) == 0)
+        return {};
+    return ablehnen(QStringLiteral("Klassenbezeichnung ") + name4 + QStringLiteral(" ist") + cr +
+                        QStringLiteral("leider schon vorhanden!"),
+                    QStringLiteral("Das soll keine Kritik sein...?"), Symbol::Frage);
 }
 
 int HoechsteStufe(int schulart)
@@ -87,11 +81,6 @@ Urteil StufePruefen(const QString& name4, int schulart)
     return ablehnen(QStringLiteral("Bitte ändern Sie die Klassenbezeichnung so,") + crlf +
                         QStringLiteral("dass die Klassenstufe nicht größer als %1 wird!").arg(grenze),
                     QStringLiteral("Hinweis..."), Symbol::Information);
-}
-
-bool UmbenennungFragen(const QString& altKurz, const QString& name4)
-{
-    return !IstLeer(altKurz) && altKurz.trimmed() != name4.trimmed();
 }
 
 Meldung Umbenennungsfrage(const QString& altKurz, const QString& feldText)

@@ -4,6 +4,7 @@
 // The window reads the records, asks a rule, shows its answer and writes the result.
 
 #include "core/ModHm.h"
+#include "masterdata/Rasterregeln.h"
 
 #include <vector>
 
@@ -11,15 +12,9 @@ namespace Klassenregeln {
 
 constexpr int Zeilen = 46; // class rows; records 47 and 48 are the working-group classes
 
-// Accept or refuse an entry, with the message to show (none when its text is empty).
-struct Urteil
-{
-    bool ablehnen = false;
-    Meldung meldung;
-};
-
-// An abbreviation as stored: the first four characters, blank-padded.
-QString Kurz4(const QString& text);
+using Rasterregeln::Kurz4;
+using Rasterregeln::UmbenennungFragen;
+using Rasterregeln::Urteil;
 
 // An empty name is accepted in row 46 and where the next row is empty.
 Urteil LeererName(int zeile, bool naechsteZeileGefuellt);
@@ -28,8 +23,6 @@ Urteil NameDoppelt(const std::vector<KlasseSatz>& klassen, int zeile, const QStr
 // Highest class level of a school type; 0 for no limit.
 int HoechsteStufe(int schulart);
 Urteil StufePruefen(const QString& name4, int schulart);
-// Whether a changed name asks the rename question.
-bool UmbenennungFragen(const QString& altKurz, const QString& name4);
 Meldung Umbenennungsfrage(const QString& altKurz, const QString& feldText);
 
 // `gefunden` is the search result for the text (0 = not in the list, -1 = empty).

@@ -110,9 +110,11 @@ private slots:
         QVERIFY(a->cmdAnfangsdaten(8)->isHidden());
         QVERIFY(a->cmdAnfangsdaten(8)->text().isEmpty());
         QVERIFY(a->cmdUntis(0)->isHidden() && a->cmdUntis(1)->isHidden());
-        // The data directory and the classes are there yet; the rest is marked as coming later.
+        // The data directory and the windows registered so far are there; the rest is marked as
+        // coming later.
+        const QList<int> vorhanden = {11, 8, 3, 4, 7};
         for (int i : a->cmdAnfangsdaten.indizes()) {
-            const bool da = i == 11 || i == 8 || i == 4;
+            const bool da = vorhanden.contains(i);
             QCOMPARE(a->cmdAnfangsdaten(i)->isEnabled(), da);
             if (!da)
                 QCOMPARE(a->cmdAnfangsdaten(i)->toolTip(), NichtVerfuegbarText);

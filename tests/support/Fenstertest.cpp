@@ -1,6 +1,7 @@
 #include "tests/support/Fenstertest.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +17,31 @@ bool aktivieren(QWidget* fenster)
 void entladeneFreigeben()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString fokusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+QLineEdit* feld(const QWidget* fenster, const QString& name)
+{
+    auto* w = fenster->findChild<QLineEdit*>(name);
+    if (!w)
+        qFatal("no field %s", qPrintable(name));
+    return w;
+}
+
+void tippen(const QWidget* fenster, const QString& name, const QString& text)
+{
+    feld(fenster, name)->setFocus(Qt::OtherFocusReason);
+    auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!w)
+        qFatal("no text box has the focus after entering %s", qPrintable(name));
+    w->selectAll();
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClicks(w, text);
+    QTest::keyClick(w, Qt::Key_Tab);
 }
 
 } // namespace Testhilfen
