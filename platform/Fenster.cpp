@@ -315,6 +315,11 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
     QWidget* alt = aktiv_;
     if (ziel == alt)
         return false; // the window was activated again, or a part of the same control took the focus
+    if (ziel == angenommen_) {
+        angenommen_ = nullptr;
+        faellig_ = nullptr;
+        return false;
+    }
     QPointer<QWidget> pruefen;
     if (verursachtValidierung(ziel)) {
         if (faellig_ && faellig_ != ziel)
@@ -335,9 +340,19 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
             e.Validate(cancel);
     });
     imWechsel_ = false;
-    if (!cancel || !pruefen)
-        // A handler that moved the focus elsewhere itself has the last word.
+    if (!cancel || !pruefen) {
+        QWidget* jetzt = QApplication::focusWidget();
+        if (jetzt == w)
+            return false;
+        // A handler that moved the focus elsewhere in this window itself has the last word.
+        if (jetzt && jetzt->window() == this)
+            return true;
+        // A modal window shown by the handler took the focus and is gone: the move stands and
+        // completes, without a second validation, when the focus comes back to this window.
+        angenommen_ = ziel;
+        w->setFocus(grund);
         return QApplication::focusWidget() != w;
+    }
 
     // Refused: the focus goes back, without any handler, as if it had never left.
     aktiv_ = pruefen;

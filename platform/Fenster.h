@@ -164,6 +164,7 @@ private:
     QPointer<QWidget> faellig_;          // left for a control that does not validate; still to validate
     QPointer<QWidget> mausSperre_;       // its pending mouse press is dropped (refused move)
     QPointer<QWidget> loslassenSperre_;  // ... and the release that follows it
+    QPointer<QWidget> angenommen_;       // a move validated while a modal window had the focus
     bool imWechsel_ = false;
     int still_ = 0;
     bool geladen_ = true;

@@ -13,6 +13,7 @@
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/frmListen.h"
+#include "timetable/Planansicht.h"
 #include "timetable/frmDoppel.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QStyle>
 
 using namespace Planregeln;
+using namespace Planansicht;
 
 namespace {
 
@@ -48,26 +50,8 @@ constexpr int markeLinks = 40;
 constexpr int panelLinks = 738;
 constexpr int panelBreite = 54;
 
-const QColor gruen(0x00, 0xC0, 0x00);
 const QColor klassenFarbe(255, 224, 192);
 const QColor stundenFarbe(255, 192, 192);
-const QColor gelb(0xFF, 0xFF, 0x00);
-const QColor weiss(0xFF, 0xFF, 0xFF);
-
-void hintergrund(QWidget* w, const QColor& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(w->backgroundRole(), farbe);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-// A rhythm-mark label shows its mark trimmed, yellow while one is set and white while none is.
-void markeSetzen(Beschriftung* l, const QString& marke)
-{
-    l->setText(Trimmen(marke));
-    hintergrund(l, IstLeer(marke) ? weiss : gelb);
-}
 
 const QStringList fachFelder{QStringLiteral("tbFach1"), QStringLiteral("tbFach2"), QStringLiteral("tbFach3"),
                              QStringLiteral("tbFach")};
@@ -127,7 +111,7 @@ void FrmQtlPlan::steuerelementeAnlegen()
         f.setPointSizeF(11.25);
         f.setBold(true);
         tag->setFont(f);
-        hintergrund(tag, gruen);
+        Hintergrund(tag, Gruen);
         QLabel* kopf = Label4.laden(d, this);
         kopf->setGeometry(tagLinks(d), 25, 129, 14);
         kopf->setText(QStringLiteral("Fach        Lehrer    Raum"));
@@ -170,7 +154,7 @@ void FrmQtlPlan::steuerelementeAnlegen()
             Beschriftung* l = ug.laden(s, this);
             l->setGeometry(tagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);
             l->setAlignment(Qt::AlignCenter);
-            markeSetzen(l, QString());
+            MarkeZeigen(l, QString());
         }
         // The free lists come with the group field; the tool tips say where they will be.
         if (s != 32 && s != 43 && s != 54)
@@ -182,7 +166,7 @@ void FrmQtlPlan::steuerelementeAnlegen()
     Label2 = new QLabel(this);
     steuer(Label2, QStringLiteral("Label2"));
     Label2->setGeometry(panelLinks, 0, panelBreite, 25);
-    hintergrund(Label2, gruen);
+    Hintergrund(Label2, Gruen);
     QLabel* klasse = Label8.laden(0, this);
     klasse->setGeometry(panelLinks, 25, panelBreite, 15);
     klasse->setText(QStringLiteral("Klasse"));
@@ -209,7 +193,7 @@ void FrmQtlPlan::steuerelementeAnlegen()
         steuer(l, name);
         l->setGeometry(panelLinks, oben, panelBreite, hoehe);
         l->setAlignment(Qt::AlignCenter);
-        hintergrund(l, farbe);
+        Hintergrund(l, farbe);
         if (dick) {
             QFont f = l->font();
             f.setBold(true);
@@ -413,7 +397,7 @@ void FrmQtlPlan::StundeZeigen(int q)
         gitterfeld(0, g, q)->setText(stunde.Fach[g]);
         gitterfeld(1, g, q)->setText(stunde.Lehrer[g]);
         gitterfeld(2, g, q)->setText(stunde.Raum[g]);
-        markeSetzen(marke(g, q), stunde.UG[g]);
+        MarkeZeigen(marke(g, q), stunde.UG[g]);
     }
 }
 
@@ -519,36 +503,31 @@ void FrmQtlPlan::tbFach_Validate(int g, int s, bool& cancel)
 
 void FrmQtlPlan::tbLehrer_Validate(int g, int s, bool& cancel)
 {
-    QLineEdit* feld = gitterfeld(1, g, s);
-    feld->setText(Auffuellen(feld->text()));
-    if (LehrerNachschlagen(feld->text()) == 0) {
-        cancel = true;
-        KürzelListe();
-        TextMarkieren(feld);
-        return;
-    }
-    zustand_.GruppeMerken(s, g);
-    zustand_.Stunde(s).Lehrer[g] = feld->text();
-    if (IstLeer(gitterfeld(2, g, s)->text()))
-        return;
-    DoppelPrüfen(g, true, false);
-    StundeZeigen(zustand_.AktStunde);
-    cancel = Doppel;
+    // With the room blank the teacher is not tested yet: the room field tests both.
+    lehrerOderRaumPruefen(1, g, s, !IstLeer(gitterfeld(2, g, s)->text()), cancel);
 }
 
 void FrmQtlPlan::tbRaum_Validate(int g, int s, bool& cancel)
 {
-    QLineEdit* feld = gitterfeld(2, g, s);
+    lehrerOderRaumPruefen(2, g, s, true, cancel);
+}
+
+void FrmQtlPlan::lehrerOderRaumPruefen(int art, int g, int s, bool pruefen, bool& cancel)
+{
+    QLineEdit* feld = gitterfeld(art, g, s);
     feld->setText(Auffuellen(feld->text()));
-    if (RaumNachschlagen(feld->text()) == 0) {
+    if ((art == 1 ? LehrerNachschlagen(feld->text()) : RaumNachschlagen(feld->text())) == 0) {
         cancel = true;
         KürzelListe();
         TextMarkieren(feld);
         return;
     }
     zustand_.GruppeMerken(s, g);
-    zustand_.Stunde(s).Raum[g] = feld->text();
-    DoppelPrüfen(g, true, true);
+    StundeSatz& stunde = zustand_.Stunde(s);
+    (art == 1 ? stunde.Lehrer[g] : stunde.Raum[g]) = feld->text();
+    if (!pruefen)
+        return;
+    DoppelPrüfen(g, true, art == 2);
     StundeZeigen(zustand_.AktStunde);
     cancel = Doppel;
 }
@@ -928,7 +907,7 @@ void FrmQtlPlan::cmdUG_Click(int i)
         if (o.art == 0) {
             Beschriftung* l = marke(o.gruppe, zustand_.AktStunde);
             const QString neu = MarkeUmschalten(l->text(), QString::fromLatin1(buchstaben[i]));
-            markeSetzen(l, neu);
+            MarkeZeigen(l, neu);
             zustand_.Stunde(zustand_.AktStunde).UG[o.gruppe] = Auffuellen(neu);
         }
     }

@@ -124,6 +124,8 @@ private:
     void tbFach_Validate(int g, int s, bool& cancel);
     void tbLehrer_Validate(int g, int s, bool& cancel);
     void tbRaum_Validate(int g, int s, bool& cancel);
+    // Teacher (art 1) or room (2): looked up, stored, and with `pruefen` tested for double bookings.
+    void lehrerOderRaumPruefen(int art, int g, int s, bool pruefen, bool& cancel);
     void ohneFach_LostFocus(int art, int g, int s);
 
     void scrKlassen_Change();

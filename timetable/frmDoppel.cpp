@@ -4,35 +4,19 @@
 #include "core/Textroutinen.h"
 #include "platform/Fensterhilfen.h"
 #include "timetable/FrmQtlPlan.h"
+#include "timetable/Planansicht.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
 
 using namespace Planregeln;
+using namespace Planansicht;
 
 namespace {
 
-const QColor hellrot(0xFF, 0x80, 0x80);
-const QColor gelb(0xFF, 0xFF, 0x00);
-const QColor weiss(0xFF, 0xFF, 0xFF);
-const QColor gruen(0x00, 0xC0, 0x00);
 const QColor gruppenFarbe(0xFF, 0xE0, 0xC0);
 const QColor grund(0x80, 0x40, 0x00);
-
-void hintergrund(QWidget* w, const QColor& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(w->backgroundRole(), farbe);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void markeZeigen(Beschriftung* l, const QString& marke)
-{
-    l->setText(IstLeer(marke) ? QStringLiteral(" ") : Trimmen(marke));
-    hintergrund(l, IstLeer(marke) ? weiss : gelb);
-}
 
 } // namespace
 
@@ -41,7 +25,7 @@ frmDoppel::frmDoppel(FrmQtlPlan* editor, const Doppelpruefung::Ergebnis& fund, i
 {
     setWindowFlag(Qt::FramelessWindowHint);
     setGeometry(0, 0, 385, 268);
-    hintergrund(this, grund);
+    Hintergrund(this, grund);
     QFont schrift = font();
     schrift.setPointSize(8);
     setFont(schrift);
@@ -58,7 +42,7 @@ frmDoppel::frmDoppel(FrmQtlPlan* editor, const Doppelpruefung::Ergebnis& fund, i
         tbStunde(1)->setText(e.Fach);
         tbStunde(2)->setText(e.Lehrer);
         tbStunde(3)->setText(e.Raum);
-        markeZeigen(lbUG, e.UG);
+        MarkeZeigen(lbUG, e.UG);
         lbKlasse->setText(QLatin1Char(' ') + z.AktKlasse().Kurz);
     });
     LehrerGeaendert = false;
@@ -126,12 +110,12 @@ void frmDoppel::steuerelementeAnlegen()
         QLabel* namen = lbNamen.laden(z, f);
         namen->setGeometry(8, 16, f->width() - 16, 14);
         namen->setText(QString::fromUtf8(zeile.titel));
-        hintergrund(namen, gruen);
+        Hintergrund(namen, Gruen);
         *zeile.gruppe = new QLabel(f);
         steuer(*zeile.gruppe, zeile.gruppenName);
         (*zeile.gruppe)->setGeometry(8, 32, 21, 19);
         (*zeile.gruppe)->setAlignment(Qt::AlignCenter);
-        hintergrund(*zeile.gruppe, gruppenFarbe);
+        Hintergrund(*zeile.gruppe, gruppenFarbe);
         const int links[3] = {28, 76, 116};
         for (int i = 1; i <= 3; ++i) {
             QLineEdit* box = zeile.boxen->laden(i, f);
@@ -147,14 +131,14 @@ void frmDoppel::steuerelementeAnlegen()
         steuer(*zeile.ug, zeile.ugName);
         (*zeile.ug)->setGeometry(68, 33, 9, 17);
         (*zeile.ug)->setAlignment(Qt::AlignCenter);
-        hintergrund(*zeile.ug, weiss);
+        Hintergrund(*zeile.ug, Weiss);
         *zeile.klasse = new QLabel(f);
         steuer(*zeile.klasse, zeile.klassenName);
         (*zeile.klasse)->setGeometry(156, 32, zeile.klassenBreite, 19);
-        hintergrund(*zeile.klasse, weiss);
+        Hintergrund(*zeile.klasse, Weiss);
     }
-    hintergrund(tbLDoppel(2), hellrot);
-    hintergrund(tbRDoppel(3), hellrot);
+    Hintergrund(tbLDoppel(2), Hellrot);
+    Hintergrund(tbRDoppel(3), Hellrot);
 
     Image1 = new QLabel(fraEingabekontrolle);
     steuer(Image1, QStringLiteral("Image1"));
@@ -165,7 +149,7 @@ void frmDoppel::steuerelementeAnlegen()
     lbKOntrolle->setGeometry(40, 20, 125, 33);
     lbKOntrolle->setAlignment(Qt::AlignCenter);
     lbKOntrolle->setWordWrap(true);
-    hintergrund(lbKOntrolle, weiss);
+    Hintergrund(lbKOntrolle, Weiss);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
@@ -236,9 +220,9 @@ void frmDoppel::rahmenFuellen(bool lehrer, const Doppelpruefung::Rahmen& r)
     boxen(2)->setText(r.eintrag.Lehrer);
     boxen(3)->setText(r.eintrag.Raum);
     if (!r.ug.isEmpty())
-        markeZeigen(ug, lehrer ? r.ug : r.ug.left(1));
+        MarkeZeigen(ug, lehrer ? r.ug : r.ug.left(1));
     (lehrer ? lbKlasseLDoppel : lbKlasseRDoppel)->setText(r.klassen);
-    hintergrund(tbStunde(lehrer ? 2 : 3), hellrot);
+    Hintergrund(tbStunde(lehrer ? 2 : 3), Hellrot);
     (lehrer ? lehrerGezeigt_ : raumGezeigt_) = eintragDes(boxen, ug);
 }
 
@@ -345,7 +329,7 @@ void frmDoppel::cmdAktion_Click(int i)
             Steuerfeld<QLineEdit>& boxen = lehrer ? tbLDoppel : tbRDoppel;
             for (int b = 1; b <= 3; ++b)
                 boxen(b)->setText(QStringLiteral("    "));
-            markeZeigen(lehrer ? lbUGLDoppel : lbUGRDoppel, QString());
+            MarkeZeigen(lehrer ? lbUGLDoppel : lbUGRDoppel, QString());
             (lehrer ? LehrerGeaendert : RaumGeaendert) = true;
         }
         fertigFrei();
@@ -356,7 +340,7 @@ void frmDoppel::cmdAktion_Click(int i)
         sperren();
         for (int b = 1; b <= 3; ++b)
             tbStunde(b)->setText(QStringLiteral("    "));
-        markeZeigen(lbUG, QString());
+        MarkeZeigen(lbUG, QString());
         z.EintragAendern(z.AktKlassenNr, z.AktStunde, GrpKl, LeererEintrag(), AlleFelder);
         fertigFrei();
         cmdAktion(4)->setFocus();
@@ -374,7 +358,7 @@ void frmDoppel::cmdUG_Click(int i)
     if (EingabeModus == 1) {
         if (IstLeer(tbStunde(1)->text()))
             return;
-        markeZeigen(lbUG, MarkeUmschalten(lbUG->text(), buchstabe));
+        MarkeZeigen(lbUG, MarkeUmschalten(lbUG->text(), buchstabe));
         Eintrag e;
         e.UG = lbUG->text();
         z.EintragAendern(z.AktKlassenNr, z.AktStunde, GrpKl, e, FeldUG);
@@ -385,7 +369,7 @@ void frmDoppel::cmdUG_Click(int i)
             return;
         const bool lehrer = fach == tbLDoppel(1);
         Beschriftung* ug = lehrer ? lbUGLDoppel : lbUGRDoppel;
-        markeZeigen(ug, MarkeUmschalten(ug->text(), buchstabe));
+        MarkeZeigen(ug, MarkeUmschalten(ug->text(), buchstabe));
         (lehrer ? LehrerGeaendert : RaumGeaendert) = true;
         fach->setFocus();
     }

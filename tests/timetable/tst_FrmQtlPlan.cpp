@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QtTest>
 
+using Testhilfen::fokusName;
 using Testhilfen::Stundenplan;
 using namespace Qt::StringLiterals;
 
@@ -46,11 +47,6 @@ void tasten(QWidget* w, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
-}
-
-QString fokusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
 // Slot s, group g of record n as the class file holds it: "subject/teacher/room/mark", trimmed.
@@ -116,13 +112,7 @@ class TestFrmQtlPlan : public QObject
         QCOMPARE(fokusName(), u"tbKlasse"_s);
     }
 
-    QLineEdit* feld(const QString& name) const
-    {
-        auto* w = f_->findChild<QLineEdit*>(name);
-        if (!w)
-            qFatal("no field %s", qPrintable(name));
-        return w;
-    }
+    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
     // Enters the field (which selects its text), types over it and leaves it with Tab.
     void tippen(const QString& name, const QString& text)
     {
