@@ -403,8 +403,7 @@ void FrmHauptmenü::DatenSichern(bool einlesen)
         DateienKopieren(
             AblagePfad, DatenPfad,
             AufbewahrungsordnerBilden(ProgrammPfad + QStringLiteral("Ablage/"), QDateTime::currentDateTime()));
-        DateienAktualisieren();
-        DateienAktualisierenVorjahr();
+        BeschaedigteDateienMelden(DateienAktualisieren() + DateienAktualisierenVorjahr());
     } catch (...) {
         MsgBox(QStringLiteral("Beim Daten Sichern bzw. Einlesen ist ein Problem aufgetreten!") + Cr +
                    QStringLiteral("Bitte beachten Sie folgende Meldung:") + Cr + AusnahmeBeschreibung(),
@@ -455,10 +454,10 @@ void FrmHauptmenü::cmdÄndern_Click(int index)
     FehlerAbfangen(ort, [] { AlleDateienSchliessen(); });
     if (index == 0) {
         --SchuljahrVersatz;
-        FehlerAbfangen(ort, [] { DateienAktualisierenVorjahr(); });
+        FehlerAbfangen(ort, [] { BeschaedigteDateienMelden(DateienAktualisierenVorjahr()); });
     } else {
         ++SchuljahrVersatz;
-        FehlerAbfangen(ort, [] { DateienAktualisieren(); });
+        FehlerAbfangen(ort, [] { BeschaedigteDateienMelden(DateienAktualisieren()); });
     }
     Label1->setText(HauptmenueUeberschrift());
     FehlerAbfangen(ort, [] { DateinamenSetzen(); });

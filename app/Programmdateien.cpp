@@ -194,7 +194,7 @@ const Paare abkuerzungen = {{"A", "Altersermäßigung"},
 QByteArray fachdatei(const Paare& faecher)
 {
     QByteArray inhalt;
-    for (int n = 0; n < 50; ++n) {
+    for (int n = 0; n < FachSatz::Anzahl; ++n) {
         FachSatz f;
         FachLeeren(f, true);
         if (n < faecher.size()) {

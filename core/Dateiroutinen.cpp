@@ -1,14 +1,17 @@
 #include "core/Dateiroutinen.h"
 
 #include "core/Dialogdienst.h"
+#include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
+#include "core/Schreibzugriff.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
+#include <cerrno>
+#include <unistd.h>
 
 bool DateiVorhanden(const QString& pfad)
 {
@@ -114,14 +117,40 @@ QString DateinameAufloesen(const QString& pfad)
 
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt)
 {
+    DateiErsetzen(pfad, inhalt, DateinameAufloesen(pfad) + QStringLiteral(".velmora-neu"));
+}
+
+void DateiErsetzen(const QString& pfad, const QByteArray& inhalt, const QString& zwischendatei)
+{
     const QString ziel = DateinameAufloesen(pfad);
-    QSaveFile f(ziel);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
-        throw Laufzeitfehler(
-            Fehlernummer::Datentraeger,
-            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString()));
-    // Holders of the old file must reach the new one.
-    Satzdatei::alleFreigeben(ziel);
+    int fehler = SchreibenVerweigert(ziel);
+    QFile neu(zwischendatei);
+    if (fehler == 0) {
+        errno = 0;
+        // A full disk may let the writes pass and fail only the last flush, leaving an empty or
+        // cut file: the new content is flushed, counted and synced before it takes the old one's
+        // place.
+        const bool geschrieben = neu.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                                 neu.write(inhalt) == inhalt.size() && neu.flush() && neu.size() == inhalt.size() &&
+                                 ::fsync(neu.handle()) == 0;
+        fehler = errno;
+        neu.close();
+        if (geschrieben && neu.error() == QFileDevice::NoError && QFileInfo(zwischendatei).size() == inhalt.size()) {
+            try {
+                DateiUmbenennen(zwischendatei, ziel);
+            } catch (...) {
+                QFile::remove(zwischendatei);
+                throw;
+            }
+            // Holders of the old file must reach the new one.
+            Satzdatei::alleFreigeben(ziel);
+            return;
+        }
+    }
+    const QString systemText = neu.errorString();
+    if (QFileInfo(zwischendatei).isFile())
+        QFile::remove(zwischendatei);
+    SchreibfehlerMelden(ziel, fehler, systemText);
 }
 
 void DateienErsetzen(const QList<QPair<QString, QByteArray>>& dateien)

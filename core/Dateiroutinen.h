@@ -33,7 +33,10 @@ QString NullAbschneiden(const QString& text);
 QString DateinameAufloesen(const QString& pfad);
 // Writes a whole file beside its place and puts it there only when complete, so that a failure
 // leaves the old file (or none) as it was. Every open holder of the file then reaches the new one.
+// A refused or incomplete write (a full disk, a read-only folder) raises an error in German.
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt);
+// The same through a named file beside it, which is removed again when the write fails.
+void DateiErsetzen(const QString& pfad, const QByteArray& inhalt, const QString& zwischendatei);
 // Replaces several files as one change, each whole (DateiErsetzen) in the order given. When one
 // fails, those already replaced get their old content back (one that did not exist is removed
 // again) and the failure is passed on, so that all of them stay as they were.

@@ -4,11 +4,15 @@
 #include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
+#include "core/Schreibzugriff.h"
 #include "core/Schuljahr.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -19,6 +23,33 @@ void entfernen(const QStringList& dateien)
 {
     for (const QString& d : dateien)
         QFile::remove(d);
+}
+
+// The old files of the target stand under this ending while the new ones are put in place.
+const QString AltEndung = QStringLiteral(".velmora-alt");
+
+// Why the file at `pfad` cannot be replaced: something that is not a file stands there, or the
+// file or its folder is read-only. Empty when nothing is in the way.
+QString ersetzbarPruefen(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("Die Datei %1 kann nicht ersetzt werden: an ihrer Stelle steht ein Verzeichnis.")
+            .arg(QDir::toNativeSeparators(pfad));
+    int fehler = SchreibenVerweigert(pfad);
+    if (fehler == 0 && ((info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable()))
+        fehler = EACCES;
+    return fehler ? Schreibfehlertext(pfad, fehler) : QString();
+}
+
+// Puts an old file back in its place. A rename within one folder needs no room on the disk, so
+// this does not fail where the replacement did; should it still, the old file stays beside its
+// place under its ending and is not lost.
+void zuruecklegen(const QString& von, const QString& nach)
+{
+    std::error_code fehler;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
+                            std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
 }
 
 QString kopierfehler(const QString& von, const QString& nach, const QFile& f)
@@ -86,15 +117,27 @@ Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr,
     if (!ersetzte.isEmpty() && !ersetzenErlaubt(ersetzte))
         return ergebnis;
 
+    // Every target is checked before any is touched: one that cannot be replaced stops the run
+    // while the folder is still as it was.
+    for (const QString& pfad : zielpfade) {
+        const QString hindernis = ersetzbarPruefen(pfad);
+        if (!hindernis.isEmpty()) {
+            ergebnis.fehler = hindernis;
+            return ergebnis;
+        }
+    }
+
     QStringList neue;
     for (int i = 0; i < namen.size(); ++i) {
         const QString neu = zielpfade[i] + NeuEndung;
         QFile::remove(neu);
         QFile datei(von + namen[i]);
-        if (!datei.copy(neu)) {
+        const int verweigert = SchreibenVerweigert(neu);
+        if (verweigert || !datei.copy(neu)) {
             entfernen(neue);
             QFile::remove(neu);
-            ergebnis.fehler = kopierfehler(von + namen[i], nach, datei);
+            ergebnis.fehler =
+                verweigert ? Schreibfehlertext(neu, verweigert) : kopierfehler(von + namen[i], nach, datei);
             return ergebnis;
         }
         neue << neu;
@@ -118,14 +161,33 @@ Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr,
         ergebnis.aufbewahrt = ablage;
     }
 
-    for (int i = 0; i < namen.size(); ++i) {
-        try {
+    // Each old file steps aside under its own name before the new one takes its place, so
+    // that a replacement failing part-way can put back those already replaced: the year is
+    // then either wholly restored or wholly as it was.
+    QList<bool> beiseite;
+    try {
+        for (int i = 0; i < namen.size(); ++i) {
+            const bool vorhanden = QFileInfo(zielpfade[i]).isFile();
+            if (vorhanden)
+                DateiUmbenennen(zielpfade[i], zielpfade[i] + AltEndung);
+            beiseite << vorhanden;
             DateiUmbenennen(neue[i], zielpfade[i]);
-        } catch (const Laufzeitfehler& f) {
-            entfernen(neue.mid(i));
-            ergebnis.fehler = f.beschreibung();
-            return ergebnis;
         }
+    } catch (const Laufzeitfehler& f) {
+        for (int i = int(beiseite.size()) - 1; i >= 0; --i) {
+            QFile::remove(zielpfade[i]);
+            if (beiseite[i])
+                zuruecklegen(zielpfade[i] + AltEndung, zielpfade[i]);
+            Satzdatei::alleFreigeben(zielpfade[i]);
+        }
+        entfernen(neue);
+        ergebnis.fehler =
+            f.beschreibung() + QStringLiteral("\rDie Dateien des Schuljahres sind unverändert geblieben.");
+        return ergebnis;
+    }
+    for (int i = 0; i < namen.size(); ++i) {
+        if (beiseite[i])
+            QFile::remove(zielpfade[i] + AltEndung);
         // Holders of the replaced file reach the new one.
         Satzdatei::alleFreigeben(zielpfade[i]);
         ergebnis.kopiert << QFileInfo(zielpfade[i]).fileName();

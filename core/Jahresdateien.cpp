@@ -5,23 +5,18 @@
 #include "core/Programm.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
+#include "core/Schreibzugriff.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 namespace {
-
-constexpr int AnzahlKlassensaetze = 48;
-constexpr int AnzahlLehrersaetze = 75;
-constexpr int AnzahlRaumsaetze = 69;
-constexpr int AnzahlFachsaetze = 50;
-constexpr int AnzahlStufen = 11;
-constexpr int AnzahlZeiten = 11;
 
 [[noreturn]] void argumentFehler()
 {
@@ -40,31 +35,29 @@ Satzdatei quelleOeffnen(const QString& pfad, int laenge)
     return Satzdatei(DateinameAufloesen(pfad), laenge, Anlegen::BeimSchreiben);
 }
 
-// Record n of a source byte for byte; what the file lacks reads as the blank record.
-template <class S> QByteArray rohSatz(const Satzdatei& quelle, int n)
+// The records of a source, what it lacks read as blank records.
+template <class S> std::vector<S> quelleLesen(const QString& pfad, int anzahl = S::Anzahl)
 {
-    QByteArray bytes = quelle.lesen(n);
-    if (bytes.size() < S::Laenge) {
-        QByteArray voll = Satzcodec::inBytes(Satzcodec::leer<S>());
-        voll.replace(0, bytes.size(), bytes);
-        return voll;
-    }
-    return bytes;
+    return SaetzeLesen<S>(quelleOeffnen(pfad, S::Laenge), anzahl);
 }
 
-template <class S> QByteArray saetzeKopieren(const QString& quelle, int anzahl)
+template <class S> QByteArray alsBytes(const std::vector<S>& saetze)
 {
-    const Satzdatei q = quelleOeffnen(quelle, S::Laenge);
     QByteArray inhalt;
-    inhalt.reserve(anzahl * S::Laenge);
-    for (int n = 1; n <= anzahl; ++n)
-        inhalt += rohSatz<S>(q, n);
+    inhalt.reserve(qsizetype(saetze.size()) * S::Laenge);
+    for (const S& s : saetze)
+        inhalt += Satzcodec::inBytes(s);
     return inhalt;
 }
 
-template <class S> QByteArray saetzeWiederholen(const S& satz, int anzahl)
+template <class S> QByteArray saetzeKopieren(const QString& quelle, int anzahl = S::Anzahl)
 {
-    return Satzcodec::inBytes(satz).repeated(anzahl);
+    return alsBytes(quelleLesen<S>(quelle, anzahl));
+}
+
+template <class S> QByteArray saetzeWiederholen(const S& satz)
+{
+    return Satzcodec::inBytes(satz).repeated(S::Anzahl);
 }
 
 QString vorjahrPfad(const QString& art)
@@ -159,12 +152,11 @@ int16_t schulartdateiOeffnen(const QString& art, const QString& buchstaben, int 
 }
 
 // Copies a school type's file from the previous year, else from the template.
-template <class S>
-void schulartdateiAnlegen(const QString& art, const QString& buchstaben, const QString& vorlage, int anzahl)
+template <class S> void schulartdateiAnlegen(const QString& art, const QString& buchstaben, const QString& vorlage)
 {
     const QString& ziel = pfadVariable(art + buchstaben);
     const QString vorjahr = vorjahrPfad(art + buchstaben);
-    DateiErsetzen(ziel, saetzeKopieren<S>(quelleVorhanden(vorjahr) ? vorjahr : ProgrammPfad + vorlage, anzahl));
+    DateiErsetzen(ziel, saetzeKopieren<S>(quelleVorhanden(vorjahr) ? vorjahr : ProgrammPfad + vorlage));
 }
 
 } // namespace
@@ -257,66 +249,47 @@ void KlassendateiAnlegen()
 {
     anlegenMelden(QStringLiteral("Für dieses Schuljahr ist noch keine Klassendatei angelegt!"),
                   QStringLiteral("Es wird versucht die Klassen vom letzten Schuljahr zu übernehmen,"));
-    QByteArray inhalt;
-    inhalt.reserve(AnzahlKlassensaetze * KlasseSatz::Laenge);
     const QString vorjahr = vorjahrPfad(QStringLiteral("DAT"));
+    std::vector<KlasseSatz> klassen;
     if (quelleVorhanden(vorjahr)) {
-        const Satzdatei quelle = quelleOeffnen(vorjahr, KlasseSatz::Laenge);
-        for (int n = 1; n <= AnzahlKlassensaetze; ++n) {
-            KlasseSatz satz = quelle.lesen<KlasseSatz>(n);
+        klassen = quelleLesen<KlasseSatz>(vorjahr);
+        for (KlasseSatz& satz : klassen)
             KlasseNeuesJahr(satz, false);
-            // A previous file cut short must not cost the year its working-group records.
-            if (n > 46 && IstLeer(satz.Kurz))
-                satz = arbeitsgemeinschaft(n == 47 ? AGKl : AgK2);
-            inhalt += Satzcodec::inBytes(satz);
-        }
     } else {
         KlasseSatz leer;
         KlasseNeuesJahr(leer, true);
-        inhalt = saetzeWiederholen(leer, 46);
-        inhalt += Satzcodec::inBytes(arbeitsgemeinschaft(AGKl));
-        inhalt += Satzcodec::inBytes(arbeitsgemeinschaft(AgK2));
+        klassen.assign(KlasseSatz::Anzahl, leer);
     }
-    DateiErsetzen(PfadDAT, inhalt);
+    // A previous file cut short must not cost the year its working-group records.
+    for (int n = KlasseSatz::Klassenzeilen + 1; n <= KlasseSatz::Anzahl; ++n)
+        if (IstLeer(klassen[size_t(n - 1)].Kurz))
+            klassen[size_t(n - 1)] = arbeitsgemeinschaft(n == KlasseSatz::Klassenzeilen + 1 ? AGKl : AgK2);
+    DateiErsetzen(PfadDAT, alsBytes(klassen));
 }
 
 void LehrerdateiAnlegen()
 {
     anlegenMelden(QStringLiteral("Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!"),
                   QStringLiteral("Es wird versucht die Lehrer vom letzten Schuljahr zu übernehmen,"));
-    QByteArray inhalt;
-    inhalt.reserve(AnzahlLehrersaetze * LehrerSatz::Laenge);
     const QString vorjahr = vorjahrPfad(QStringLiteral("LEH"));
+    std::vector<LehrerSatz> lehrer;
     if (quelleVorhanden(vorjahr)) {
-        const Satzdatei quelle = quelleOeffnen(vorjahr, LehrerSatz::Laenge);
-        for (int n = 1; n <= AnzahlLehrersaetze; ++n) {
-            LehrerSatz satz = quelle.lesen<LehrerSatz>(n);
+        lehrer = quelleLesen<LehrerSatz>(vorjahr);
+        for (LehrerSatz& satz : lehrer)
             LehrerNeuesJahr(satz, false, Profil.Schulart);
-            inhalt += Satzcodec::inBytes(satz);
-        }
     } else {
         LehrerSatz leer;
         LehrerNeuesJahr(leer, true, Profil.Schulart);
-        inhalt = saetzeWiederholen(leer, AnzahlLehrersaetze);
+        lehrer.assign(LehrerSatz::Anzahl, leer);
     }
-    DateiErsetzen(PfadLEH, inhalt);
+    DateiErsetzen(PfadLEH, alsBytes(lehrer));
 }
 
 void LABDateiAnlegen()
 {
-    QByteArray inhalt;
     const QString vorjahr = vorjahrPfad(QStringLiteral("LAB"));
-    if (quelleVorhanden(vorjahr)) {
-        const Satzdatei quelle = quelleOeffnen(vorjahr, AbgangSatz::Laenge);
-        // Complete records only; a cut-off tail ends the archive.
-        for (int n = 1;; ++n) {
-            const QByteArray satz = quelle.lesen(n);
-            if (satz.size() < AbgangSatz::Laenge)
-                break;
-            inhalt += satz;
-        }
-    }
-    DateiErsetzen(PfadLAB, inhalt);
+    // Complete records only; a cut-off tail ends the archive.
+    DateiErsetzen(PfadLAB, quelleVorhanden(vorjahr) ? saetzeKopieren<AbgangSatz>(vorjahr, AlleSaetze) : QByteArray());
 }
 
 void LAWDateiAnlegen()
@@ -327,48 +300,48 @@ void LAWDateiAnlegen()
         DateiUmbenennen(alt, PfadLAW);
         return;
     }
-    DateiErsetzen(PfadLAW, saetzeWiederholen(Satzcodec::leer<AbwesenheitSatz>(), AnzahlLehrersaetze));
+    DateiErsetzen(PfadLAW, saetzeWiederholen(Satzcodec::leer<AbwesenheitSatz>()));
 }
 
 void RaumdateiAnlegen()
 {
     const QString vorjahr = vorjahrPfad(QStringLiteral("RAU"));
     if (quelleVorhanden(vorjahr)) {
-        DateiErsetzen(PfadRAU, saetzeKopieren<RaumSatz>(vorjahr, AnzahlRaumsaetze));
+        DateiErsetzen(PfadRAU, saetzeKopieren<RaumSatz>(vorjahr));
         return;
     }
     RaumSatz leer;
     RaumNeuesJahr(leer, true);
-    DateiErsetzen(PfadRAU, saetzeWiederholen(leer, AnzahlRaumsaetze));
+    DateiErsetzen(PfadRAU, saetzeWiederholen(leer));
 }
 
 void ZeitdateiAnlegen()
 {
     const QString vorjahr = vorjahrPfad(QStringLiteral("ZEIT"));
     if (quelleVorhanden(PfadZEITAlt))
-        DateiErsetzen(PfadZEIT, saetzeKopieren<ZeitSatz>(PfadZEITAlt, AnzahlZeiten));
+        DateiErsetzen(PfadZEIT, saetzeKopieren<ZeitSatz>(PfadZEITAlt));
     else if (quelleVorhanden(vorjahr))
-        DateiErsetzen(PfadZEIT, saetzeKopieren<ZeitSatz>(vorjahr, AnzahlZeiten));
+        DateiErsetzen(PfadZEIT, saetzeKopieren<ZeitSatz>(vorjahr));
     else
-        DateiErsetzen(PfadZEIT, saetzeWiederholen(ZeitNeu(), AnzahlZeiten));
+        DateiErsetzen(PfadZEIT, saetzeWiederholen(ZeitNeu()));
 }
 
 void FachdateiAnlegen(const QString& buchstaben)
 {
     schulartdateiAnlegen<FachSatz>(QStringLiteral("F"), buchstaben,
-                                   QStringLiteral("F") + buchstaben + QStringLiteral("Standard.PVQ"), AnzahlFachsaetze);
+                                   QStringLiteral("F") + buchstaben + QStringLiteral("Standard.PVQ"));
 }
 
 void StundentafelAnlegen(const QString& buchstaben)
 {
-    schulartdateiAnlegen<StundentafelSatz>(
-        QStringLiteral("ST"), buchstaben, QStringLiteral("STaKon") + buchstaben + QStringLiteral(".PVQ"), AnzahlStufen);
+    schulartdateiAnlegen<StundentafelSatz>(QStringLiteral("ST"), buchstaben,
+                                           QStringLiteral("STaKon") + buchstaben + QStringLiteral(".PVQ"));
 }
 
 void KontingentdateiAnlegen(const QString& buchstaben)
 {
     schulartdateiAnlegen<StundentafelSatz>(QStringLiteral("STKon"), buchstaben,
-                                           QStringLiteral("STa") + buchstaben + QStringLiteral(".PVQ"), AnzahlStufen);
+                                           QStringLiteral("STa") + buchstaben + QStringLiteral(".PVQ"));
 }
 
 void PlanungsdateiAnlegen(const QString& buchstaben)
@@ -377,7 +350,7 @@ void PlanungsdateiAnlegen(const QString& buchstaben)
     const QString& ziel = pfadVariable(art);
     const QString vorjahr = vorjahrPfad(art);
     if (quelleVorhanden(vorjahr))
-        DateiErsetzen(ziel, saetzeKopieren<LehrerbedarfSatz>(vorjahr, 1));
+        DateiErsetzen(ziel, saetzeKopieren<LehrerbedarfSatz>(vorjahr));
     else
         DateiErsetzen(ziel, Satzcodec::inBytes(LehrerbedarfNeu()));
 }
@@ -394,10 +367,18 @@ void DateinummernLoeschen()
 
 void DateiUmbenennen(const QString& von, const QString& nach)
 {
+    int verweigert = SchreibenVerweigert(nach);
+    if (verweigert == 0)
+        verweigert = SchreibenVerweigert(von);
+    if (verweigert)
+        SchreibfehlerMelden(nach, verweigert);
     std::error_code fehler;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
                             std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
-    if (fehler)
+    if (fehler) {
+        if (fehler.value() == EACCES || fehler.value() == EROFS || fehler.value() == EPERM)
+            SchreibfehlerMelden(nach, fehler.value());
         throw Laufzeitfehler(Fehlernummer::Zugriff, QStringLiteral("Die Datei %1 konnte nicht umbenannt werden: %2")
                                                         .arg(von, QString::fromLocal8Bit(fehler.message())));
+    }
 }

@@ -14,8 +14,6 @@ int16_t AktGruppe = 0;
 
 namespace {
 
-constexpr int letzteKlasse = 46;
-
 bool gelistet(const DoppelListe& liste, int klasse, int gruppe)
 {
     for (int spalte = 1; spalte <= 10; ++spalte)
@@ -43,7 +41,7 @@ Konflikt KonfliktSuchen(const std::vector<KlasseSatz>& klassen, const QString& k
                         int16_t modus, const Planstelle& stelle, const DoppelListe& lehrerDoppel,
                         const DoppelListe& raumDoppel)
 {
-    const int anzahl = std::min<int>(letzteKlasse, int(klassen.size()));
+    const int anzahl = std::min<int>(KlasseSatz::Klassenzeilen, int(klassen.size()));
     for (int k = 1; k <= anzahl; ++k) {
         const KlasseSatz& klasse = klassen[size_t(k - 1)];
         const StundeSatz& stunde = klasse.Stunde[stelle.stunde];
@@ -81,9 +79,5 @@ bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, con
 
 bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, int16_t klassendatei)
 {
-    std::vector<KlasseSatz> klassen;
-    klassen.reserve(letzteKlasse);
-    for (int k = 1; k <= letzteKlasse; ++k)
-        klassen.push_back(SatzLesen<KlasseSatz>(klassendatei, k));
-    return SchonVerplant(kuerzel, ug, modus, klassen);
+    return SchonVerplant(kuerzel, ug, modus, SaetzeLesen<KlasseSatz>(klassendatei, KlasseSatz::Klassenzeilen));
 }

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int anzahlKlassensaetze = 48;
-constexpr int letzteKlasse = 46;
-constexpr int anzahlLehrersaetze = 75;
-
 // The progress window, closed on every way out.
 struct Fortschritt
 {
@@ -71,7 +67,7 @@ public:
     // An assignment row: the school type of the class it names, else the teacher's.
     int16_t zeile(const LehrerSatz& l, const QString& klassenKurz) const
     {
-        const int n = std::min<int>(letzteKlasse, int(klassen_.size()));
+        const int n = std::min<int>(KlasseSatz::Klassenzeilen, int(klassen_.size()));
         for (int i = 0; i < n; ++i)
             if (TextVergleich(klassen_[size_t(i)].Kurz, klassenKurz) == 1)
                 return klasse(klassen_[size_t(i)]);
@@ -87,7 +83,7 @@ void klassenErsetzen(const Ersetzer& e, int16_t modus, int16_t schulart, std::ve
                      const std::vector<LehrerSatz>& lehrer, Fortschritt& fortschritt, Umbenennung& ergebnis)
 {
     const Schularten arten(klassen, lehrer);
-    const int n = std::min<int>(anzahlKlassensaetze, int(klassen.size()));
+    const int n = std::min<int>(KlasseSatz::Anzahl, int(klassen.size()));
     for (int nr = 1; nr <= n; ++nr) {
         fortschritt.wert(nr);
         KlasseSatz& k = klassen[size_t(nr - 1)];
@@ -98,14 +94,14 @@ void klassenErsetzen(const Ersetzer& e, int16_t modus, int16_t schulart, std::ve
         } else if (modus == 3) {
             geaendert |= e.ersetzen(k.KlRaum);
         }
-        const bool klasseDerSchulart = modus == 1 && nr <= letzteKlasse && arten.klasse(k) == schulart;
+        const bool klasseDerSchulart = modus == 1 && nr <= KlasseSatz::Klassenzeilen && arten.klasse(k) == schulart;
         for (StundeSatz& s : k.Stunde) {
             for (int g = 1; g <= 6; ++g) {
                 if (modus == 2) {
                     geaendert |= e.ersetzen(s.Lehrer[g]);
                 } else if (modus == 3) {
                     geaendert |= e.ersetzen(s.Raum[g]);
-                } else if (nr <= letzteKlasse) {
+                } else if (nr <= KlasseSatz::Klassenzeilen) {
                     if (klasseDerSchulart)
                         geaendert |= e.ersetzen(s.Fach[g]);
                 } else if (arten.arbeitsgruppe(k, s.Lehrer[g]) == schulart) {
@@ -122,7 +118,7 @@ void lehrerErsetzen(const Ersetzer& e, int16_t modus, int16_t schulart, const st
                     std::vector<LehrerSatz>& lehrer, Fortschritt& fortschritt, Umbenennung& ergebnis)
 {
     const Schularten arten(klassen, lehrer);
-    const int n = std::min<int>(anzahlLehrersaetze, int(lehrer.size()));
+    const int n = std::min<int>(LehrerSatz::Anzahl, int(lehrer.size()));
     for (int nr = 1; nr <= n; ++nr) {
         fortschritt.wert(nr);
         LehrerSatz& l = lehrer[size_t(nr - 1)];
@@ -156,12 +152,12 @@ Umbenennung KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int
     alt = Trimmen(alt);
     if (alt.isEmpty())
         return ergebnis;
-    Fortschritt fortschritt(modus == 4 ? anzahlLehrersaetze : anzahlKlassensaetze);
+    Fortschritt fortschritt(modus == 4 ? LehrerSatz::Anzahl : KlasseSatz::Anzahl);
     const Ersetzer e(alt, neu);
     if (modus >= 1 && modus <= 3)
         klassenErsetzen(e, modus, schulart, klassen, lehrer, fortschritt, ergebnis);
     if (modus == 1)
-        fortschritt.bereich(anzahlLehrersaetze);
+        fortschritt.bereich(LehrerSatz::Anzahl);
     if (modus == 1 || modus == 4)
         lehrerErsetzen(e, modus, schulart, klassen, lehrer, fortschritt, ergebnis);
     return ergebnis;
@@ -176,11 +172,9 @@ void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t sc
     std::vector<KlasseSatz> klassen;
     std::vector<LehrerSatz> lehrer;
     if (modus >= 1 && modus <= 3)
-        for (int nr = 1; nr <= anzahlKlassensaetze; ++nr)
-            klassen.push_back(SatzLesen<KlasseSatz>(klassendatei, nr));
+        klassen = SaetzeLesen<KlasseSatz>(klassendatei);
     if (modus == 1 || modus == 4)
-        for (int nr = 1; nr <= anzahlLehrersaetze; ++nr)
-            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerdatei, nr));
+        lehrer = SaetzeLesen<LehrerSatz>(lehrerdatei);
 
     const Umbenennung geaendert = KuerzelErsetzen(alt, neu, modus, schulart, klassen, lehrer);
 

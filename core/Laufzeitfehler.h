@@ -29,6 +29,8 @@ constexpr int Typenkonflikt = 13;
 constexpr int DateiNichtGefunden = 53;
 constexpr int DateiNichtGeoeffnet = 52;
 constexpr int Datentraeger = 57;
+constexpr int DatentraegerVoll = 61;
+constexpr int ZugriffVerweigert = 70;
 constexpr int PfadNichtGefunden = 76;
 constexpr int Zugriff = 75;
 } // namespace Fehlernummer

@@ -16,9 +16,9 @@ namespace {
 
 constexpr int anzahlZeilen = 20;
 constexpr int maxKopplung = 6;
-constexpr int letzteKlasse = 46;
-constexpr int agKlasse1 = 47;
-constexpr int agKlasse2 = 48;
+constexpr int letzteKlasse = KlasseSatz::Klassenzeilen;
+constexpr int agKlasse1 = KlasseSatz::Klassenzeilen + 1;
+constexpr int agKlasse2 = KlasseSatz::Anzahl;
 
 const QString leer4 = QStringLiteral("    ");
 const QString alleBenutzt = QStringLiteral("      ");

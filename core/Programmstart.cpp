@@ -180,7 +180,6 @@ bool ProgrammStarten(const QString& programmordner)
     Graueinfaerbung = true;
     SchuljahrVersatz = 0;
     DateinamenSetzen();
-    DateienAktualisieren();
-    DateienAktualisierenVorjahr();
+    BeschaedigteDateienMelden(DateienAktualisieren() + DateienAktualisierenVorjahr());
     return true;
 }

@@ -25,10 +25,13 @@ struct StundeSatz
     bool operator==(const StundeSatz&) const = default;
 };
 
-// Class file DAT: 48 records, 47 and 48 the working-group classes "AGKl" and "AgK2".
+// Class file DAT: records 1 to 46 the class rows, 47 and 48 the working-group classes "AGKl"
+// and "AgK2".
 struct KlasseSatz
 {
     static constexpr int Laenge = 5312;
+    static constexpr int Anzahl = 48;
+    static constexpr int Klassenzeilen = 46;
     QString Kurz, KlLehrer, KlRaum, Schueler, Jungen, Maedchen, KlStufe, Schulart, Vertreter, Reserve;
     Feld<StundeSatz, 1, 55> Stunde;
 
@@ -111,10 +114,11 @@ struct LehrauftragSatz
     bool operator==(const LehrauftragSatz&) const = default;
 };
 
-// Teacher file LEH: 75 records.
+// Teacher file LEH.
 struct LehrerSatz
 {
     static constexpr int Laenge = 1967;
+    static constexpr int Anzahl = 75;
     QString Kurz, Anrede, Name, Geburtsname, Schulart, Personalnummer, Titel;
     DeputatSatz Deputat;
     ErmaessigungSatz Ermaessigung;
@@ -158,6 +162,7 @@ struct LehrerSatz
 struct AbwesenheitSatz
 {
     static constexpr int Laenge = 1775;
+    static constexpr int Anzahl = LehrerSatz::Anzahl;
     Feld<QString, 1, 25> Beginn;
     Feld<QString, 1, 25> Ende;
     Feld<QString, 1, 25> Grund;
@@ -173,7 +178,8 @@ struct AbwesenheitSatz
     bool operator==(const AbwesenheitSatz&) const = default;
 };
 
-// Archive of leavers LAB (and "Abgang.tmp"): read and written in sequence.
+// Archive of leavers LAB (and "Abgang.tmp"): read and written in sequence, as many records as
+// it holds.
 struct AbgangSatz
 {
     static constexpr int Laenge = 3742;
@@ -188,10 +194,11 @@ struct AbgangSatz
     bool operator==(const AbgangSatz&) const = default;
 };
 
-// Room file RAU: 69 records.
+// Room file RAU.
 struct RaumSatz
 {
     static constexpr int Laenge = 24;
+    static constexpr int Anzahl = 69;
     QString Kurz, Bezeichnung;
 
     template <class V> void felder(V& v)
@@ -202,10 +209,11 @@ struct RaumSatz
     bool operator==(const RaumSatz&) const = default;
 };
 
-// Subject files FRS, FHS, FFS, FGS and the standard subject files: 50 records.
+// Subject files FRS, FHS, FFS, FGS and the standard subject files.
 struct FachSatz
 {
     static constexpr int Laenge = 52;
+    static constexpr int Anzahl = 50;
     QString Kurz, Name, Folge1, Faktor, Kennung, Folge2, Folge3, Text;
 
     template <class V> void felder(V& v)
@@ -226,6 +234,7 @@ struct FachSatz
 struct FachSatzAlt
 {
     static constexpr int Laenge = 28;
+    static constexpr int Anzahl = FachSatz::Anzahl;
     QString Kurz, Name, Folge1, Faktor, Kennung;
 
     template <class V> void felder(V& v)
@@ -239,10 +248,11 @@ struct FachSatzAlt
     bool operator==(const FachSatzAlt&) const = default;
 };
 
-// Lesson times ZEIT: 11 records, 11 the midday period.
+// Lesson times ZEIT: record 11 the midday period.
 struct ZeitSatz
 {
     static constexpr int Laenge = 10;
+    static constexpr int Anzahl = 11;
     QString Beginn, Ende;
 
     template <class V> void felder(V& v)
@@ -253,10 +263,11 @@ struct ZeitSatz
     bool operator==(const ZeitSatz&) const = default;
 };
 
-// Hour tables ST.. and STKon..: 11 records, record n = class level n - 1.
+// Hour tables ST.. and STKon..: record n = class level n - 1.
 struct StundentafelSatz
 {
     static constexpr int Laenge = 780;
+    static constexpr int Anzahl = 11;
     Feld<float, 1, 30> FachNr;
     Feld<float, 1, 30> Stunden;
     Feld<float, 1, 30> Bisher;
@@ -278,6 +289,7 @@ struct StundentafelSatz
 struct StundentafelSatzAlt
 {
     static constexpr int Laenge = 168;
+    static constexpr int Anzahl = StundentafelSatz::Anzahl;
     Feld<float, 1, 21> FachNr;
     Feld<float, 1, 21> Stunden;
 
@@ -289,10 +301,11 @@ struct StundentafelSatzAlt
     bool operator==(const StundentafelSatzAlt&) const = default;
 };
 
-// Teacher-demand sheets PL..: one record of 2032 bytes.
+// Teacher-demand sheets PL..: one record.
 struct LehrerbedarfSatz
 {
     static constexpr int Laenge = 2032;
+    static constexpr int Anzahl = 1;
     Feld2<float, 0, 15, 0, 19> Werte;
     Feld2<float, 0, 30, 0, 5> Fachwerte;
     double Stichtag = 0;
@@ -306,10 +319,11 @@ struct LehrerbedarfSatz
     bool operator==(const LehrerbedarfSatz&) const = default;
 };
 
-// Reduction codes "Abkuerz.PVQ" in the program directory: 26 records, only read.
+// Reduction codes "Abkuerz.PVQ" in the program directory, only read.
 struct AbkuerzungSatz
 {
     static constexpr int Laenge = 42;
+    static constexpr int Anzahl = 26;
     QString Code, Text;
 
     template <class V> void felder(V& v)
@@ -321,7 +335,7 @@ struct AbkuerzungSatz
 };
 
 // One cell of the assignment-plan file LAP: class row r, subject column c is record
-// (r - 1) * ProfilZahl + c.
+// (r - 1) * ProfilZahl + c; the file holds as many cells as have been written.
 struct LehrauftragsplanSatz
 {
     static constexpr int Laenge = 16;

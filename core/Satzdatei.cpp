@@ -1,7 +1,11 @@
 #include "core/Satzdatei.h"
 
+#include "core/Dateiroutinen.h"
+#include "core/Schreibzugriff.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -32,8 +36,10 @@ Satzdatei::Satzdatei(QString pfad, int satzlaenge, Anlegen anlegen)
 {
     if (satzlaenge_ <= 0)
         throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Ungültige Satzlänge"));
+    // An existing file is only read until the first write, so that a year on a read-only share
+    // can still be viewed; a missing one is created at once.
     if (anlegen_ == Anlegen::Sofort)
-        datei(true);
+        datei(!QFileInfo::exists(pfad_));
     lebende().insert(this);
 }
 
@@ -52,15 +58,22 @@ void Satzdatei::alleFreigeben(const QString& pfad)
 
 QFile& Satzdatei::datei(bool zumSchreiben) const
 {
-    if (datei_ && datei_->isOpen())
+    if (datei_ && datei_->isOpen() && (!zumSchreiben || datei_->isWritable()))
         return *datei_;
     datei_ = std::make_unique<QFile>(pfad_);
-    if (!zumSchreiben && !QFileInfo::exists(pfad_))
-        return *datei_; // stays closed: reads as empty
-    if (!datei_->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        // A file we may only read still serves reads.
-        if (zumSchreiben || !datei_->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!zumSchreiben) {
+        if (QFileInfo::exists(pfad_) && !datei_->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             dateiFehler(*datei_);
+        return *datei_; // a missing file stays closed and reads as empty
+    }
+    if (const int verweigert = SchreibenVerweigert(pfad_))
+        SchreibfehlerMelden(pfad_, verweigert);
+    errno = 0;
+    if (!datei_->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        const int fehler = errno;
+        if (QFileInfo::exists(QFileInfo(pfad_).absolutePath()))
+            SchreibfehlerMelden(pfad_, fehler, datei_->errorString());
+        dateiFehler(*datei_);
     }
     return *datei_;
 }
@@ -91,13 +104,10 @@ QByteArray Satzdatei::lesen(int satznr) const
 void Satzdatei::schreiben(int satznr, const QByteArray& bytes)
 {
     pruefen(satznr);
-    QFile& f = datei(true);
     QByteArray satz = bytes.left(satzlaenge_);
     if (satz.size() < satzlaenge_)
         satz.append(QByteArray(satzlaenge_ - satz.size(), ' '));
-    const qint64 pos = qint64(satznr - 1) * satzlaenge_;
-    if (!f.seek(pos) || f.write(satz) != satz.size())
-        dateiFehler(f);
+    schreibenAb(qint64(satznr - 1) * satzlaenge_, satz);
 }
 
 void Satzdatei::lueckeFuellen(int satznr, const QByteArray& leerBild)
@@ -110,9 +120,24 @@ void Satzdatei::lueckeFuellen(int satznr, const QByteArray& leerBild)
     QByteArray fuellung(beginn - ende, Qt::Uninitialized);
     for (qint64 p = ende; p < beginn; ++p)
         fuellung[p - ende] = leerBild[p % satzlaenge_];
+    schreibenAb(ende, fuellung);
+}
+
+void Satzdatei::schreibenAb(qint64 pos, const QByteArray& bytes)
+{
     QFile& f = datei(true);
-    if (!f.seek(ende) || f.write(fuellung) != fuellung.size())
-        dateiFehler(f);
+    int fehler = SchreibenVerweigert(pfad_);
+    if (fehler == 0) {
+        const qint64 vorher = f.size();
+        errno = 0;
+        if (f.seek(pos) && f.write(bytes) == bytes.size())
+            return;
+        fehler = errno;
+        // A write that failed part-way (a full disk) must not leave a cut-off record at the end.
+        if (f.size() > vorher)
+            f.resize(vorher);
+    }
+    SchreibfehlerMelden(pfad_, fehler, f.errorString());
 }
 
 qint64 Satzdatei::groesse() const
@@ -211,4 +236,25 @@ Satzdatei& Datei(int16_t nr)
         throw Laufzeitfehler(Fehlernummer::DateiNichtGeoeffnet, QStringLiteral("Dateiname oder -nummer falsch"));
     it->second.durchAlleGeschlossen = false;
     return *it->second.datei;
+}
+
+QByteArray DateiGanzLesen(const QString& pfad)
+{
+    QFile f(DateinameAufloesen(pfad));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Laufzeitfehler(
+            Fehlernummer::PfadNichtGefunden,
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(f.fileName(), f.errorString()));
+    return f.readAll();
+}
+
+QPair<QString, QByteArray> MitSaetzen(const QString& pfad, QByteArray saetze)
+{
+    const QString ziel = DateinameAufloesen(pfad);
+    if (QFileInfo::exists(ziel)) {
+        const QByteArray alt = DateiGanzLesen(ziel);
+        if (alt.size() > saetze.size())
+            saetze += alt.mid(saetze.size());
+    }
+    return {ziel, saetze};
 }

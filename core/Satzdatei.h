@@ -8,9 +8,12 @@
 #include "core/Satzfelder.h"
 
 #include <QByteArray>
+#include <QPair>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -55,6 +58,7 @@ public:
 
 private:
     void lueckeFuellen(int satznr, const QByteArray& leerBild);
+    void schreibenAb(qint64 pos, const QByteArray& bytes);
     QFile& datei(bool zumSchreiben) const;
     void pruefen(int satznr) const;
 
@@ -84,4 +88,113 @@ template <class S> S SatzLesen(int16_t nr, int satznr)
 template <class S> void SatzSchreiben(int16_t nr, int satznr, const S& satz)
 {
     Datei(nr).schreiben(satznr, satz);
+}
+
+// ---- Whole files ----------------------------------------------------------------------------
+// A change that moves many records (delete, insert, sort, import) reads the files it changes
+// whole, works on the records in memory and puts all of them back in one step, so that a
+// failure leaves the old state. Deleting class row r with its assignment-plan cells:
+//
+//     auto klassen = SaetzeLesen<KlasseSatz>(pfadDAT, KlasseSatz::Klassenzeilen);
+//     auto zellen = SaetzeLesen<LehrauftragsplanSatz>(pfadLAP, AlleSaetze);
+//     ZeileEntfernen(klassen, KlasseSatz::Klassenzeilen, 1, r, leereKlasse);
+//     ZeileEntfernen(zellen, KlasseSatz::Klassenzeilen, ProfilZahl, r);
+//     DateienErsetzen({MitSaetzen(pfadDAT, klassen), MitSaetzen(pfadLAP, zellen)}); // Dateiroutinen.h
+
+// As `anzahl`: every complete record the file holds (a cut-off tail is left out).
+constexpr int AlleSaetze = -1;
+
+// The whole file at `pfad`, its name matched without regard to case. A file that is missing or
+// cannot be read raises an error: a change of the whole file must not take it for empty.
+QByteArray DateiGanzLesen(const QString& pfad);
+
+// Records 1 to `anzahl` of the file at `pfad`, read in one go (DateiGanzLesen); a record the file
+// lacks, or holds only in part, reads as blank, as with Satzdatei::lesen.
+template <class S> std::vector<S> SaetzeLesen(const QString& pfad, int anzahl = S::Anzahl)
+{
+    const QByteArray bytes = DateiGanzLesen(pfad);
+    if (anzahl == AlleSaetze)
+        anzahl = int(bytes.size() / S::Laenge);
+    std::vector<S> saetze;
+    saetze.reserve(size_t(std::max(anzahl, 0)));
+    for (int i = 0; i < anzahl; ++i)
+        saetze.push_back(Satzcodec::ausBytes<S>(bytes.mid(qsizetype(i) * S::Laenge, S::Laenge)));
+    return saetze;
+}
+
+// Records 1 to `anzahl` of an open record file, through its handle: a missing file reads as
+// blank records (AlleSaetze: as none).
+template <class S> std::vector<S> SaetzeLesen(const Satzdatei& datei, int anzahl = S::Anzahl)
+{
+    if (anzahl == AlleSaetze)
+        anzahl = int(datei.groesse() / S::Laenge);
+    std::vector<S> saetze;
+    saetze.reserve(size_t(std::max(anzahl, 0)));
+    for (int n = 1; n <= anzahl; ++n)
+        saetze.push_back(datei.lesen<S>(n));
+    return saetze;
+}
+// The same for the file open under a file number.
+template <class S> std::vector<S> SaetzeLesen(int16_t dateinummer, int anzahl = S::Anzahl)
+{
+    return SaetzeLesen<S>(Datei(dateinummer), anzahl);
+}
+
+// The new content of the file at `pfad` (its name matched without regard to case), for
+// DateienErsetzen: `saetze` as records 1 to n, then whatever the file now holds beyond them (the
+// working-group classes behind the class rows, a cut-off tail), so that records a change did not
+// read stay as they are.
+QPair<QString, QByteArray> MitSaetzen(const QString& pfad, QByteArray saetze);
+template <class S> QPair<QString, QByteArray> MitSaetzen(const QString& pfad, const std::vector<S>& saetze)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(saetze.size()) * S::Laenge);
+    for (const S& s : saetze)
+        bytes += Satzcodec::inBytes(s);
+    return MitSaetzen(pfad, std::move(bytes));
+}
+
+// Rows of a grid with the records that hang on them. Row r (1 to `zeilen`) owns the `breite`
+// records (r - 1) * breite + 1 to r * breite of `saetze` (index 0 = record 1): breite 1 for the
+// grid's own records, more for dependent cells (the assignment-plan cells of a class row: breite
+// ProfilZahl). Call it once per file, with the same row, to move a row and its cells together.
+// `saetze` first grows with `leer` until it holds every row; records behind the rows stay where
+// they are. Breite 0 or less moves nothing. A row outside 1 to `zeilen` raises "Index außerhalb
+// des gültigen Bereichs".
+
+namespace Zeilenraster {
+// Checks the row and lets `saetze` hold every row; false when no row has records.
+template <class S> bool vorbereiten(std::vector<S>& saetze, int zeilen, int breite, int zeile, const S& leer)
+{
+    if (zeile < 1 || zeile > zeilen)
+        indexFehler();
+    if (breite <= 0)
+        return false;
+    if (saetze.size() < size_t(zeilen) * size_t(breite))
+        saetze.resize(size_t(zeilen) * size_t(breite), leer);
+    return true;
+}
+} // namespace Zeilenraster
+
+// Removes row `zeile`: the rows below move up one, the last row becomes `leer`.
+template <class S>
+void ZeileEntfernen(std::vector<S>& saetze, int zeilen, int breite, int zeile, const S& leer = Satzcodec::leer<S>())
+{
+    if (!Zeilenraster::vorbereiten(saetze, zeilen, breite, zeile, leer))
+        return;
+    const auto zeilenAnfang = [&](int r) { return saetze.begin() + ptrdiff_t(r - 1) * breite; };
+    std::move(zeilenAnfang(zeile + 1), zeilenAnfang(zeilen + 1), zeilenAnfang(zeile));
+    std::fill(zeilenAnfang(zeilen), zeilenAnfang(zeilen + 1), leer);
+}
+
+// Opens row `zeile` as `leer`: it and the rows below move down one, and the records of the last
+// row drop out (the caller makes sure first that they may).
+template <class S>
+void ZeileEinfuegen(std::vector<S>& saetze, int zeilen, int breite, int zeile, const S& leer = Satzcodec::leer<S>())
+{
+    if (!Zeilenraster::vorbereiten(saetze, zeilen, breite, zeile, leer))
+        return;
+    const auto zeilenAnfang = [&](int r) { return saetze.begin() + ptrdiff_t(r - 1) * breite; };
+    std::move_backward(zeilenAnfang(zeile), zeilenAnfang(zeilen), zeilenAnfang(zeilen + 1));
+    std::fill(zeilenAnfang(zeile), zeilenAnfang(zeile + 1), leer);
 }

@@ -12,7 +12,12 @@
 namespace {
 
 constexpr int Runden = 100000;
+// A file holding more rounds than this would keep the check busy for hours; fewer than the
+// program writes would weaken it. Neither comes from this program.
+constexpr int MinRunden = Runden;
+constexpr int MaxRunden = 10 * Runden;
 constexpr int SalzLaenge = 16;
+constexpr qint64 MaxDateiGroesse = 1024;
 const QByteArray Kennung = "Velmora-Kennwort PBKDF2-HMAC-SHA256";
 
 QByteArray sha256(const QByteArray& a, const QByteArray& b)
@@ -29,20 +34,26 @@ struct Sperrdatei
     QByteArray salz, schluessel;
 };
 
-// Kennung, rounds, salt and key, one per line, in hex; false for a missing or damaged file.
-bool sperrdateiLesen(Sperrdatei& s)
+enum class Zustand { Fehlt, Beschaedigt, Gut };
+
+// Kennung, rounds, salt and key, one per line, in hex.
+Zustand sperrdateiLesen(Sperrdatei& s)
 {
     QFile f(SperrdateiPfad());
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    if (!f.exists())
+        return Zustand::Fehlt;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxDateiGroesse)
+        return Zustand::Beschaedigt;
+    const QList<QByteArray> zeilen = f.read(MaxDateiGroesse).split('\n');
     if (zeilen.size() < 4 || zeilen[0].trimmed() != Kennung)
-        return false;
+        return Zustand::Beschaedigt;
     bool ok = false;
     s.runden = zeilen[1].trimmed().toInt(&ok);
     s.salz = QByteArray::fromHex(zeilen[2].trimmed());
     s.schluessel = QByteArray::fromHex(zeilen[3].trimmed());
-    return ok && s.runden > 0 && !s.salz.isEmpty() && s.schluessel.size() == 32;
+    const bool gut = ok && s.runden >= MinRunden && s.runden <= MaxRunden && s.salz.size() >= SalzLaenge &&
+                     s.salz.size() <= 4 * SalzLaenge && s.schluessel.size() == 32;
+    return gut ? Zustand::Gut : Zustand::Beschaedigt;
 }
 
 // Compares in time independent of where the keys differ.
@@ -103,7 +114,13 @@ QString SperrdateiPfad()
 bool KennwortGesetzt()
 {
     Sperrdatei s;
-    return sperrdateiLesen(s);
+    return sperrdateiLesen(s) == Zustand::Gut;
+}
+
+bool KennwortdateiBeschaedigt()
+{
+    Sperrdatei s;
+    return sperrdateiLesen(s) == Zustand::Beschaedigt;
 }
 
 void KennwortSetzen(const QString& kennwort)
@@ -118,7 +135,7 @@ void KennwortSetzen(const QString& kennwort)
 bool KennwortPruefen(const QString& kennwort)
 {
     Sperrdatei s;
-    if (!sperrdateiLesen(s))
+    if (sperrdateiLesen(s) != Zustand::Gut)
         return false;
     return gleich(KennwortAbleiten(kennwort.toUtf8(), s.salz, s.runden), s.schluessel);
 }
@@ -130,6 +147,11 @@ QString EinschraenkungWechseln(const QString& bisher)
     if (!eingeschraenkt) {
         if (KennwortGesetzt())
             return QStringLiteral("j");
+        if (KennwortdateiBeschaedigt())
+            hinweis(QStringLiteral("Die Kennwortdatei %1 im Programmverzeichnis ist beschädigt und wird nicht "
+                                   "verwendet.\rSie wird durch ein neues Kennwort ersetzt.")
+                        .arg(SperrdateiName),
+                    Symbol::Ausruf);
         const QString neu = Dialoge().kennwortEingabe(
             QStringLiteral("Das Hauptmenü wird eingeschränkt.\rBitte legen Sie ein Kennwort fest, mit dem die "
                            "Einschränkung wieder aufgehoben werden kann:"),
@@ -150,10 +172,18 @@ QString EinschraenkungWechseln(const QString& bisher)
     }
 
     if (!KennwortGesetzt()) {
-        hinweis(QStringLiteral("Für die Einschränkung des Hauptmenüs ist kein Kennwort hinterlegt (Datei %1 im "
-                               "Programmverzeichnis).\rAufheben kann sie nur, wer die Programmdateien betreut: in "
-                               "der Profildatei %2 wird dazu das Zeichen an Stelle 170 von \"j\" auf \"n\" gesetzt.")
-                    .arg(SperrdateiName, ProfilDateiName),
+        const QString grund =
+            KennwortdateiBeschaedigt()
+                ? QStringLiteral("Die Kennwortdatei %1 im Programmverzeichnis ist beschädigt; das Kennwort kann nicht "
+                                 "geprüft werden.")
+                      .arg(SperrdateiName)
+                : QStringLiteral("Für die Einschränkung des Hauptmenüs ist kein Kennwort hinterlegt (Datei %1 im "
+                                 "Programmverzeichnis).")
+                      .arg(SperrdateiName);
+        hinweis(grund +
+                    QStringLiteral("\rAufheben kann sie nur, wer die Programmdateien betreut: in der Profildatei %1 "
+                                   "wird dazu das Zeichen an Stelle 170 von \"j\" auf \"n\" gesetzt.")
+                        .arg(ProfilDateiName),
                 Symbol::Ausruf);
         return {};
     }

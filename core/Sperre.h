@@ -17,6 +17,10 @@ QByteArray KennwortAbleiten(const QByteArray& kennwort, const QByteArray& salz, 
 QString SperrdateiPfad();
 // A readable password file is there.
 bool KennwortGesetzt();
+// A password file is there but cannot be used: unreadable, of another form, or with a round
+// count or salt this program never writes (a count of billions would keep the check busy for
+// hours).
+bool KennwortdateiBeschaedigt();
 // Writes a new salt and the derived key in one step. Throws when the file cannot be written.
 void KennwortSetzen(const QString& kennwort);
 // True only when a readable password file holds this password.

@@ -52,7 +52,7 @@ int16_t lehrerSuchen(const QString& kurz, int16_t versatz)
         return -1;
     const int16_t nr = LehrerdateiOeffnen(versatz);
     try {
-        const int16_t ergebnis = suchen(kurz, nr, 75);
+        const int16_t ergebnis = suchen(kurz, nr, LehrerSatz::Anzahl);
         DateiSchliessen(nr);
         return ergebnis;
     } catch (...) {
@@ -65,7 +65,7 @@ int16_t lehrerSuchen(const QString& kurz, int16_t versatz)
 
 int16_t KlasseSuchen(const QString& kurz, int16_t dateinummer)
 {
-    return suchen(kurz, dateinummer, 48);
+    return suchen(kurz, dateinummer, KlasseSatz::Anzahl);
 }
 
 int16_t LehrerSuchen(const QString& kurz)
@@ -80,12 +80,12 @@ int16_t LehrerSuchenVorjahr(const QString& kurz)
 
 int16_t LehrerSuchen(const QString& kurz, int16_t dateinummer)
 {
-    return suchen(kurz, dateinummer, 75);
+    return suchen(kurz, dateinummer, LehrerSatz::Anzahl);
 }
 
 int16_t RaumSuchen(const QString& kurz, int16_t dateinummer)
 {
-    return suchen(kurz, dateinummer, 69);
+    return suchen(kurz, dateinummer, RaumSatz::Anzahl);
 }
 
 int16_t FachSuchen(const QString& kurz, int16_t dateinummer)
@@ -94,7 +94,7 @@ int16_t FachSuchen(const QString& kurz, int16_t dateinummer)
         return -1;
     if (TextVergleich(kurz, QStringLiteral("---")) == 1)
         return -2;
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= FachSatz::Anzahl; ++n) {
         AktFach = SatzLesen<FachSatz>(dateinummer, n);
         if (TextVergleich(kurz, AktFach.Kurz) == 1)
             return int16_t(n);
@@ -104,12 +104,12 @@ int16_t FachSuchen(const QString& kurz, int16_t dateinummer)
 
 int16_t AnzahlKlassen(int16_t versatz)
 {
-    return zaehlen(KlassendateiOeffnen(versatz), 46);
+    return zaehlen(KlassendateiOeffnen(versatz), KlasseSatz::Klassenzeilen);
 }
 
 int16_t AnzahlLehrer(int16_t versatz)
 {
-    return zaehlen(LehrerdateiOeffnen(versatz), 75);
+    return zaehlen(LehrerdateiOeffnen(versatz), LehrerSatz::Anzahl);
 }
 
 int16_t AnzahlRaeume()
@@ -117,7 +117,7 @@ int16_t AnzahlRaeume()
     const int16_t nr = RaumdateiOeffnen(0);
     int n = 0;
     try {
-        while (n < 69) {
+        while (n < RaumSatz::Anzahl) {
             AktRaum = SatzLesen<RaumSatz>(nr, n + 1);
             if (IstLeer(AktRaum.Kurz))
                 break;

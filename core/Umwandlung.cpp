@@ -1,6 +1,7 @@
 #include "core/Umwandlung.h"
 
 #include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
 #include "core/Jahresdateien.h"
 #include "core/Programm.h"
 #include "core/Saetze.h"
@@ -14,30 +15,23 @@ namespace {
 
 constexpr qint64 GrenzeNeuesFormat = 2000;
 
-// The old file, when it exists and is in the older layout.
-bool istAlt(const QString& pfad)
-{
-    return DateiVorhanden(pfad) && QFileInfo(pfad).size() < GrenzeNeuesFormat;
-}
+enum class Befund { Aktuell, Alt, Beschaedigt };
 
-// Writes the new content to the temporary file and puts it in the old file's place; on any
-// failure the old file stays and the temporary file goes.
-void ersetzen(const QString& pfad, const QString& temp, const QByteArray& inhalt)
+// Decides by the size alone, as files of both layouts hold no mark of their own. A file of the
+// current layout cut below 2000 bytes must not pass for an old one: only whole old records, no
+// more than an old file holds, and a size that is not also whole current records count as old.
+// An empty file holds nothing to scramble and is converted.
+Befund befund(const QString& pfad, int altLaenge, int altAnzahl, int neuLaenge)
 {
-    QFile t(temp);
-    const bool geschrieben =
-        t.open(QIODevice::WriteOnly | QIODevice::Truncate) && t.write(inhalt) == inhalt.size() && t.flush();
-    t.close();
-    if (!geschrieben || t.error() != QFileDevice::NoError) {
-        QFile::remove(temp);
-        throw Laufzeitfehler(Fehlernummer::Datentraeger, QStringLiteral("Schreibfehler: %1").arg(temp));
-    }
-    try {
-        DateiUmbenennen(temp, pfad);
-    } catch (...) {
-        QFile::remove(temp);
-        throw;
-    }
+    if (!DateiVorhanden(pfad))
+        return Befund::Aktuell;
+    const qint64 groesse = QFileInfo(pfad).size();
+    if (groesse >= GrenzeNeuesFormat)
+        return Befund::Aktuell;
+    if (groesse == 0)
+        return Befund::Alt;
+    const bool altPasst = groesse % altLaenge == 0 && groesse <= qint64(altLaenge) * altAnzahl;
+    return altPasst && groesse % neuLaenge != 0 ? Befund::Alt : Befund::Beschaedigt;
 }
 
 template <class Aktion> void stillAusfuehren(Aktion aktion)
@@ -50,74 +44,102 @@ template <class Aktion> void stillAusfuehren(Aktion aktion)
     }
 }
 
-void aktualisieren(const QString& jahr)
+QStringList aktualisieren(const QString& jahr)
 {
+    QStringList beschaedigt;
+    const auto pfad = [&](const char* art, const char* b) {
+        return DateinameAufloesen(DatenPfad + QLatin1String(art) + QLatin1String(b) + jahr + QStringLiteral(".PVQ"));
+    };
     for (const char* b : {"HS", "RS", "FS"})
-        StundentafelUmwandeln(QLatin1String(b), jahr);
+        if (StundentafelUmwandeln(QLatin1String(b), jahr))
+            beschaedigt << pfad("ST", b);
     for (const char* b : {"FS", "HS", "RS"})
-        FachdateiUmwandeln(QLatin1String(b), jahr);
+        if (FachdateiUmwandeln(QLatin1String(b), jahr))
+            beschaedigt << pfad("F", b);
+    return beschaedigt;
 }
 
 } // namespace
 
-void DateienAktualisieren()
+QStringList DateienAktualisieren()
 {
-    aktualisieren(Schuljahr(QStringLiteral("_")));
+    return aktualisieren(Schuljahr(QStringLiteral("_")));
 }
 
-void DateienAktualisierenVorjahr()
+QStringList DateienAktualisierenVorjahr()
 {
-    aktualisieren(Vorjahr(QStringLiteral("_")));
+    return aktualisieren(Vorjahr(QStringLiteral("_")));
 }
 
-void FachdateiUmwandeln(const QString& buchstaben, const QString& jahr)
+bool FachdateiUmwandeln(const QString& buchstaben, const QString& jahr)
 {
+    const QString pfad =
+        DateinameAufloesen(DatenPfad + QStringLiteral("F") + buchstaben + jahr + QStringLiteral(".PVQ"));
+    const Befund b = befund(pfad, FachSatzAlt::Laenge, FachSatz::Anzahl, FachSatz::Laenge);
+    if (b != Befund::Alt)
+        return b == Befund::Beschaedigt;
     stillAusfuehren([&] {
-        const QString pfad =
-            DateinameAufloesen(DatenPfad + QStringLiteral("F") + buchstaben + jahr + QStringLiteral(".PVQ"));
-        if (!istAlt(pfad))
-            return;
-        const Satzdatei alt(pfad, FachSatzAlt::Laenge, Anlegen::BeimSchreiben);
         QByteArray inhalt;
-        for (int n = 1; n <= 50; ++n) {
-            const auto a = alt.lesen<FachSatzAlt>(n);
-            FachSatz neu;
-            neu.Kurz = a.Kurz;
-            neu.Name = a.Name;
-            neu.Folge1 = a.Folge1;
-            neu.Faktor = a.Faktor;
-            neu.Kennung = a.Kennung;
-            neu.Folge2 = neu.Folge3 = QStringLiteral("0 ");
-            neu.Text = QString();
-            inhalt += Satzcodec::inBytes(neu);
-        }
-        alt.schliessen();
-        ersetzen(pfad, DatenPfad + QStringLiteral("Fach.tmp"), inhalt);
-    });
-}
-
-void StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
-{
-    stillAusfuehren([&] {
-        const QString pfad =
-            DateinameAufloesen(DatenPfad + QStringLiteral("ST") + buchstaben + jahr + QStringLiteral(".PVQ"));
-        if (!istAlt(pfad))
-            return;
-        const Satzdatei alt(pfad, StundentafelSatzAlt::Laenge, Anlegen::BeimSchreiben);
-        const Satzdatei vorlage(
-            DateinameAufloesen(ProgrammPfad + QStringLiteral("Sta") + buchstaben + QStringLiteral(".PVQ")),
-            StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
-        QByteArray inhalt;
-        for (int n = 1; n <= 11; ++n) {
-            const auto a = alt.lesen<StundentafelSatzAlt>(n);
-            auto neu = vorlage.lesen<StundentafelSatz>(n);
-            for (int r = 1; r <= 21; ++r) {
-                neu.FachNr[r] = a.FachNr[r];
-                neu.Stunden[r] = a.Stunden[r];
+        {
+            const Satzdatei alt(pfad, FachSatzAlt::Laenge, Anlegen::BeimSchreiben);
+            for (int n = 1; n <= FachSatz::Anzahl; ++n) {
+                const auto a = alt.lesen<FachSatzAlt>(n);
+                FachSatz neu;
+                neu.Kurz = a.Kurz;
+                neu.Name = a.Name;
+                neu.Folge1 = a.Folge1;
+                neu.Faktor = a.Faktor;
+                neu.Kennung = a.Kennung;
+                neu.Folge2 = neu.Folge3 = QStringLiteral("0 ");
+                neu.Text = QString();
+                inhalt += Satzcodec::inBytes(neu);
             }
-            inhalt += Satzcodec::inBytes(neu);
         }
-        alt.schliessen();
-        ersetzen(pfad, DatenPfad + QStringLiteral("StTaf.tmp"), inhalt);
+        DateiErsetzen(pfad, inhalt, DatenPfad + QStringLiteral("Fach.tmp"));
     });
+    return false;
+}
+
+bool StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
+{
+    const QString pfad =
+        DateinameAufloesen(DatenPfad + QStringLiteral("ST") + buchstaben + jahr + QStringLiteral(".PVQ"));
+    const Befund b = befund(pfad, StundentafelSatzAlt::Laenge, StundentafelSatz::Anzahl, StundentafelSatz::Laenge);
+    if (b != Befund::Alt)
+        return b == Befund::Beschaedigt;
+    stillAusfuehren([&] {
+        QByteArray inhalt;
+        {
+            const Satzdatei alt(pfad, StundentafelSatzAlt::Laenge, Anlegen::BeimSchreiben);
+            const Satzdatei vorlage(
+                DateinameAufloesen(ProgrammPfad + QStringLiteral("Sta") + buchstaben + QStringLiteral(".PVQ")),
+                StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
+            for (int n = 1; n <= StundentafelSatz::Anzahl; ++n) {
+                const auto a = alt.lesen<StundentafelSatzAlt>(n);
+                auto neu = vorlage.lesen<StundentafelSatz>(n);
+                for (int r = 1; r <= 21; ++r) {
+                    neu.FachNr[r] = a.FachNr[r];
+                    neu.Stunden[r] = a.Stunden[r];
+                }
+                inhalt += Satzcodec::inBytes(neu);
+            }
+        }
+        DateiErsetzen(pfad, inhalt, DatenPfad + QStringLiteral("StTaf.tmp"));
+    });
+    return false;
+}
+
+void BeschaedigteDateienMelden(const QStringList& dateien)
+{
+    if (dateien.isEmpty())
+        return;
+    QStringList namen;
+    for (const QString& d : dateien)
+        namen << QFileInfo(d).fileName();
+    MsgBox(QStringLiteral("Diese Dateien sind beschädigt oder abgeschnitten: ihre Größe passt weder zum alten noch "
+                          "zum aktuellen Format.") +
+               QLatin1Char('\r') + namen.join(QStringLiteral(", ")) + QLatin1Char('\r') +
+               QStringLiteral("Sie wurden nicht umgewandelt und bleiben unverändert. Bitte lesen Sie eine Sicherung "
+                              "der Daten ein."),
+           Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Hinweis..."));
 }

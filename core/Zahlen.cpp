@@ -11,10 +11,11 @@ namespace {
 // Shortest decimal text of the value in fixed notation, without sign.
 template <class T> std::string kuerzesteDezimal(T wert)
 {
-    char puffer[128];
-    auto [ende, ec] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::fixed);
+    // The largest double needs 309 digits in fixed notation.
+    char puffer[512];
+    const auto [ende, ec] = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::fixed);
     if (ec != std::errc())
-        return "0";
+        throw Laufzeitfehler(Fehlernummer::Ueberlauf, QStringLiteral("Überlauf"));
     return std::string(puffer, ende);
 }
 
@@ -47,8 +48,10 @@ std::string dezimalRunden(const std::string& text, int stellen)
 
 template <class T> QString fest(T wert, int stellen, QChar trenner)
 {
+    // A value that is no number (the result of a failed computation) is never written or shown
+    // as if it were one.
     if (!std::isfinite(wert))
-        return QStringLiteral("0");
+        throw Laufzeitfehler(Fehlernummer::Ueberlauf, QStringLiteral("Überlauf"));
     std::string betrag = dezimalRunden(kuerzesteDezimal(wert), stellen);
     const bool null = betrag.find_first_not_of("0.") == std::string::npos;
     QString text = QString::fromLatin1(betrag.c_str());

@@ -15,7 +15,8 @@
 double ZahlLesen(const QString& text);
 
 // Fixed-point text with `stellen` decimals, halves rounded away from zero. The rounding works
-// on the shortest decimal form of the value, so 0.35f gives 0.4 as a user would expect.
+// on the shortest decimal form of the value, so 0.35f gives 0.4 as a user would expect. Every
+// finite value is written in full; an infinite one or NaN raises "Überlauf" (6).
 QString ZahlFest(double wert, int stellen, QChar trenner = QLatin1Char('.'));
 QString ZahlFest(float wert, int stellen, QChar trenner = QLatin1Char('.'));
 // Shown numbers: German decimal comma.

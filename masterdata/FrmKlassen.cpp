@@ -8,13 +8,13 @@
 #include "platform/frmFortschritt.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
+#include <optional>
 
 using namespace Klassenregeln;
 
@@ -72,35 +72,6 @@ protected:
 Antwort zeigen(const Meldung& m)
 {
     return Dialoge().meldung(m);
-}
-
-// The whole file; a file that cannot be read is a failure, not an empty file.
-QByteArray dateiLesen(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Laufzeitfehler(Fehlernummer::PfadNichtGefunden,
-                             QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString()));
-    return f.readAll();
-}
-
-template <class S> std::vector<S> saetzeAus(const QByteArray& bytes, int anzahl)
-{
-    std::vector<S> saetze;
-    for (int i = 0; i < anzahl; ++i)
-        saetze.push_back(Satzcodec::ausBytes<S>(bytes.mid(qsizetype(i) * S::Laenge, S::Laenge)));
-    return saetze;
-}
-
-// The first `anzahl` records as bytes, followed by whatever the old file holds beyond them.
-template <class S> QByteArray saetzeIn(const std::vector<S>& saetze, int anzahl, const QByteArray& alt)
-{
-    QByteArray neu;
-    for (int i = 0; i < anzahl; ++i)
-        neu += Satzcodec::inBytes(saetze[size_t(i)]);
-    if (alt.size() > neu.size())
-        neu += alt.mid(neu.size());
-    return neu;
 }
 
 } // namespace
@@ -272,21 +243,17 @@ void FrmKlassen::laden()
     });
     schritt([this] {
         libLehrer->clear();
-        for (int n = 1; n <= 75; ++n) {
-            const auto l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
+        for (const LehrerSatz& l : SaetzeLesen<LehrerSatz>(lehrerDateinummer_))
             if (!IstLeer(l.Kurz))
                 libLehrer->addItem(Kurz4(l.Kurz) + QLatin1Char('\t') + l.Name);
-        }
         TabulatorSetzen(libLehrer, 500);
     });
     libLehrer->setEnabled(false);
     schritt([this] {
         libRäume->clear();
-        for (int n = 1; n <= 69; ++n) {
-            const auto raum = SatzLesen<RaumSatz>(RaumDateinummer, n);
+        for (const RaumSatz& raum : SaetzeLesen<RaumSatz>(RaumDateinummer))
             if (!IstLeer(raum.Kurz))
                 libRäume->addItem(Kurz4(raum.Kurz) + QLatin1Char('\t') + raum.Bezeichnung);
-        }
         TabulatorSetzen(libRäume, 500);
     });
     libRäume->setEnabled(false);
@@ -363,9 +330,7 @@ void FrmKlassen::tbKurz_Validate(int r, bool& cancel)
     if (IstLeer(name)) {
         urteilen(LeererName(r, r < Zeilen && !IstLeer(tbKurz(r + 1)->text())));
     } else {
-        std::vector<KlasseSatz> klassen;
-        for (int i = 1; i <= Zeilen; ++i)
-            klassen.push_back(klasseLesen(i));
+        const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(KlassenDateinummer, Zeilen);
         urteilen(NameDoppelt(klassen, r, name));
         if (!abgelehnt && KuerzelGeaendert) {
             GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart));
@@ -562,34 +527,28 @@ void FrmKlassen::cmdAktion_Click(int i)
 
 namespace {
 
-// The class file and the assignment-plan file (when it exists) as read before a row operation,
-// and their new content; put in place together or not at all.
+// The class rows and, when that file exists, the assignment-plan cells, read whole before a row
+// operation and put back together or not at all.
 struct Zeilenumbau
 {
     QString pfadDAT, pfadLAP;
-    QByteArray altDAT, altLAP;
     std::vector<KlasseSatz> klassen;
-    std::vector<LehrauftragsplanSatz> zellen;
-    bool mitLAP = false;
+    std::optional<std::vector<LehrauftragsplanSatz>> zellen;
 
-    Zeilenumbau(const QString& dat, const QString& lap) : pfadDAT(dat), pfadLAP(DateinameAufloesen(lap))
+    Zeilenumbau(const QString& dat, const QString& lap)
+        : pfadDAT(dat), pfadLAP(lap), klassen(SaetzeLesen<KlasseSatz>(dat, Zeilen))
     {
-        altDAT = dateiLesen(pfadDAT);
-        klassen = saetzeAus<KlasseSatz>(altDAT, Zeilen);
         // A missing assignment-plan file stays missing; the assignment overview creates it.
-        mitLAP = QFileInfo::exists(pfadLAP);
-        if (mitLAP) {
-            altLAP = dateiLesen(pfadLAP);
-            zellen = saetzeAus<LehrauftragsplanSatz>(altLAP, int(altLAP.size() / LehrauftragsplanSatz::Laenge));
-        }
+        if (QFileInfo::exists(DateinameAufloesen(pfadLAP)))
+            zellen = SaetzeLesen<LehrauftragsplanSatz>(pfadLAP, AlleSaetze);
     }
-    std::vector<LehrauftragsplanSatz>* lap() { return mitLAP ? &zellen : nullptr; }
+    std::vector<LehrauftragsplanSatz>* lap() { return zellen ? &*zellen : nullptr; }
 
     void einsetzen() const
     {
-        QList<QPair<QString, QByteArray>> dateien{{pfadDAT, saetzeIn(klassen, Zeilen, altDAT)}};
-        if (mitLAP)
-            dateien.append({pfadLAP, saetzeIn(zellen, int(zellen.size()), altLAP)});
+        QList<QPair<QString, QByteArray>> dateien{MitSaetzen(pfadDAT, klassen)};
+        if (zellen)
+            dateien.append(MitSaetzen(pfadLAP, *zellen));
         DateienErsetzen(dateien);
     }
 };
@@ -611,9 +570,7 @@ void FrmKlassen::KlasseLöschen(int r)
 
     // The deleted class's teacher and deputy carry it no longer.
     abfangen(QStringLiteral("cmdAktion_Click"), [&] {
-        std::vector<LehrerSatz> lehrer;
-        for (int n = 1; n <= 75; ++n)
-            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
+        std::vector<LehrerSatz> lehrer = SaetzeLesen<LehrerSatz>(lehrerDateinummer_);
         for (int i : LehrerLinksLoesen(lehrer, geloescht))
             SatzSchreiben(lehrerDateinummer_, i + 1, lehrer[size_t(i)]);
     });
@@ -643,15 +600,9 @@ void FrmKlassen::schliessen()
     const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("cmdAktion_Click"), f); };
     std::vector<LehrerSatz> lehrer;
     std::vector<KlasseSatz> klassen;
-    schritt([&] {
-        for (int n = 1; n <= 75; ++n)
-            lehrer.push_back(SatzLesen<LehrerSatz>(lehrerDateinummer_, n));
-    });
-    schritt([&] {
-        for (int r = 1; r <= Zeilen; ++r)
-            klassen.push_back(klasseLesen(r));
-    });
-    const int n = AnzahlBisLeer(lehrer, 75);
+    schritt([&] { lehrer = SaetzeLesen<LehrerSatz>(lehrerDateinummer_); });
+    schritt([&] { klassen = SaetzeLesen<KlasseSatz>(KlassenDateinummer, Zeilen); });
+    const int n = AnzahlBisLeer(lehrer, LehrerSatz::Anzahl);
     const int m = AnzahlBisLeer(klassen, Zeilen);
 
     auto* fortschritt = new frmFortschritt;

@@ -13,30 +13,6 @@ Urteil ablehnen(const QString& text, const QString& titel, Symbol symbol)
     return Urteil{true, Meldung{text, titel, symbol, Knoepfe::Ok, 0}};
 }
 
-LehrauftragsplanSatz leereZelle()
-{
-    return Satzcodec::leer<LehrauftragsplanSatz>();
-}
-
-void zellenReichen(std::vector<LehrauftragsplanSatz>& lap, int anzahl)
-{
-    if (int(lap.size()) < anzahl)
-        lap.resize(size_t(anzahl), leereZelle());
-}
-
-// Moves the cells of row `von` to row `nach`.
-void blockVerschieben(std::vector<LehrauftragsplanSatz>& lap, int von, int nach, int p)
-{
-    for (int j = 0; j < p; ++j)
-        lap[size_t(ErsteZelle(nach, p) - 1 + j)] = lap[size_t(ErsteZelle(von, p) - 1 + j)];
-}
-
-void blockLeeren(std::vector<LehrauftragsplanSatz>& lap, int zeile, int p)
-{
-    for (int j = 0; j < p; ++j)
-        lap[size_t(ErsteZelle(zeile, p) - 1 + j)] = leereZelle();
-}
-
 } // namespace
 
 Urteil LeererName(int zeile, bool naechsteZeileGefuellt)
@@ -165,38 +141,22 @@ void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<Lehrauftragspl
                     const KlasseSatz& leer)
 {
     if (zeile < 1 || zeile > Zeilen || int(klassen.size()) < Zeilen)
-        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));
-    const int p = std::max(profilZahl, 0);
+        indexFehler();
+    ZeileEntfernen(klassen, Zeilen, 1, zeile, leer);
     if (lap)
-        zellenReichen(*lap, Zeilen * p);
-    for (int k = zeile + 1; k <= Zeilen; ++k) {
-        klassen[size_t(k - 2)] = klassen[size_t(k - 1)];
-        if (lap)
-            blockVerschieben(*lap, k, k - 1, p);
-    }
-    klassen[Zeilen - 1] = leer;
-    if (lap)
-        blockLeeren(*lap, Zeilen, p);
+        ZeileEntfernen(*lap, Zeilen, profilZahl, zeile);
 }
 
 bool KlasseEinfuegen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
                      int profilZahl, const KlasseSatz& leer)
 {
     if (zeile < 1 || zeile > Zeilen || int(klassen.size()) < Zeilen)
-        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));
+        indexFehler();
     if (!IstLeer(klassen[Zeilen - 1].Kurz))
         return false;
-    const int p = std::max(profilZahl, 0);
+    ZeileEinfuegen(klassen, Zeilen, 1, zeile, leer);
     if (lap)
-        zellenReichen(*lap, Zeilen * p);
-    for (int k = Zeilen - 1; k >= zeile; --k) {
-        klassen[size_t(k)] = klassen[size_t(k - 1)];
-        if (lap)
-            blockVerschieben(*lap, k, k + 1, p);
-    }
-    klassen[size_t(zeile - 1)] = leer;
-    if (lap)
-        blockLeeren(*lap, zeile, p);
+        ZeileEinfuegen(*lap, Zeilen, profilZahl, zeile);
     return true;
 }
 
@@ -206,7 +166,7 @@ std::vector<int> LehrerLinksLoesen(std::vector<LehrerSatz>& lehrer, const Klasse
     auto erster = [&](const QString& kurz) -> int {
         if (IstLeer(kurz))
             return -1; // no teacher named: nothing to unlink (a blank record would match)
-        for (int i = 0; i < std::min<int>(75, int(lehrer.size())); ++i)
+        for (int i = 0; i < std::min<int>(LehrerSatz::Anzahl, int(lehrer.size())); ++i)
             if (Kurz4(lehrer[size_t(i)].Kurz) == Kurz4(kurz))
                 return i;
         return -1;

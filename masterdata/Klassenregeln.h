@@ -10,7 +10,7 @@
 
 namespace Klassenregeln {
 
-constexpr int Zeilen = 46; // class rows; records 47 and 48 are the working-group classes
+constexpr int Zeilen = KlasseSatz::Klassenzeilen; // records 47 and 48 are the working-group classes
 
 using Rasterregeln::Kurz4;
 using Rasterregeln::UmbenennungFragen;

@@ -30,7 +30,7 @@ void frmAbkürzungen::ListeFuellen()
     // Read only: a missing file is not created.
     const Satzdatei datei(DateinameAufloesen(MitTrenner(ProgrammPfad) + QStringLiteral("Abkuerz.PVQ")),
                           AbkuerzungSatz::Laenge, Anlegen::BeimSchreiben);
-    for (int i = 1; i <= 26; ++i) {
+    for (int i = 1; i <= AbkuerzungSatz::Anzahl; ++i) {
         const auto satz = datei.lesen<AbkuerzungSatz>(i);
         libAbkürz->addItem(satz.Code + QLatin1Char('\t') + satz.Text);
     }

@@ -8,6 +8,7 @@
 #include "core/ModHm.h"
 #include "core/Sperre.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
@@ -570,6 +571,23 @@ private slots:
         QVERIFY(!m->cmdHauptmenü(1)->isHidden());
         QCOMPARE(dialoge.eingabeFragen.size(), 4);
         QCOMPARE(dialoge.unbeantwortet, 0);
+    }
+
+    void switchingTheModeOnAFullDiskKeepsTheProfileAndSaysWhy()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* m = laden(u);
+        KennwortSetzen("Rosen");
+        const QByteArray profil = dateiInhalt(u.programm(ProfilDateiName));
+        {
+            VolleFestplatte voll(100);
+            m->cmdHauptmenü(10)->setFocus();
+            QTest::keyClick(m->cmdHauptmenü(10), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QCOMPARE(dateiInhalt(u.programm(ProfilDateiName)), profil);
+        QVERIFY(!m->cmdHauptmenü(1)->isHidden()); // the menu stays as the profile says
+        QVERIFY2(dialoge.letzterText().contains("Der Datenträger ist voll"), qPrintable(dialoge.letzterText()));
     }
 
     void restrictedProfileWithoutPasswordCannotBeLiftedFromTheMenu()

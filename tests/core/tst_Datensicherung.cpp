@@ -3,11 +3,14 @@
 
 #include "core/Datensicherung.h"
 #include "core/ModHm.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QDir>
 #include <QtTest>
+#include <cerrno>
+#include <optional>
 
 using Testhilfen::dateiInhalt;
 using Testhilfen::dateiSchreiben;
@@ -144,6 +147,63 @@ private slots:
         QVERIFY(e.fehler.contains("gesperrt"));
         QCOMPARE(inhalt(DatenPfad), QStringList{"DAT2026_27.PVQ"}); // no half-copied files either
         QCOMPARE(dateiInhalt(u.daten("DAT2026_27.PVQ")), QByteArray("aktuell DAT2026_27.PVQ"));
+    }
+
+    void restoreWithATargetThatCannotBeReplacedChangesNothing_data()
+    {
+        QTest::addColumn<bool>("ordnerImWeg");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("read-only teacher file") << false << "schreibgeschützt";
+        QTest::newRow("a folder in the room file's place") << true << "Verzeichnis";
+    }
+    void restoreWithATargetThatCannotBeReplacedChangesNothing()
+    {
+        QFETCH(bool, ordnerImWeg);
+        QFETCH(QString, grund);
+        Jahresumgebung u;
+        dateienAnlegen(u.programm("Ablage"), {"DAT2026_27.PVQ", "LEH2026_27.PVQ", "RAU2026_27.PVQ"}, "gesichert ");
+        dateienAnlegen(DatenPfad, {"DAT2026_27.PVQ", "LEH2026_27.PVQ"}, "aktuell ");
+        std::optional<Schreibschutz> schutz;
+        if (ordnerImWeg)
+            QVERIFY(QDir(DatenPfad).mkdir("RAU2026_27.PVQ"));
+        else
+            schutz.emplace([&](const QString& pfad) { return pfad == u.daten("LEH2026_27.PVQ") ? EACCES : 0; });
+
+        const auto e = JahresdateienKopieren(u.programm("Ablage"), "2026_27", DatenPfad, QString(),
+                                             [](const QStringList&) { return true; });
+        QVERIFY(!e.erfolgreich);
+        QVERIFY2(e.fehler.contains(grund), qPrintable(e.fehler));
+        QCOMPARE(dateiInhalt(u.daten("DAT2026_27.PVQ")), QByteArray("aktuell DAT2026_27.PVQ"));
+        QCOMPARE(dateiInhalt(u.daten("LEH2026_27.PVQ")), QByteArray("aktuell LEH2026_27.PVQ"));
+        QCOMPARE(QDir(DatenPfad).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"DAT2026_27.PVQ", "LEH2026_27.PVQ"}));
+    }
+
+    void replacementFailingPartWayPutsBackWhatWasReplaced()
+    {
+        Jahresumgebung u;
+        dateienAnlegen(u.programm("Ablage"), {"DAT2026_27.PVQ", "LEH2026_27.PVQ", "RAU2026_27.PVQ"}, "gesichert ");
+        dateienAnlegen(DatenPfad, {"DAT2026_27.PVQ", "LEH2026_27.PVQ"}, "aktuell ");
+        const int16_t nr = DateiOeffnenFrei(u.daten("DAT2026_27.PVQ"), 7);
+        QCOMPARE(Datei(nr).lesen(1), QByteArray("aktuell"));
+        // The teacher file passes the check before anything is replaced, then its replacement is
+        // refused, after the class file was already replaced.
+        int gefragt = 0;
+        Schreibschutz schutz(
+            [&](const QString& pfad) { return pfad == u.daten("LEH2026_27.PVQ") && ++gefragt > 1 ? EACCES : 0; });
+
+        const QString aufbewahren = u.programm("Ablage/2026-10-01_08-30-00/");
+        const auto e = JahresdateienKopieren(u.programm("Ablage"), "2026_27", DatenPfad, aufbewahren,
+                                             [](const QStringList&) { return true; });
+        QVERIFY(!e.erfolgreich);
+        QVERIFY(gefragt > 1);
+        QVERIFY2(e.fehler.contains("unverändert"), qPrintable(e.fehler));
+        QCOMPARE(dateiInhalt(u.daten("DAT2026_27.PVQ")), QByteArray("aktuell DAT2026_27.PVQ"));
+        QCOMPARE(dateiInhalt(u.daten("LEH2026_27.PVQ")), QByteArray("aktuell LEH2026_27.PVQ"));
+        QCOMPARE(QDir(DatenPfad).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"DAT2026_27.PVQ", "LEH2026_27.PVQ"}));
+        QCOMPARE(Datei(nr).lesen(1), QByteArray("aktuell")); // its holder reads the old file again
+        DateiSchliessen(nr);
     }
 
     void keptFolderIsDatedAndNeverReused()

@@ -1,5 +1,6 @@
 #include "core/ModHm.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -420,6 +421,43 @@ private slots:
         DateinamenSetzen();
         QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, KlassendateiOeffnen(0));
         QVERIFY(!DateiVorhanden(PfadDAT));
+    }
+
+    void readOnlyYearOpensAndIsShown()
+    {
+        Jahresumgebung umgebung;
+        SkriptDialoge dialoge;
+        const QByteArray klassen = saetzeBytes(QList<KlasseSatz>{klasse("5a"), klasse("5b")});
+        Testhilfen::dateiSchreiben(PfadDAT, klassen);
+        Schreibschutz schutz(DatenPfad);
+
+        const int16_t nr = KlassendateiOeffnen(0);
+        QCOMPARE(SatzLesen<KlasseSatz>(nr, 2).Kurz, QString("5b  "));
+        try {
+            SatzSchreiben(nr, 1, klasse("6a"));
+            QFAIL("a write into a read-only data folder went through");
+        } catch (const Laufzeitfehler& f) {
+            QVERIFY2(f.beschreibung().contains("schreibgeschützt"), qPrintable(f.beschreibung()));
+        }
+        DateiSchliessen(nr);
+        QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), klassen);
+        QVERIFY(dialoge.gezeigt.isEmpty());
+    }
+
+    void newYearFileOnAFullDiskIsNotCreated()
+    {
+        Jahresumgebung umgebung;
+        {
+            VolleFestplatte voll(1000); // the demand sheet has 2032 bytes
+            try {
+                PlanungsdateiOeffnen(1, 0);
+                QFAIL("a demand sheet was reported as created on a full disk");
+            } catch (const Laufzeitfehler& f) {
+                QCOMPARE(f.nummer(), 61);
+            }
+        }
+        QVERIFY(!DateiVorhanden(PfadPLRS));
+        QCOMPARE(QDir(DatenPfad).entryList(QDir::Files), QStringList());
     }
 
     void reductionCodesAreOnlyRead()

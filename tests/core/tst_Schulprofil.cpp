@@ -1,4 +1,5 @@
 #include "core/ModHm.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -101,6 +102,19 @@ private slots:
         QCOMPARE(neu.mid(220, 100), QByteArray("/neu/").leftJustified(100, ' '));
         QCOMPARE(neu.mid(320), QByteArray("Rest"));
         QVERIFY(!QFile::exists(umgebung.programm(ProfilDateiName)));
+    }
+
+    void profileOnAFullDiskStaysAsItWas()
+    {
+        Jahresumgebung umgebung;
+        Testhilfen::dateiSchreiben(ProfilPfad(), profilFixture());
+        Schulprofil profil = ProfilLesen();
+        profil.Eingeschraenkt = "j";
+        {
+            VolleFestplatte voll(100);
+            QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, ProfilSchreiben(profil));
+        }
+        QCOMPARE(Testhilfen::dateiInhalt(ProfilPfad()), profilFixture());
     }
 
     void missingProfileIsNotCreatedByReading()

@@ -4,6 +4,7 @@
 #include "core/ModHm.h"
 #include "core/Sperre.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -58,6 +59,48 @@ private slots:
         Testhilfen::dateiSchreiben(umgebung.programm(SperrdateiName), "Velmora-Kennwort\nkaputt\n");
         QVERIFY(!KennwortGesetzt());
         QVERIFY(!KennwortPruefen(QStringLiteral("kaputt")));
+    }
+
+    void passwordFileOfAnotherMakeIsRefusedWithAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("runden");
+        QTest::addColumn<QByteArray>("salz");
+        QTest::newRow("two billion rounds") << QByteArray("2000000000") << QByteArray(32, 'a');
+        QTest::newRow("one round") << QByteArray("1") << QByteArray(32, 'a');
+        QTest::newRow("negative rounds") << QByteArray("-100000") << QByteArray(32, 'a');
+        QTest::newRow("a megabyte of salt") << QByteArray("100000") << QByteArray(2 << 20, 'a');
+    }
+    void passwordFileOfAnotherMakeIsRefusedWithAMessage()
+    {
+        QFETCH(QByteArray, runden);
+        QFETCH(QByteArray, salz);
+        Jahresumgebung umgebung;
+        Testhilfen::dateiSchreiben(umgebung.programm(SperrdateiName), "Velmora-Kennwort PBKDF2-HMAC-SHA256\n" + runden +
+                                                                          "\n" + salz + "\n" + QByteArray(64, 'b') +
+                                                                          "\n");
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!KennwortGesetzt());
+        QVERIFY(KennwortdateiBeschaedigt());
+        QVERIFY(!KennwortPruefen(QStringLiteral("Rosen")));
+        SkriptDialoge dialoge;
+        QCOMPARE(EinschraenkungWechseln(QStringLiteral("j")), QString());
+        QCOMPARE(dialoge.eingabeFragen.size(), 0);
+        QVERIFY2(dialoge.letzterText().contains("beschädigt"), qPrintable(dialoge.letzterText()));
+        QVERIFY(uhr.elapsed() < 2000);
+    }
+
+    void passwordOnAFullDiskKeepsTheOldOne()
+    {
+        Jahresumgebung umgebung;
+        KennwortSetzen(QStringLiteral("Rosen"));
+        const QByteArray alt = Testhilfen::dateiInhalt(umgebung.programm(SperrdateiName));
+        {
+            VolleFestplatte voll(50);
+            QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, KennwortSetzen(QStringLiteral("Tulpen")));
+        }
+        QCOMPARE(Testhilfen::dateiInhalt(umgebung.programm(SperrdateiName)), alt);
+        QVERIFY(KennwortPruefen(QStringLiteral("Rosen")));
     }
 
     void switchingTheRestrictedMode_data()

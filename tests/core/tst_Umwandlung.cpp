@@ -1,4 +1,5 @@
 #include "core/ModHm.h"
+#include "platform/SkriptDialoge.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -181,6 +182,46 @@ private slots:
         DateienAktualisierenVorjahr();
         QCOMPARE(QFileInfo(umgebung.daten("FRS2025_26.PVQ")).size(), qint64(2600));
         QCOMPARE(QFileInfo(umgebung.daten("FRS2026_27.PVQ")).size(), qint64(1400));
+    }
+
+    void cutFileOfTodaysLayoutIsLeftAndReported_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("inhalt");
+        const auto fach = [](int n) {
+            FachSatz f = Satzcodec::leer<FachSatz>();
+            f.Kurz = QString("F%1").arg(n);
+            f.Name = QString("Fach %1").arg(n);
+            return f;
+        };
+        QList<FachSatz> faecher;
+        for (int n = 1; n <= 50; ++n)
+            faecher << fach(n);
+        const QByteArray fachdatei = saetzeBytes(faecher);
+        const QByteArray tafel = saetzeBytes(QList<StundentafelSatz>{vorlageStufe(), vorlageStufe(), vorlageStufe()});
+        // Sizes: 20 records of 52 = 1040 (no whole number of old 28-byte records); 7 records
+        // = 364 = 13 old records, but also whole current ones; 2 levels of 780 = 1560.
+        QTest::newRow("subject file cut to 20 records") << "FRS2026_27.PVQ" << fachdatei.left(20 * 52);
+        QTest::newRow("subject file cut to 7 records") << "FHS2026_27.PVQ" << fachdatei.left(7 * 52);
+        QTest::newRow("subject file cut inside a record") << "FFS2026_27.PVQ" << fachdatei.left(1999);
+        QTest::newRow("hour table cut to 2 levels") << "STRS2026_27.PVQ" << tafel.left(2 * 780);
+        QTest::newRow("hour table cut inside a level") << "STHS2026_27.PVQ" << tafel.left(1000);
+        QTest::newRow("old subject file with a stray byte") << "FRS2026_27.PVQ" << alteFachdatei() + 'x';
+    }
+    void cutFileOfTodaysLayoutIsLeftAndReported()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, inhalt);
+        Jahresumgebung umgebung;
+        Testhilfen::dateiSchreiben(umgebung.daten(datei), inhalt);
+        const QStringList beschaedigt = DateienAktualisieren();
+        QCOMPARE(Testhilfen::dateiInhalt(umgebung.daten(datei)), inhalt);
+        QCOMPARE(beschaedigt, QStringList{umgebung.daten(datei)});
+
+        SkriptDialoge dialoge;
+        BeschaedigteDateienMelden(beschaedigt);
+        QVERIFY2(dialoge.letzterText().contains(datei) && dialoge.letzterText().contains("beschädigt"),
+                 qPrintable(dialoge.letzterText()));
     }
 
     void failedConversionKeepsTheOldFile()

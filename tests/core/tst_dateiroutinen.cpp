@@ -1,8 +1,10 @@
 #include "core/ModHm.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
+#include <optional>
 
 class TestDateiroutinen : public QObject
 {
@@ -16,6 +18,8 @@ private slots:
     void nullAbschneiden();
     void datei_ersetzen_schreibt_ganz_oder_gar_nicht();
     void mehrere_dateien_werden_gemeinsam_ersetzt_oder_keine();
+    void verweigertes_ersetzen_laesst_die_alte_datei_und_sagt_warum_data();
+    void verweigertes_ersetzen_laesst_die_alte_datei_und_sagt_warum();
 };
 
 void TestDateiroutinen::ein_ordner_ist_keine_datei()
@@ -123,6 +127,45 @@ void TestDateiroutinen::mehrere_dateien_werden_gemeinsam_ersetzt_oder_keine()
     QVERIFY(QFileInfo(ordner).isDir());
     QCOMPARE(Datei(nr).lesen(1), QByteArray("n")); // a holder of the file reads the old content
     DateiSchliessen(nr);
+}
+
+void TestDateiroutinen::verweigertes_ersetzen_laesst_die_alte_datei_und_sagt_warum_data()
+{
+    QTest::addColumn<bool>("plattevoll");
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("full disk") << true << 61 << "Der Datenträger ist voll";
+    QTest::newRow("read-only folder") << false << 70 << "schreibgeschützt";
+}
+
+void TestDateiroutinen::verweigertes_ersetzen_laesst_die_alte_datei_und_sagt_warum()
+{
+    QFETCH(bool, plattevoll);
+    QFETCH(int, nummer);
+    QFETCH(QString, grund);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Schulprofil.PVQ"));
+    const QByteArray alt(320, 'a');
+    Testhilfen::dateiSchreiben(pfad, alt);
+    std::optional<Laufzeitfehler> fehler;
+    {
+        std::optional<VolleFestplatte> voll;
+        std::optional<Schreibschutz> schutz;
+        if (plattevoll)
+            voll.emplace(100);
+        else
+            schutz.emplace(dir.path());
+        try {
+            DateiErsetzen(pfad, QByteArray(320, 'n'));
+        } catch (const Laufzeitfehler& f) {
+            fehler = f;
+        }
+    }
+    QVERIFY(fehler);
+    QCOMPARE(fehler->nummer(), nummer);
+    QVERIFY2(fehler->beschreibung().contains(grund), qPrintable(fehler->beschreibung()));
+    QCOMPARE(Testhilfen::dateiInhalt(pfad), alt);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Schulprofil.PVQ")});
 }
 
 QTEST_GUILESS_MAIN(TestDateiroutinen)

@@ -2,6 +2,7 @@
 // file, and "close all" that never breaks another holder.
 
 #include "core/ModHm.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
@@ -22,6 +23,13 @@ private slots:
     void oeffnen_ohne_anlegen_laesst_keine_leere_datei_zurueck();
     void ersetzte_datei_erreicht_jeder_halter();
     void abgeschnittener_satz_wird_beim_verlaengern_ergaenzt();
+    void anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data();
+    void anhaengen_auf_voller_platte_laesst_keinen_halben_satz();
+    void schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben();
+    void zeile_zieht_ihre_abhaengigen_saetze_mit_data();
+    void zeile_zieht_ihre_abhaengigen_saetze_mit();
+    void ganze_datei_wird_gelesen_und_mit_ihrem_rest_ersetzt();
+    void fehlende_datei_ist_beim_ganzen_lesen_ein_fehler();
 
 private:
     QTemporaryDir dir_;
@@ -164,6 +172,151 @@ void TestSatzdatei::abgeschnittener_satz_wird_beim_verlaengern_ergaenzt()
     QCOMPARE(erster.FachNr[1], 4.0f);
     QCOMPARE(erster.Merkmal[30], QString(10, QLatin1Char(' ')));
     QCOMPARE(Datei(nr).groesse(), 2 * 780);
+}
+
+void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data()
+{
+    QTest::addColumn<int>("satznr");
+    QTest::newRow("next record") << 4;
+    QTest::newRow("record after a gap of blank ones") << 6;
+}
+
+void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz()
+{
+    QFETCH(int, satznr);
+    // Three room records (72 bytes); the disk takes half a record more.
+    const QByteArray drei = QByteArray("R1  Raum eins        ").leftJustified(24).repeated(3);
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), drei);
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    int nummer = 0;
+    {
+        VolleFestplatte voll(3 * 24 + 12);
+        try {
+            SatzSchreiben(nr, satznr, RaumSatz{QStringLiteral("R9"), QStringLiteral("Neu")});
+        } catch (const Laufzeitfehler& f) {
+            nummer = f.nummer();
+            QVERIFY2(f.beschreibung().contains(QStringLiteral("Datenträger ist voll")), qPrintable(f.beschreibung()));
+        }
+    }
+    QCOMPARE(nummer, 61);
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("RAU.PVQ")), drei);
+    // With room again, the same write goes through.
+    SatzSchreiben(nr, satznr, RaumSatz{QStringLiteral("R9"), QStringLiteral("Neu")});
+    QCOMPARE(Datei(nr).groesse(), satznr * 24);
+}
+
+void TestSatzdatei::schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben()
+{
+    Testhilfen::dateiSchreiben(pfad("RAU.PVQ"), QByteArray("R1  Raum eins").leftJustified(24));
+    Schreibschutz schutz(dir_.path());
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge);
+    QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz, QStringLiteral("R1  "));
+    try {
+        SatzSchreiben(nr, 1, RaumSatz{QStringLiteral("R2"), QString()});
+        QFAIL("a write into a read-only folder went through");
+    } catch (const Laufzeitfehler& f) {
+        QCOMPARE(f.nummer(), 70);
+        QVERIFY2(f.beschreibung().contains(QStringLiteral("schreibgeschützt")), qPrintable(f.beschreibung()));
+    }
+    QCOMPARE(SatzLesen<RaumSatz>(nr, 1).Kurz, QStringLiteral("R1  "));
+    // A missing file cannot be created there either, and says why.
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, DateiOeffnenFrei(pfad("NEU.PVQ"), RaumSatz::Laenge));
+    QVERIFY(!QFile::exists(pfad("NEU.PVQ")));
+}
+
+namespace {
+
+// Rooms stand in for any record: their abbreviations, "" for a blank one.
+std::vector<RaumSatz> raeume(const QStringList& kurz)
+{
+    std::vector<RaumSatz> saetze;
+    for (const QString& k : kurz)
+        saetze.push_back(RaumSatz{k, QString()});
+    return saetze;
+}
+
+QStringList kuerzel(const std::vector<RaumSatz>& saetze)
+{
+    QStringList kurz;
+    for (const RaumSatz& r : saetze)
+        kurz << r.Kurz.trimmed();
+    return kurz;
+}
+
+} // namespace
+
+void TestSatzdatei::zeile_zieht_ihre_abhaengigen_saetze_mit_data()
+{
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<bool>("einfuegen");
+    QTest::addColumn<QStringList>("nachher");
+    // Three rows of two cells each, and a record behind the rows ("AG") that never moves.
+    const QStringList zellen{"a1", "a2", "b1", "b2", "c1", "c2", "AG"};
+    QTest::newRow("removing a row moves the rows below up")
+        << zellen << 3 << 2 << 1 << false << QStringList{"b1", "b2", "c1", "c2", "", "", "AG"};
+    QTest::newRow("removing the last row blanks it")
+        << zellen << 3 << 2 << 3 << false << QStringList{"a1", "a2", "b1", "b2", "", "", "AG"};
+    QTest::newRow("inserting opens a blank row and drops the last")
+        << zellen << 3 << 2 << 2 << true << QStringList{"a1", "a2", "", "", "b1", "b2", "AG"};
+    QTest::newRow("inserting at the last row blanks it")
+        << zellen << 3 << 2 << 3 << true << QStringList{"a1", "a2", "b1", "b2", "", "", "AG"};
+    QTest::newRow("a short file grows to hold every row")
+        << QStringList{"a1", "a2", "b1"} << 3 << 2 << 1 << false << QStringList{"b1", "", "", "", "", ""};
+    QTest::newRow("one record a row") << QStringList{"a", "b", "c"} << 3 << 1 << 1 << true << QStringList{"", "a", "b"};
+    QTest::newRow("no cells a row moves nothing") << QStringList{"a1"} << 3 << 0 << 1 << false << QStringList{"a1"};
+}
+
+void TestSatzdatei::zeile_zieht_ihre_abhaengigen_saetze_mit()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(int, zeilen);
+    QFETCH(int, breite);
+    QFETCH(int, zeile);
+    QFETCH(bool, einfuegen);
+    QFETCH(QStringList, nachher);
+    std::vector<RaumSatz> saetze = raeume(vorher);
+    if (einfuegen)
+        ZeileEinfuegen(saetze, zeilen, breite, zeile);
+    else
+        ZeileEntfernen(saetze, zeilen, breite, zeile);
+    QCOMPARE(kuerzel(saetze), nachher);
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, ZeileEntfernen(saetze, zeilen, breite, zeilen + 1));
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, ZeileEinfuegen(saetze, zeilen, breite, 0));
+}
+
+void TestSatzdatei::ganze_datei_wird_gelesen_und_mit_ihrem_rest_ersetzt()
+{
+    // Bytes 0-71: three rooms; 72-81: a cut-off fourth record.
+    const QByteArray alt = QByteArray("R1  Raum 1              "
+                                      "R2  Raum 2              "
+                                      "R3  Raum 3              "
+                                      "R4  Rau");
+    Testhilfen::dateiSchreiben(pfad("rau.pvq"), alt);
+    const int16_t halter = DateiOeffnenFrei(pfad("rau.pvq"), RaumSatz::Laenge);
+
+    QCOMPARE(kuerzel(SaetzeLesen<RaumSatz>(pfad("RAU.PVQ"), AlleSaetze)), (QStringList{"R1", "R2", "R3"}));
+    QCOMPARE(kuerzel(SaetzeLesen<RaumSatz>(halter, 5)), (QStringList{"R1", "R2", "R3", "R4", ""}));
+    std::vector<RaumSatz> erste = SaetzeLesen<RaumSatz>(pfad("RAU.PVQ"), 2);
+    QCOMPARE(erste.size(), size_t(2));
+    std::swap(erste[0], erste[1]);
+
+    const auto neu = MitSaetzen(pfad("RAU.PVQ"), erste);
+    QCOMPARE(neu.first, pfad("rau.pvq"));
+    DateienErsetzen({neu});
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("rau.pvq")), alt.mid(24, 24) + alt.left(24) + alt.mid(48));
+    QCOMPARE(SatzLesen<RaumSatz>(halter, 1).Kurz, QStringLiteral("R2  ")); // the holder reads the new file
+}
+
+void TestSatzdatei::fehlende_datei_ist_beim_ganzen_lesen_ein_fehler()
+{
+    QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, SaetzeLesen<RaumSatz>(pfad("RAU.PVQ")));
+    // Through an open file a missing file reads as blank records.
+    const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge, Anlegen::BeimSchreiben);
+    QCOMPARE(SaetzeLesen<RaumSatz>(nr).size(), size_t(RaumSatz::Anzahl));
+    QVERIFY(SaetzeLesen<RaumSatz>(nr, AlleSaetze).empty());
 }
 
 QTEST_GUILESS_MAIN(TestSatzdatei)

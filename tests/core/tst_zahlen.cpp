@@ -5,6 +5,7 @@
 
 #include <QtTest>
 #include <clocale>
+#include <limits>
 
 class TestZahlen : public QObject
 {
@@ -16,6 +17,9 @@ private slots:
     void zahlLesen_data();
     void zahlLesen();
     void deutsche_anzeige_und_eingabe();
+    void grosse_zahlen_in_voller_laenge();
+    void wert_ohne_zahl_wird_verweigert_data();
+    void wert_ohne_zahl_wird_verweigert();
     void runden_gerade();
     void datumswerte();
 };
@@ -98,6 +102,47 @@ void TestZahlen::deutsche_anzeige_und_eingabe()
         ZahlEingabe(QString::fromLatin1(falsch), &ok);
         QVERIFY2(!ok, falsch);
     }
+}
+
+void TestZahlen::grosse_zahlen_in_voller_laenge()
+{
+    // Written in full, all digits before the point, and read back as the same value.
+    const QString gross = ZahlFest(1e200, 2);
+    QCOMPARE(gross.indexOf(QLatin1Char('.')), 200); // the double nearest 1e200 lies just below it
+    QVERIFY(gross.endsWith(QStringLiteral(".00")));
+    QCOMPARE(ZahlLesen(gross), 1e200);
+    QString deutsch = ZahlDeutsch(-1e130, 1);
+    QVERIFY(deutsch.startsWith(QLatin1Char('-')) && deutsch.endsWith(QStringLiteral(",0")));
+    QCOMPARE(ZahlLesen(deutsch.replace(QLatin1Char(','), QLatin1Char('.'))), -1e130);
+    QCOMPARE(ZahlFest(std::numeric_limits<double>::max(), 0).size(), 309);
+    QCOMPARE(ZahlFest(std::numeric_limits<float>::max(), 0), QStringLiteral("340282346638528859811704183484516925440"));
+    QCOMPARE(ZahlFormat(1e30f), QStringLiteral("1000000015047466219876688855040"));
+}
+
+void TestZahlen::wert_ohne_zahl_wird_verweigert_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("+infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("-infinity") << -std::numeric_limits<double>::infinity();
+}
+
+void TestZahlen::wert_ohne_zahl_wird_verweigert()
+{
+    QFETCH(double, wert);
+    const auto ueberlauf = [](auto aufruf) {
+        try {
+            aufruf();
+        } catch (const Laufzeitfehler& f) {
+            return f.nummer() == 6;
+        }
+        return false;
+    };
+    QVERIFY(ueberlauf([&] { ZahlFest(wert, 2); }));
+    QVERIFY(ueberlauf([&] { ZahlFest(float(wert), 1); }));
+    QVERIFY(ueberlauf([&] { ZahlDeutsch(wert, 1); }));
+    QVERIFY(ueberlauf([&] { ZahlDeutsch(float(wert), 2); }));
+    QVERIFY(ueberlauf([&] { ZahlFormat(float(wert)); }));
 }
 
 void TestZahlen::runden_gerade()

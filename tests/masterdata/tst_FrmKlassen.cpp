@@ -6,6 +6,7 @@
 #include "masterdata/Klassenregeln.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmAnfrage.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
@@ -244,6 +245,19 @@ private slots:
         QCOMPARE(klasseAufPlatte(3).KlLehrer, QStringLiteral("    ")); // completed, not zero bytes
         QVERIFY(Testhilfen::dateiInhalt(PfadDAT).startsWith(kurz));
         QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void readOnlyYearIsShownAndAChangeSaysWhyItIsRefused()
+    {
+        klassenSchreiben(QList<KlasseSatz>{klasse(QStringLiteral("5a")), klasse(QStringLiteral("5b"))});
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadDAT);
+        Schreibschutz schutz(DatenPfad);
+        oeffnen();
+        QCOMPARE(feld(QStringLiteral("tbKurz_2"))->text(), QStringLiteral("5b  "));
+        tippen(QStringLiteral("tbKurz_3"), QStringLiteral("6a"));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), vorher);
+        QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("schreibgeschützt")),
+                 qPrintable(dialoge_->letzterText()));
     }
 
     void emptyRowsAreEnteredAtTheFirstGap_data()
