@@ -67,7 +67,7 @@ Ergebnis DoppelSuchen(const std::vector<KlasseSatz>& klassen, int klassenAnzahl,
                       bool raum)
 {
     Ergebnis ergebnis;
-    const int anzahl = std::min({klassenAnzahl, 46, int(klassen.size())});
+    const int anzahl = std::min({klassenAnzahl, KlasseSatz::Klassenzeilen, int(klassen.size())});
     if (stelle.klassenNr < 1 || stelle.klassenNr > int(klassen.size()))
         return ergebnis;
     if (lehr)

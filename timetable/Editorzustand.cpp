@@ -63,7 +63,7 @@ void satzEinsetzen(QByteArray& datei, int n, const QByteArray& bytes)
 
 void Editorzustand::Laden(std::vector<KlasseSatz> saetze, int16_t nr)
 {
-    saetze.resize(48, Satzcodec::leer<KlasseSatz>());
+    saetze.resize(KlasseSatz::Anzahl, Satzcodec::leer<KlasseSatz>());
     klassen = std::move(saetze);
     AktKlassenNr = nr;
     merk_.clear();

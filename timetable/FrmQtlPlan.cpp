@@ -366,11 +366,7 @@ void FrmQtlPlan::laden()
 
 std::vector<KlasseSatz> FrmQtlPlan::klassenLesen() const
 {
-    std::vector<KlasseSatz> saetze;
-    saetze.reserve(48);
-    for (int n = 1; n <= 48; ++n)
-        saetze.push_back(SatzLesen<KlasseSatz>(klassenDatei_, n));
-    return saetze;
+    return SaetzeLesen<KlasseSatz>(klassenDatei_);
 }
 
 void FrmQtlPlan::KlasseZeigen()
@@ -737,11 +733,8 @@ Antwort FrmQtlPlan::speichernFragen(Frage titel)
 bool FrmQtlPlan::KlasseSpeichern()
 {
     const bool ok = abfangen(QStringLiteral("KlasseSpeichern"), [this] {
-        const Satzdatei& datei = Datei(klassenDatei_);
-        QByteArray alt;
-        for (int n = 1, ende = datei.satzanzahl(); n <= ende; ++n)
-            alt += datei.lesen(n);
-        DateiErsetzen(datei.pfad(), zustand_.Speicherbild(alt));
+        const QString pfad = Datei(klassenDatei_).pfad();
+        DateiErsetzen(pfad, zustand_.Speicherbild(DateiGanzLesen(pfad)));
     });
     if (ok)
         zustand_.Gespeichert();
