@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds Velmora, then starts it (run) or runs every test (test).
+# Sets up a fresh Debian machine, builds Velmora, then starts it (run), runs every test (test) or
+# the benchmarks (bench).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-pakete=(cmake g++ make qt6-base-dev fonts-liberation fonts-wine)
+pakete=(cmake g++ make qt6-base-dev fonts-liberation fonts-wine poppler-utils
+        qt6-translations-l10n)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -21,5 +23,6 @@ cmake --build build -j "$(nproc)"
 case "${1:-run}" in
   run) exec build/Velmora/velmora ;;
   test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  bench) for b in build/bench/bench_*; do QT_QPA_PLATFORM=offscreen "$b"; done ;;
+  *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
 esac

@@ -5,11 +5,18 @@
 #include "platform/QtDialoge.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgrammTitel());
+    // Qt's own dialogs (the printer dialog above all) speak German like the rest of the program.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
     FensterAnmelden();
     QtDialoge dialoge;
     DialogeSetzen(&dialoge);

@@ -6,6 +6,7 @@
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
 #include "platform/frmFortschritt.h"
+#include "printing/Listendruck.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -149,8 +150,8 @@ void FrmKlassen::steuerelementeAnlegen()
         {0, QString(), QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"), QRect(10, 20, 44, 40)},
         {1, QStringLiteral("Klasse löschen"), QStyle::SP_CustomBase, QString(), QRect(70, 20, 140, 40)},
         {3, QStringLiteral("Klasse einfügen"), QStyle::SP_CustomBase, QString(), QRect(220, 20, 140, 40)},
-        {4, QString(), QStyle::SP_FileDialogContentsView,
-         QStringLiteral("Der Druck der Klassenliste ist noch nicht verfügbar."), QRect(380, 20, 44, 40)},
+        {4, QString(), QStyle::SP_FileDialogContentsView, QStringLiteral("Klassenliste drucken"),
+         QRect(380, 20, 44, 40)},
         {5, QString(), QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), QRect(434, 20, 44, 40)},
         {6, QString(), QStyle::SP_DialogSaveButton, QStringLiteral("Speichern"), QRect(488, 20, 44, 40)},
     };
@@ -163,9 +164,6 @@ void FrmKlassen::steuerelementeAnlegen()
             b->setText(k.text);
         b->setToolTip(k.tipp);
     }
-    // The class list print comes with the printing subsystem.
-    cmdAktion(4)->setEnabled(false);
-
     // Name, class teacher, deputy and room of every row first, then boys and girls row by row.
     QList<QWidget*> folge;
     for (int r = 1; r <= Zeilen; ++r)
@@ -509,6 +507,10 @@ void FrmKlassen::cmdAktion_Click(int i)
     case 3:
         if (AktZeile >= 1 && AktZeile <= Zeilen)
             KlasseEinfügen(AktZeile);
+        break;
+    case 4:
+        // The class list of this window's file in the preview, from where it can be printed.
+        ListeVorschauen(3, 0, KlassenDateinummer);
         break;
     case 5:
         HilfeZeigen(1510);

@@ -6,6 +6,8 @@
 #include "masterdata/Klassenregeln.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmAnfrage.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
@@ -791,8 +793,6 @@ private slots:
     {
         klassenSchreiben({klasse("5a"), klasse("5b")});
         oeffnen();
-        QVERIFY(!f_->cmdAktion(4)->isEnabled());
-        QVERIFY(f_->cmdAktion(4)->toolTip().contains(QStringLiteral("noch nicht verfügbar")));
 
         QTest::mouseDClick(feld(QStringLiteral("tbKurz_2")), Qt::LeftButton);
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Schulart: 1 "));
@@ -808,6 +808,21 @@ private slots:
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Für diese Programmversion ist keine Hilfe zum Thema 1510 "
                                                          "installiert."));
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_2"));
+
+        // The print button shows the class list of the window's file in the preview.
+        dialoge_->antworten << Antwort::Nein;
+        klicken(4);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
+        auto* vorschau = Fenster::geladenes<frmVorschau>();
+        QVERIFY(vorschau && vorschau->isVisible());
+        QVERIFY(vorschau->cmdDrucken(0)->isVisible());
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        QCOMPARE(seiten.textSuchen(QStringLiteral("Klassenliste")).fett, true);
+        const Zeichenbefehl klasse5b = seiten.textSuchen(QStringLiteral("5b"));
+        QVERIFY(klasse5b.fett);
+        QCOMPARE(klasse5b.x1, double((RandX + 10) * Massstab));
+        QVERIFY(qAbs(klasse5b.y1 - (RandY + 21 + 2 * 246.0 / 61) * Massstab) < 1e-3);
+        vorschau->entladen();
     }
 };
 

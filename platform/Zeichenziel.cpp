@@ -1,0 +1,204 @@
+#include "platform/Zeichenziel.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// Texts are measured at one high resolution for every target, so that a report lays out its
+// page the same on the printer, in a PDF and in the preview.
+constexpr double MessZoll = 1200;
+
+const QPaintDevice& messgeraet()
+{
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_ARGB32);
+        const int proMeter = int(MessZoll / 0.0254 + 0.5);
+        b.setDotsPerMeterX(proMeter);
+        b.setDotsPerMeterY(proMeter);
+        return b;
+    }();
+    return bild;
+}
+
+QFont schriftVon(const QString& name, double groesse, bool fett)
+{
+    QFont f(name);
+    f.setPointSizeF(groesse > 0 ? groesse : 0.1);
+    f.setBold(fett);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QFontMetricsF metrik(const QString& name, double groesse, bool fett)
+{
+    return QFontMetricsF(schriftVon(name, groesse, fett), const_cast<QPaintDevice*>(&messgeraet()));
+}
+
+} // namespace
+
+double Zeichenziel::TextWidth(const QString& text) const
+{
+    return metrik(FontName, FontSize, FontBold).horizontalAdvance(text) * 25.4 / MessZoll;
+}
+
+double Zeichenziel::TextHeight(const QString&) const
+{
+    return metrik(FontName, FontSize, FontBold).height() * 25.4 / MessZoll;
+}
+
+Zeichenbefehl Zeichenziel::befehl(Zeichenbefehl::Art art) const
+{
+    Zeichenbefehl b;
+    b.art = art;
+    b.schrift = FontName;
+    b.groesse = FontSize;
+    b.fett = FontBold;
+    b.transparent = FontTransparent;
+    b.farbe = ForeColor;
+    b.linienBreite = DrawWidth;
+    b.fuellStil = FillStyle;
+    b.fuellFarbe = FillColor;
+    return b;
+}
+
+void Zeichenziel::Text(double x, double yUnten, const QString& text)
+{
+    Zeichenbefehl b = befehl(Zeichenbefehl::Text);
+    b.x1 = x;
+    b.y1 = yUnten;
+    b.text = text;
+    ausfuehren(b);
+}
+
+void Zeichenziel::Line(double x1, double y1, double x2, double y2)
+{
+    Zeichenbefehl b = befehl(Zeichenbefehl::Linie);
+    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    ausfuehren(b);
+}
+
+void Zeichenziel::Rechteck(double x1, double y1, double x2, double y2)
+{
+    Zeichenbefehl b = befehl(Zeichenbefehl::Rechteck);
+    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    ausfuehren(b);
+}
+
+void Zeichenziel::Ellipse(double x, double y, double radius, double aspekt)
+{
+    Zeichenbefehl b = befehl(Zeichenbefehl::Ellipse);
+    b.x1 = x, b.y1 = y, b.x2 = radius, b.y2 = aspekt;
+    ausfuehren(b);
+}
+
+void BefehlZeichnen(QPainter& maler, const Zeichenbefehl& b, double pixelProMm, double zielPixelProMm)
+{
+    const auto p = [pixelProMm](double x, double y) { return QPointF(x * pixelProMm, y * pixelProMm); };
+    const double breite = qMax(1, b.linienBreite) / zielPixelProMm * pixelProMm;
+    QPen stift(QColor::fromRgb(b.farbe), breite);
+    stift.setCapStyle(Qt::FlatCap);
+    maler.setPen(stift);
+    maler.setBrush(b.fuellStil == 0 ? QBrush(QColor::fromRgb(b.fuellFarbe)) : QBrush(Qt::NoBrush));
+    switch (b.art) {
+    case Zeichenbefehl::Text: {
+        // Point sizes are physical: a point is 1/72 inch on every device, whatever its resolution.
+        QFont f = schriftVon(b.schrift, b.groesse * pixelProMm * 25.4 / maler.device()->logicalDpiY(), b.fett);
+        const QFontMetricsF m = metrik(b.schrift, b.groesse, b.fett);
+        const double faktor = pixelProMm * 25.4 / MessZoll;
+        maler.setFont(f);
+        const double oben = b.y1 - m.height() * 25.4 / MessZoll;
+        if (!b.transparent) {
+            const double w = m.horizontalAdvance(b.text) * 25.4 / MessZoll;
+            maler.fillRect(QRectF(p(b.x1, oben), p(b.x1 + w, b.y1)), Qt::white);
+        }
+        maler.drawText(p(b.x1, oben) + QPointF(0, m.ascent() * faktor), b.text);
+        break;
+    }
+    case Zeichenbefehl::Linie:
+        maler.drawLine(p(b.x1, b.y1), p(b.x2, b.y2));
+        break;
+    case Zeichenbefehl::Rechteck:
+        maler.drawRect(QRectF(p(b.x1, b.y1), p(b.x2, b.y2)).normalized());
+        break;
+    case Zeichenbefehl::Ellipse: {
+        const double rx = b.y2 > 1 ? b.x2 / b.y2 : b.x2;
+        const double ry = b.y2 > 1 ? b.x2 : b.x2 * b.y2;
+        maler.drawEllipse(p(b.x1, b.y1), rx * pixelProMm, ry * pixelProMm);
+        break;
+    }
+    }
+}
+
+Aufzeichnungsziel::Aufzeichnungsziel(double pixelProZoll, bool drucker) : pixelProZoll_(pixelProZoll), drucker_(drucker)
+{
+    daten.dpiX = daten.dpiY = pixelProZoll;
+}
+
+void Aufzeichnungsziel::ausfuehren(const Zeichenbefehl& befehl)
+{
+    seiten.last() << befehl;
+}
+
+QList<Zeichenbefehl> Aufzeichnungsziel::texte() const
+{
+    QList<Zeichenbefehl> liste;
+    for (const Seite& s : seiten)
+        for (const Zeichenbefehl& b : s)
+            if (b.art == Zeichenbefehl::Text)
+                liste << b;
+    return liste;
+}
+
+Zeichenbefehl Aufzeichnungsziel::textSuchen(const QString& text) const
+{
+    for (const Zeichenbefehl& b : texte())
+        if (b.text.trimmed() == text.trimmed())
+            return b;
+    return {};
+}
+
+QList<Zeichenbefehl> Aufzeichnungsziel::linien() const
+{
+    QList<Zeichenbefehl> liste;
+    for (const Seite& s : seiten)
+        for (const Zeichenbefehl& b : s)
+            if (b.art == Zeichenbefehl::Linie)
+                liste << b;
+    return liste;
+}
+
+double Aufzeichnungsziel::rechtesEnde(const Zeichenbefehl& text)
+{
+    return text.x1 + metrik(text.schrift, text.groesse, text.fett).horizontalAdvance(text.text) * 25.4 / MessZoll;
+}
+
+void Aufzeichnungsziel::NewPage()
+{
+    protokoll << QStringLiteral("NewPage");
+    seiten << Seite{};
+}
+
+void Aufzeichnungsziel::EndDoc()
+{
+    protokoll << QStringLiteral("EndDoc");
+}
+
+void Aufzeichnungsziel::KillDoc()
+{
+    protokoll << QStringLiteral("KillDoc");
+}
+
+void Aufzeichnungsziel::setCopies(int n)
+{
+    kopien_ = n;
+    protokoll << QStringLiteral("Copies=%1").arg(n);
+}
+
+void Aufzeichnungsziel::setQuerformat(bool quer)
+{
+    quer_ = quer;
+    protokoll << QStringLiteral("Querformat=%1").arg(quer ? 1 : 0);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The drawing target of the reports: a printer, a PDF file, the pages of the preview, or a
+// recording for tests. Every target works in millimetres from the top left corner of its
+// drawable area (on a printer the printable area, as the printer's own coordinates begin there);
+// the y of a text is the bottom of its line. The reports never know which target they draw on.
+//
+// Settings stay on the target from one operation to the next, as the reports expect: a line is
+// drawn in the fore colour of the last text, with the line width set last.
+
+#include <QList>
+#include <QRgb>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+// What a printer tells of its page, in device dots.
+struct Geraetedaten
+{
+    double dpiX = 600, dpiY = 600;
+    double druckbarBreite = 0, druckbarHoehe = 0; // printable area
+    double versatzLinks = 0, versatzOben = 0;     // physical offset of the printable area
+};
+
+// One recorded drawing operation, in target millimetres, with the settings it was drawn with.
+struct Zeichenbefehl
+{
+    enum Art { Text, Linie, Rechteck, Ellipse };
+    Art art = Text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text: x, bottom; Ellipse: centre, radius, aspect
+    QString text;
+    QString schrift;
+    double groesse = 0; // points
+    bool fett = false;
+    bool transparent = true;
+    QRgb farbe = 0xff000000;      // fore colour: text, lines, outlines
+    int linienBreite = 1;         // device pixels of the target
+    int fuellStil = 1;            // 0 solid, 1 transparent
+    QRgb fuellFarbe = 0xff000000; // inside of rectangles and ellipses
+};
+
+using Seite = QList<Zeichenbefehl>;
+
+class Zeichenziel
+{
+public:
+    virtual ~Zeichenziel() = default;
+
+    // Text settings.
+    QString FontName = QStringLiteral("Arial");
+    double FontSize = 10;
+    bool FontBold = false;
+    bool FontTransparent = true;
+    QRgb ForeColor = 0xff000000;
+    // Fill settings of closed shapes: 0 solid, 1 transparent.
+    int FillStyle = 1;
+    QRgb FillColor = 0xff000000;
+    // Line width in device pixels.
+    int DrawWidth = 1;
+
+    // Width and height of a text with the current font, in millimetres.
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+
+    // A text with its left end at x and the bottom of its line at y.
+    void Text(double x, double yUnten, const QString& text);
+    void Line(double x1, double y1, double x2, double y2);
+    void Rechteck(double x1, double y1, double x2, double y2);
+    // A circle of radius r around (x, y), an ellipse for an aspect other than 1 (height / width).
+    void Ellipse(double x, double y, double radius, double aspekt);
+
+    // Pixels per millimetre horizontally: the conversion of line widths.
+    virtual double pixelProMm() const = 0;
+
+    // Only a printer has pages of its own, a document and copies; the preview starts a new page
+    // on NewPage and ignores the rest.
+    virtual bool istDrucker() const { return false; }
+    virtual void NewPage() {}
+    virtual void EndDoc() {}
+    // Ends an unfinished document without printing it.
+    virtual void KillDoc() {}
+    virtual int Copies() const { return 1; }
+    virtual void setCopies(int) {}
+    virtual void setQuerformat(bool) {}
+    virtual bool querformat() const { return false; }
+    virtual Geraetedaten geraet() const { return {}; }
+    // Inner size of the window that shows a preview page, in millimetres (the fit question of the
+    // preview scales the page to it).
+    virtual QSizeF fensterInnenMm() const { return {800 * 25.4 / 96, 600 * 25.4 / 96}; }
+
+protected:
+    virtual void ausfuehren(const Zeichenbefehl& befehl) = 0;
+
+private:
+    Zeichenbefehl befehl(Zeichenbefehl::Art art) const;
+};
+
+// Draws one recorded operation on a painter whose unit is `pixelProMm` device pixels per
+// millimetre; the target's line widths are converted by `zielPixelProMm`.
+void BefehlZeichnen(QPainter& maler, const Zeichenbefehl& befehl, double pixelProMm, double zielPixelProMm);
+
+// Keeps what is drawn, page by page: the preview's pages and the tests' target. As a printer it
+// also counts documents and copies, with a page geometry the test chooses.
+class Aufzeichnungsziel : public Zeichenziel
+{
+public:
+    // `pixelProZoll`: the device resolution of line widths (a screen has 96).
+    explicit Aufzeichnungsziel(double pixelProZoll = 96, bool drucker = false);
+
+    QList<Seite> seiten{Seite{}};
+    // Every printer call in order: "NewPage", "EndDoc", "KillDoc", "Copies=n", "Querformat=0/1".
+    QStringList protokoll;
+    Geraetedaten daten;
+    QSizeF fensterInnen{800 * 25.4 / 96, 600 * 25.4 / 96};
+
+    // All texts of all pages, in drawing order.
+    QList<Zeichenbefehl> texte() const;
+    // The first text equal to `text` (trimmed); a command with empty text when none is.
+    Zeichenbefehl textSuchen(const QString& text) const;
+    QList<Zeichenbefehl> linien() const;
+    // Where a recorded text ends on the right, measured with its own font.
+    static double rechtesEnde(const Zeichenbefehl& text);
+
+    double pixelProMm() const override { return pixelProZoll_ / 25.4; }
+    bool istDrucker() const override { return drucker_; }
+    void NewPage() override;
+    void EndDoc() override;
+    void KillDoc() override;
+    int Copies() const override { return kopien_; }
+    void setCopies(int n) override;
+    void setQuerformat(bool quer) override;
+    bool querformat() const override { return quer_; }
+    Geraetedaten geraet() const override { return daten; }
+    QSizeF fensterInnenMm() const override { return fensterInnen; }
+
+protected:
+    void ausfuehren(const Zeichenbefehl& befehl) override;
+
+private:
+    double pixelProZoll_;
+    bool drucker_;
+    int kopien_ = 1;
+    bool quer_ = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The lists drawn by ListeDrucken, each on the page ListeDrucken has set up.
+
+#include "platform/Zeichenziel.h"
+
+#include <QString>
+#include <cstdint>
+
+// The teacher lists of DruckArt 1: 0 "Lehrerliste", 1 with phone numbers, 2 with addresses.
+void Lehrerliste(Zeichenziel& ziel, int16_t variante);
+// The class lists of DruckArt 3: 0 "Klassenliste".
+void Klassenliste(Zeichenziel& ziel, int16_t variante);
+
+// The school type a teacher list shows: 0 all, 1 or 2. Asked when the school has several school
+// types; the question repeats until the answer is 0, 1 or 2; an empty answer (also Cancel)
+// means all.
+int16_t ListenSchulart();

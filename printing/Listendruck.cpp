@@ -1,0 +1,162 @@
+#include "printing/Listendruck.h"
+
+#include "core/Jahresdateien.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "platform/Druckerziel.h"
+#include "printing/Listen.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
+
+#include <QPrinter>
+
+float SpaltenkopfY = 20, ErsteZeileOben = 21, ErsteZeileY = 0, ZeilenHoehe = 0;
+float SchriftKlein = 7, SchriftZeile = 9;
+int16_t ZeilenProSeite = 0;
+std::array<float, 13> Spalte{};
+float PosX = 0, PosY = 0;
+int16_t LaufIndex = 0, ZeilenNr = 0;
+
+namespace {
+
+void listenlayoutSetzen()
+{
+    KopfSchuleY = 7;
+    KopfTitelY = 14;
+    KopfLinieY = 15;
+    KopfLinienAbstand = 6;
+    SpaltenkopfY = KopfLinieY + 5;
+    ErsteZeileOben = KopfLinieY + KopfLinienAbstand;
+    KopfTextX = 4;
+    KopfSchuljahrX = 110;
+    KopfStandX = 150;
+    RahmenBreite = 180;
+    RahmenHoehe = 267;
+    SchriftKlein = 7;
+    SchriftZeile = 9;
+    GroesseKopf = 10;
+    GroesseTitel = 14;
+    GroesseSchule = 16;
+}
+
+void listeZeichnen(Zeichenziel& ziel, int16_t variante)
+{
+    SeiteEinrichten(ziel, 20, 10, 0, 0);
+    listenlayoutSetzen();
+    switch (DruckArt) {
+    case 1:
+        Lehrerliste(ziel, variante);
+        break;
+    case 3:
+        Klassenliste(ziel, variante);
+        break;
+    default:
+        break;
+    }
+}
+
+// The open file a list reads; when the window that opened it has closed it meanwhile, the
+// selected year's file of the kind.
+int16_t listendatei(int16_t druckArt, int16_t dateinummer, bool& eigene)
+{
+    eigene = false;
+    if (dateinummer != 0 && DateiOffen(dateinummer))
+        return dateinummer;
+    eigene = true;
+    switch (druckArt) {
+    case 1:
+        return LehrerdateiOeffnen(0);
+    case 2:
+        return RaumdateiOeffnen(0);
+    case 3:
+        return KlassendateiOeffnen(0);
+    default:
+        eigene = false;
+        return dateinummer;
+    }
+}
+
+void druckauftrag(QPrinter& drucker, int16_t druckArt, int16_t variante, int16_t dateinummer)
+{
+    bool eigene = false;
+    const int16_t nr = listendatei(druckArt, dateinummer, eigene);
+    DruckArt = druckArt;
+    DateinummerProfil = nr;
+    SeiteEinrichtenOffen = true;
+    Druckerziel ziel(drucker);
+    try {
+        ListeDrucken(ziel, variante);
+    } catch (...) {
+        if (eigene)
+            DateiSchliessen(nr);
+        throw;
+    }
+    if (eigene)
+        DateiSchliessen(nr);
+}
+
+} // namespace
+
+void ListeDrucken(Zeichenziel& ziel, int16_t variante)
+{
+    if (!ziel.istDrucker()) {
+        listeZeichnen(ziel, variante);
+        return;
+    }
+    // A failing list must not leave the document open (it would print with the next job) nor
+    // the copies of this job on the printer.
+    try {
+        listeZeichnen(ziel, variante);
+        ziel.EndDoc();
+    } catch (...) {
+        ziel.KillDoc();
+        ziel.setCopies(Kopien);
+        throw;
+    }
+    ziel.setCopies(Kopien);
+}
+
+void Seitenwechsel(Zeichenziel& ziel)
+{
+    ziel.NewPage();
+    KopfzeileDrucken(ziel);
+}
+
+void ListeVorschauen(int16_t druckArt, int16_t variante, int16_t dateinummer, bool ausdruckKnopf)
+{
+    DruckArt = druckArt;
+    SeiteEinrichtenOffen = true;
+    DateinummerProfil = dateinummer;
+    frmVorschau* vorschau = frmVorschau::laden();
+    vorschau->neuerAuftrag();
+    if (ausdruckKnopf) {
+        vorschau->cmdDrucken(0)->setVisible(true);
+        vorschau->Ausdruck = [druckArt, variante, dateinummer](QWidget* eigner) {
+            ListeAusdrucken(eigner, druckArt, variante, dateinummer);
+        };
+    }
+    try {
+        ListeDrucken(vorschau->ziel(), variante);
+    } catch (...) {
+        vorschau->seitenZeigen();
+        vorschau->anzeigen();
+        throw;
+    }
+    vorschau->seitenZeigen();
+    vorschau->anzeigen();
+}
+
+bool ListeAusdrucken(QWidget* eigner, int16_t druckArt, int16_t variante, int16_t dateinummer)
+{
+    if (!DruckerWaehlen(eigner, 1))
+        return false;
+    druckauftrag(Drucker(), druckArt, variante, dateinummer);
+    return true;
+}
+
+void ListeAlsPdf(const QString& datei, int16_t druckArt, int16_t variante, int16_t dateinummer)
+{
+    const auto drucker = PdfDrucker(datei);
+    druckauftrag(*drucker, druckArt, variante, dateinummer);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The print frame every report draws through: the page setup of a job, the drawing primitives
+// in page millimetres, the page header of the lists, the printer dialog and the small look-ups
+// the reports share.
+//
+// A report describes its page in millimetres from the paper's top left corner; a primitive adds
+// RandX / RandY and multiplies by Massstab (set once per job by SeiteEinrichten), applies the
+// print font and colour to every text and anchors a text at the bottom of its line. The same
+// report code therefore draws the printout, the PDF and the preview.
+
+#include "core/Saetze.h"
+#include "platform/Zeichenziel.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QPrinter;
+class QWidget;
+
+// Page setup of the current job.
+extern float RandX, RandY, Massstab;
+// Set by every window that starts a job; SeiteEinrichten on a preview clears it.
+extern bool SeiteEinrichtenOffen;
+// Copies chosen in the last printer dialog; restored on the printer after every document.
+extern int16_t Kopien;
+// Variant of the list kinds 1 to 10.
+extern int16_t ListenVariante;
+
+// Page layout of the list header, set by the reports before they draw a page.
+extern QString ListenTitel;
+extern float KopfTextX, KopfSchuleY, KopfTitelY, KopfSchuljahrX, KopfStandX, KopfLinieY, KopfLinienAbstand;
+extern float RahmenBreite, RahmenHoehe, GroesseSchule, GroesseTitel, GroesseKopf;
+
+// Abbreviations by record number for the short plans (index 0 unused).
+extern std::array<QString, LehrerSatz::Anzahl + 1> KurzplanLehrer;
+extern std::array<QString, RaumSatz::Anzahl + 1> KurzplanRaeume;
+
+// --- Primitives (page millimetres and points; the target last) ---
+void WaagrechteLinien(float breite, float x, float y, float laenge, int16_t anzahl, float abstand, Zeichenziel& ziel);
+void LotrechteLinien(float breite, float x, float y, float laenge, int16_t anzahl, float abstand, Zeichenziel& ziel);
+void GrauFelder(float breite, int16_t fuellStil, QRgb fuellFarbe, float x, float y, float kastenBreite,
+                float kastenHoehe, int16_t anzahl, Zeichenziel& ziel);
+void TextDrucken(const QString& text, bool fett, float groesse, float x, float y, bool rechtsbuendig,
+                 Zeichenziel& ziel);
+void TextZentriert(const QString& text, bool fett, float groesse, float x, float yUnten, float kastenBreite,
+                   float kastenHoehe, Zeichenziel& ziel);
+void TextVersetzt(const QString& text, bool fett, float groesse, float x, float versatz, float y, Zeichenziel& ziel);
+// Right-aligned at x; nothing for a value of 0 unless `nullDrucken` is exactly -1. Trims `zahl`.
+void ZahlDrucken(QString& zahl, bool fett, float groesse, float x, float y, int16_t nullDrucken, Zeichenziel& ziel);
+void PunktDrucken(float x, float y, float radius, float aspekt, Zeichenziel& ziel);
+float TextBreite(float groesse, bool fett, const QString& text, Zeichenziel& ziel);
+// Width in the target's millimetres to device pixels, halves to even; at least 1 above 0.
+int16_t LinienBreitePixel(float breite, const Zeichenziel& ziel);
+// Once per job: offsets and scale. `querformat` and `anpassen` count only when exactly -1 / not 0.
+void SeiteEinrichten(Zeichenziel& ziel, float links, float oben, int16_t anpassen, int16_t querformat);
+
+// --- Shared routines of the reports ---
+void KopfzeileDrucken(Zeichenziel& ziel);
+// The printer dialog on the program's printer: printer or PDF file, copies, orientation; A4.
+// False when cancelled: then nothing is to be printed. `orientierung` 1 portrait, 2 landscape.
+bool DruckerWaehlen(QWidget* eigner, int16_t orientierung);
+// The program's printer: the choice of the last dialog, kept until the program ends.
+QPrinter& Drucker();
+bool FachInListe(const QString& fach, const QString& liste);
+// Subject name in the subject file of the school type; blank for no subject or no subject file.
+QString FachnameSuchen(const QString& fach, const QString& schulart);
+QString LehrernameSuchen(const QString& lehrer);
+int16_t RaumIndex(const QString& kurz);
+int16_t LehrerIndex(const QString& kurz);

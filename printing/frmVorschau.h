@@ -1,0 +1,71 @@
+#pragma once
+// The print preview "Druckvorschau": the pages of a job as they will come out of the printer,
+// one below the other, with scroll bars. The reports draw on its pages through the drawing
+// target `ziel()` exactly as on the printer; a page change there adds a page here. There is one
+// preview; a new job replaces its pages.
+//
+// Units: the window and its pages work in millimetres of the screen (96 pixels to the inch). A
+// page box is as large as the paper, scaled like the window from the 800 x 600 design.
+
+#include "platform/Fenster.h"
+#include "platform/Zeichenziel.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+
+// One page box: shows what was drawn on its page.
+class Vorschauseite : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Vorschauseite(QWidget* eltern = nullptr);
+    const Seite* seite = nullptr;
+    std::function<void()> doppelklick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class frmVorschau : public Fenster
+{
+public:
+    // The preview, loaded when it is not open; its load reads DruckArt.
+    static frmVorschau* laden();
+
+    Steuerfeld<Vorschauseite> picVorschau{this, QStringLiteral("picVorschau")};
+    Steuerfeld<QLabel> lbSeite{this, QStringLiteral("lbSeite")};
+    Steuerfeld<QPushButton> cmdDrucken{this, QStringLiteral("cmdDrucken")}; // 0 "Ausdruck starten", 1 "Schließen"
+    QScrollBar* VScroll1;
+    QScrollBar* HScroll1;
+    // Index of the last page box.
+    int16_t AzPicVor = 0;
+
+    // What "Ausdruck starten" prints: the job of the window that opened the preview.
+    std::function<void(QWidget* eigner)> Ausdruck;
+
+    // The pages the next report draws on.
+    Zeichenziel& ziel();
+    // Starts a job on fresh pages, sized by DruckArt; "Ausdruck starten" is hidden until the
+    // caller shows it.
+    void neuerAuftrag();
+    // Shows the pages drawn so far, each with its caption "Seite k von n", and sets the scroll range.
+    void seitenZeigen();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    frmVorschau();
+    class Seiten;
+    void seitengroesseSetzen();
+    void schieben();
+    void cmdDrucken_Click(int i);
+    double seiteBreiteMm() const;
+    double seiteHoeheMm() const;
+
+    std::unique_ptr<Seiten> seiten_;
+    QWidget* flaeche_;
+    bool quer_ = false;
+};

@@ -1,0 +1,179 @@
+// The preview window offscreen: a list job on its pages, a new job on fresh pages, scrolling,
+// closing, and "Ausdruck starten" through the printer dialog (answered by the test).
+
+#include "core/ModHm.h"
+#include "platform/Druckerdialog.h"
+#include "platform/SkriptDialoge.h"
+#include "printing/Listendruck.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
+
+#include <QPrinter>
+#include <QtTest>
+
+namespace {
+
+LehrerSatz lehrer(const QString& kurz, const QString& name)
+{
+    LehrerSatz l;
+    LehrerNeuesJahr(l, true, QStringLiteral("1"));
+    l.Kurz = kurz;
+    l.Anrede = QStringLiteral("H.");
+    l.Name = name;
+    return gespeichert(l);
+}
+
+const Aufzeichnungsziel& seiten(frmVorschau* f)
+{
+    return dynamic_cast<const Aufzeichnungsziel&>(f->ziel());
+}
+
+} // namespace
+
+class TestFrmVorschau : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>();
+        dialoge_ = std::make_unique<SkriptDialoge>();
+        DialogeSetzen(dialoge_.get());
+        Testhilfen::dateiSchreiben(PfadLEH,
+                                   saetzeBytes<LehrerSatz>({lehrer(QStringLiteral("Mü"), QStringLiteral("Müller")),
+                                                            lehrer(QStringLiteral("Ka"), QStringLiteral("Kaiser"))}));
+        datei_ = DateiOeffnenFrei(PfadLEH, LehrerSatz::Laenge);
+    }
+    void cleanup()
+    {
+        if (auto* f = Fenster::geladenes<frmVorschau>())
+            f->entladen();
+        Testhilfen::entladeneFreigeben();
+        DruckerdialogHakenSetzen(nullptr);
+        DateiSchliessen(datei_);
+        DialogeSetzen(nullptr);
+        dialoge_.reset();
+        umgebung_.reset();
+    }
+
+    void listJobShowsOnePortraitPage()
+    {
+        dialoge_->antworten << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Druckvorschau"));
+        QCOMPARE(f->AzPicVor, int16_t(0));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lbSeite_0"))->text(), QStringLiteral("Seite 1 von 1"));
+        QVERIFY(f->HScroll1->isHidden());
+        QVERIFY(f->cmdDrucken(0)->isVisible());
+        QCOMPARE(f->cmdDrucken(0)->text(), QStringLiteral("Ausdruck starten"));
+        QCOMPARE(f->cmdDrucken(1)->text(), QStringLiteral("Schließen"));
+        // A portrait page box as large as the paper, scaled like the window.
+        const auto* seite = f->picVorschau(0);
+        QCOMPARE(seite->width(), qRound(210 * FaktorX * 96 / 25.4));
+        QCOMPARE(seite->height(), qRound(297 * FaktorY * 96 / 25.4));
+        QVERIFY(seiten(f).textSuchen(QStringLiteral("H.Müller")).x1 > 0);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
+    }
+
+    void newJobStartsOnFreshPages()
+    {
+        dialoge_->antworten << Antwort::Nein << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        f->ziel().NewPage();
+        f->seitenZeigen();
+        QCOMPARE(f->AzPicVor, int16_t(1));
+        const int vorher = seiten(f).texte().size();
+        ListeVorschauen(1, 0, datei_);
+        QCOMPARE(Fenster::geladenes<frmVorschau>(), f);
+        QCOMPARE(f->AzPicVor, int16_t(0));
+        QCOMPARE(seiten(f).seiten.size(), 1);
+        QCOMPARE(seiten(f).texte().size(), vorher);
+        QVERIFY(!f->picVorschau.element(1));
+        QVERIFY(!f->findChild<QWidget*>(QStringLiteral("picVorschau_1")));
+        // Every job sets up its own page: the question comes again.
+        QCOMPARE(dialoge_->gezeigt.size(), 2);
+    }
+
+    void pagesScrollAsOneColumn()
+    {
+        dialoge_->antworten << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        f->ziel().NewPage();
+        f->ziel().NewPage();
+        f->seitenZeigen();
+        QCOMPARE(f->AzPicVor, int16_t(2));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lbSeite_2"))->text(), QStringLiteral("Seite 3 von 3"));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lbSeite_0"))->text(), QStringLiteral("Seite 1 von 3"));
+        f->VScroll1->setValue(100);
+        const double seite = 297 * double(FaktorY);
+        QCOMPARE(f->picVorschau(2)->y(), int((2 * seite - 100) * 96 / 25.4 + 0.5));
+        QCOMPARE(f->picVorschau(0)->y(), int(-100 * 96 / 25.4 + 0.5));
+        QVERIFY(f->VScroll1->maximum() >= int(2 * seite));
+    }
+
+    void printButtonPrintsTheListAndCloses()
+    {
+        dialoge_->antworten << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        QPointer<frmVorschau> f = Fenster::geladenes<frmVorschau>();
+        const QString pdf = umgebung_->daten(QStringLiteral("aus der Vorschau.pdf"));
+        int gezeigt = 0;
+        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
+            ++gezeigt;
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            drucker.setCopyCount(2);
+            return true;
+        });
+        QTest::mouseClick(f->cmdDrucken(0), Qt::LeftButton);
+        QCOMPARE(gezeigt, 1);
+        QCOMPARE(Kopien, int16_t(2));
+        QVERIFY(Testhilfen::dateiInhalt(pdf).startsWith("%PDF-"));
+        QVERIFY(!f || !f->istGeladen());
+        QCOMPARE(Drucker().pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void cancelledPrinterDialogPrintsNothing()
+    {
+        dialoge_->antworten << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        const QString pdf = umgebung_->daten(QStringLiteral("abgebrochen.pdf"));
+        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            return false;
+        });
+        QTest::mouseClick(f->cmdDrucken(0), Qt::LeftButton);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void doubleClickAndCloseButtonClose()
+    {
+        dialoge_->antworten << Antwort::Nein << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        QTest::mouseDClick(f->picVorschau(0), Qt::LeftButton);
+        QVERIFY(!f->istGeladen());
+        Testhilfen::entladeneFreigeben();
+        ListeVorschauen(1, 0, datei_);
+        f = Fenster::geladenes<frmVorschau>();
+        QTest::mouseClick(f->cmdDrucken(1), Qt::LeftButton);
+        QVERIFY(!f->istGeladen());
+    }
+
+private:
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    std::unique_ptr<SkriptDialoge> dialoge_;
+    int16_t datei_ = 0;
+};
+
+QTEST_MAIN(TestFrmVorschau)
+#include "tst_frmVorschau.moc"
