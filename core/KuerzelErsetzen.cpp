@@ -22,7 +22,7 @@ struct Fortschritt
 class Ersetzer
 {
 public:
-    Ersetzer(const QString& alt, const QString& neu) : alt_(alt), neu_(neu.leftJustified(4, QLatin1Char(' '), true)) {}
+    Ersetzer(const QString& alt, const QString& neu) : alt_(alt), neu_(Kurz4(neu)) {}
 
     // Replaces the field when it matches; true when it did.
     bool ersetzen(QString& feld) const

@@ -23,11 +23,6 @@ constexpr int agKlasse2 = KlasseSatz::Anzahl;
 const QString leer4 = QStringLiteral("    ");
 const QString alleBenutzt = QStringLiteral("      ");
 
-QString breit4(const QString& text)
-{
-    return text.leftJustified(4, QLatin1Char(' '), true);
-}
-
 // Position of a week mark in "ug12": "u" 1, "g" 2, "1" 3, "2" 4; blank -1; anything else 0.
 int16_t markenPosition(const QString& marke)
 {
@@ -150,9 +145,9 @@ private:
                         }
                     }
                 }
-                zeile.fach = breit4(s.Fach[g]);
+                zeile.fach = Kurz4(s.Fach[g]);
                 zeile.klassen.fill(leer4);
-                zeile.klassen[0] = ag ? leer4 : breit4(k.Kurz);
+                zeile.klassen[0] = ag ? leer4 : Kurz4(k.Kurz);
                 zeile.ersteMarke = gm;
                 kopplungenSuchen(zeile, nr, t, false);
                 weitereStunden(zeile, k, nr, t, schulart);
@@ -176,11 +171,12 @@ private:
                     continue;
                 if (zeile.anzahl == maxKopplung) {
                     ++ergebnis_.ueberzaehligeKopplungen;
-                    MsgBox(QStringLiteral("Es werden maximal 6 Kopplungsklassen angezeigt!"), Knoepfe::Ok,
-                           Symbol::Information, QStringLiteral("Hinweis..."));
+                    ergebnis_.hinweise.push_back(
+                        Meldung{QStringLiteral("Es werden maximal 6 Kopplungsklassen angezeigt!"),
+                                QStringLiteral("Hinweis..."), Symbol::Information});
                     break;
                 }
-                const QString kurz = breit4(k.Kurz);
+                const QString kurz = Kurz4(k.Kurz);
                 const auto ende = zeile.klassen.begin() + zeile.anzahl + 1;
                 if (std::find(zeile.klassen.begin(), ende, kurz) == ende)
                     zeile.klassen[size_t(zeile.anzahl++)] = kurz;
@@ -244,9 +240,10 @@ private:
             ueberhang_ += ZahlLesen(std);
         }
         if (nr == anzahlZeilen)
-            MsgBox(QStringLiteral("Es können maximal 20 Einzellehraufträge für ") + Trimmen(lehrer_.Kurz) +
-                       QStringLiteral(" vergeben werden!\rDas müsste eigentlich reichen?!"),
-                   Knoepfe::Ok, Symbol::Information, QStringLiteral("Nebenbei bemerkt..."));
+            ergebnis_.hinweise.push_back(
+                Meldung{QStringLiteral("Es können maximal 20 Einzellehraufträge für ") + Trimmen(lehrer_.Kurz) +
+                            QStringLiteral(" vergeben werden!\rDas müsste eigentlich reichen?!"),
+                        QStringLiteral("Nebenbei bemerkt..."), Symbol::Information});
     }
 
     void stundenSummieren()
@@ -292,7 +289,7 @@ void sortieren(LehrerSatz& lehrer)
         std::swap(a.*Std, b.*Std);
         std::swap(a.*Klasse, b.*Klasse);
     };
-    auto fach = [](const LehrauftragSatz& z) { return ordnung(breit4(z.*Fach)); };
+    auto fach = [](const LehrauftragSatz& z) { return ordnung(Kurz4(z.*Fach)); };
     auto ersteKlasse = [](const LehrauftragSatz& z) { return ordnung(Trimmen((z.*Klasse)[1])); };
 
     for (int i = 1; i < anzahlZeilen; ++i)

@@ -15,8 +15,10 @@
 // Fields written: Fach, Std and Klasse(1 To 6) of the 20 rows, UnterrichtetStd and AusgleichNeu;
 // the planned side and every other field keep their values. Only 20 rows can be kept: the first 20
 // assignments found stay in their rows, and the hours of any further ones still count in
-// UnterrichtetStd; the teacher is told once per call.
+// UnterrichtetStd; the teacher is told once per call. The computation shows nothing: the notes for
+// the teacher come back in the result, and the caller shows them.
 
+#include "core/Dialogdienst.h"
 #include "core/Saetze.h"
 
 #include <QString>
@@ -33,12 +35,15 @@ struct Lehrauftragsergebnis
     int auftraege = 0;
     // Coupled classes left out because a row already held 6 classes.
     int ueberzaehligeKopplungen = 0;
+    // The notes to show, in the order they arose: one for each coupled class left out, and one
+    // when the 20th row has been filled.
+    std::vector<Meldung> hinweise;
 };
 
 // The rule, on records: `klassen` holds the class records from record 1 on (48; missing ones count
 // as empty); `anzahlKlassen` is taken within 0 to 46. With `fortschritt` not 0 the progress window, which the caller
-// has shown and given its range, is set to the number of each class record as it is taken. Shows the messages on a
-// seventh coupled class and when the 20th row has been filled; writes no file.
+// has shown and given its range, is set to the number of each class record as it is taken. Gives the notes on a
+// seventh coupled class and on the 20th row filled in `hinweise`; writes no file.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen,
                                             int16_t anzahlKlassen, int16_t fortschritt,
                                             const FachFaktorAbfrage& faktor);

@@ -16,6 +16,11 @@ bool istZiffer(QChar c)
 
 } // namespace
 
+QString Kurz4(const QString& text)
+{
+    return text.left(4).leftJustified(4, QLatin1Char(' '));
+}
+
 QString Trimmen(const QString& text)
 {
     int a = 0, e = int(text.size());

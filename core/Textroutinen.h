@@ -9,6 +9,8 @@
 
 // Leading and trailing blanks removed (blanks only: control characters stay).
 QString Trimmen(const QString& text);
+// An abbreviation as stored: the first four characters, blank-padded to four.
+QString Kurz4(const QString& text);
 // Empty when, with every control character taken as a blank, only blanks remain.
 bool IstLeer(const QString& text);
 // -1 when either text is empty; else the position of the trimmed search text in the text, 0 if absent.

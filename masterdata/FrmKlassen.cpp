@@ -562,10 +562,9 @@ void FrmKlassen::KlasseLöschen(int r)
     if (r < 1 || r > Zeilen)
         throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, QStringLiteral("Index außerhalb des gültigen Bereichs"));
     Zeilenumbau umbau(Datei(KlassenDateinummer).pfad(), pfadLAP_);
-    const KlasseSatz geloescht = umbau.klassen[size_t(r - 1)];
     KlasseSatz leer;
     KlasseNeuesJahr(leer, true);
-    Klassenregeln::KlasseLoeschen(umbau.klassen, umbau.lap(), r, ProfilZahl, leer);
+    const KlasseSatz geloescht = EntfernteKlasse(umbau.klassen, umbau.lap(), r, ProfilZahl, leer);
     umbau.einsetzen();
     for (int k = r; k <= Zeilen; ++k)
         zeileZeigen(k, umbau.klassen[size_t(k - 1)]);
@@ -585,7 +584,7 @@ void FrmKlassen::KlasseEinfügen(int r)
     Zeilenumbau umbau(Datei(KlassenDateinummer).pfad(), pfadLAP_);
     KlasseSatz leer;
     KlasseNeuesJahr(leer, true);
-    if (!Klassenregeln::KlasseEinfuegen(umbau.klassen, umbau.lap(), r, ProfilZahl, leer)) {
+    if (!ZeileEingefuegt(umbau.klassen, umbau.lap(), r, ProfilZahl, leer)) {
         zeigen(EinfuegenUnmoeglich());
         return;
     }

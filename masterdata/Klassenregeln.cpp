@@ -137,17 +137,19 @@ int ErsteZelle(int zeile, int profilZahl)
     return (zeile - 1) * profilZahl + 1;
 }
 
-void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile, int profilZahl,
-                    const KlasseSatz& leer)
+KlasseSatz EntfernteKlasse(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
+                           int profilZahl, const KlasseSatz& leer)
 {
     if (zeile < 1 || zeile > Zeilen || int(klassen.size()) < Zeilen)
         indexFehler();
+    const KlasseSatz entfernt = klassen[size_t(zeile - 1)];
     ZeileEntfernen(klassen, Zeilen, 1, zeile, leer);
     if (lap)
         ZeileEntfernen(*lap, Zeilen, profilZahl, zeile);
+    return entfernt;
 }
 
-bool KlasseEinfuegen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
+bool ZeileEingefuegt(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
                      int profilZahl, const KlasseSatz& leer)
 {
     if (zeile < 1 || zeile > Zeilen || int(klassen.size()) < Zeilen)

@@ -52,12 +52,12 @@ int ErsteZelle(int zeile, int profilZahl);
 // Deletes class row `zeile`: rows below move up one row together with their cells, row 46 and
 // its cells become blank. `klassen` holds at least records 1 to 46 and may hold the working-group
 // records, which stay; `lap` holds the cells from record 1 and grows where needed; with no `lap`
-// only the classes move. `leer` is the blank class record.
-void KlasseLoeschen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile, int profilZahl,
-                    const KlasseSatz& leer);
-// Inserts a blank row at `zeile`; refused (false, nothing changed) when row 46 holds a class,
-// which would be pushed out.
-bool KlasseEinfuegen(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
+// only the classes move. `leer` is the blank class record. Gives the class record removed.
+KlasseSatz EntfernteKlasse(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
+                           int profilZahl, const KlasseSatz& leer);
+// Inserts a blank row at `zeile` and tells whether it did: refused (false, nothing changed) when
+// row 46 holds a class, which would be pushed out.
+bool ZeileEingefuegt(std::vector<KlasseSatz>& klassen, std::vector<LehrauftragsplanSatz>* lap, int zeile,
                      int profilZahl, const KlasseSatz& leer);
 
 // Records up to the first one with an empty `Kurz`, at most `hoechstens`: the classes or teachers

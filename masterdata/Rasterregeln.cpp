@@ -2,11 +2,6 @@
 
 namespace Rasterregeln {
 
-QString Kurz4(const QString& text)
-{
-    return text.left(4).leftJustified(4, QLatin1Char(' '));
-}
-
 int ZeileOhneLuecke(int zeile, const std::function<bool(int)>& leer)
 {
     if (zeile <= 1 || !leer(zeile))

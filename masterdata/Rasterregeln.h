@@ -18,8 +18,8 @@ struct Urteil
     Meldung meldung;
 };
 
-// An abbreviation as stored: the first four characters, blank-padded.
-QString Kurz4(const QString& text);
+// The one padding routine of the program, also under this namespace's name.
+using ::Kurz4;
 
 // The row whose abbreviation field takes the focus when the one of row `zeile` is entered, so
 // that no row is skipped: an empty row after row 1 hands it to the first empty row below the

@@ -33,10 +33,10 @@ LehrerSatz mue()
     return Testhilfen::lehrer(u"Mü"_s, 2);
 }
 
-QStringList meldungen(const SkriptDialoge& d)
+QStringList meldungen(const std::vector<Meldung>& hinweise)
 {
     QStringList m;
-    for (const Meldung& x : d.gezeigt)
+    for (const Meldung& x : hinweise)
         m << x.titel + u' ' + SkriptDialoge::zeilen(x.text);
     return m;
 }
@@ -173,6 +173,7 @@ private slots:
         QCOMPARE(Testhilfen::istZeilen(l), zeilen);
         QCOMPARE(l.Deputat.UnterrichtetStd, unterrichtet);
         QCOMPARE(e.auftraege, int(zeilen.size()));
+        QVERIFY(e.hinweise.empty());
         QVERIFY(dialoge.gezeigt.isEmpty());
     }
 
@@ -188,8 +189,9 @@ private slots:
         QCOMPARE(Testhilfen::istZeilen(l), QStringList{u"M| 1.0|5a,5b,5c,5d,5e,5f"_s});
         QCOMPARE(l.Deputat.UnterrichtetStd, u" 1.0"_s);
         QCOMPARE(e.ueberzaehligeKopplungen, 1);
-        QCOMPARE(meldungen(dialoge), QStringList{u"Hinweis... Es werden maximal 6 Kopplungsklassen angezeigt!"_s});
-        QCOMPARE(dialoge.gezeigt[0].symbol, Symbol::Information);
+        QCOMPARE(meldungen(e.hinweise), QStringList{u"Hinweis... Es werden maximal 6 Kopplungsklassen angezeigt!"_s});
+        QCOMPARE(e.hinweise[0].symbol, Symbol::Information);
+        QVERIFY(dialoge.gezeigt.isEmpty()); // the caller shows the note
     }
 
     // Subjects F01, F02 ... taught once a week each, in one class.
@@ -227,14 +229,15 @@ private slots:
         }
         QCOMPARE(l.Deputat.UnterrichtetStd, unterrichtet);
         QCOMPARE(l.Deputat.AusgleichNeu, ausgleich);
-        QCOMPARE(dialoge.gezeigt.size(), meldungen);
+        QCOMPARE(int(e.hinweise.size()), meldungen);
         if (meldungen) {
-            QCOMPARE(dialoge.gezeigt[0].titel, u"Nebenbei bemerkt..."_s);
+            QCOMPARE(e.hinweise[0].titel, u"Nebenbei bemerkt..."_s);
             QCOMPARE(
-                dialoge.gezeigt[0].text,
+                e.hinweise[0].text,
                 u"Es können maximal 20 Einzellehraufträge für Mü vergeben werden!\rDas müsste eigentlich reichen?!"_s);
-            QCOMPARE(dialoge.gezeigt[0].symbol, Symbol::Information);
+            QCOMPARE(e.hinweise[0].symbol, Symbol::Information);
         }
+        QVERIFY(dialoge.gezeigt.isEmpty()); // the caller shows the note
     }
 
     void balanceOfTheTeachingLoad_data()

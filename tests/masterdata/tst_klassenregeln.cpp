@@ -207,7 +207,7 @@ void TestKlassenregeln::loeschen_verschiebt_klassen_und_zellen()
     auto lap = zellen(10, p);
     KlasseSatz leer;
     KlasseNeuesJahr(leer, true);
-    KlasseLoeschen(v, &lap, 3, p, leer);
+    QCOMPARE(EntfernteKlasse(v, &lap, 3, p, leer).Kurz.trimmed(), QStringLiteral("K3"));
     QCOMPARE(v[1].Kurz.trimmed(), QStringLiteral("K2"));
     QCOMPARE(v[2].Kurz.trimmed(), QStringLiteral("K4"));
     QCOMPARE(v[8].Kurz.trimmed(), QStringLiteral("K10"));
@@ -232,7 +232,7 @@ void TestKlassenregeln::loeschen_der_letzten_zeile()
     auto lap = zellen(46, 30);
     KlasseSatz leer;
     KlasseNeuesJahr(leer, true);
-    KlasseLoeschen(v, &lap, 46, 30, leer);
+    EntfernteKlasse(v, &lap, 46, 30, leer);
     QCOMPARE(v[44].Kurz.trimmed(), QStringLiteral("K45"));
     QCOMPARE(v[45], leer);
     QCOMPARE(zelle(lap, 45, 30, 30), QStringLiteral("45:30"));
@@ -254,7 +254,7 @@ void TestKlassenregeln::einfuegen_verschiebt_klassen_und_zellen()
     auto lap = zellen(10, p);
     KlasseSatz leer;
     KlasseNeuesJahr(leer, true);
-    QVERIFY(KlasseEinfuegen(v, &lap, 1, p, leer));
+    QVERIFY(ZeileEingefuegt(v, &lap, 1, p, leer));
     QCOMPARE(v[0], leer);
     QCOMPARE(v[1].Kurz.trimmed(), QStringLiteral("K1"));
     QCOMPARE(v[10].Kurz.trimmed(), QStringLiteral("K10"));
@@ -264,7 +264,7 @@ void TestKlassenregeln::einfuegen_verschiebt_klassen_und_zellen()
     QCOMPARE(zelle(lap, 11, p, p), QStringLiteral("10:%1").arg(p));
 
     // Without an assignment-plan file only the classes move.
-    QVERIFY(KlasseEinfuegen(v, nullptr, 5, p, leer));
+    QVERIFY(ZeileEingefuegt(v, nullptr, 5, p, leer));
     QCOMPARE(v[5].Kurz.trimmed(), QStringLiteral("K4"));
 }
 
@@ -276,8 +276,8 @@ void TestKlassenregeln::einfuegen_bei_voller_liste_wird_abgelehnt()
     const auto zellenVorher = lap;
     KlasseSatz leer;
     KlasseNeuesJahr(leer, true);
-    QVERIFY(!KlasseEinfuegen(v, &lap, 3, 30, leer));
-    QVERIFY(!KlasseEinfuegen(v, &lap, 46, 30, leer));
+    QVERIFY(!ZeileEingefuegt(v, &lap, 3, 30, leer));
+    QVERIFY(!ZeileEingefuegt(v, &lap, 46, 30, leer));
     QVERIFY(v == vorher);
     QVERIFY(lap == zellenVorher);
     QVERIFY(EinfuegenUnmoeglich().text.contains(QStringLiteral("Zeile 46")));
