@@ -23,6 +23,12 @@ cmake --build build -j "$(nproc)"
 case "${1:-run}" in
   run) exec build/Velmora/velmora ;;
   test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" ;;
-  bench) shift; QT_QPA_PLATFORM=offscreen exec build/bench/velmora_bench "$@" ;;
+  bench)
+    shift
+    export QT_QPA_PLATFORM=offscreen
+    status=0
+    build/bench/velmora_bench "$@" || status=1
+    for programm in build/bench/bench_*; do [ -x "$programm" ] && { "$programm" || status=1; }; done
+    exit $status ;;
   *) echo "usage: $0 [run|test|bench [filter...]]" >&2; exit 2 ;;
 esac

@@ -1,0 +1,154 @@
+#include "timetable/Editorzustand.h"
+
+#include "core/Laufzeitfehler.h"
+#include "core/Satzfelder.h"
+#include "core/Textroutinen.h"
+
+using Planregeln::Eintrag;
+
+namespace {
+
+// The timetable is the tail of a class record: its 55 slots after the class's own fields.
+constexpr int plananfang = KlasseSatz::Laenge - 55 * StundeSatz::Laenge;
+
+// Record number of the class named `kurz`: `nr` when it still stands there, else the first record
+// of that name; 0 when the file holds it nowhere.
+int satzDerKlasse(const QByteArray& datei, int nr, const QString& kurz)
+{
+    const auto kurzIn = [&datei](int n) {
+        return Trimmen(Satzcodec::ausBytes<KlasseSatz>(datei.mid(qsizetype(n - 1) * KlasseSatz::Laenge, 4)).Kurz);
+    };
+    const QString name = Trimmen(kurz);
+    if (name.isEmpty())
+        return 0;
+    if (kurzIn(nr) == name)
+        return nr;
+    for (int n = 1; n <= 48; ++n)
+        if (kurzIn(n) == name)
+            return n;
+    return 0;
+}
+
+[[noreturn]] void klasseFehlt(const QString& kurz)
+{
+    throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden,
+                         QStringLiteral("Die Klasse %1 steht nicht mehr in der Klassendatei; "
+                                        "ihr Stundenplan kann nicht gespeichert werden.")
+                             .arg(Trimmen(kurz)));
+}
+
+// Record n of the file, blank where the file ends before it.
+KlasseSatz satzAus(const QByteArray& datei, int n)
+{
+    return Satzcodec::ausBytes<KlasseSatz>(datei.mid(qsizetype(n - 1) * KlasseSatz::Laenge, KlasseSatz::Laenge));
+}
+
+void satzEinsetzen(QByteArray& datei, int n, const QByteArray& bytes)
+{
+    const qsizetype ende = qsizetype(n) * KlasseSatz::Laenge;
+    if (datei.size() < ende) {
+        // A short file is completed with blank records (and its cut-off last record filled up)
+        // before the record is put in, as the record-file layer does.
+        const QByteArray leer = Satzcodec::inBytes(Satzcodec::leer<KlasseSatz>());
+        const qsizetype rest = datei.size() % KlasseSatz::Laenge;
+        if (rest)
+            datei += leer.mid(rest);
+        while (datei.size() < ende)
+            datei += leer;
+    }
+    datei.replace(ende - KlasseSatz::Laenge, KlasseSatz::Laenge, bytes);
+}
+
+} // namespace
+
+void Editorzustand::Laden(std::vector<KlasseSatz> saetze, int16_t nr)
+{
+    saetze.resize(KlasseSatz::Anzahl, Satzcodec::leer<KlasseSatz>());
+    klassen = std::move(saetze);
+    AktKlassenNr = nr;
+    merk_.clear();
+    fremde_.clear();
+    LehrerDoppelListe = {};
+    RaumDoppelListe = {};
+}
+
+KlasseSatz& Editorzustand::AktKlasse()
+{
+    if (AktKlassenNr < 1 || AktKlassenNr > int(klassen.size()))
+        indexFehler();
+    return klassen[size_t(AktKlassenNr - 1)];
+}
+
+const KlasseSatz& Editorzustand::AktKlasse() const
+{
+    return const_cast<Editorzustand*>(this)->AktKlasse();
+}
+
+StundeSatz& Editorzustand::Stunde(int s)
+{
+    return AktKlasse().Stunde[s];
+}
+
+void Editorzustand::StundeMerken(int s, Merkbesitzer wer)
+{
+    for (int g = 1; g <= 6; ++g)
+        GruppeMerken(s, g, wer);
+}
+
+void Editorzustand::GruppeMerken(int s, int g, Merkbesitzer wer)
+{
+    merk_[{int(wer), s, g}] = Planregeln::EintragLesen(Stunde(s), g);
+}
+
+bool Editorzustand::GruppeBelegen(int s, int g, Merkbesitzer wer)
+{
+    const auto it = merk_.find({int(wer), s, g});
+    if (it == merk_.end())
+        return false;
+    Planregeln::EintragSchreiben(Stunde(s), g, it->second);
+    return true;
+}
+
+void Editorzustand::EintragAendern(int nr, int s, int g, const Eintrag& neu, int felder)
+{
+    if (nr < 1 || nr > int(klassen.size()))
+        indexFehler();
+    KlasseSatz& klasse = klassen[size_t(nr - 1)];
+    Planregeln::EintragAendern(klasse.Stunde[s], g, neu, felder);
+    if (nr == AktKlassenNr || felder == 0)
+        return;
+    Fremd& f = fremde_[{nr, s, g}];
+    f.kurz = klasse.Kurz;
+    f.felder |= felder;
+    f.werte = Planregeln::EintragLesen(klasse.Stunde[s], g);
+    Geaendert = true;
+}
+
+QByteArray Editorzustand::Speicherbild(const QByteArray& alt) const
+{
+    QByteArray neu = alt;
+    const KlasseSatz& akt = AktKlasse();
+    const int nr = satzDerKlasse(neu, AktKlassenNr, akt.Kurz);
+    if (nr == 0)
+        klasseFehlt(akt.Kurz);
+    QByteArray satz = Satzcodec::inBytes(satzAus(neu, nr));
+    satz.replace(plananfang, KlasseSatz::Laenge - plananfang, Satzcodec::inBytes(akt).mid(plananfang));
+    satzEinsetzen(neu, nr, satz);
+
+    for (const auto& [stelle, f] : fremde_) {
+        const auto [klasse, s, g] = stelle;
+        const int n = satzDerKlasse(neu, klasse, f.kurz);
+        if (n == 0)
+            klasseFehlt(f.kurz);
+        KlasseSatz k = satzAus(neu, n);
+        Planregeln::EintragAendern(k.Stunde[s], g, f.werte, f.felder);
+        satzEinsetzen(neu, n, Satzcodec::inBytes(k));
+    }
+    return neu;
+}
+
+void Editorzustand::Gespeichert()
+{
+    fremde_.clear();
+    Geaendert = false;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The state of the class timetable editor, owned by the editor and lent to its dialogs (group
+// field, coupling list, double-booking dialog): the class records of the year with the shown
+// class and its unsaved entries, the current slot and group, the changed flag, the text box
+// focused last, the memo of entries before a change, and the double bookings of the last check.
+// No other window reaches it, so nothing outside the editor can change the shown class, its
+// slot or its unsaved entries.
+//
+// Changes the double-booking dialog makes to other classes' entries are kept here with the shown
+// class: they are written together with it by one replacement of the class file, or discarded
+// with it.
+
+#include "core/Konfliktpruefung.h"
+#include "core/Saetze.h"
+#include "timetable/Planregeln.h"
+
+#include <QByteArray>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+// Who memorised an entry before changing it: the editor's grid and commands, the group field or
+// the double-booking dialog. Each restores only what it memorised itself.
+enum class Merkbesitzer { Editor, Gruppenfeld, Doppeldialog };
+
+class Editorzustand
+{
+public:
+    // The class records 1 to 48 of the class file; record AktKlassenNr is the shown class, edited
+    // in place, and other records carry the changes kept for them.
+    std::vector<KlasseSatz> klassen;
+    int16_t AktKlassenNr = 0;
+    int16_t KlassenAnzahl = 0;
+    // Slot 1 to 55 and group 1 to 3 of the grid field focused last; StundeImTag its period.
+    int16_t AktStunde = 0;
+    int16_t StundeImTag = 0;
+    int16_t AktGruppe = 0;
+    // The shown class has entries (or kept changes of other classes) not yet in the class file.
+    bool Geaendert = false;
+    QPointer<QLineEdit> ZielTextfeld;
+    // The double bookings of the last check as (class record, group) pairs, and the text of the
+    // last conflict found in the double-booking dialog.
+    DoppelListe LehrerDoppelListe{};
+    DoppelListe RaumDoppelListe{};
+    QString KonfliktMeldung;
+
+    // Takes the records as the class file holds them and shows record `nr`: the memo, the kept
+    // changes and the lists of the class shown before are dropped.
+    void Laden(std::vector<KlasseSatz> saetze, int16_t nr);
+    KlasseSatz& AktKlasse();
+    const KlasseSatz& AktKlasse() const;
+    // Slot s of the shown class.
+    StundeSatz& Stunde(int s);
+
+    // The memo: the entries of a slot (all six groups) or one group, as they are before a change,
+    // kept by slot and group for each owner.
+    void StundeMerken(int s, Merkbesitzer wer = Merkbesitzer::Editor);
+    void GruppeMerken(int s, int g, Merkbesitzer wer = Merkbesitzer::Editor);
+    // Puts back what `wer` memorised for group g of slot s; false, with nothing changed, when it
+    // memorised nothing there.
+    bool GruppeBelegen(int s, int g, Merkbesitzer wer = Merkbesitzer::Editor);
+
+    // Changes fields of entry (s, g) of class record `nr`; for another class than the shown one
+    // the change is kept until the shown class is saved or discarded, and sets Geaendert.
+    void EintragAendern(int nr, int s, int g, const Planregeln::Eintrag& neu, int felder);
+    // Changes of other classes kept so far.
+    int FremdeAenderungen() const { return int(fremde_.size()); }
+
+    // The class file's new content: `alt` as the file holds it now, with the 55 slots of the shown
+    // class in its record and the kept fields of other classes' entries in theirs; everything else
+    // of the file stays as it is. A class is looked for under its record number and, when another
+    // window has moved it meanwhile, by its name; one that is gone raises an error and nothing
+    // is to be written.
+    QByteArray Speicherbild(const QByteArray& alt) const;
+    // After the file was written: the kept changes are in it and the class counts as unchanged.
+    void Gespeichert();
+
+private:
+    struct Fremd
+    {
+        QString kurz; // the class's name, to find it again when it was moved
+        Planregeln::Eintrag werte;
+        int felder = 0;
+    };
+    std::map<std::tuple<int, int, int>, Planregeln::Eintrag> merk_; // (owner, slot, group)
+    std::map<std::tuple<int, int, int>, Fremd> fremde_;             // (class, slot, group)
+};

@@ -1,0 +1,984 @@
+#include "timetable/FrmQtlPlan.h"
+
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Suchen.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Hilfe.h"
+#include "platform/frmListen.h"
+#include "timetable/Planansicht.h"
+#include "timetable/frmDoppel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QScreen>
+#include <QStyle>
+
+using namespace Planregeln;
+using namespace Planansicht;
+
+namespace {
+
+const QString vierBlanks(4, QLatin1Char(' '));
+const QString Cr = QStringLiteral("\r");
+
+// Design positions in pixels of the 800 x 600 screen.
+constexpr int spaltenBreite = 144; // one day column with its period numbers
+int tagLinks(int tag)              // tag 0 Montag to 4 Freitag
+{
+    return 16 + spaltenBreite * tag;
+}
+int zeileOben(int k) // period k of a day (11 the midday period)
+{
+    if (k == 11)
+        return 336;
+    return k <= 6 ? 40 + 48 * (k - 1) : 376 + 48 * (k - 7);
+}
+constexpr int feldBreite = 41;
+constexpr int feldHoehe = 17;
+constexpr int gruppenAbstand = 16;
+constexpr int artLinks[3] = {0, 48, 88}; // subject, teacher, room within the day column
+constexpr int markeLinks = 40;
+constexpr int panelLinks = 738;
+constexpr int panelBreite = 54;
+
+const QColor klassenFarbe(255, 224, 192);
+const QColor stundenFarbe(255, 192, 192);
+
+const QStringList fachFelder{QStringLiteral("tbFach1"), QStringLiteral("tbFach2"), QStringLiteral("tbFach3"),
+                             QStringLiteral("tbFach")};
+const QStringList lehrerFelder{QStringLiteral("tbLehrer1"), QStringLiteral("tbLehrer2"), QStringLiteral("tbLehrer3"),
+                               QStringLiteral("tbLehrer")};
+const QStringList raumFelder{QStringLiteral("tbRaum1"), QStringLiteral("tbRaum2"), QStringLiteral("tbRaum3"),
+                             QStringLiteral("tbRaum")};
+
+} // namespace
+
+FrmQtlPlan::FrmQtlPlan() : Fenster(QStringLiteral("FrmQtlPlan"))
+{
+    setWindowTitle(QStringLiteral("Eingabe Stundenplan für das Schuljahr"));
+    setGeometry(0, 0, 794, 575);
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
+    steuerelementeAnlegen();
+    ereignisseAnschliessen();
+    laden();
+}
+
+QLineEdit* FrmQtlPlan::gitterfeld(int art, int gruppe, int s) const
+{
+    static Steuerfeld<QLineEdit> FrmQtlPlan::*const felder[3][3] = {
+        {&FrmQtlPlan::tbFach1, &FrmQtlPlan::tbFach2, &FrmQtlPlan::tbFach3},
+        {&FrmQtlPlan::tbLehrer1, &FrmQtlPlan::tbLehrer2, &FrmQtlPlan::tbLehrer3},
+        {&FrmQtlPlan::tbRaum1, &FrmQtlPlan::tbRaum2, &FrmQtlPlan::tbRaum3}};
+    if (art < 0 || art > 2 || gruppe < 1 || gruppe > 3)
+        indexFehler();
+    return (this->*felder[art][gruppe - 1])(s);
+}
+
+Beschriftung* FrmQtlPlan::marke(int gruppe, int s) const
+{
+    switch (gruppe) {
+    case 1:
+        return lbUG1(s);
+    case 2:
+        return lbUG2(s);
+    case 3:
+        return lbUG3(s);
+    default:
+        indexFehler();
+    }
+}
+
+void FrmQtlPlan::steuerelementeAnlegen()
+{
+    static const char* const tage[5] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
+    for (int d = 0; d < 5; ++d) {
+        QLabel* tag = Label3.laden(d, this);
+        tag->setGeometry(tagLinks(d), 0, 129, 25);
+        tag->setText(QString::fromUtf8(tage[d]));
+        tag->setAlignment(Qt::AlignCenter);
+        QFont f = tag->font();
+        f.setPointSizeF(11.25);
+        f.setBold(true);
+        tag->setFont(f);
+        Hintergrund(tag, Gruen);
+        QLabel* kopf = Label4.laden(d, this);
+        kopf->setGeometry(tagLinks(d), 25, 129, 14);
+        kopf->setText(QStringLiteral("Fach        Lehrer    Raum"));
+    }
+    // Period numbers left of every day column and right of Freitag.
+    for (int spalte = 0; spalte < 6; ++spalte)
+        for (int k = 1; k <= 11; ++k) {
+            QLabel* nr = Label1.laden(spalte * 11 + k - 1, this);
+            nr->setGeometry(spaltenBreite * spalte, zeileOben(k), 16, k == 11 ? 40 : 48);
+            nr->setText(k == 11 ? QStringLiteral("0") : QString::number(k));
+            nr->setAlignment(Qt::AlignCenter);
+        }
+
+    QFont fett = font();
+    fett.setBold(true);
+    for (int s = 1; s <= 55; ++s) {
+        const int tag = (s - 1) / 11;
+        const int k = (s - 1) % 11 + 1;
+        for (int g = 1; g <= 3; ++g) {
+            const int oben = zeileOben(k) + gruppenAbstand * (g - 1);
+            for (int art = 0; art < 3; ++art) {
+                Steuerfeld<QLineEdit>& feld = art == 0   ? (g == 1   ? tbFach1
+                                                            : g == 2 ? tbFach2
+                                                                     : tbFach3)
+                                              : art == 1 ? (g == 1   ? tbLehrer1
+                                                            : g == 2 ? tbLehrer2
+                                                                     : tbLehrer3)
+                                                         : (g == 1   ? tbRaum1
+                                                            : g == 2 ? tbRaum2
+                                                                     : tbRaum3);
+                QLineEdit* t = feld.laden(s, this);
+                t->setGeometry(tagLinks(tag) + artLinks[art], oben, feldBreite, feldHoehe);
+                t->setTextMargins(0, 0, 0, 0);
+                t->setFont(fett);
+                t->setAlignment(Qt::AlignCenter);
+                t->setMaxLength(4);
+                t->setText(vierBlanks);
+            }
+            Steuerfeld<Beschriftung>& ug = g == 1 ? lbUG1 : g == 2 ? lbUG2 : lbUG3;
+            Beschriftung* l = ug.laden(s, this);
+            l->setGeometry(tagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);
+            l->setAlignment(Qt::AlignCenter);
+            MarkeZeigen(l, QString());
+        }
+        // The free lists come with the group field; the tool tips say where they will be.
+        if (s != 32 && s != 43 && s != 54)
+            tbLehrer1(s)->setToolTip(QStringLiteral("Strg+Linksklick Liste freier Lehrer"));
+        tbRaum1(s)->setToolTip(QStringLiteral("Strg+Linksklick Liste freier Räume"));
+    }
+
+    // The panel right of the grid.
+    Label2 = new QLabel(this);
+    steuer(Label2, QStringLiteral("Label2"));
+    Label2->setGeometry(panelLinks, 0, panelBreite, 25);
+    Hintergrund(Label2, Gruen);
+    QLabel* klasse = Label8.laden(0, this);
+    klasse->setGeometry(panelLinks, 25, panelBreite, 15);
+    klasse->setText(QStringLiteral("Klasse"));
+    klasse->setAlignment(Qt::AlignCenter);
+    tbKlasse = new QLineEdit(this);
+    steuer(tbKlasse, QStringLiteral("tbKlasse"));
+    tbKlasse->setGeometry(panelLinks, 40, panelBreite, 24);
+    QFont gross = font();
+    gross.setPointSize(12);
+    gross.setBold(true);
+    tbKlasse->setFont(gross);
+    tbKlasse->setAlignment(Qt::AlignCenter);
+    tbKlasse->setMaxLength(4);
+    tbKlasse->setText(vierBlanks);
+    tbKlasse->setToolTip(QStringLiteral("Klasse eingeben"));
+    scrKlassen = new QScrollBar(Qt::Horizontal, this);
+    steuer(scrKlassen, QStringLiteral("scrKlassen"));
+    scrKlassen->setGeometry(panelLinks, 64, panelBreite, 16);
+    scrKlassen->setRange(1, 1);
+    scrKlassen->setPageStep(1);
+
+    const auto beschriftung = [this](const QString& name, int oben, int hoehe, const QColor& farbe, bool dick) {
+        auto* l = new QLabel(this);
+        steuer(l, name);
+        l->setGeometry(panelLinks, oben, panelBreite, hoehe);
+        l->setAlignment(Qt::AlignCenter);
+        Hintergrund(l, farbe);
+        if (dick) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        return l;
+    };
+    lbKlLehrer = beschriftung(QStringLiteral("lbKlLehrer"), 81, 19, klassenFarbe, true);
+    lbVertreter = beschriftung(QStringLiteral("lbVertreter"), 100, 19, klassenFarbe, false);
+    lbKlRaum = beschriftung(QStringLiteral("lbKlRaum"), 120, 19, klassenFarbe, true);
+    lbSTD = beschriftung(QStringLiteral("lbSTD"), 150, 20, stundenFarbe, false);
+    lbSTD->setText(QStringLiteral("Stunde"));
+    lbGRP = beschriftung(QStringLiteral("lbGRP"), 171, 20, stundenFarbe, false);
+    lbGRP->setText(QStringLiteral("Gruppe"));
+
+    struct Knopf
+    {
+        int index, oben;
+        const char* text;
+        const char* tipp;
+    };
+    const Knopf befehle[] = {
+        {3, 196, "- &Stunde", "Stunde löschen"},         {2, 216, "&- Gruppe", "Gruppe löschen"},
+        {1, 236, "+ Grup&pe", "Gruppe einfügen"},        {4, 256, "Grp-&Feld", "Gruppenfeld zeigen"},
+        {0, 276, "&Doppelstd", "Doppelstunde eingeben"}, {5, 296, "&Kopplung", "Kopplungsstunden eingeben"}};
+    for (const Knopf& k : befehle) {
+        QPushButton* b = cmdAktion.laden(k.index, this);
+        b->setGeometry(panelLinks, k.oben, panelBreite, 20);
+        b->setText(QString::fromUtf8(k.text));
+        b->setToolTip(QString::fromUtf8(k.tipp));
+    }
+    const Knopf marken[] = {{0, 316, "&u-Woche", "Kennzeichnung ungerade Woche"},
+                            {1, 336, "&g-Woche", "Kennzeichnung gerade Woche"},
+                            {2, 356, "&1.H-Jahr", "Kennzeichnung 1.Halbjahr"},
+                            {3, 376, "&2.H-Jahr", "Kennzeichnung 2.Halbjahr"}};
+    for (const Knopf& k : marken) {
+        QPushButton* b = cmdUG.laden(k.index, this);
+        b->setGeometry(panelLinks, k.oben, panelBreite, 20);
+        b->setText(QString::fromUtf8(k.text));
+        b->setToolTip(QString::fromUtf8(k.tipp));
+    }
+    const auto bildknopf = [this](const QString& name, int oben, int hoehe, QStyle::StandardPixmap bild,
+                                  const QString& text, const QString& tipp) {
+        auto* b = new QPushButton(this);
+        steuer(b, name);
+        b->setGeometry(panelLinks, oben, panelBreite, hoehe);
+        b->setIcon(style()->standardIcon(bild));
+        b->setText(text);
+        b->setToolTip(tipp);
+        return b;
+    };
+    cmdErgänzung = bildknopf(QStringLiteral("cmdErgänzung"), 408, 26, QStyle::SP_BrowserReload,
+                             QStringLiteral("E&A aus"), QStringLiteral("Schaltet die Ergänzungsautomatik ein/aus"));
+    cmdKürzel = bildknopf(QStringLiteral("cmdKürzel"), 436, 26, QStyle::SP_FileDialogDetailedView, QString(),
+                          QStringLiteral("Zeigt die Fach-, Lehrer- oder Raumkürzel"));
+    cmdUnDo = bildknopf(QStringLiteral("cmdUnDo"), 464, 26, QStyle::SP_DialogSaveButton, QString(),
+                        QStringLiteral("Speichert die Änderungen"));
+    cmdHilfe =
+        bildknopf(QStringLiteral("cmdHilfe"), 492, 26, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Hilfe"));
+    cmdBeenden = bildknopf(QStringLiteral("cmdBeenden"), 522, 49, QStyle::SP_DialogCloseButton,
+                           QStringLiteral("&Beenden"), QStringLiteral("Speichern und Eingabe beenden"));
+
+    // Tab order: the class field, then per slot subject, teacher and room of groups 1, 2 and 3,
+    // then the buttons and the scroll bar.
+    QList<QWidget*> folge{tbKlasse};
+    for (int s = 1; s <= 55; ++s)
+        for (int g = 1; g <= 3; ++g)
+            for (int art = 0; art < 3; ++art)
+                folge << gitterfeld(art, g, s);
+    for (int i : {3, 2, 1, 4, 0, 5})
+        folge << cmdAktion(i);
+    for (int i = 0; i < 4; ++i)
+        folge << cmdUG(i);
+    folge << cmdErgänzung << cmdKürzel << cmdUnDo << cmdHilfe << cmdBeenden << scrKlassen;
+    for (int i = 1; i < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
+void FrmQtlPlan::ereignisseAnschliessen()
+{
+    for (int g = 1; g <= 3; ++g) {
+        Steuerfeld<QLineEdit>* arten[3] = {g == 1   ? &tbFach1
+                                           : g == 2 ? &tbFach2
+                                                    : &tbFach3,
+                                           g == 1   ? &tbLehrer1
+                                           : g == 2 ? &tbLehrer2
+                                                    : &tbLehrer3,
+                                           g == 1   ? &tbRaum1
+                                           : g == 2 ? &tbRaum2
+                                                    : &tbRaum3};
+        for (int art = 0; art < 3; ++art) {
+            Steuerfeld<QLineEdit>& f = *arten[art];
+            f.GotFocus = [this, art, g](int s) { feld_GotFocus(art, g, s); };
+            f.Change = [this](int) { zustand_.Geaendert = true; };
+            f.Click = [this, art, g](int s) { TextMarkieren(gitterfeld(art, g, s)); };
+            if (art > 0)
+                f.LostFocus = [this, art, g](int s) { ohneFach_LostFocus(art, g, s); };
+        }
+        arten[0]->Validate = [this, g](int s, bool& c) { tbFach_Validate(g, s, c); };
+        arten[1]->Validate = [this, g](int s, bool& c) { tbLehrer_Validate(g, s, c); };
+        arten[2]->Validate = [this, g](int s, bool& c) { tbRaum_Validate(g, s, c); };
+        Steuerfeld<Beschriftung>& ug = g == 1 ? lbUG1 : g == 2 ? lbUG2 : lbUG3;
+        ug.Change = [this](int) { zustand_.Geaendert = true; };
+    }
+
+    Ereignisse& klasse = ereignisse(tbKlasse);
+    klasse.GotFocus = [this] { tbKlasse_GotFocus(); };
+    klasse.Click = [this] { tbKlasse_Click(); };
+    klasse.Validate = [this](bool& c) { tbKlasse_Validate(c); };
+    klasse.LostFocus = [this] { tbKlasse_LostFocus(); };
+    Ereignisse& leiste = ereignisse(scrKlassen);
+    leiste.Change = [this] { scrKlassen_Change(); };
+    leiste.GotFocus = [this] { MausLoslassen(scrKlassen); };
+
+    cmdAktion.Click = [this](int i) { cmdAktion_Click(i); };
+    cmdAktion.GotFocus = [this](int i) { MausLoslassen(cmdAktion(i)); };
+    cmdUG.Click = [this](int i) { cmdUG_Click(i); };
+    ereignisse(cmdErgänzung).Click = [this] { cmdErgänzung_Click(); };
+    ereignisse(cmdKürzel).Click = [this] { KürzelListe(); };
+    ereignisse(cmdUnDo).Click = [this] { cmdUnDo_Click(); };
+    ereignisse(cmdHilfe).Click = [] { HilfeZeigen(3100); };
+    ereignisse(cmdBeenden).Click = [this] { cmdBeenden_Click(); };
+    ereignisse(cmdBeenden).GotFocus = [this] { MausLoslassen(cmdBeenden); };
+
+    // These act on the field being edited while it may still hold an entry not yet accepted.
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdAktion(2)), static_cast<QWidget*>(cmdAktion(3)), static_cast<QWidget*>(cmdErgänzung),
+          static_cast<QWidget*>(cmdKürzel), static_cast<QWidget*>(cmdHilfe)})
+        ereignisse(w).CausesValidation = false;
+    for (int i = 0; i < 4; ++i)
+        ereignisse(cmdUG(i)).CausesValidation = false;
+}
+
+void FrmQtlPlan::laden()
+{
+    const auto schritt = [this](auto&& f) { return abfangen(QStringLiteral("Form_Load"), f); };
+    schritt([this] {
+        FaktorenBerechnen();
+        FormAnpassen(this, FaktorX, FaktorY);
+    });
+    schritt([this] { klassenDatei_ = KlassendateiOeffnen(0); });
+    schritt([this] { zustand_.KlassenAnzahl = AnzahlKlassen(0); });
+    if (zustand_.KlassenAnzahl == 0) {
+        MsgBox(QStringLiteral("Sollten nicht erst mal die Klassen eingeben werden??"), Knoepfe::Ok, Symbol::Information,
+               QStringLiteral("Dezenter Hinweis..."));
+        entladen();
+        return;
+    }
+    schritt([this] {
+        RaumAnzahl = AnzahlRaeume();
+        LehrerAnzahl = AnzahlLehrer(0);
+    });
+    schritt([this] { lehrerDatei_ = LehrerdateiOeffnen(0); });
+    schritt([this] { raumDatei_ = RaumdateiOeffnen(0); });
+    schritt([this] {
+        setWindowTitle(QStringLiteral("Eingabe Stundenplan für das Schuljahr ") + Schuljahr(QStringLiteral("/")));
+    });
+    scrKlassen->setMaximum(zustand_.KlassenAnzahl);
+    schritt([this] { KlasseZeigen(); });
+    EingabehilfeAktiv = true;
+    cmdErgänzung->setText(QStringLiteral("E&A aus"));
+    cmdAktion(3)->setText(QStringLiteral("\u2013 &Stunde"));
+    cmdAktion(2)->setText(QStringLiteral("\u2013 Grupp&e"));
+    // The group field and the coupling list are not part of the program yet.
+    cmdAktion(4)->setEnabled(false);
+    cmdAktion(5)->setEnabled(false);
+    zustand_.Geaendert = false;
+    tbKlasse->setFocus();
+}
+
+std::vector<KlasseSatz> FrmQtlPlan::klassenLesen() const
+{
+    return SaetzeLesen<KlasseSatz>(klassenDatei_);
+}
+
+void FrmQtlPlan::KlasseZeigen()
+{
+    const int nr = scrKlassen->value();
+    zustand_.Laden(klassenLesen(), int16_t(nr));
+    angezeigteKlasse_ = nr;
+    const KlasseSatz& k = zustand_.AktKlasse();
+    fachDatei_ = FachdateiOeffnen(int16_t(ZahlLesen(k.Schulart)), fachDatei_);
+    tbKlasse->setText(k.Kurz);
+    lbKlLehrer->setText(k.KlLehrer);
+    lbVertreter->setText(k.Vertreter);
+    lbKlRaum->setText(k.KlRaum);
+    for (int s = 1; s <= 55; ++s)
+        StundeZeigen(s);
+    TextMarkieren(tbKlasse);
+    zustand_.Geaendert = false;
+}
+
+void FrmQtlPlan::StundeZeigen(int q)
+{
+    const StundeSatz& stunde = zustand_.Stunde(q);
+    for (int g = 1; g <= 3; ++g) {
+        gitterfeld(0, g, q)->setText(stunde.Fach[g]);
+        gitterfeld(1, g, q)->setText(stunde.Lehrer[g]);
+        gitterfeld(2, g, q)->setText(stunde.Raum[g]);
+        MarkeZeigen(marke(g, q), stunde.UG[g]);
+    }
+}
+
+// ---- Grid fields --------------------------------------------------------------------------------
+
+FrmQtlPlan::Feldort FrmQtlPlan::ort(const QWidget* w) const
+{
+    if (!w)
+        return {};
+    for (int g = 1; g <= 3; ++g) {
+        const Steuerfeld<QLineEdit>* arten[3] = {g == 1   ? &tbFach1
+                                                 : g == 2 ? &tbFach2
+                                                          : &tbFach3,
+                                                 g == 1   ? &tbLehrer1
+                                                 : g == 2 ? &tbLehrer2
+                                                          : &tbLehrer3,
+                                                 g == 1   ? &tbRaum1
+                                                 : g == 2 ? &tbRaum2
+                                                          : &tbRaum3};
+        for (int art = 0; art < 3; ++art) {
+            const int s = arten[art]->index(w);
+            if (s > 0)
+                return {art, g, s};
+        }
+    }
+    return {};
+}
+
+void FrmQtlPlan::feld_GotFocus(int art, int g, int s)
+{
+    QLineEdit* feld = gitterfeld(art, g, s);
+    MausLoslassen(feld);
+    zustand_.ZielTextfeld = feld;
+    if (art == 0 && zustand_.AktStunde != s)
+        LetzterVorschlag = 0;
+    zustand_.AktStunde = int16_t(s);
+    zustand_.StundeImTag = int16_t(StundeImTag(s));
+    lbSTD->setText(QLatin1Char(' ') + QString::number(zustand_.StundeImTag) + QStringLiteral(".Stunde"));
+    zustand_.AktGruppe = int16_t(g);
+    lbGRP->setText(QLatin1Char(' ') + QString::number(g) + QStringLiteral(".Gruppe"));
+    TextMarkieren(feld);
+}
+
+int FrmQtlPlan::FachNachschlagen(const QString& text)
+{
+    if (fachDatei_ == 0) {
+        if (IstLeer(text))
+            return -1;
+        return Trimmen(text) == QLatin1String("---") ? -2 : 0;
+    }
+    return FachSuchen(text, fachDatei_);
+}
+
+int FrmQtlPlan::LehrerNachschlagen(const QString& text)
+{
+    return LehrerSuchen(text, lehrerDatei_);
+}
+
+int FrmQtlPlan::RaumNachschlagen(const QString& text)
+{
+    return RaumSuchen(text, raumDatei_);
+}
+
+namespace {
+
+// A class of a school type without subjects cannot take subject entries.
+void ohneFaecherMelden(const KlasseSatz& k)
+{
+    const QString art = Trimmen(k.Schulart);
+    const QString name = SchulartName(art);
+    MsgBox(QStringLiteral("Die Klasse %1 hat die Schulart \"%2\"%3, für die es keine Fächer gibt.")
+                   .arg(Trimmen(k.Kurz), art, name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name)) +
+               Cr + QStringLiteral("Bitte geben Sie zunächst unter Menüpunkt 'Ausgangsdaten'") + Cr +
+               QStringLiteral("die Schulart der Klasse (1 bis 4) ein."),
+           Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+}
+
+} // namespace
+
+void FrmQtlPlan::tbFach_Validate(int g, int s, bool& cancel)
+{
+    QLineEdit* feld = gitterfeld(0, g, s);
+    feld->setText(Auffuellen(feld->text()));
+    const int r = FachNachschlagen(feld->text());
+    if (r == 0 && FachdateiFehlt()) {
+        ohneFaecherMelden(zustand_.AktKlasse());
+        TextMarkieren(feld);
+        cancel = true;
+        return;
+    }
+    if (r == 0 || (r == -1 && !IstLeer(gitterfeld(1, g, s)->text()))) {
+        cancel = true;
+        KürzelListe();
+        TextMarkieren(feld);
+        return;
+    }
+    // The input aid (period copy and teacher proposal) joins here.
+    zustand_.GruppeMerken(s, g);
+    StundeSatz& stunde = zustand_.Stunde(s);
+    stunde.Fach[g] = feld->text();
+    stunde.UG[g] = Auffuellen(marke(g, s)->text());
+}
+
+void FrmQtlPlan::tbLehrer_Validate(int g, int s, bool& cancel)
+{
+    // With the room blank the teacher is not tested yet: the room field tests both.
+    lehrerOderRaumPruefen(1, g, s, !IstLeer(gitterfeld(2, g, s)->text()), cancel);
+}
+
+void FrmQtlPlan::tbRaum_Validate(int g, int s, bool& cancel)
+{
+    lehrerOderRaumPruefen(2, g, s, true, cancel);
+}
+
+void FrmQtlPlan::lehrerOderRaumPruefen(int art, int g, int s, bool pruefen, bool& cancel)
+{
+    QLineEdit* feld = gitterfeld(art, g, s);
+    feld->setText(Auffuellen(feld->text()));
+    if ((art == 1 ? LehrerNachschlagen(feld->text()) : RaumNachschlagen(feld->text())) == 0) {
+        cancel = true;
+        KürzelListe();
+        TextMarkieren(feld);
+        return;
+    }
+    zustand_.GruppeMerken(s, g);
+    StundeSatz& stunde = zustand_.Stunde(s);
+    (art == 1 ? stunde.Lehrer[g] : stunde.Raum[g]) = feld->text();
+    if (!pruefen)
+        return;
+    DoppelPrüfen(g, true, art == 2);
+    StundeZeigen(zustand_.AktStunde);
+    cancel = Doppel;
+}
+
+void FrmQtlPlan::ohneFach_LostFocus(int art, int g, int s)
+{
+    QLineEdit* feld = gitterfeld(art, g, s);
+    if (!IstLeer(gitterfeld(0, g, s)->text()) || IstLeer(feld->text()))
+        return;
+    MsgBox(QStringLiteral("Bitte zuerst das Fach eingeben!"), Knoepfe::Ok, Symbol::Information,
+           QStringLiteral("Hinweis!"));
+    feld->setText(vierBlanks);
+    StundeSatz& stunde = zustand_.Stunde(s);
+    (art == 1 ? stunde.Lehrer[g] : stunde.Raum[g]) = vierBlanks;
+}
+
+// ---- The double-booking check ---------------------------------------------------------------------
+
+void FrmQtlPlan::DoppelPrüfen(int grKl, bool lehr, bool raum, Merkbesitzer wer)
+{
+    const Planstelle stelle{zustand_.AktStunde, zustand_.AktKlassenNr, int16_t(grKl)};
+    const Doppelpruefung::Ergebnis fund =
+        Doppelpruefung::DoppelSuchen(zustand_.klassen, zustand_.KlassenAnzahl, stelle, lehr, raum);
+    zustand_.LehrerDoppelListe = fund.lehrer.liste;
+    zustand_.RaumDoppelListe = fund.raum.liste;
+    Doppel = false;
+    if (!fund.doppelt())
+        return;
+    (new frmDoppel(this, fund, grKl, wer))->anzeigenModal();
+}
+
+// ---- Pick lists ---------------------------------------------------------------------------------
+
+void FrmQtlPlan::KürzelListe()
+{
+    QLineEdit* feld = zustand_.ZielTextfeld;
+    if (!feld)
+        return;
+    const QString art = feld->objectName().section(QLatin1Char('_'), 0, 0);
+    if (fachFelder.contains(art) && fachDatei_ == 0) {
+        ohneFaecherMelden(zustand_.AktKlasse());
+        feld->setFocus();
+        return;
+    }
+    auto* liste = new frmListen(qobject_cast<Fenster*>(feld->window()));
+    QListWidget* l = liste->libListe;
+    l->clear();
+    const QChar tab = QLatin1Char('\t');
+    if (fachFelder.contains(art)) {
+        liste->setWindowTitle(QStringLiteral("Liste der Fächer"));
+        for (int n = 1; n <= 50; ++n) {
+            AktFach = SatzLesen<FachSatz>(fachDatei_, n);
+            if (!IstLeer(AktFach.Kurz))
+                l->addItem(Auffuellen(AktFach.Kurz) + tab + AktFach.Name);
+        }
+    } else if (lehrerFelder.contains(art)) {
+        liste->setWindowTitle(QStringLiteral("Liste der Lehrer"));
+        for (int n = 1; n <= 75; ++n) {
+            const auto lehrer = SatzLesen<LehrerSatz>(lehrerDatei_, n);
+            if (!IstLeer(lehrer.Kurz))
+                l->addItem(Auffuellen(lehrer.Kurz) + tab + lehrer.Name);
+        }
+    } else if (raumFelder.contains(art)) {
+        liste->setWindowTitle(QStringLiteral("Liste der Räume"));
+        for (int n = 1; n <= 69; ++n) {
+            const auto raum = SatzLesen<RaumSatz>(raumDatei_, n);
+            if (!IstLeer(raum.Kurz))
+                l->addItem(Auffuellen(raum.Kurz) + tab + raum.Bezeichnung);
+        }
+    } else if (art == QLatin1String("tbKlasse")) {
+        liste->setWindowTitle(QStringLiteral("Liste der Klassen"));
+        for (int n = 1; n <= zustand_.KlassenAnzahl; ++n)
+            l->addItem(SatzLesen<KlasseSatz>(klassenDatei_, n).Kurz);
+    }
+
+    // Beside the field, in screen coordinates, and wholly on the screen with its frame.
+    const QSize rahmen = frameGeometry().size() - size();
+    const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+    const QScreen* bildschirm = feld->screen() ? feld->screen() : QGuiApplication::primaryScreen();
+    liste->move(NebenFeld(feldOrt, liste->size() + rahmen, bildschirm->availableGeometry()));
+
+    ::ZielTextfeld = feld;
+    Hervorheben(feld);
+    liste->anzeigenModal();
+    if (feld) {
+        HervorhebenAus(feld);
+        feld->setFocus();
+    }
+}
+
+// ---- Keys ---------------------------------------------------------------------------------------
+
+void FrmQtlPlan::TbStop(int start, int ende, const QString& taste)
+{
+    const bool vor = taste == QLatin1String("{TAB}");
+    const int ziel = vor ? ende : start;
+    if (ziel == 0) {
+        tbKlasse->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
+    const int s = (ziel + 8) / 9;
+    const int rest = ziel - (9 * s - 8);
+    gitterfeld(rest % 3, rest / 3 + 1, s)->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void FrmQtlPlan::springen(int art, int gruppe, int s)
+{
+    const Feldort jetzt = ort(zustand_.ZielTextfeld);
+    const int von = jetzt.art < 0 ? 0 : tabPosition(jetzt);
+    const int nach = tabPosition({art, gruppe, s});
+    if (nach > von)
+        TbStop(von, nach, QStringLiteral("{TAB}"));
+    else
+        TbStop(nach, von, QStringLiteral("+{TAB}"));
+}
+
+void FrmQtlPlan::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
+{
+    // The keys act in the text boxes; a focused button or the scroll bar keeps its own keys.
+    auto* fokus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!fokus || fokus->window() != this)
+        return;
+    const int s = zustand_.AktStunde;
+    const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    const auto tab = [this] { focusNextPrevChild(true); };
+    const auto zurueck = [this] { focusNextPrevChild(false); };
+    const Feldort o = ort(zustand_.ZielTextfeld);
+    if (o.art == 0) {
+        if (taste == Qt::Key_Up && o.gruppe == 1 && s > 1)
+            springen(0, 1, s - 1);
+        else if (taste == Qt::Key_Up && o.gruppe > 1)
+            springen(0, o.gruppe - 1, s);
+        else if (taste == Qt::Key_Down && o.gruppe < 3 && s < 55)
+            springen(0, 1, s + 1);
+        // Down in the third subject field opens the group field, which is not part of the program yet.
+        else if (enter)
+            tab();
+    } else if (o.art == 1) {
+        if (enter)
+            tab();
+        else if (taste == Qt::Key_Left)
+            zurueck();
+    } else if (o.art == 2) {
+        if (taste == Qt::Key_Left)
+            zurueck();
+        else if (taste == Qt::Key_Up && o.gruppe > 1)
+            springen(0, o.gruppe - 1, s);
+        else if (taste == Qt::Key_Down && o.gruppe < 3)
+            tab();
+        else if (enter && s < 55)
+            springen(0, 1, s + 1);
+    } else if (zustand_.ZielTextfeld == tbKlasse && enter) {
+        tab();
+    }
+
+    if (taste == Qt::Key_PageDown && s >= 1 && s < 45)
+        springen(0, 1, NaechsterTag(s));
+    else if (taste == Qt::Key_PageUp && s >= 12)
+        springen(0, 1, VorigerTag(s));
+    else if (taste == Qt::Key_Plus && cmdAktion(0)->isEnabled())
+        cmdAktion_Click(0);
+    else if (taste == Qt::Key_Delete && cmdAktion(2)->isEnabled())
+        cmdAktion_Click(2);
+
+    // No field acts on these keys itself: the caret stays and nothing is deleted; typed
+    // characters and Backspace still reach the field.
+    switch (taste) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Plus:
+    case Qt::Key_Escape:
+        taste = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmQtlPlan::Form_KeyPress(int& zeichen)
+{
+    if (zeichen == 13 || zeichen == '+')
+        zeichen = 0;
+}
+
+// ---- Class selection ----------------------------------------------------------------------------
+
+Antwort FrmQtlPlan::speichernFragen(Frage titel)
+{
+    Meldung m;
+    m.text = QStringLiteral("Sollen die Änderungen gespeichert werden?");
+    m.titel = titel == Frage::Wichtig ? QStringLiteral("Wichtige Entscheidung!") : QStringLiteral("Anfrage...");
+    m.symbol = Symbol::Frage;
+    m.knoepfe = Knoepfe::JaNeinAbbrechen;
+    return Dialoge().meldung(m);
+}
+
+bool FrmQtlPlan::KlasseSpeichern()
+{
+    const bool ok = abfangen(QStringLiteral("KlasseSpeichern"), [this] {
+        const QString pfad = Datei(klassenDatei_).pfad();
+        DateiErsetzen(pfad, zustand_.Speicherbild(DateiGanzLesen(pfad)));
+    });
+    if (ok)
+        zustand_.Gespeichert();
+    return ok;
+}
+
+void FrmQtlPlan::scrKlassen_Change()
+{
+    if (zurueckStellen_ || scrKlassen->value() == angezeigteKlasse_)
+        return;
+    if (zustand_.Geaendert) {
+        const Antwort a = speichernFragen(Frage::Wichtig);
+        if (a == Antwort::Abbrechen || (a == Antwort::Ja && !KlasseSpeichern())) {
+            // The shown class stays, with its entries.
+            zurueckStellen_ = true;
+            scrKlassen->setValue(angezeigteKlasse_);
+            zurueckStellen_ = false;
+            return;
+        }
+    }
+    KlasseZeigen();
+    // Chosen in the class field, the class is shown and the focus goes on where the user sent it.
+    if (!klassenfeldPrueft_)
+        tbKlasse->setFocus();
+    MausLoslassen(scrKlassen);
+}
+
+void FrmQtlPlan::befehleFreigeben(bool an)
+{
+    for (int i = 0; i <= 5; ++i)
+        cmdAktion(i)->setEnabled(an && i != 4 && i != 5);
+    for (int i = 0; i < 4; ++i)
+        cmdUG(i)->setEnabled(an);
+    cmdUnDo->setEnabled(an);
+}
+
+void FrmQtlPlan::tbKlasse_GotFocus()
+{
+    MausLoslassen(tbKlasse);
+    zustand_.ZielTextfeld = tbKlasse;
+    befehleFreigeben(false);
+    TextMarkieren(tbKlasse);
+}
+
+void FrmQtlPlan::tbKlasse_Click()
+{
+    if (zustand_.Geaendert) {
+        const Antwort a = speichernFragen(Frage::Wichtig);
+        if (a == Antwort::Ja)
+            KlasseSpeichern();
+        else if (a == Antwort::Nein)
+            zustand_.Geaendert = false; // the entries stay shown and can still be saved
+    }
+    TextMarkieren(tbKlasse);
+}
+
+void FrmQtlPlan::tbKlasse_Validate(bool& cancel)
+{
+    tbKlasse->setText(Auffuellen(tbKlasse->text()));
+    const int nr = KlasseSuchen(tbKlasse->text(), klassenDatei_);
+    if (nr < 1 || nr > zustand_.KlassenAnzahl) {
+        cancel = true;
+        KürzelListe();
+        TextMarkieren(tbKlasse);
+        return;
+    }
+    klassenfeldPrueft_ = true;
+    scrKlassen->setValue(nr);
+    klassenfeldPrueft_ = false;
+    if (angezeigteKlasse_ != nr) {
+        // Not left: the shown class stays (the question was cancelled or the save failed).
+        tbKlasse->setText(zustand_.AktKlasse().Kurz);
+        TextMarkieren(tbKlasse);
+        cancel = true;
+    }
+}
+
+void FrmQtlPlan::tbKlasse_LostFocus()
+{
+    befehleFreigeben(true);
+    // From now on the class field is reached by the mouse only.
+    tbKlasse->setFocusPolicy(Qt::ClickFocus);
+}
+
+// ---- Commands -----------------------------------------------------------------------------------
+
+void FrmQtlPlan::zurueckZumFeld()
+{
+    if (QLineEdit* feld = zustand_.ZielTextfeld; feld && feld->isVisible())
+        feld->setFocus();
+}
+
+void FrmQtlPlan::StundeKopieren(int a, int b)
+{
+    for (int g = 1; g <= 6; ++g) {
+        if (a < 1) {
+            EintragSchreiben(zustand_.Stunde(b), g, LeererEintrag());
+            continue;
+        }
+        EintragSchreiben(zustand_.Stunde(b), g, EintragLesen(zustand_.Stunde(a), g));
+        if (!IstLeer(zustand_.Stunde(b).Fach[g])) {
+            DoppelPrüfen(g, true, true);
+            StundeZeigen(zustand_.AktStunde);
+        }
+    }
+}
+
+void FrmQtlPlan::cmdAktion_Click(int i)
+{
+    const int s = zustand_.AktStunde;
+    const int g = zustand_.AktGruppe;
+    if (s < 1 || s > 55)
+        return; // no grid field had the focus yet
+    const auto vorsicht = [](const QString& frage) {
+        Meldung m{frage, QStringLiteral("Vorsicht!"), Symbol::Frage, Knoepfe::JaNein};
+        m.standardKnopf = 2;
+        return Dialoge().meldung(m) == Antwort::Ja;
+    };
+    switch (i) {
+    case 0:
+        if (DoppelstundeMoeglich(s)) {
+            zustand_.StundeMerken(s);
+            StundeKopieren(s - 1, s);
+            StundeZeigen(s);
+            if (s < 55)
+                tbFach1(s + 1)->setFocus();
+        }
+        break;
+    case 1:
+        zustand_.StundeMerken(s);
+        GruppeEinfuegen(zustand_.Stunde(s), g);
+        StundeZeigen(s);
+        zurueckZumFeld();
+        break;
+    case 2:
+        if (vorsicht(QStringLiteral("Wollen Sie diese Gruppe wirklich löschen?"))) {
+            zustand_.StundeMerken(s);
+            GruppeLoeschen(zustand_.Stunde(s), g);
+            StundeZeigen(s);
+            zurueckZumFeld();
+        }
+        break;
+    case 3:
+        if (vorsicht(QStringLiteral("Wollen Sie diese Stunde wirklich löschen?"))) {
+            zustand_.StundeMerken(s);
+            StundeKopieren(0, s);
+            StundeZeigen(s);
+        }
+        tbFach1(s)->setFocus();
+        break;
+    default:
+        break; // the group field and the coupling list come later
+    }
+    zustand_.Geaendert = true;
+}
+
+void FrmQtlPlan::cmdUG_Click(int i)
+{
+    static const char* const buchstaben[4] = {"u", "g", "1", "2"};
+    QLineEdit* feld = zustand_.ZielTextfeld;
+    if (feld && !IstLeer(feld->text())) {
+        const Feldort o = ort(feld);
+        if (o.art == 0) {
+            Beschriftung* l = marke(o.gruppe, zustand_.AktStunde);
+            const QString neu = MarkeUmschalten(l->text(), QString::fromLatin1(buchstaben[i]));
+            MarkeZeigen(l, neu);
+            zustand_.Stunde(zustand_.AktStunde).UG[o.gruppe] = Auffuellen(neu);
+        }
+    }
+    zurueckZumFeld();
+}
+
+void FrmQtlPlan::cmdErgänzung_Click()
+{
+    EingabehilfeAktiv = !EingabehilfeAktiv;
+    cmdErgänzung->setText(EingabehilfeAktiv ? QStringLiteral("E&A aus") : QStringLiteral("E&A ein"));
+    zurueckZumFeld();
+}
+
+// ---- Saving and closing -------------------------------------------------------------------------
+
+void FrmQtlPlan::cmdUnDo_Click()
+{
+    if (speichernFragen(Frage::Anfrage) == Antwort::Ja)
+        KlasseSpeichern();
+}
+
+void FrmQtlPlan::cmdBeenden_Click()
+{
+    switch (speichernFragen(Frage::Wichtig)) {
+    case Antwort::Ja:
+        if (!KlasseSpeichern())
+            return; // the error was shown; the entries stay
+        break;
+    case Antwort::Nein:
+        break;
+    default:
+        return;
+    }
+    beenden_ = true;
+    entladen();
+}
+
+bool FrmQtlPlan::aktuellesFeldPruefen()
+{
+    // An entry of the grid not yet accepted; the class field holds no entry.
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != this || ort(fokus).art < 0)
+        return true;
+    const auto pruefen = ereignisse(fokus).Validate;
+    if (!pruefen)
+        return true;
+    bool cancel = false;
+    abfangen(fokus->objectName().section(QLatin1Char('_'), 0, 0) + QStringLiteral("_Validate"),
+             [&] { pruefen(cancel); });
+    if (cancel)
+        TextMarkieren(static_cast<QLineEdit*>(fokus));
+    return !cancel;
+}
+
+void FrmQtlPlan::closeEvent(QCloseEvent* e)
+{
+    if (beenden_ || !istGeladen()) {
+        Fenster::closeEvent(e);
+        return;
+    }
+    // The close box leaves a changed class only after the question, as "Beenden" does.
+    bool gehen = aktuellesFeldPruefen();
+    if (gehen && zustand_.Geaendert) {
+        const Antwort a = speichernFragen(Frage::Wichtig);
+        gehen = a == Antwort::Nein || (a == Antwort::Ja && KlasseSpeichern());
+    }
+    if (!gehen) {
+        e->ignore();
+        return;
+    }
+    beenden_ = true;
+    Fenster::closeEvent(e);
+}
+
+void FrmQtlPlan::Form_Unload()
+{
+    zustand_.Geaendert = false;
+    for (int16_t nr : {klassenDatei_, fachDatei_, lehrerDatei_, raumDatei_})
+        DateiSchliessen(nr);
+    AlleDateienSchliessen();
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The class timetable editor: the week of one class at a time, 55 slots (five days of eleven
+// periods, the eleventh of a day the midday period "0") with groups 1 to 3 of each slot in the
+// grid, each group a subject, a rhythm mark, a teacher and a room. Beside the grid: the class
+// field and scroll bar, the class's teacher, deputy and room, the current period and group, the
+// period commands, the rhythm-mark buttons, the input-aid switch, the abbreviation list, save,
+// help and end.
+//
+// Every accepted entry goes at once into the class record held in the editor's own state
+// (Editorzustand); the class file is written only when the user saves, and then in one step
+// together with the changes the double-booking dialog made to other classes. Every way out of a
+// changed class asks first. The editor keeps its own files and its own state: no other window
+// can change the class it shows or close its files.
+//
+// Grid controls are arrays indexed by slot; the digit of the name is the group
+// (tbFach1_13 is the subject of group 1 in slot 13).
+
+#include "core/Dialogdienst.h"
+#include "platform/Fenster.h"
+#include "timetable/Doppelpruefung.h"
+#include "timetable/Editorzustand.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cstdint>
+
+class FrmQtlPlan : public Fenster
+{
+public:
+    FrmQtlPlan();
+
+    // The grid: element s (1 to 55) of each array.
+    Steuerfeld<QLineEdit> tbFach1{this, QStringLiteral("tbFach1")};
+    Steuerfeld<QLineEdit> tbFach2{this, QStringLiteral("tbFach2")};
+    Steuerfeld<QLineEdit> tbFach3{this, QStringLiteral("tbFach3")};
+    Steuerfeld<QLineEdit> tbLehrer1{this, QStringLiteral("tbLehrer1")};
+    Steuerfeld<QLineEdit> tbLehrer2{this, QStringLiteral("tbLehrer2")};
+    Steuerfeld<QLineEdit> tbLehrer3{this, QStringLiteral("tbLehrer3")};
+    Steuerfeld<QLineEdit> tbRaum1{this, QStringLiteral("tbRaum1")};
+    Steuerfeld<QLineEdit> tbRaum2{this, QStringLiteral("tbRaum2")};
+    Steuerfeld<QLineEdit> tbRaum3{this, QStringLiteral("tbRaum3")};
+    Steuerfeld<Beschriftung> lbUG1{this, QStringLiteral("lbUG1")};
+    Steuerfeld<Beschriftung> lbUG2{this, QStringLiteral("lbUG2")};
+    Steuerfeld<Beschriftung> lbUG3{this, QStringLiteral("lbUG3")};
+    Steuerfeld<QLabel> Label1{this, QStringLiteral("Label1")}; // period numbers, 0 to 65
+    Steuerfeld<QLabel> Label3{this, QStringLiteral("Label3")}; // day headings, 0 to 4
+    Steuerfeld<QLabel> Label4{this, QStringLiteral("Label4")}; // column headings, 0 to 4
+    Steuerfeld<QLabel> Label8{this, QStringLiteral("Label8")}; // "Klasse"
+
+    QLabel* Label2;
+    QLineEdit* tbKlasse;
+    QScrollBar* scrKlassen;
+    QLabel* lbKlLehrer;
+    QLabel* lbVertreter;
+    QLabel* lbKlRaum;
+    QLabel* lbSTD;
+    QLabel* lbGRP;
+    // 0 double period, 1 insert group, 2 delete group, 3 delete period, 4 group field, 5 coupling
+    Steuerfeld<QPushButton> cmdAktion{this, QStringLiteral("cmdAktion")};
+    // Rhythm marks "u", "g", "1", "2"
+    Steuerfeld<QPushButton> cmdUG{this, QStringLiteral("cmdUG")};
+    QPushButton* cmdErgänzung;
+    QPushButton* cmdKürzel;
+    QPushButton* cmdUnDo;
+    QPushButton* cmdHilfe;
+    QPushButton* cmdBeenden;
+
+    // The editor's state, lent to its dialogs.
+    Editorzustand& zustand() { return zustand_; }
+
+    // Set by the double-booking check and its dialog: true keeps the focus in the field.
+    bool Doppel = false;
+    bool EingabehilfeAktiv = true;
+    int16_t LehrerAnzahl = 0;
+    int16_t RaumAnzahl = 0;
+    int16_t LetzterVorschlag = 0;
+
+    // The grid field of kind 0 subject, 1 teacher, 2 room for group 1 to 3 of slot s.
+    QLineEdit* gitterfeld(int art, int gruppe, int s) const;
+    Beschriftung* marke(int gruppe, int s) const;
+
+    // Shows groups 1 to 3 of slot q of the shown class in the grid.
+    void StundeZeigen(int q);
+    // Moves the focus as one Tab (forward, to the field at tab position `ende`) or Shift+Tab
+    // (backward, to the field at `start`), validating the field left and passing over the others.
+    void TbStop(int start, int ende, const QString& taste);
+    // The pick list of the abbreviations for ZielTextfeld, beside it.
+    void KürzelListe();
+    // The double-booking check of group `grKl` of the current slot; a clash opens the dialog.
+    // `wer`: whose memo the dialog's "Eingabe rückgängig" restores from.
+    void DoppelPrüfen(int grKl, bool lehr, bool raum, Merkbesitzer wer = Merkbesitzer::Editor);
+    void GruppeMerken(int s, int g) { zustand_.GruppeMerken(s, g); }
+    void GruppeBelegen(int s, int g) { zustand_.GruppeBelegen(s, g); }
+
+    // Look-ups in the editor's files: the record number, 0 when not found, -1 for a blank text,
+    // and for subjects -2 for "---". A class whose school type has no subject file finds no
+    // subject (FachdateiFehlt).
+    int FachNachschlagen(const QString& text);
+    int LehrerNachschlagen(const QString& text);
+    int RaumNachschlagen(const QString& text);
+    bool FachdateiFehlt() const { return fachDatei_ == 0; }
+
+    // Writes the shown class (and the changes kept for other classes) into the class file in one
+    // step. False, with the error shown and nothing written, when that failed.
+    bool KlasseSpeichern();
+
+protected:
+    void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
+    void Form_KeyPress(int& zeichen) override;
+    void Form_Unload() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void steuerelementeAnlegen();
+    void ereignisseAnschliessen();
+    void laden();
+    void KlasseZeigen();
+    std::vector<KlasseSatz> klassenLesen() const;
+
+    // Grid field handlers; `art` 0 subject, 1 teacher, 2 room.
+    void feld_GotFocus(int art, int g, int s);
+    void tbFach_Validate(int g, int s, bool& cancel);
+    void tbLehrer_Validate(int g, int s, bool& cancel);
+    void tbRaum_Validate(int g, int s, bool& cancel);
+    // Teacher (art 1) or room (2): looked up, stored, and with `pruefen` tested for double bookings.
+    void lehrerOderRaumPruefen(int art, int g, int s, bool pruefen, bool& cancel);
+    void ohneFach_LostFocus(int art, int g, int s);
+
+    void scrKlassen_Change();
+    void tbKlasse_GotFocus();
+    void tbKlasse_Click();
+    void tbKlasse_Validate(bool& cancel);
+    void tbKlasse_LostFocus();
+    void cmdAktion_Click(int i);
+    void cmdUG_Click(int i);
+    void cmdErgänzung_Click();
+    void cmdUnDo_Click();
+    void cmdBeenden_Click();
+    void befehleFreigeben(bool an);
+    void StundeKopieren(int a, int b);
+    void zurueckZumFeld();
+
+    // The field that had the focus last: its kind (0 to 2, -1 for tbKlasse or none), group, slot.
+    struct Feldort
+    {
+        int art = -1, gruppe = 0, stunde = 0;
+    };
+    Feldort ort(const QWidget* w) const;
+    int tabPosition(const Feldort& o) const { return 9 * o.stunde - 8 + 3 * (o.gruppe - 1) + o.art; }
+    void springen(int art, int gruppe, int s);
+    // The save question; true when the caller may go on (saved, or "Nein").
+    enum class Frage { Wichtig, Anfrage };
+    Antwort speichernFragen(Frage titel);
+    // Runs the validation of the field that has the focus, as leaving it would; false when it
+    // refuses its entry.
+    bool aktuellesFeldPruefen();
+
+    Editorzustand zustand_;
+    int16_t klassenDatei_ = 0;
+    int16_t fachDatei_ = 0;
+    int16_t lehrerDatei_ = 0;
+    int16_t raumDatei_ = 0;
+    int angezeigteKlasse_ = 1; // the scroll bar's position of the class shown
+    bool zurueckStellen_ = false;
+    bool klassenfeldPrueft_ = false;
+    bool beenden_ = false;
+};
