@@ -2,9 +2,9 @@
 
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
+#include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmFach.h"
 #include "masterdata/FrmFachFolge.h"
-#include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmKlassen.h"
 #include "masterdata/FrmLehr.h"
 #include "masterdata/FrmRaum.h"

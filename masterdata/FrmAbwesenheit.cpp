@@ -21,6 +21,7 @@ constexpr int zeilenHoehe = 16;
 
 FrmAbwesenheit::FrmAbwesenheit(int ersterLehrer) : Fenster(QStringLiteral("FrmAbwesenheit"))
 {
+    EnterAlsTab = true; // Enter moves on like Tab in its fields
     setWindowTitle(QStringLiteral("Abwesenheit"));
     setGeometry(0, 30, 800, 560);
     QFont schrift = font();

@@ -94,6 +94,7 @@ const QString tippWertFest = QStringLiteral("Zeitwert kann nicht geändert werde
 
 FrmFach::FrmFach() : Fenster(QStringLiteral("FrmFach"))
 {
+    EnterAlsTab = true; // Enter moves on like Tab in its fields
     setWindowTitle(QStringLiteral("Eingabe der Fächer Realschule"));
     setGeometry(0, 30, 800, 560);
     QFont schrift = font();

@@ -38,6 +38,7 @@ QString hinweisText()
 
 FrmFachFolge::FrmFachFolge() : Fenster(QStringLiteral("FrmFachFolge"))
 {
+    EnterAlsTab = true; // Enter moves on like Tab in its fields
     setWindowTitle(QStringLiteral("Reihenfolge der Fächer im Schulamtsformular"));
     setGeometry(0, 30, 800, 470);
     QFont schrift = font();

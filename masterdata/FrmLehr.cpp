@@ -93,6 +93,7 @@ struct Zeilenumbau
 
 FrmLehr::FrmLehr() : Fenster(QStringLiteral("FrmLehr"))
 {
+    EnterAlsTab = true; // Enter moves on like Tab in its fields
     setWindowTitle(QStringLiteral("Eingabe der Lehrer"));
     setGeometry(0, 30, 800, 556);
     QFont schrift = font();

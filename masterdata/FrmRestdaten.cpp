@@ -71,6 +71,7 @@ protected:
 
 FrmRestdaten::FrmRestdaten(int ersterLehrer) : Fenster(QStringLiteral("FrmRestdaten"))
 {
+    EnterAlsTab = true; // Enter moves on like Tab in its fields
     setWindowTitle(QStringLiteral("Persönliche Lehrerdaten"));
     setGeometry(0, 30, 800, 560);
     QFont schrift = font();

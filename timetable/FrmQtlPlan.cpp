@@ -64,6 +64,7 @@ const QStringList raumFelder{QStringLiteral("tbRaum1"), QStringLiteral("tbRaum2"
 
 FrmQtlPlan::FrmQtlPlan() : Fenster(QStringLiteral("FrmQtlPlan"))
 {
+    EnterAlsTab = true; // Enter moves on like Tab in its fields
     setWindowTitle(QStringLiteral("Eingabe Stundenplan für das Schuljahr"));
     setGeometry(0, 0, 794, 575);
     QFont schrift = font();

@@ -221,12 +221,12 @@ private slots:
             FachFaktor(kurz, 1, f);
             return f;
         };
-        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fach("M", " ", " ")}));
+        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fachMitFaktor("M", " ", " ")}));
         QCOMPARE(faktorVon("M"), 1.0f);
-        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fach("M", "4", " ")}));
+        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fachMitFaktor("M", "4", " ")}));
         QCOMPARE(faktorVon("M"), 0.5f);
         const int16_t nr = FachdateiOeffnen(1, 0);
-        SatzSchreiben(nr, 1, fach("M", "5", " "));
+        SatzSchreiben(nr, 1, fachMitFaktor("M", "5", " "));
         DateiSchliessen(nr);
         QCOMPARE(faktorVon("M"), 0.75f);
     }
