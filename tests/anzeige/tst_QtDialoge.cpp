@@ -28,7 +28,7 @@ private slots:
         QStringList knoepfe;
         // Looks at the box before the answer below presses "Abbrechen".
         QTimer::singleShot(0, this, [&] {
-            QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
             if (QWidget* box = QApplication::activeModalWidget())
                 for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
                     knoepfe << QString(b->text()).remove(QLatin1Char('&'));
