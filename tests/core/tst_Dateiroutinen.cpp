@@ -197,4 +197,4 @@ void TestDateiroutinen::verweigertes_ersetzen_laesst_die_alte_datei_und_sagt_war
 }
 
 QTEST_GUILESS_MAIN(TestDateiroutinen)
-#include "tst_dateiroutinen.moc"
+#include "tst_Dateiroutinen.moc"

@@ -95,4 +95,4 @@ void TestJahresroutinen::lehrauftraege_aus_dem_vorjahr_legen_nichts_an()
 }
 
 QTEST_GUILESS_MAIN(TestJahresroutinen)
-#include "tst_jahresroutinen.moc"
+#include "tst_Jahresroutinen.moc"

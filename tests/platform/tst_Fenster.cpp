@@ -98,7 +98,7 @@ QPoint zeilenMitte(QListWidget* liste, int zeile)
 
 } // namespace
 
-class TestFeldverhalten : public QObject
+class TestFenster : public QObject
 {
     Q_OBJECT
 
@@ -393,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeldverhalten)
-#include "tst_Feldverhalten.moc"
+QTEST_MAIN(TestFenster)
+#include "tst_Fenster.moc"

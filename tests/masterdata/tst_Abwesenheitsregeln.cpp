@@ -104,4 +104,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAbwesenheitsregeln)
-#include "tst_abwesenheitsregeln.moc"
+#include "tst_Abwesenheitsregeln.moc"

@@ -109,4 +109,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRestdatenregeln)
-#include "tst_restdatenregeln.moc"
+#include "tst_Restdatenregeln.moc"

@@ -54,4 +54,4 @@ void TestText1252::fremdes_zeichen_wird_fragezeichen()
 }
 
 QTEST_GUILESS_MAIN(TestText1252)
-#include "tst_text1252.moc"
+#include "tst_Text1252.moc"

@@ -173,4 +173,4 @@ void TestZahlen::datumswerte()
 }
 
 QTEST_GUILESS_MAIN(TestZahlen)
-#include "tst_zahlen.moc"
+#include "tst_Zahlen.moc"

@@ -369,4 +369,4 @@ void TestSatzdatei::fehlende_datei_ist_beim_ganzen_lesen_ein_fehler()
 }
 
 QTEST_GUILESS_MAIN(TestSatzdatei)
-#include "tst_satzdatei.moc"
+#include "tst_Satzdatei.moc"

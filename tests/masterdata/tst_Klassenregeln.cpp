@@ -325,4 +325,4 @@ void TestKlassenregeln::meldungstexte()
 }
 
 QTEST_GUILESS_MAIN(TestKlassenregeln)
-#include "tst_klassenregeln.moc"
+#include "tst_Klassenregeln.moc"

@@ -359,4 +359,4 @@ void TestTextroutinen::abwesenheit_mit_fehlerhaftem_datum_meldet_fehler()
 }
 
 QTEST_GUILESS_MAIN(TestTextroutinen)
-#include "tst_textroutinen.moc"
+#include "tst_Textroutinen.moc"

@@ -408,4 +408,4 @@ void TestSaetze::leere_und_neujahrs_saetze()
 }
 
 QTEST_GUILESS_MAIN(TestSaetze)
-#include "tst_saetze.moc"
+#include "tst_Saetze.moc"

@@ -7,7 +7,7 @@
 
 #include <QtTest>
 
-class TestDialoge : public QObject
+class TestDialogdienst : public QObject
 {
     Q_OBJECT
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void filter_und_zeilen_fuer_qt();
 };
 
-void TestDialoge::skript_beantwortet_und_merkt_sich_die_meldungen()
+void TestDialogdienst::skript_beantwortet_und_merkt_sich_die_meldungen()
 {
     SkriptDialoge d;
     d.antworten << Antwort::Nein;
@@ -40,18 +40,18 @@ void TestDialoge::skript_beantwortet_und_merkt_sich_die_meldungen()
     QCOMPARE(d.eingabeFragen, QStringList{QStringLiteral("Welche Schulart?")});
 }
 
-void TestDialoge::ohne_skript_antwortet_der_stille_dienst()
+void TestDialogdienst::ohne_skript_antwortet_der_stille_dienst()
 {
     QCOMPARE(MsgBox(QStringLiteral("x"), Knoepfe::JaNein), Antwort::Ja);
     QCOMPARE(Dialoge().ordnerWaehlen(QString()), QString());
 }
 
-void TestDialoge::filter_und_zeilen_fuer_qt()
+void TestDialogdienst::filter_und_zeilen_fuer_qt()
 {
     QCOMPARE(QtDialoge::filterUmsetzen(QStringLiteral("UNTIS-Datei|*.gpn;*.gpu|")),
              QStringLiteral("UNTIS-Datei (*.gpn *.gpu)"));
     QCOMPARE(QtDialoge::zeilenUmsetzen(QStringLiteral("a\rb\r\nc")), QStringLiteral("a\nb\nc"));
 }
 
-QTEST_MAIN(TestDialoge)
-#include "tst_dialoge.moc"
+QTEST_MAIN(TestDialogdienst)
+#include "tst_Dialogdienst.moc"

@@ -192,4 +192,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestLehrerregeln)
-#include "tst_lehrerregeln.moc"
+#include "tst_Lehrerregeln.moc"
