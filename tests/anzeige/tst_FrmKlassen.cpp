@@ -12,6 +12,7 @@
 #include "platform/QtDialoge.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Fenstertest.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QFontInfo>
@@ -49,17 +50,8 @@ class TestFrmKlassenX : public QObject
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{l}));
     }
 
-    QLineEdit* feld(const QString& name) const
-    {
-        auto* w = f_->findChild<QLineEdit*>(name);
-        if (!w)
-            qFatal("no field %s", qPrintable(name));
-        return w;
-    }
-    static QString fokusName()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
+    static QString fokusName() { return Testhilfen::fokusName(); }
     // Leaves the field that has the focus by a click into `ziel`, or by Tab.
     void verlassen(const QString& ziel, bool mitMaus)
     {

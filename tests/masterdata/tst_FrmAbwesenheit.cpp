@@ -73,17 +73,8 @@ class TestFrmAbwesenheit : public QObject
         f_ = new FrmAbwesenheit(lehrerNr);
         QVERIFY(Testhilfen::aktivieren(f_));
     }
-    QLineEdit* feld(const QString& name) const
-    {
-        auto* w = f_->findChild<QLineEdit*>(name);
-        if (!w)
-            qFatal("no field %s", qPrintable(name));
-        return w;
-    }
-    static QString fokusName()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
+    static QString fokusName() { return Testhilfen::fokusName(); }
     // Types into the field that has the focus and leaves it with Tab.
     void eingeben(const QString& text)
     {

@@ -123,27 +123,12 @@ class TestFrmKlassen : public QObject
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
     }
 
-    QLineEdit* feld(const QString& name) const
-    {
-        auto* w = f_->findChild<QLineEdit*>(name);
-        if (!w)
-            qFatal("no field %s", qPrintable(name));
-        return w;
-    }
-    static QString fokusName()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-    // Enters the field, replaces its text as a user types, and leaves it with Tab.
+    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
+    static QString fokusName() { return Testhilfen::fokusName(); }
+    // Enters the field (the focus must land there), replaces its text and leaves it with Tab.
     void tippen(const QString& name, const QString& text)
     {
-        QLineEdit* w = feld(name);
-        w->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(fokusName(), name);
-        w->selectAll();
-        QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, text);
-        QTest::keyClick(w, Qt::Key_Tab);
+        Testhilfen::tippen(f_, name, text, {.fokusBleibt = true});
     }
     void klicken(int knopf) { QTest::mouseClick(f_->cmdAktion(knopf), Qt::LeftButton); }
 

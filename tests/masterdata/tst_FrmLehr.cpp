@@ -105,30 +105,12 @@ class TestFrmLehr : public QObject
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
     }
 
-    QLineEdit* feld(const QString& name) const
-    {
-        auto* w = f_->findChild<QLineEdit*>(name);
-        if (!w)
-            qFatal("no field %s", qPrintable(name));
-        return w;
-    }
-    static QString fokusName()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
+    static QString fokusName() { return Testhilfen::fokusName(); }
+    // Characters beyond ASCII (umlauts) are typed as key events with their text.
     void tippen(const QString& name, const QString& text)
     {
-        QLineEdit* w = feld(name);
-        w->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(fokusName(), name);
-        w->selectAll();
-        QTest::keyClick(w, Qt::Key_Delete);
-        // Characters beyond ASCII (umlauts) are typed as key events with their text.
-        for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-        QTest::keyClick(w, Qt::Key_Tab);
+        Testhilfen::tippen(f_, name, text, {.fokusBleibt = true, .zeichenweise = true});
     }
     void klicken(int knopf) { QTest::mouseClick(f_->cmdAktion(knopf), Qt::LeftButton); }
     // Makes row r the current row: its abbreviation field is entered and the button takes the focus.

@@ -32,15 +32,24 @@ QLineEdit* feld(const QWidget* fenster, const QString& name)
     return w;
 }
 
-void tippen(const QWidget* fenster, const QString& name, const QString& text)
+void tippen(const QWidget* fenster, const QString& name, const QString& text, Tippart art)
 {
     feld(fenster, name)->setFocus(Qt::OtherFocusReason);
+    if (art.fokusBleibt)
+        QCOMPARE(fokusName(), name);
     auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!w)
         qFatal("no text box has the focus after entering %s", qPrintable(name));
     w->selectAll();
     QTest::keyClick(w, Qt::Key_Delete);
-    QTest::keyClicks(w, text);
+    if (art.zeichenweise) {
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    } else {
+        QTest::keyClicks(w, text);
+    }
     QTest::keyClick(w, Qt::Key_Tab);
 }
 

@@ -17,8 +17,17 @@ void entladeneFreigeben();
 QString fokusName();
 // The text box of that name in the window; ends the test run when there is none.
 QLineEdit* feld(const QWidget* fenster, const QString& name);
-// Enters the text box with the focus, replaces its text as a user types, and leaves it with Tab.
-// The focus may be moved on by the window as the box is entered: the text goes where it lands.
-void tippen(const QWidget* fenster, const QString& name, const QString& text);
+// How `tippen` enters a box and types.
+struct Tippart
+{
+    // The focus must stay on the named box as it is entered (a failed comparison in the test);
+    // without it the window may move the focus on and the text goes where it lands.
+    bool fokusBleibt = false;
+    // Every character as a key event of its own with its text, as a keyboard gives umlauts;
+    // without it the text goes in as key clicks.
+    bool zeichenweise = false;
+};
+// Enters the text box of that name, replaces its text as a user types, and leaves it with Tab.
+void tippen(const QWidget* fenster, const QString& name, const QString& text, Tippart art = {});
 
 } // namespace Testhilfen
