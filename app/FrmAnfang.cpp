@@ -293,7 +293,7 @@ void FrmAnfang::verzeichnisFestlegen()
     DateinamenSetzen();
     MsgBox(QStringLiteral("Das Verzeichnis für die QTL-Dateien ist nun:") + Cr + DatenPfad, Knoepfe::Ok,
            Symbol::Information, QStringLiteral("Auftrag ausgeführt..."));
-    BeschaedigteDateienMelden(DateienAktualisierenVorjahr() + DateienAktualisieren());
+    MeldungenZeigen({BeschaedigteDateienMeldung(DateienAktualisierenVorjahr() + DateienAktualisieren())});
 }
 
 void FrmAnfang::cmdBeenden_Click(int index)

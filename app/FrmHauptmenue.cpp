@@ -1,20 +1,20 @@
 #include "app/FrmHauptmenue.h"
 
+#include "app/Einschraenkung.h"
 #include "app/FrmAnfang.h"
 #include "core/Dateiroutinen.h"
 #include "core/Datensicherung.h"
-#include "core/Fensterzustand.h"
 #include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
-#include "core/Programm.h"
 #include "core/Laufzeitfehler.h"
+#include "core/Programm.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
-#include "core/Satzdatei.h"
 #include "core/Saetze.h"
+#include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
-#include "core/Sperre.h"
 #include "core/Suchen.h"
 #include "core/Umwandlung.h"
 #include "core/basACDebug.h"
@@ -203,7 +203,9 @@ FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLit
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
         Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
-        gestartet_ = ProgrammStarten(programmordner);
+        const Startergebnis start = ProgrammStarten(programmordner);
+        MeldungenZeigen(start.meldungen);
+        gestartet_ = start.gestartet;
         if (!gestartet_)
             return;
         Label1->setText(HauptmenueUeberschrift());
@@ -407,7 +409,7 @@ void FrmHauptmenü::DatenSichern(bool einlesen)
         DateienKopieren(
             AblagePfad, DatenPfad,
             AufbewahrungsordnerBilden(ProgrammPfad + QStringLiteral("Ablage/"), QDateTime::currentDateTime()));
-        BeschaedigteDateienMelden(DateienAktualisieren() + DateienAktualisierenVorjahr());
+        MeldungenZeigen({BeschaedigteDateienMeldung(DateienAktualisieren() + DateienAktualisierenVorjahr())});
     } catch (...) {
         MsgBox(QStringLiteral("Beim Daten Sichern bzw. Einlesen ist ein Problem aufgetreten!") + Cr +
                    QStringLiteral("Bitte beachten Sie folgende Meldung:") + Cr + AusnahmeBeschreibung(),
@@ -458,10 +460,10 @@ void FrmHauptmenü::cmdÄndern_Click(int index)
     FehlerAbfangen(ort, [] { AlleDateienSchliessen(); });
     if (index == 0) {
         --SchuljahrVersatz;
-        FehlerAbfangen(ort, [] { BeschaedigteDateienMelden(DateienAktualisierenVorjahr()); });
+        FehlerAbfangen(ort, [] { MeldungenZeigen({BeschaedigteDateienMeldung(DateienAktualisierenVorjahr())}); });
     } else {
         ++SchuljahrVersatz;
-        FehlerAbfangen(ort, [] { BeschaedigteDateienMelden(DateienAktualisieren()); });
+        FehlerAbfangen(ort, [] { MeldungenZeigen({BeschaedigteDateienMeldung(DateienAktualisieren())}); });
     }
     Label1->setText(HauptmenueUeberschrift());
     FehlerAbfangen(ort, [] { DateinamenSetzen(); });

@@ -57,3 +57,10 @@ Antwort MsgBox(const QString& text, Knoepfe knoepfe, Symbol symbol, const QStrin
 {
     return Dialoge().meldung(Meldung{text, titel, symbol, knoepfe, hilfeThema});
 }
+
+void MeldungenZeigen(const std::vector<Meldung>& meldungen)
+{
+    for (const Meldung& m : meldungen)
+        if (!m.text.isEmpty())
+            Dialoge().meldung(m);
+}

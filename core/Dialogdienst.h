@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 enum class Symbol { Keins, Information, Frage, Ausruf, Kritisch };
 enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
@@ -56,3 +57,5 @@ QString ProgrammTitel();
 // Shortcut for the common case, in the original's MsgBox order of arguments.
 Antwort MsgBox(const QString& text, Knoepfe knoepfe = Knoepfe::Ok, Symbol symbol = Symbol::Keins,
                const QString& titel = QString(), int hilfeThema = 0);
+// Shows the messages a routine returned, in order; one with an empty text shows nothing.
+void MeldungenZeigen(const std::vector<Meldung>& meldungen);

@@ -120,8 +120,9 @@ Meldung NeuesVerzeichnisPruefen(const QString& ordner, int16_t laufwerkstyp, con
     return {};
 }
 
-bool ProgrammStarten(const QString& programmordner)
+Startergebnis ProgrammStarten(const QString& programmordner)
 {
+    Startergebnis ergebnis;
     Druckschrift = QStringLiteral("Arial");
     DruckFarbe = 0;
     VersionsText = VersionsTextBilden();
@@ -138,21 +139,20 @@ bool ProgrammStarten(const QString& programmordner)
         });
     DatenPfad = standard;
 
-    if (!ProfilVorhanden()) {
-        MsgBox(QStringLiteral("Die Profildatei %1 wurde im Programmverzeichnis").arg(ProfilDateiName) + CrLf +
-                   ProgrammPfad + CrLf + QStringLiteral("nicht gefunden!") + CrLf +
-                   QStringLiteral("Ohne diese Datei kann Velmora nicht arbeiten. Das Programm wird beendet."),
-               Knoepfe::Ok, Symbol::Kritisch, QStringLiteral("Velmora Meldung..."));
-        return false;
-    }
+    const auto beenden = [&ergebnis](const QString& text) {
+        ergebnis.meldungen.push_back(Meldung{
+            text + CrLf + QStringLiteral("Ohne diese Datei kann Velmora nicht arbeiten. Das Programm wird beendet."),
+            QStringLiteral("Velmora Meldung..."), Symbol::Kritisch});
+        return ergebnis;
+    };
+    if (!ProfilVorhanden())
+        return beenden(QStringLiteral("Die Profildatei %1 wurde im Programmverzeichnis").arg(ProfilDateiName) + CrLf +
+                       ProgrammPfad + CrLf + QStringLiteral("nicht gefunden!"));
     try {
         Profil = ProfilLesen();
     } catch (...) {
-        MsgBox(QStringLiteral("Die Profildatei %1 kann nicht gelesen werden:").arg(ProfilPfad()) + CrLf +
-                   AusnahmeBeschreibung() + CrLf +
-                   QStringLiteral("Ohne diese Datei kann Velmora nicht arbeiten. Das Programm wird beendet."),
-               Knoepfe::Ok, Symbol::Kritisch, QStringLiteral("Velmora Meldung..."));
-        return false;
+        return beenden(QStringLiteral("Die Profildatei %1 kann nicht gelesen werden:").arg(ProfilPfad()) + CrLf +
+                       AusnahmeBeschreibung());
     }
     Profil.UntisHinweis = QStringLiteral("1");
     ProfilZahl = ProfilZahlAus(Profil);
@@ -162,8 +162,7 @@ bool ProgrammStarten(const QString& programmordner)
         if (FehlerAbfangen(Startort, [&] {
                 urteil = GespeichertesVerzeichnisPruefen(Profil.Datenverzeichnis.trimmed(), standard);
             })) {
-            if (!urteil.meldung.text.isEmpty())
-                Dialoge().meldung(urteil.meldung);
+            ergebnis.meldungen.push_back(urteil.meldung);
             DatenPfad = urteil.datenPfad;
             // A folder that cannot be made leaves the default one in use; the profile keeps its
             // entry for the next start.
@@ -181,6 +180,8 @@ bool ProgrammStarten(const QString& programmordner)
     SchuljahrVersatz = 0;
     SchuljahrFestlegen();
     DateinamenSetzen();
-    BeschaedigteDateienMelden(DateienAktualisieren() + DateienAktualisierenVorjahr());
-    return true;
+    ergebnis.meldungen.push_back(BeschaedigteDateienMeldung(DateienAktualisieren() + DateienAktualisierenVorjahr()));
+    std::erase_if(ergebnis.meldungen, [](const Meldung& m) { return m.text.isEmpty(); });
+    ergebnis.gestartet = true;
+    return ergebnis;
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Print defaults of the reports; the print selection may change them while the program runs.
 extern QString Druckschrift; // "Arial"
@@ -35,7 +36,7 @@ QString HauptmenueUeberschrift();
 struct Verzeichnisurteil
 {
     QString datenPfad;         // the data directory to use, ending in "/"
-    bool anlegen = false;      // its missing folders are to be created once the message is read
+    bool anlegen = false;      // its missing folders are to be created
     bool profilLeeren = false; // the saved directory is to be blanked in the profile file
     Meldung meldung;           // shown first; an empty text shows nothing
 };
@@ -54,9 +55,16 @@ constexpr int DatenverzeichnisLaenge = 100;
 // text) or refused with the message to show, naming the data directory that stays.
 Meldung NeuesVerzeichnisPruefen(const QString& ordner, int16_t laufwerkstyp, const QString& datenPfad);
 
+struct Startergebnis
+{
+    bool gestartet = false;
+    // What the start has to tell, in order: why the program cannot run, what became of the
+    // saved data directory, the files found damaged.
+    std::vector<Meldung> meldungen;
+};
 // The start-up steps that need no window, for the program in `programmordner`: print defaults,
 // version, program and data directories, the profile into Profil and ProfilZahl (UntisHinweis
 // "1" in memory), the saved data directory, SchulKopf, the selected year's file names and the
 // conversion of older layouts of the selected and the previous year. Without a profile file it
-// shows why the program cannot run and gives false.
-bool ProgrammStarten(const QString& programmordner);
+// is not started, with the message that says why.
+Startergebnis ProgrammStarten(const QString& programmordner);

@@ -1,9 +1,7 @@
 #include "core/Sperre.h"
 
 #include "core/Dateiroutinen.h"
-#include "core/Dialogdienst.h"
 #include "core/Programm.h"
-#include "core/Schulprofil.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -65,11 +63,6 @@ bool gleich(const QByteArray& a, const QByteArray& b)
     for (qsizetype i = 0; i < a.size(); ++i)
         unterschied |= static_cast<unsigned char>(a[i] ^ b[i]);
     return unterschied == 0;
-}
-
-Antwort hinweis(const QString& text, Symbol symbol = Symbol::Information, const QString& titel = {})
-{
-    return MsgBox(text, Knoepfe::Ok, symbol, titel.isEmpty() ? QStringLiteral("Hinweis...") : titel);
 }
 
 } // namespace
@@ -138,63 +131,4 @@ bool KennwortPruefen(const QString& kennwort)
     if (sperrdateiLesen(s) != Zustand::Gut)
         return false;
     return gleich(KennwortAbleiten(kennwort.toUtf8(), s.salz, s.runden), s.schluessel);
-}
-
-QString EinschraenkungWechseln(const QString& bisher)
-{
-    const bool eingeschraenkt = bisher == QLatin1String("J") || bisher == QLatin1String("j");
-    const QString titel = QStringLiteral("Kennwort...");
-    if (!eingeschraenkt) {
-        if (KennwortGesetzt())
-            return QStringLiteral("j");
-        if (KennwortdateiBeschaedigt())
-            hinweis(QStringLiteral("Die Kennwortdatei %1 im Programmverzeichnis ist beschädigt und wird nicht "
-                                   "verwendet.\rSie wird durch ein neues Kennwort ersetzt.")
-                        .arg(SperrdateiName),
-                    Symbol::Ausruf);
-        const QString neu = Dialoge().kennwortEingabe(
-            QStringLiteral("Das Hauptmenü wird eingeschränkt.\rBitte legen Sie ein Kennwort fest, mit dem die "
-                           "Einschränkung wieder aufgehoben werden kann:"),
-            titel);
-        if (neu.isEmpty()) {
-            hinweis(QStringLiteral("Ohne Kennwort wird das Hauptmenü nicht eingeschränkt."));
-            return {};
-        }
-        const QString wiederholt =
-            Dialoge().kennwortEingabe(QStringLiteral("Bitte geben Sie das Kennwort noch einmal ein:"), titel);
-        if (wiederholt != neu) {
-            hinweis(QStringLiteral("Die beiden Eingaben stimmen nicht überein!\rDas Hauptmenü wird nicht "
-                                   "eingeschränkt."));
-            return {};
-        }
-        KennwortSetzen(neu);
-        return QStringLiteral("j");
-    }
-
-    if (!KennwortGesetzt()) {
-        const QString grund =
-            KennwortdateiBeschaedigt()
-                ? QStringLiteral("Die Kennwortdatei %1 im Programmverzeichnis ist beschädigt; das Kennwort kann nicht "
-                                 "geprüft werden.")
-                      .arg(SperrdateiName)
-                : QStringLiteral("Für die Einschränkung des Hauptmenüs ist kein Kennwort hinterlegt (Datei %1 im "
-                                 "Programmverzeichnis).")
-                      .arg(SperrdateiName);
-        hinweis(grund +
-                    QStringLiteral("\rAufheben kann sie nur, wer die Programmdateien betreut: in der Profildatei %1 "
-                                   "wird dazu das Zeichen an Stelle 170 von \"j\" auf \"n\" gesetzt.")
-                        .arg(ProfilDateiName),
-                Symbol::Ausruf);
-        return {};
-    }
-    const QString kennwort = Dialoge().kennwortEingabe(
-        QStringLiteral("Bitte geben Sie das Kennwort ein, um die Einschränkung des Hauptmenüs aufzuheben:"), titel);
-    if (kennwort.isEmpty())
-        return {};
-    if (!KennwortPruefen(kennwort)) {
-        hinweis(QStringLiteral("Das Kennwort ist falsch!\rDie Einschränkung des Hauptmenüs bleibt bestehen."),
-                Symbol::Kritisch, QStringLiteral("Leider..."));
-        return {};
-    }
-    return QStringLiteral("n");
 }

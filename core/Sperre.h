@@ -25,9 +25,3 @@ bool KennwortdateiBeschaedigt();
 void KennwortSetzen(const QString& kennwort);
 // True only when a readable password file holds this password.
 bool KennwortPruefen(const QString& kennwort);
-
-// The mark `Eingeschraenkt` that the menu's key combination switches to from `bisher`: "j"
-// (restricted) from any mark but "J" or "j", else "n". Switching on asks for a new password
-// twice while none is set; lifting asks for the password. An empty result means the switch was
-// refused or cancelled (after its message); nothing is to change then.
-QString EinschraenkungWechseln(const QString& bisher);

@@ -129,17 +129,20 @@ bool StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
     return false;
 }
 
-void BeschaedigteDateienMelden(const QStringList& dateien)
+Meldung BeschaedigteDateienMeldung(const QStringList& dateien)
 {
     if (dateien.isEmpty())
-        return;
+        return {};
     QStringList namen;
     for (const QString& d : dateien)
         namen << QFileInfo(d).fileName();
-    MsgBox(QStringLiteral("Diese Dateien sind beschädigt oder abgeschnitten: ihre Größe passt weder zum alten noch "
-                          "zum aktuellen Format.") +
-               QLatin1Char('\r') + namen.join(QStringLiteral(", ")) + QLatin1Char('\r') +
-               QStringLiteral("Sie wurden nicht umgewandelt und bleiben unverändert. Bitte lesen Sie eine Sicherung "
-                              "der Daten ein."),
-           Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Hinweis..."));
+    Meldung m;
+    m.text = QStringLiteral("Diese Dateien sind beschädigt oder abgeschnitten: ihre Größe passt weder zum alten noch "
+                            "zum aktuellen Format.") +
+             QLatin1Char('\r') + namen.join(QStringLiteral(", ")) + QLatin1Char('\r') +
+             QStringLiteral("Sie wurden nicht umgewandelt und bleiben unverändert. Bitte lesen Sie eine Sicherung "
+                            "der Daten ein.");
+    m.symbol = Symbol::Ausruf;
+    m.titel = QStringLiteral("Hinweis...");
+    return m;
 }

@@ -6,6 +6,8 @@
 // is, so that no record of it is scrambled. The new file is written whole beside the old one
 // and then put in its place in one step; a conversion that fails leaves the old file as it was.
 
+#include "core/Dialogdienst.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +21,5 @@ QStringList DateienAktualisierenVorjahr();
 bool FachdateiUmwandeln(const QString& buchstaben, const QString& jahr);
 bool StundentafelUmwandeln(const QString& buchstaben, const QString& jahr);
 
-// Tells the user which files were found damaged and left as they are; nothing when none.
-void BeschaedigteDateienMelden(const QStringList& dateien);
+// The notice naming the files found damaged and left as they are; an empty text when none.
+Meldung BeschaedigteDateienMeldung(const QStringList& dateien);

@@ -132,10 +132,12 @@ private slots:
     {
         Jahresumgebung u;
         SkriptDialoge dialoge;
-        QVERIFY(!ProgrammStarten(u.programm("")));
-        QCOMPARE(dialoge.gezeigt.size(), 1);
-        QCOMPARE(dialoge.gezeigt[0].symbol, Symbol::Kritisch);
-        QVERIFY(dialoge.letzterText().contains("Schulprofil.PVQ"));
+        const Startergebnis start = ProgrammStarten(u.programm(""));
+        QVERIFY(!start.gestartet);
+        QVERIFY(dialoge.gezeigt.isEmpty());
+        QCOMPARE(start.meldungen.size(), size_t(1));
+        QCOMPARE(start.meldungen[0].symbol, Symbol::Kritisch);
+        QVERIFY(start.meldungen[0].text.contains("Schulprofil.PVQ"));
     }
 
     void startReadsProfileAndSetsTheSharedState()
@@ -148,7 +150,9 @@ private slots:
         Druckschrift = "Courier";
         Graueinfaerbung = false;
 
-        QVERIFY(ProgrammStarten(u.programm("")));
+        const Startergebnis start = ProgrammStarten(u.programm(""));
+        QVERIFY(start.gestartet);
+        QVERIFY(start.meldungen.empty());
         QVERIFY(dialoge.gezeigt.isEmpty());
         QCOMPARE(ProgrammPfad, u.programm(""));
         QCOMPARE(DatenPfad, u.programm("Dateien/"));
@@ -170,9 +174,11 @@ private slots:
         const QString gespeichert = u.verzeichnis.filePath("Schule/Daten/");
         profilAblegen(u, beispielprofil(gespeichert));
         SkriptDialoge dialoge;
-        QVERIFY(ProgrammStarten(u.programm("")));
-        QCOMPARE(dialoge.gezeigt.size(), 1);
-        QCOMPARE(dialoge.gezeigt[0].titel, QString("Velmora Meldung..."));
+        const Startergebnis start = ProgrammStarten(u.programm(""));
+        QVERIFY(start.gestartet);
+        QVERIFY(dialoge.gezeigt.isEmpty());
+        QCOMPARE(start.meldungen.size(), size_t(1));
+        QCOMPARE(start.meldungen[0].titel, QString("Velmora Meldung..."));
         QVERIFY(QFileInfo(gespeichert).isDir());
         QCOMPARE(DatenPfad, gespeichert);
         QCOMPARE(PfadLEH, gespeichert + "LEH2026_27.PVQ");
@@ -184,9 +190,11 @@ private slots:
         const Schulprofil vorher = beispielprofil("D:\\Schule\\Daten\\");
         profilAblegen(u, vorher);
         SkriptDialoge dialoge;
-        QVERIFY(ProgrammStarten(u.programm("")));
-        QCOMPARE(dialoge.gezeigt.size(), 1);
-        QCOMPARE(dialoge.gezeigt[0].titel, QString("Hinweis..."));
+        const Startergebnis start = ProgrammStarten(u.programm(""));
+        QVERIFY(start.gestartet);
+        QVERIFY(dialoge.gezeigt.isEmpty());
+        QCOMPARE(start.meldungen.size(), size_t(1));
+        QCOMPARE(start.meldungen[0].titel, QString("Hinweis..."));
         QCOMPARE(DatenPfad, u.programm("Dateien/"));
 
         // Offsets 168 UntisHinweis, 220 Datenverzeichnis (100); everything else as it was.

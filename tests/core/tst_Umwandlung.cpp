@@ -2,7 +2,6 @@
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Umwandlung.h"
-#include "platform/SkriptDialoge.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -237,10 +236,9 @@ private slots:
         QCOMPARE(Testhilfen::dateiInhalt(umgebung.daten(datei)), inhalt);
         QCOMPARE(beschaedigt, QStringList{umgebung.daten(datei)});
 
-        SkriptDialoge dialoge;
-        BeschaedigteDateienMelden(beschaedigt);
-        QVERIFY2(dialoge.letzterText().contains(datei) && dialoge.letzterText().contains("beschädigt"),
-                 qPrintable(dialoge.letzterText()));
+        const Meldung meldung = BeschaedigteDateienMeldung(beschaedigt);
+        QVERIFY2(meldung.text.contains(datei) && meldung.text.contains("beschädigt"), qPrintable(meldung.text));
+        QVERIFY(BeschaedigteDateienMeldung({}).text.isEmpty());
     }
 
     void failedConversionKeepsTheOldFile()
