@@ -69,20 +69,9 @@ QString FrmAnfang::FensterDesKnopfs(int index)
 
 FrmAnfang::FrmAnfang() : Fenster(QStringLiteral("FrmAnfang"))
 {
-    setWindowTitle(ProgrammTitel());
-    setGeometry(0, 0, 800, 600);
-
-    Frame1 = new QFrame(this);
-    steuer(Frame1, QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setGeometry(200, 90, 400, 420);
-    Label1 = new Beschriftung(Frame1);
-    steuer(Label1, QStringLiteral("Label1"));
-    Label1->setGeometry(10, 8, 380, 26);
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont ueberschrift = Label1->font();
-    ueberschrift.setBold(true);
-    Label1->setFont(ueberschrift);
+    const Menuerahmen rahmen = MenuerahmenBauen(*this, QRect(200, 90, 400, 420));
+    Frame1 = rahmen.Frame1;
+    Label1 = rahmen.Label1;
 
     Frame2 = new QGroupBox(Frame1);
     steuer(Frame2, QStringLiteral("Frame2"));
@@ -103,11 +92,9 @@ FrmAnfang::FrmAnfang() : Fenster(QStringLiteral("FrmAnfang"))
         {0, "Qtl8.0 Daten einlesen"},
         {1, "UNTIS Daten einlesen"},
     };
-    for (int zeile = 0; zeile < knoepfe.size(); ++zeile) {
-        QPushButton* k = cmdAnfangsdaten.laden(knoepfe[zeile].first, Frame2);
-        k->setText(QString::fromUtf8(knoepfe[zeile].second));
-        k->setGeometry(10, 10 + 34 * zeile, 360, 28);
-    }
+    for (int zeile = 0; zeile < knoepfe.size(); ++zeile)
+        MenueknopfBauen(cmdAnfangsdaten, knoepfe[zeile].first, Frame2, 10, zeile, 360, 34,
+                        QString::fromUtf8(knoepfe[zeile].second));
     cmdAnfangsdaten.laden(8, Frame2)->hide();
     const int untisZeile = 10 + 34 * 8;
     cmdUntis.laden(0, Frame2)->setText(QStringLiteral("Neue Umwandlung"));
@@ -116,19 +103,9 @@ FrmAnfang::FrmAnfang() : Fenster(QStringLiteral("FrmAnfang"))
     cmdUntis(1)->setGeometry(195, untisZeile, 175, 28);
     untisKnoepfeZeigen(false);
 
-    QPushButton* hilfe = cmdBeenden.laden(0, Frame3);
-    hilfe->setGeometry(10, 10, 60, 30);
-    hilfe->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    hilfe->setToolTip(QStringLiteral("Hilfe"));
-    hilfe->setIconSize(QSize(24, 24));
-    QPushButton* beenden = cmdBeenden.laden(1, Frame3);
-    beenden->setGeometry(310, 10, 60, 30);
-    beenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    beenden->setToolTip(QStringLiteral("Beenden"));
-    beenden->setIconSize(QSize(24, 24));
+    FussknoepfeBauen(cmdBeenden, Frame3);
 
-    for (int i = 2; i <= 7; ++i)
-        VerfuegbarkeitSetzen(cmdAnfangsdaten(i), bool(Oeffner()[FensterDesKnopfs(i)]));
+    KnoepfeFreigeben(cmdAnfangsdaten, FensterDesKnopfs, Oeffner());
     VerfuegbarkeitSetzen(cmdAnfangsdaten(0), bool(Einleseroutinen().AlteDatenUmwandeln));
     const bool untis = bool(Einleseroutinen().UntisEinlesen);
     VerfuegbarkeitSetzen(cmdAnfangsdaten(1), untis);

@@ -107,9 +107,6 @@ QString FrmHauptmenü::FensterDesKnopfs(int index)
 
 FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLiteral("FrmHauptmenü"))
 {
-    setWindowTitle(ProgrammTitel());
-    setGeometry(0, 0, 800, 600);
-
     QLabel* schulName = lbSchulName.laden(0, this);
     schulName->setGeometry(0, 4, 800, 22);
     schulName->setAlignment(Qt::AlignCenter);
@@ -117,17 +114,9 @@ FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLit
     fett.setBold(true);
     schulName->setFont(fett);
 
-    Frame1 = new QFrame(this);
-    steuer(Frame1, QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setGeometry(200, 30, 400, 548);
-    Label1 = new Beschriftung(Frame1);
-    steuer(Label1, QStringLiteral("Label1"));
-    Label1->setGeometry(10, 8, 380, 26);
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont ueberschrift = Label1->font();
-    ueberschrift.setBold(true);
-    Label1->setFont(ueberschrift);
+    const Menuerahmen rahmen = MenuerahmenBauen(*this, QRect(200, 30, 400, 548));
+    Frame1 = rahmen.Frame1;
+    Label1 = rahmen.Label1;
 
     const auto gruppe = [this](const QString& name, int y, int hoehe) {
         auto* g = new QGroupBox(Frame1);
@@ -142,10 +131,7 @@ FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLit
     Frame3 = gruppe(QStringLiteral("Frame3"), 488, 50);
 
     const auto knopf = [this](int i, QWidget* eltern, int x, int zeile, int breite, const char* text) {
-        QPushButton* k = cmdHauptmenü.laden(i, eltern);
-        k->setText(QString::fromUtf8(text));
-        k->setGeometry(x, 10 + 32 * zeile, breite, 28);
-        return k;
+        return MenueknopfBauen(cmdHauptmenü, i, eltern, x, zeile, breite, 32, QString::fromUtf8(text));
     };
     knopf(10, Frame2, 60, 0, 260, "Schuljahr ändern");
     knopf(1, Frame2, 10, 1, 360, "Ausgangsdaten");
@@ -177,22 +163,9 @@ FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLit
         f.setPointSizeF(f.pointSizeF() * 1.4);
         k->setFont(f);
     }
-    QPushButton* hilfe = cmdBeenden.laden(0, Frame3);
-    hilfe->setGeometry(10, 10, 60, 30);
-    hilfe->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    hilfe->setToolTip(QStringLiteral("Hilfe"));
-    hilfe->setIconSize(QSize(24, 24));
-    QPushButton* beenden = cmdBeenden.laden(1, Frame3);
-    beenden->setGeometry(310, 10, 60, 30);
-    beenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    beenden->setToolTip(QStringLiteral("Beenden"));
-    beenden->setIconSize(QSize(24, 24));
+    FussknoepfeBauen(cmdBeenden, Frame3);
 
-    for (int i : cmdHauptmenü.indizes()) {
-        const QString fenster = FensterDesKnopfs(i);
-        if (!fenster.isEmpty())
-            VerfuegbarkeitSetzen(cmdHauptmenü(i), bool(Oeffner()[fenster]));
-    }
+    KnoepfeFreigeben(cmdHauptmenü, FensterDesKnopfs, Oeffner());
 
     // Failures of the menu's actions are shown in a box of their own (see menueAktion).
     cmdHauptmenü.Click = [this](int i) { cmdHauptmenü_Click(i); };

@@ -2,7 +2,9 @@
 
 #include "core/Dialogdienst.h"
 
+#include <QFrame>
 #include <QPushButton>
+#include <QStyle>
 
 const QString NichtVerfuegbarText = QStringLiteral("Dieser Programmteil ist noch nicht verfügbar.");
 
@@ -53,4 +55,54 @@ void VerfuegbarkeitSetzen(QPushButton* knopf, bool verfuegbar)
 void NichtVerfuegbarMelden()
 {
     MsgBox(NichtVerfuegbarText, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+}
+
+Menuerahmen MenuerahmenBauen(Fenster& menue, const QRect& rahmen)
+{
+    menue.setWindowTitle(ProgrammTitel());
+    menue.setGeometry(0, 0, 800, 600);
+    Menuerahmen m;
+    m.Frame1 = new QFrame(&menue);
+    menue.steuer(m.Frame1, QStringLiteral("Frame1"));
+    m.Frame1->setFrameShape(QFrame::StyledPanel);
+    m.Frame1->setGeometry(rahmen);
+    m.Label1 = new Beschriftung(m.Frame1);
+    menue.steuer(m.Label1, QStringLiteral("Label1"));
+    m.Label1->setGeometry(10, 8, 380, 26);
+    m.Label1->setAlignment(Qt::AlignCenter);
+    QFont ueberschrift = m.Label1->font();
+    ueberschrift.setBold(true);
+    m.Label1->setFont(ueberschrift);
+    return m;
+}
+
+QPushButton* MenueknopfBauen(Steuerfeld<QPushButton>& feld, int i, QWidget* eltern, int x, int zeile, int breite,
+                             int abstand, const QString& text)
+{
+    QPushButton* k = feld.laden(i, eltern);
+    k->setText(text);
+    k->setGeometry(x, 10 + abstand * zeile, breite, 28);
+    return k;
+}
+
+void FussknoepfeBauen(Steuerfeld<QPushButton>& cmdBeenden, QWidget* fuss)
+{
+    const auto knopf = [&](int i, int x, QStyle::StandardPixmap bild, const QString& tipp) {
+        QPushButton* k = cmdBeenden.laden(i, fuss);
+        k->setGeometry(x, 10, 60, 30);
+        k->setIcon(fuss->style()->standardIcon(bild));
+        k->setToolTip(tipp);
+        k->setIconSize(QSize(24, 24));
+    };
+    knopf(0, 10, QStyle::SP_MessageBoxQuestion, QStringLiteral("Hilfe"));
+    knopf(1, 310, QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"));
+}
+
+void KnoepfeFreigeben(Steuerfeld<QPushButton>& feld, QString (*fensterDesKnopfs)(int), Fenstertabelle& tabelle)
+{
+    for (int i : feld.indizes()) {
+        const QString fenster = fensterDesKnopfs(i);
+        if (!fenster.isEmpty())
+            VerfuegbarkeitSetzen(feld(i), bool(tabelle[fenster]));
+    }
 }

@@ -11,7 +11,9 @@
 #include <functional>
 #include <map>
 
+class QFrame;
 class QPushButton;
+class QRect;
 
 using Fensteroeffner = std::function<Fenster*()>;
 using Fenstertabelle = std::map<QString, Fensteroeffner>;
@@ -32,3 +34,21 @@ void FensterEntladen(const QString& name);
 void VerfuegbarkeitSetzen(QPushButton* knopf, bool verfuegbar);
 // Said when a missing part is asked for all the same (the handler run without its button).
 void NichtVerfuegbarMelden();
+
+// What both menus are built of. The frame `Frame1` at `rahmen` in the 800 x 600 window, with
+// the bold heading `Label1` centred at its top.
+struct Menuerahmen
+{
+    QFrame* Frame1;
+    Beschriftung* Label1;
+};
+Menuerahmen MenuerahmenBauen(Fenster& menue, const QRect& rahmen);
+// A button of the menu: element `i` of `feld` in `eltern` with its text, in row `zeile` of rows
+// `abstand` apart.
+QPushButton* MenueknopfBauen(Steuerfeld<QPushButton>& feld, int i, QWidget* eltern, int x, int zeile, int breite,
+                             int abstand, const QString& text);
+// The help (element 0) and quit (element 1) buttons at the foot of the menu, in `fuss`.
+void FussknoepfeBauen(Steuerfeld<QPushButton>& cmdBeenden, QWidget* fuss);
+// Every loaded button of `feld` that opens a window (`fensterDesKnopfs` names it, empty for
+// none) is enabled when the table has its opener.
+void KnoepfeFreigeben(Steuerfeld<QPushButton>& feld, QString (*fensterDesKnopfs)(int), Fenstertabelle& tabelle);
