@@ -11,8 +11,8 @@
 #include "masterdata/Klassenregeln.h"
 #include "platform/QtDialoge.h"
 #include "tests/support/Echtboxen.h"
-#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QFontInfo>

@@ -126,10 +126,7 @@ class TestFrmKlassen : public QObject
     QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
     static QString fokusName() { return Testhilfen::fokusName(); }
     // Enters the field (the focus must land there), replaces its text and leaves it with Tab.
-    void tippen(const QString& name, const QString& text)
-    {
-        Testhilfen::tippen(f_, name, text, {.fokusBleibt = true});
-    }
+    void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text, {.fokusBleibt = true}); }
     void klicken(int knopf) { QTest::mouseClick(f_->cmdAktion(knopf), Qt::LeftButton); }
 
     KlasseSatz klasseAufPlatte(int r) const { return satzAusDatei<KlasseSatz>(PfadDAT, r); }
