@@ -15,6 +15,7 @@
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
 #include "masterdata/Fachregeln.h"
+#include "masterdata/Rasterfelder.h"
 #include "masterdata/Titelbeschriftung.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
@@ -210,10 +211,7 @@ void FrmFach::ereignisseAnschliessen()
     tbKurz.Validate = [this](int r, bool& cancel) { tbKurz_Validate(r, cancel); };
     tbLang.GotFocus = [this](int r) {
         MausLoslassen(tbLang(r));
-        if (IstLeer(tbKurz(r)->text()))
-            tbKurz(r)->setFocus();
-        else
-            TextMarkieren(tbLang(r));
+        Rasterfelder::FeldBetreten(tbKurz, r, tbLang(r));
     };
     tbLang.Validate = [this](int r, bool&) {
         FachSatz f = fachLesen(r);
@@ -371,11 +369,8 @@ void FrmFach::fachSchreiben(int r, const FachSatz& f)
 void FrmFach::tbKurz_GotFocus(int r)
 {
     MausLoslassen(tbKurz(r));
-    const int ziel = Rasterregeln::ZeileOhneLuecke(r, [this](int i) { return IstLeer(tbKurz(i)->text()); });
-    if (ziel != r) {
-        tbKurz(ziel)->setFocus();
+    if (Rasterfelder::KurzfeldBetreten(tbKurz, r) != r)
         return;
-    }
     ZielTextfeld = tbKurz(r);
     AltKurz = tbKurz(r)->text();
     TextMarkieren(tbKurz(r));

@@ -15,6 +15,7 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "masterdata/Klassenregeln.h"
+#include "masterdata/Rasterfelder.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
@@ -305,11 +306,8 @@ void FrmKlassen::tbKurz_GotFocus(int r)
 {
     MausLoslassen(tbKurz(r));
     // No gaps: an empty name is entered in the first empty row below the filled ones.
-    const int ziel = Rasterregeln::ZeileOhneLuecke(r, [this](int i) { return IstLeer(tbKurz(i)->text()); });
-    if (ziel != r) {
-        tbKurz(ziel)->setFocus();
+    if (Rasterfelder::KurzfeldBetreten(tbKurz, r) != r)
         return;
-    }
     AltKurz = Kurz4(tbKurz(r)->text());
     TextMarkieren(tbKurz(r));
 }
@@ -317,11 +315,8 @@ void FrmKlassen::tbKurz_GotFocus(int r)
 void FrmKlassen::feldBetreten(int r, QLineEdit* feld)
 {
     MausLoslassen(feld);
-    if (IstLeer(tbKurz(r)->text())) {
-        tbKurz(r)->setFocus();
+    if (!Rasterfelder::FeldBetreten(tbKurz, r, feld))
         return;
-    }
-    TextMarkieren(feld);
     if (feld == tbKlLehrer(r) || feld == tbVertreter(r)) {
         libLehrer->setEnabled(true);
         ListeFuerVertreter = feld == tbVertreter(r);

@@ -16,6 +16,7 @@
 #include "masterdata/FrmRestdaten.h"
 #include "masterdata/Klassenregeln.h"
 #include "masterdata/Lehrerregeln.h"
+#include "masterdata/Rasterfelder.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
@@ -283,12 +284,10 @@ void FrmLehr::tbKurz_GotFocus(int r)
     if (r > 1 && IstLeer(tbKurz(r)->text())) {
         // No gaps: a teacher is entered in the first empty row below the filled ones, so that
         // every teacher counts.
-        const int ziel = Rasterregeln::ZeileOhneLuecke(r, [this](int i) { return IstLeer(tbKurz(i)->text()); });
+        const int ziel = Rasterfelder::KurzfeldBetreten(tbKurz, r);
         ZielTextfeld = tbKurz(ziel);
-        if (ziel != r) {
-            tbKurz(ziel)->setFocus();
+        if (ziel != r)
             return;
-        }
     }
     AltKurz = Kurz4(tbKurz(r)->text());
     TextMarkieren(tbKurz(r));
@@ -297,11 +296,7 @@ void FrmLehr::tbKurz_GotFocus(int r)
 void FrmLehr::feldBetreten(int r, QLineEdit* feld)
 {
     MausLoslassen(feld);
-    if (IstLeer(tbKurz(r)->text())) {
-        tbKurz(r)->setFocus();
-        return;
-    }
-    TextMarkieren(feld);
+    Rasterfelder::FeldBetreten(tbKurz, r, feld);
 }
 
 void FrmLehr::feldVerlassen(int r)

@@ -10,6 +10,7 @@
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Textroutinen.h"
+#include "masterdata/Rasterfelder.h"
 #include "masterdata/Rasterregeln.h"
 #include "masterdata/Raumregeln.h"
 #include "platform/Fensterhilfen.h"
@@ -175,22 +176,15 @@ void FrmRaum::zeilenZeigen(const std::vector<RaumSatz>& raeume, int von, int bis
 
 void FrmRaum::tbKurz_GotFocus(int r)
 {
-    const int ziel = Rasterregeln::ZeileOhneLuecke(r, [this](int i) { return IstLeer(tbKurz(i)->text()); });
-    if (ziel != r) {
-        tbKurz(ziel)->setFocus();
+    if (Rasterfelder::KurzfeldBetreten(tbKurz, r) != r)
         return;
-    }
     AltKurz = tbKurz(r)->text();
     TextMarkieren(tbKurz(r));
 }
 
 void FrmRaum::tbLang_GotFocus(int r)
 {
-    if (IstLeer(tbKurz(r)->text())) {
-        tbKurz(r)->setFocus();
-        return;
-    }
-    TextMarkieren(tbLang(r));
+    Rasterfelder::FeldBetreten(tbKurz, r, tbLang(r));
 }
 
 void FrmRaum::tbKurz_Validate(int r, bool& cancel)
