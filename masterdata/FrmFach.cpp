@@ -23,9 +23,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QGroupBox>
-#include <QPainter>
 #include <QStyle>
 
 using namespace Fachregeln;
@@ -45,46 +43,13 @@ const QColor agFarbe(Qt::yellow);
 constexpr int blockLinks[2] = {6, 398};
 constexpr int ersteZeileOben = 36;
 constexpr int zeilenHoehe = 17;
-struct Spalte
-{
-    const char* titel;
-    int links, breite;
-};
-constexpr Spalte spalten[5] = {
+constexpr Rasterfelder::Spalte spalten[5] = {
     {"Nr", 0, 24}, {"Fächerkanon", 26, 152}, {"KZ", 180, 38}, {"Fachbezeichnung", 220, 126}, {"Zeitwert", 348, 38}};
 constexpr int blockBreite = 388;
 
-// The heading of a block: its text as the window has always had it, each word drawn over its
-// column so that it stays there whatever the face and the scale.
-class Spaltenkopf : public QLabel
-{
-public:
-    explicit Spaltenkopf(QWidget* eltern)
-        : QLabel(QStringLiteral(
-                     "  Nr    Fächerkanon                                 KZ        Fachbezeichnung   Zeitwert"),
-                 eltern)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const double mass = width() / double(blockBreite);
-        // A face wider than the design's shrinks until every title fits over its column.
-        QFont schrift = font();
-        double enger = 1.0;
-        for (const Spalte& s : spalten)
-            enger =
-                std::min(enger, s.breite * mass / QFontMetricsF(schrift).horizontalAdvance(QString::fromUtf8(s.titel)));
-        if (enger < 1.0 && schrift.pointSizeF() > 0)
-            schrift.setPointSizeF(schrift.pointSizeF() * enger);
-        p.setFont(schrift);
-        for (const Spalte& s : spalten)
-            p.drawText(QRectF(s.links * mass, 0, s.breite * mass, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       QString::fromUtf8(s.titel));
-    }
-};
+// The heading's text as the window has always had it; each word is drawn over its column.
+const QString kopfText =
+    QStringLiteral("  Nr    Fächerkanon                                 KZ        Fachbezeichnung   Zeitwert");
 
 void hintergrund(QWidget* w, const QColor& farbe)
 {
@@ -124,7 +89,8 @@ void FrmFach::steuerelementeAnlegen()
     steuer(Frame1, QStringLiteral("Frame1"));
     Frame1->setGeometry(4, 4, 792, ersteZeileOben + 25 * zeilenHoehe + 8);
     for (int b = 0; b < 2; ++b)
-        lbBezeichnung.aufnehmen(101 + b, new Spaltenkopf(Frame1))->setGeometry(blockLinks[b], 18, blockBreite, 16);
+        lbBezeichnung.aufnehmen(101 + b, new Rasterfelder::Spaltenkopf(Frame1, spalten, blockBreite, kopfText))
+            ->setGeometry(blockLinks[b], 18, blockBreite, 16);
     QList<QWidget*> folge;
     for (int n = 1; n <= Zeilen; ++n) {
         const int links = blockLinks[(n - 1) / 25];

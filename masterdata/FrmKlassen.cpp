@@ -25,9 +25,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGroupBox>
-#include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
 #include <optional>
@@ -42,48 +40,10 @@ const QString vierBlanks = QStringLiteral("    ");
 constexpr int blockLinks[2] = {8, 302};
 constexpr int ersteZeileOben = 34;
 constexpr int zeilenHoehe = 16;
-struct Spalte
-{
-    const char* titel;
-    int links, breite;
-};
-constexpr Spalte spalten[9] = {{"Nr", 0, 24},          {"Klasse", 26, 40}, {"Lehrer", 68, 40},
-                               {"Vertreter", 110, 40}, {"Raum", 152, 40},  {"Ju", 194, 24},
-                               {"Mä", 220, 24},        {"SZ", 246, 24},    {"KS", 272, 20}};
+constexpr Rasterfelder::Spalte spalten[9] = {{"Nr", 0, 24},          {"Klasse", 26, 40}, {"Lehrer", 68, 40},
+                                             {"Vertreter", 110, 40}, {"Raum", 152, 40},  {"Ju", 194, 24},
+                                             {"Mä", 220, 24},        {"SZ", 246, 24},    {"KS", 272, 20}};
 constexpr int blockBreite = 292;
-
-// The heading of a block: the column names over their columns, placed in proportion to the
-// label's width so that they stay over the columns when the window is scaled.
-class Spaltenkopf : public QLabel
-{
-public:
-    explicit Spaltenkopf(QWidget* eltern) : QLabel(eltern)
-    {
-        QStringList titel;
-        for (const Spalte& s : spalten)
-            titel << QString::fromUtf8(s.titel);
-        setText(titel.join(QLatin1Char('\t')));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const double mass = width() / double(blockBreite);
-        // A face wider than the design's shrinks until every name fits over its column.
-        QFont schrift = font();
-        double enger = 1.0;
-        for (const Spalte& s : spalten)
-            enger =
-                std::min(enger, s.breite * mass / QFontMetricsF(schrift).horizontalAdvance(QString::fromUtf8(s.titel)));
-        if (enger < 1.0 && schrift.pointSizeF() > 0)
-            schrift.setPointSizeF(schrift.pointSizeF() * enger);
-        p.setFont(schrift);
-        for (const Spalte& s : spalten)
-            p.drawText(QRectF(s.links * mass, 0, s.breite * mass, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       QString::fromUtf8(s.titel));
-    }
-};
 
 Antwort zeigen(const Meldung& m)
 {
@@ -111,7 +71,8 @@ void FrmKlassen::steuerelementeAnlegen()
     steuer(Frame1, QStringLiteral("Frame1"));
     Frame1->setGeometry(4, 4, 602, 416);
     for (int b = 0; b < 2; ++b)
-        lbBezeichnung.aufnehmen(b, new Spaltenkopf(Frame1))->setGeometry(blockLinks[b], 16, blockBreite, 16);
+        lbBezeichnung.aufnehmen(b, new Rasterfelder::Spaltenkopf(Frame1, spalten, blockBreite))
+            ->setGeometry(blockLinks[b], 16, blockBreite, 16);
 
     auto feld = [&](Steuerfeld<QLineEdit>& feldArray, int r, int spalte) {
         const int block = r <= 23 ? 0 : 1;

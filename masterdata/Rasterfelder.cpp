@@ -4,6 +4,11 @@
 #include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+
 namespace Rasterfelder {
 
 int KurzfeldBetreten(const Steuerfeld<QLineEdit>& tbKurz, int r)
@@ -22,6 +27,36 @@ bool FeldBetreten(const Steuerfeld<QLineEdit>& tbKurz, int r, QLineEdit* feld)
     }
     TextMarkieren(feld);
     return true;
+}
+
+Spaltenkopf::Spaltenkopf(QWidget* eltern, std::span<const Spalte> spalten, int blockBreite, const QString& text)
+    : QLabel(eltern), spalten_(spalten.begin(), spalten.end()), blockBreite_(blockBreite)
+{
+    if (!text.isEmpty()) {
+        setText(text);
+        return;
+    }
+    QStringList titel;
+    for (const Spalte& s : spalten_)
+        titel << QString::fromUtf8(s.titel);
+    setText(titel.join(QLatin1Char('\t')));
+}
+
+void Spaltenkopf::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const double mass = width() / double(blockBreite_);
+    // A face wider than the design's shrinks until every name fits over its column.
+    QFont schrift = font();
+    double enger = 1.0;
+    for (const Spalte& s : spalten_)
+        enger = std::min(enger, s.breite * mass / QFontMetricsF(schrift).horizontalAdvance(QString::fromUtf8(s.titel)));
+    if (enger < 1.0 && schrift.pointSizeF() > 0)
+        schrift.setPointSizeF(schrift.pointSizeF() * enger);
+    p.setFont(schrift);
+    for (const Spalte& s : spalten_)
+        p.drawText(QRectF(s.links * mass, 0, s.breite * mass, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(s.titel));
 }
 
 } // namespace Rasterfelder

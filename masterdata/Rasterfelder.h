@@ -4,7 +4,11 @@
 
 #include "platform/Fenster.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QString>
+#include <span>
+#include <vector>
 
 namespace Rasterfelder {
 
@@ -14,5 +18,28 @@ int KurzfeldBetreten(const Steuerfeld<QLineEdit>& tbKurz, int r);
 // Another field of row r is entered: a row without an abbreviation hands the focus to its
 // abbreviation field (false); else the field's text is marked (true).
 bool FeldBetreten(const Steuerfeld<QLineEdit>& tbKurz, int r, QLineEdit* feld);
+
+// A column of a grid's block at its design position, with its name.
+struct Spalte
+{
+    const char* titel;
+    int links, breite;
+};
+
+// The heading of a block: the column names drawn over their columns, placed in proportion to
+// the label's width so that they stay there whatever the face and the scale. `text` is the
+// label's own text; without one it is the names joined by tabs.
+class Spaltenkopf : public QLabel
+{
+public:
+    Spaltenkopf(QWidget* eltern, std::span<const Spalte> spalten, int blockBreite, const QString& text = {});
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<Spalte> spalten_;
+    int blockBreite_;
+};
 
 } // namespace Rasterfelder
