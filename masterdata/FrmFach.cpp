@@ -72,12 +72,7 @@ const QString tippWertFest = QStringLiteral("Zeitwert kann nicht geändert werde
 
 FrmFach::FrmFach() : Fenster(QStringLiteral("FrmFach"))
 {
-    EnterAlsTab = true; // Enter moves on like Tab in its fields
-    setWindowTitle(QStringLiteral("Eingabe der Fächer Realschule"));
-    setGeometry(0, 30, 800, 560);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Eingabe der Fächer Realschule"), 560);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden();
@@ -85,9 +80,8 @@ FrmFach::FrmFach() : Fenster(QStringLiteral("FrmFach"))
 
 void FrmFach::steuerelementeAnlegen()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Auflistung der Fächer"), this);
-    steuer(Frame1, QStringLiteral("Frame1"));
-    Frame1->setGeometry(4, 4, 792, ersteZeileOben + 25 * zeilenHoehe + 8);
+    Frame1 = Rasterfelder::ZeilenrahmenAnlegen(*this, QStringLiteral("Auflistung der Fächer"), 792,
+                                               ersteZeileOben + 25 * zeilenHoehe + 8);
     for (int b = 0; b < 2; ++b)
         lbBezeichnung.aufnehmen(101 + b, new Rasterfelder::Spaltenkopf(Frame1, spalten, blockBreite, kopfText))
             ->setGeometry(blockLinks[b], 18, blockBreite, 16);

@@ -54,12 +54,7 @@ Antwort zeigen(const Meldung& m)
 
 FrmKlassen::FrmKlassen() : Fenster(QStringLiteral("FrmKlassen"))
 {
-    setWindowTitle(QStringLiteral("Eingabe der Klassen"));
-    EnterAlsTab = true;
-    setGeometry(0, 30, 800, 505);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Eingabe der Klassen"), 505);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden();
@@ -67,9 +62,7 @@ FrmKlassen::FrmKlassen() : Fenster(QStringLiteral("FrmKlassen"))
 
 void FrmKlassen::steuerelementeAnlegen()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Auflistung der Klassen"), this);
-    steuer(Frame1, QStringLiteral("Frame1"));
-    Frame1->setGeometry(4, 4, 602, 416);
+    Frame1 = Rasterfelder::ZeilenrahmenAnlegen(*this, QStringLiteral("Auflistung der Klassen"), 602, 416);
     for (int b = 0; b < 2; ++b)
         lbBezeichnung.aufnehmen(b, new Rasterfelder::Spaltenkopf(Frame1, spalten, blockBreite))
             ->setGeometry(blockLinks[b], 16, blockBreite, 16);

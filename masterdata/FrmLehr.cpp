@@ -107,12 +107,7 @@ struct Zeilenumbau
 
 FrmLehr::FrmLehr() : Fenster(QStringLiteral("FrmLehr"))
 {
-    EnterAlsTab = true; // Enter moves on like Tab in its fields
-    setWindowTitle(QStringLiteral("Eingabe der Lehrer"));
-    setGeometry(0, 30, 800, 556);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Eingabe der Lehrer"), 556);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden();
@@ -120,9 +115,7 @@ FrmLehr::FrmLehr() : Fenster(QStringLiteral("FrmLehr"))
 
 void FrmLehr::steuerelementeAnlegen()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Auflistung der Lehrer"), this);
-    steuer(Frame1, QStringLiteral("Frame1"));
-    Frame1->setGeometry(4, 4, 792, 440);
+    Frame1 = Rasterfelder::ZeilenrahmenAnlegen(*this, QStringLiteral("Auflistung der Lehrer"), 792, 440);
     for (int b = 0; b < 3; ++b) {
         QLabel* kopf = lbBezeichnung.laden(b, Frame1);
         kopf->setGeometry(blockLinks[b], 16, 256, 16);

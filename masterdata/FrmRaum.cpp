@@ -38,12 +38,7 @@ constexpr int zeilenHoehe = 17;
 
 FrmRaum::FrmRaum() : Fenster(QStringLiteral("FrmRaum"))
 {
-    setWindowTitle(QStringLiteral("Eingabe der Räume"));
-    EnterAlsTab = true;
-    setGeometry(0, 30, 800, 510);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Eingabe der Räume"), 510);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden();
@@ -51,9 +46,8 @@ FrmRaum::FrmRaum() : Fenster(QStringLiteral("FrmRaum"))
 
 void FrmRaum::steuerelementeAnlegen()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Auflistung der Räume"), this);
-    steuer(Frame1, QStringLiteral("Frame1"));
-    Frame1->setGeometry(4, 4, 792, 36 + 23 * zeilenHoehe + 10);
+    Frame1 = Rasterfelder::ZeilenrahmenAnlegen(*this, QStringLiteral("Auflistung der Räume"), 792,
+                                               36 + 23 * zeilenHoehe + 10);
     for (int b = 0; b < 3; ++b) {
         QLabel* kopf = Label2.laden(b, Frame1);
         kopf->setText(QStringLiteral(" Nr   KZ     Bezeichnung"));

@@ -5,11 +5,30 @@
 #include "platform/Fensterhilfen.h"
 
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
 namespace Rasterfelder {
+
+void FensterEinrichten(Fenster& fenster, const QString& titel, int hoehe)
+{
+    fenster.setWindowTitle(titel);
+    fenster.EnterAlsTab = true;
+    fenster.setGeometry(0, 30, 800, hoehe);
+    QFont schrift = fenster.font();
+    schrift.setPointSize(8);
+    fenster.setFont(schrift);
+}
+
+QGroupBox* ZeilenrahmenAnlegen(Fenster& fenster, const QString& titel, int breite, int hoehe)
+{
+    auto* rahmen = new QGroupBox(titel, &fenster);
+    fenster.steuer(rahmen, QStringLiteral("Frame1"));
+    rahmen->setGeometry(4, 4, breite, hoehe);
+    return rahmen;
+}
 
 int KurzfeldBetreten(const Steuerfeld<QLineEdit>& tbKurz, int r)
 {

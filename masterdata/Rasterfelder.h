@@ -10,7 +10,15 @@
 #include <span>
 #include <vector>
 
+class QGroupBox;
+
 namespace Rasterfelder {
+
+// A grid window: its caption, 800 wide at (0, 30) and `hoehe` high, the 8-point face, and
+// Enter moving on like Tab in its fields.
+void FensterEinrichten(Fenster& fenster, const QString& titel, int hoehe);
+// The frame "Frame1" with its caption, which holds the rows.
+QGroupBox* ZeilenrahmenAnlegen(Fenster& fenster, const QString& titel, int breite, int hoehe);
 
 // Row r's abbreviation field is entered: where that would leave an empty row above, the focus
 // goes on to the row without a gap. The row that keeps the focus (r when it stays).
