@@ -1,4 +1,6 @@
 #include "masterdata/Klassenregeln.h"
+#include "core/Satzdatei.h"
+#include "core/Zahlen.h"
 
 namespace Klassenregeln {
 

@@ -3,7 +3,8 @@
 // shows, and the row operations that move classes together with their assignment-plan cells.
 // The window reads the records, asks a rule, shows its answer and writes the result.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
 #include "core/Textroutinen.h"
 #include "masterdata/Rasterregeln.h"
 

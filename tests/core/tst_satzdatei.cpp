@@ -1,7 +1,11 @@
 // The record-file layer: whole records by number, blank past the end, several holders of one
 // file, and "close all" that never breaks another holder.
 
-#include "core/ModHm.h"
+#include "core/Dateiroutinen.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Textroutinen.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
