@@ -192,21 +192,4 @@ std::vector<int> LehrerLinksLoesen(std::vector<LehrerSatz>& lehrer, const Klasse
     return geaendert;
 }
 
-void LehrerVerknuepfungen(std::vector<LehrerSatz>& lehrer, int n, const std::vector<KlasseSatz>& klassen, int m)
-{
-    n = std::min<int>(n, int(lehrer.size()));
-    m = std::min<int>(m, int(klassen.size()));
-    for (int i = 0; i < n; ++i) {
-        LehrerSatz& l = lehrer[size_t(i)];
-        l.Klassenlehrer = l.VertreterKlasse = vierBlanks;
-        for (int k = 0; k < m; ++k) {
-            const KlasseSatz& c = klassen[size_t(k)];
-            if (TextVergleich(c.KlLehrer, l.Kurz) == 1)
-                l.Klassenlehrer = c.Kurz;
-            if (TextVergleich(c.Vertreter, l.Kurz) == 1)
-                l.VertreterKlasse = c.Kurz;
-        }
-    }
-}
-
 } // namespace Klassenregeln
