@@ -69,10 +69,26 @@ Fenstertabelle& FrmHauptmenü::Oeffner()
         {QStringLiteral("FrmQtlPlan"), {}},
         {QStringLiteral("FrmLehrerPlan"), {}},
         {QStringLiteral("FrmAuswahl"), {}},
+        {PlanauswahlEintrag, {}},
         {QStringLiteral("FrmPlanung"), {}},
         {QStringLiteral("FrmAbwesenheit"), {}},
     };
     return tabelle;
+}
+
+const QString FrmHauptmenü::PlanauswahlEintrag = QStringLiteral("FrmAuswahl (Pläne)");
+
+QString FrmHauptmenü::EintragDesKnopfs(int index)
+{
+    switch (index) {
+    case 5:
+    case 6:
+    case 13:
+    case 14:
+        return PlanauswahlEintrag;
+    default:
+        return FensterDesKnopfs(index);
+    }
 }
 
 QString FrmHauptmenü::FensterDesKnopfs(int index)
@@ -185,9 +201,9 @@ FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLit
     beenden->setIconSize(QSize(24, 24));
 
     for (int i : cmdHauptmenü.indizes()) {
-        const QString fenster = FensterDesKnopfs(i);
-        if (!fenster.isEmpty())
-            VerfuegbarkeitSetzen(cmdHauptmenü(i), bool(Oeffner()[fenster]));
+        const QString eintrag = EintragDesKnopfs(i);
+        if (!eintrag.isEmpty())
+            VerfuegbarkeitSetzen(cmdHauptmenü(i), bool(Oeffner()[eintrag]));
     }
 
     // Failures of the menu's actions are shown in a box of their own (see menueAktion).
@@ -313,8 +329,7 @@ bool FrmHauptmenü::lehrerVorhanden()
 
 void FrmHauptmenü::oeffnen(int index)
 {
-    const QString name = FensterDesKnopfs(index);
-    FensterZeigen(name, Oeffner()[name]);
+    FensterZeigen(FensterDesKnopfs(index), Oeffner()[EintragDesKnopfs(index)]);
 }
 
 void FrmHauptmenü::auswahlOeffnen(int16_t druckArt)
@@ -337,7 +352,7 @@ void FrmHauptmenü::listenauswahlOeffnen()
 
 void FrmHauptmenü::abwesenheitOeffnen()
 {
-    const Fensteroeffner& oeffner = Oeffner()[FensterDesKnopfs(17)];
+    const Fensteroeffner& oeffner = Oeffner()[EintragDesKnopfs(17)];
     if (!oeffner) {
         NichtVerfuegbarMelden();
         return;

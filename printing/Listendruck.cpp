@@ -1,5 +1,6 @@
 #include "printing/Listendruck.h"
 
+#include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
@@ -19,6 +20,12 @@ float PosX = 0, PosY = 0;
 int16_t LaufIndex = 0, ZeilenNr = 0;
 
 namespace {
+
+std::function<void(const Listenaufruf&)>& beobachter()
+{
+    static std::function<void(const Listenaufruf&)> b;
+    return b;
+}
 
 void listenlayoutSetzen()
 {
@@ -44,6 +51,9 @@ void listeZeichnen(Zeichenziel& ziel, int16_t variante)
 {
     SeiteEinrichten(ziel, 20, 10, 0, 0);
     listenlayoutSetzen();
+    if (beobachter())
+        beobachter()({DruckArt, variante, DateiOffen(DateinummerProfil) ? Datei(DateinummerProfil).pfad() : QString(),
+                      ziel.istDrucker(), &ziel});
     switch (DruckArt) {
     case 1:
         Lehrerliste(ziel, variante);
@@ -66,11 +76,15 @@ int16_t listendatei(int16_t druckArt, int16_t dateinummer, bool& eigene)
     eigene = true;
     switch (druckArt) {
     case 1:
+    case 10:
+    case 23:
         return LehrerdateiOeffnen(0);
     case 2:
         return RaumdateiOeffnen(0);
     case 3:
         return KlassendateiOeffnen(0);
+    case 7:
+        return FachdateiOeffnen(GewaehlteSchulart, 0);
     default:
         eigene = false;
         return dateinummer;
@@ -98,10 +112,16 @@ void druckauftrag(QPrinter& drucker, int16_t druckArt, int16_t variante, int16_t
 
 } // namespace
 
+void ListenaufrufBeobachten(std::function<void(const Listenaufruf&)> b)
+{
+    beobachter() = std::move(b);
+}
+
 void ListeDrucken(Zeichenziel& ziel, int16_t variante)
 {
     if (!ziel.istDrucker()) {
         listeZeichnen(ziel, variante);
+        ListenFortschrittWert(1);
         return;
     }
     // A failing list must not leave the document open (it would print with the next job) nor
@@ -114,6 +134,7 @@ void ListeDrucken(Zeichenziel& ziel, int16_t variante)
         ziel.setCopies(Kopien);
         throw;
     }
+    ListenFortschrittWert(1);
     ziel.setCopies(Kopien);
 }
 
@@ -143,6 +164,18 @@ void ListeVorschauen(int16_t druckArt, int16_t variante, int16_t dateinummer, bo
         vorschau->anzeigen();
         throw;
     }
+    vorschau->seitenZeigen();
+    vorschau->anzeigen();
+}
+
+void LeereSeiteVorschauen()
+{
+    DruckArt = 6;
+    // An empty page asks nothing about fitting it to the screen; every job sets its page up anew.
+    SeiteEinrichtenOffen = false;
+    frmVorschau* vorschau = frmVorschau::laden();
+    vorschau->neuerAuftrag();
+    ListeDrucken(vorschau->ziel(), 0);
     vorschau->seitenZeigen();
     vorschau->anzeigen();
 }

@@ -2,6 +2,7 @@
 // buttons of the full and the restricted menu, the school-year change, the checks for missing
 // master data, backup and restore, and the key combination with its password.
 
+#include "app/Fensteranmeldung.h"
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
 #include "core/Datensicherung.h"
@@ -224,6 +225,7 @@ private slots:
         SkriptDialoge dialoge;
         Oeffnerersatz ersatz;
         ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        ersatz.setzen(FrmHauptmenü::PlanauswahlEintrag, [] { return new Auswahlattrappe; });
         auto* m = laden(u, "j");
         QVERIFY(m->cmdHauptmenü(4)->isHidden());
 
@@ -292,6 +294,7 @@ private slots:
         for (const char* name : {"FrmQtlPlan", "FrmLehrerPlan"})
             ersatz.setzen(name, [name] { return new Attrappe(name); });
         ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        ersatz.setzen(FrmHauptmenü::PlanauswahlEintrag, [] { return new Auswahlattrappe; });
         klassenAblegen({});
         lehrerAblegen({});
         auto* m = laden(u);
@@ -600,12 +603,33 @@ private slots:
         QVERIFY(m->cmdHauptmenü(10)->hasFocus());
     }
 
+    void listSelectionAndStatisticsAreOfferedBeforeThePlanModes()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        klassenAblegen({"5a"});
+        lehrerAblegen({"Mü"});
+        const Fenstertabelle menue = FrmHauptmenü::Oeffner();
+        const Fenstertabelle anfang = FrmAnfang::Oeffner();
+        FensterAnmelden();
+        auto* m = laden(u);
+        FrmHauptmenü::Oeffner() = menue;
+        FrmAnfang::Oeffner() = anfang;
+        for (int i : {0, 7})
+            QVERIFY(m->cmdHauptmenü(i)->isEnabled());
+        for (int i : {5, 6, 13, 14}) {
+            QVERIFY(!m->cmdHauptmenü(i)->isEnabled());
+            QCOMPARE(m->cmdHauptmenü(i)->toolTip(), NichtVerfuegbarText);
+        }
+    }
+
     void quitUnloadsMenuAndPrintSelectionOnly()
     {
         Jahresumgebung u;
         SkriptDialoge dialoge;
         Oeffnerersatz ersatz;
         ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        ersatz.setzen(FrmHauptmenü::PlanauswahlEintrag, [] { return new Auswahlattrappe; });
         auto* m = laden(u);
         m->cmdHauptmenü(6)->click();
         m->cmdHauptmenü(1)->click();
