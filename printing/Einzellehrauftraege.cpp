@@ -63,30 +63,32 @@ template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)
     DateinummerProfil = datei;
     const int16_t klassen = AusStdPlanLehrauftrag ? AnzahlKlassen(0) : int16_t(0);
     ListenFortschrittBereich(1, int(kuerzel.size()) + 5);
-    try {
-        int j = 0;
-        for (const QString& kurz : kuerzel) {
-            // A teacher removed since the selection was made has no sheet.
-            const int16_t nr = LehrerSuchen(kurz, datei);
-            if (nr < 1)
-                continue;
-            AktLehrer = SatzLesen<LehrerSatz>(datei, nr);
-            if (AusStdPlanLehrauftrag) {
-                const Lehrauftragsergebnis e = LehrauftraegeErmitteln(AktLehrer, 0, klassen, false);
-                for (const Meldung& m : e.hinweise)
-                    Dialoge().meldung(m);
-                LehrauftraegeSortieren(AktLehrer);
-            }
-            ListenFortschrittWert(j + 1);
-            blatt(j++);
+    // On every way out: the bar back at its start, the file closed.
+    struct Abschluss
+    {
+        int16_t datei;
+        ~Abschluss()
+        {
+            ListenFortschrittWert(1);
+            DateiSchliessen(datei);
         }
-    } catch (...) {
-        ListenFortschrittWert(1);
-        DateiSchliessen(datei);
-        throw;
+    } abschluss{datei};
+    int j = 0;
+    for (const QString& kurz : kuerzel) {
+        // A teacher removed since the selection was made has no sheet.
+        const int16_t nr = LehrerSuchen(kurz, datei);
+        if (nr < 1)
+            continue;
+        AktLehrer = SatzLesen<LehrerSatz>(datei, nr);
+        if (AusStdPlanLehrauftrag) {
+            const Lehrauftragsergebnis e = LehrauftraegeErmitteln(AktLehrer, 0, klassen, false);
+            for (const Meldung& m : e.hinweise)
+                Dialoge().meldung(m);
+            LehrauftraegeSortieren(AktLehrer);
+        }
+        ListenFortschrittWert(j + 1);
+        blatt(j++);
     }
-    ListenFortschrittWert(1);
-    DateiSchliessen(datei);
 }
 
 } // namespace
@@ -98,20 +100,13 @@ void EinzellehrauftraegeVorschauen(const QStringList& kuerzel)
     vorschau->neuerAuftrag();
     vorschau->cmdDrucken(0)->setVisible(true);
     vorschau->Ausdruck = [kuerzel](QWidget* eigner) { EinzellehrauftraegeAusdrucken(eigner, kuerzel); };
-    // Whatever was drawn before a failure is shown; the failure is reported by the caller.
-    try {
+    vorschau->zeichnenUndZeigen([vorschau, &kuerzel] {
         lehrerDurchgehen(kuerzel, [vorschau](int j) {
             if (j > 0)
                 vorschau->ziel().NewPage();
             ListeDrucken(vorschau->ziel(), 0);
         });
-    } catch (...) {
-        vorschau->seitenZeigen();
-        vorschau->anzeigen();
-        throw;
-    }
-    vorschau->seitenZeigen();
-    vorschau->anzeigen();
+    });
 }
 
 bool EinzellehrauftraegeAusdrucken(QWidget* eigner, const QStringList& kuerzel)

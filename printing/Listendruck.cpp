@@ -157,15 +157,7 @@ void ListeVorschauen(int16_t druckArt, int16_t variante, int16_t dateinummer, bo
             ListeAusdrucken(eigner, druckArt, variante, dateinummer);
         };
     }
-    try {
-        ListeDrucken(vorschau->ziel(), variante);
-    } catch (...) {
-        vorschau->seitenZeigen();
-        vorschau->anzeigen();
-        throw;
-    }
-    vorschau->seitenZeigen();
-    vorschau->anzeigen();
+    vorschau->zeichnenUndZeigen([vorschau, variante] { ListeDrucken(vorschau->ziel(), variante); });
 }
 
 void LeereSeiteVorschauen()
@@ -175,9 +167,7 @@ void LeereSeiteVorschauen()
     SeiteEinrichtenOffen = false;
     frmVorschau* vorschau = frmVorschau::laden();
     vorschau->neuerAuftrag();
-    ListeDrucken(vorschau->ziel(), 0);
-    vorschau->seitenZeigen();
-    vorschau->anzeigen();
+    vorschau->zeichnenUndZeigen([vorschau] { ListeDrucken(vorschau->ziel(), 0); });
 }
 
 bool ListeAusdrucken(QWidget* eigner, int16_t druckArt, int16_t variante, int16_t dateinummer)
