@@ -41,18 +41,18 @@ void listenknoepfe(Steuerfeld<QPushButton>& druck, Steuerfeld<QPushButton>& vors
         d->setText(QString::fromUtf8(k.text));
         d->setStyleSheet(QStringLiteral("text-align: left; padding-left: 6px;"));
         d->setToolTip(QStringLiteral("Ausdruck starten"));
-        d->setGeometry(8, y, 150, abstand - 1);
+        d->setGeometry(8, y, 142, abstand - 1);
         QPushButton* v = vorschau.laden(k.index, rahmen);
         v->setIcon(rahmen->style()->standardIcon(QStyle::SP_FileDialogContentsView));
         v->setToolTip(QStringLiteral("Vorschau"));
-        v->setGeometry(162, y, 26, abstand - 1);
+        v->setGeometry(154, y, 26, abstand - 1);
     }
 }
 
 QCheckBox* stdPlanKasten(QGroupBox* rahmen, int y)
 {
     auto* k = new QCheckBox(QStringLiteral("aus Std-Plan"), rahmen);
-    k->setGeometry(194, y, 84, 20);
+    k->setGeometry(186, y, 92, 20);
     return k;
 }
 
@@ -162,7 +162,7 @@ void FrmAuswahl::aufbauen()
     QPushButton* einzeln = cmdSonder.laden(1, fraSonderListen);
     einzeln->setText(QStringLiteral("Lehrauftrag einzeln"));
     einzeln->setStyleSheet(QStringLiteral("text-align: left; padding-left: 6px;"));
-    einzeln->setGeometry(8, 40, 150, 21);
+    einzeln->setGeometry(8, 40, 142, 21);
     chkFachschaft = stdPlanKasten(fraSonderListen, 18);
     chkLehrauftrag = stdPlanKasten(fraSonderListen, 40);
 
@@ -203,8 +203,8 @@ void FrmAuswahl::aufbauen()
     pgbListen = new QProgressBar(fraFortschritt);
     steuer(pgbListen, QStringLiteral("pgbListen"));
     pgbListen->setGeometry(8, 18, 225, 18);
-    pgbListen->setRange(1, 1);
-    pgbListen->setValue(1);
+    pgbListen->setRange(0, 1);
+    pgbListen->setValue(0);
 
     // The plan options come with the plan reports.
     const char* gesamt[] = {"Klassengesamtplan", "Lehrergesamtplan", "Raumgesamtplan"};

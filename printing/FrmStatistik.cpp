@@ -23,7 +23,7 @@ FrmStatistik::FrmStatistik() : Fenster(QStringLiteral("FrmStatistik"))
     Frame1 = new QFrame(this);
     steuer(Frame1, QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setGeometry(0, 0, 320, 320);
+    Frame1->setGeometry(8, 8, 320, 320);
     Label1 = new QLabel(Frame1);
     steuer(Label1, QStringLiteral("Label1"));
     Label1->setGeometry(10, 8, 300, 26);

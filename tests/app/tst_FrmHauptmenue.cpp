@@ -9,6 +9,8 @@
 #include "core/ModHm.h"
 #include "core/Sperre.h"
 #include "platform/SkriptDialoge.h"
+#include "printing/FrmAuswahl.h"
+#include "printing/FrmStatistik.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
@@ -609,18 +611,32 @@ private slots:
         SkriptDialoge dialoge;
         klassenAblegen({"5a"});
         lehrerAblegen({"Mü"});
-        const Fenstertabelle menue = FrmHauptmenü::Oeffner();
-        const Fenstertabelle anfang = FrmAnfang::Oeffner();
+        // The program's own windows for this test only.
+        struct Zurueck
+        {
+            Fenstertabelle menue = FrmHauptmenü::Oeffner(), anfang = FrmAnfang::Oeffner();
+            ~Zurueck()
+            {
+                FrmHauptmenü::Oeffner() = menue;
+                FrmAnfang::Oeffner() = anfang;
+            }
+        } zurueck;
         FensterAnmelden();
         auto* m = laden(u);
-        FrmHauptmenü::Oeffner() = menue;
-        FrmAnfang::Oeffner() = anfang;
-        for (int i : {0, 7})
-            QVERIFY(m->cmdHauptmenü(i)->isEnabled());
         for (int i : {5, 6, 13, 14}) {
             QVERIFY(!m->cmdHauptmenü(i)->isEnabled());
             QCOMPARE(m->cmdHauptmenü(i)->toolTip(), NichtVerfuegbarText);
         }
+        m->cmdHauptmenü(7)->click();
+        auto* a = Fenster::geladenes<FrmAuswahl>();
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(a->lbDruckName->text(), QString("Listenauswahl"));
+        QVERIFY(a->fraLehrer->isVisible() && a->fraSonderListen->isVisible() && a->pgbListen->isVisible());
+        QVERIFY(!a->fraAuswahl->isVisible() && !a->fraAktionen->isVisible() && !a->fraEinzelpläne->isVisible());
+        QVERIFY(a->cmdLehrer(6)->isEnabled() && a->cmdSonder(1)->isEnabled());
+        m->cmdHauptmenü(0)->click();
+        auto* s = Fenster::geladenes<FrmStatistik>();
+        QVERIFY(s && s->isVisible());
     }
 
     void quitUnloadsMenuAndPrintSelectionOnly()
