@@ -153,8 +153,13 @@ void ListeVorschauen(int16_t druckArt, int16_t variante, int16_t dateinummer, bo
     vorschau->neuerAuftrag();
     if (ausdruckKnopf) {
         vorschau->cmdDrucken(0)->setVisible(true);
-        vorschau->Ausdruck = [druckArt, variante, dateinummer](QWidget* eigner) {
-            ListeAusdrucken(eigner, druckArt, variante, dateinummer);
+        // By the time the preview is printed, the window that handed its file over may have
+        // closed it, and the number may name another file: then the list reads the selected
+        // year's file of its kind.
+        const QString pfad = DateiOffen(dateinummer) ? Datei(dateinummer).pfad() : QString();
+        vorschau->Ausdruck = [druckArt, variante, dateinummer, pfad](QWidget* eigner) {
+            const bool dieselbe = DateiOffen(dateinummer) && Datei(dateinummer).pfad() == pfad;
+            ListeAusdrucken(eigner, druckArt, variante, dieselbe ? dateinummer : int16_t(0));
         };
     }
     vorschau->zeichnenUndZeigen([vorschau, variante] { ListeDrucken(vorschau->ziel(), variante); });

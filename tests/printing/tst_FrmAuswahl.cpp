@@ -197,6 +197,29 @@ private slots:
         QVERIFY(!v || !v->istGeladen());
     }
 
+    void previewPrintsItsListAlsoWhenTheFileNumberWentToAnotherFile()
+    {
+        stammdaten(2, 1, 1);
+        oeffnen();
+        dialoge_->antworten << Antwort::Nein;
+        knopf("cmdLehrVorschau_1")->click();
+        QCOMPARE(aufrufe_.size(), 1);
+        // The print selection closes; its teacher file's number goes to a room file.
+        f_->cmdBeenden(1)->click();
+        entladeneFreigeben();
+        QList<int16_t> andere;
+        for (int i = 0; i < 4; ++i)
+            andere << DateiOeffnenFrei(PfadRAU, RaumSatz::Laenge);
+        Fenster::geladenes<frmVorschau>()->cmdDrucken(0)->click();
+        for (int16_t nr : andere)
+            DateiSchliessen(nr);
+        QCOMPARE(aufrufe_.size(), 2);
+        QCOMPARE(aufrufe_[1].druckArt, int16_t(1));
+        QCOMPARE(aufrufe_[1].variante, int16_t(1));
+        QCOMPARE(aufrufe_[1].datei, QStringLiteral("LEH2026_27.PVQ"));
+        QVERIFY(aufrufe_[1].drucker);
+    }
+
     void missingMasterDataIsSaidAndNothingStarts_data()
     {
         QTest::addColumn<QString>("knopf");
@@ -283,6 +306,22 @@ private slots:
         QCOMPARE(aufrufe_[0].drucker, knopf == "cmdSonder_0");
     }
 
+    void subjectGroupsOfATypeWithoutSubjectsAreRefused()
+    {
+        stammdaten(1, 0, 0);
+        Profil.MehrereSchularten = QStringLiteral("J");
+        oeffnen();
+        dialoge_->fenster << [](Fenster& frage) {
+            frage.findChild<QRadioButton*>(QStringLiteral("opSchulart_5"))->click();
+            frage.findChild<QPushButton*>(QStringLiteral("cmdFertig"))->click();
+        };
+        knopf("cmdSonderVorschau_0")->click();
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Für diese Schulart gibt es keine Fächerdatei!|Es kann keine "
+                                                         "Liste der Fachschaften gedruckt werden."));
+        QVERIFY(aufrufe_.isEmpty());
+        QVERIFY(!Fenster::geladenes<frmVorschau>());
+    }
+
     void singleSheetsGiveOnePreviewPagePerChosenTeacher()
     {
         stammdaten(3, 0, 0);
@@ -323,6 +362,15 @@ private slots:
         QCOMPARE(f_->pgbListen->maximum(), 7); // the count + 5
         // The fit question comes once per job.
         QCOMPARE(dialoge_->gezeigt.size(), 2);
+
+        // "Ausdruck starten" prints the same two sheets.
+        v->cmdDrucken(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(aufrufe_.size(), 4);
+        QCOMPARE(aufrufe_[2].lehrer, QStringLiteral("Mü"));
+        QCOMPARE(aufrufe_[3].lehrer, QStringLiteral("Sch"));
+        QVERIFY(aufrufe_[2].drucker && aufrufe_[3].drucker);
+        QCOMPARE(aufrufe_[3].druckArt, int16_t(23));
     }
 
     void singleSheetsFromTheTimetableDeriveTheAssignments()
