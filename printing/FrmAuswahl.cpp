@@ -85,6 +85,7 @@ FrmAuswahl::FrmAuswahl() : Fenster(QStringLiteral("FrmAuswahl"))
         DateinummerRaumliste = RaumdateiOeffnen(0);
         SeiteEinrichtenOffen = true;
         hilfeKontext_ = 8010;
+        auftragsart_ = DruckArt;
         // The list kinds leave the frames to the main menu's list selection; no other mode has
         // its selection yet.
         if (DruckArt < 1 || DruckArt > 10) {
@@ -370,7 +371,7 @@ void FrmAuswahl::listeStarten(int16_t druckArt, int16_t variante, bool vorschau)
                Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
         return;
     }
-    DruckArt = druckArt;
+    DruckArt = auftragsart_ = druckArt;
     DateinummerProfil = datei;
     ListenVariante = variante;
     if (vorschau)
@@ -411,7 +412,7 @@ void FrmAuswahl::cmdRaumVorschau_Click(int i)
 
 void FrmAuswahl::fachschaften(bool vorschau)
 {
-    DruckArt = 7;
+    DruckArt = auftragsart_ = 7;
     GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart));
     if (Profil.MehrereSchularten == QLatin1String("J") || Profil.MehrereSchularten == QLatin1String("j")) {
         auto* frage = new frmAnfrage(QString(), this);
@@ -481,7 +482,7 @@ void FrmAuswahl::cmdSonder_Click(int i)
         libAuswahl->addItem(QStringLiteral("Noch keine Lehrer vorhanden!"));
     libAuswahl->setEnabled(!leer);
     pruefeAuswahl_ = true;
-    DruckArt = 23;
+    DruckArt = auftragsart_ = 23;
 }
 
 void FrmAuswahl::cmdSonderVorschau_Click(int i)
@@ -534,7 +535,9 @@ void FrmAuswahl::cmdAuswählen_Click(int i)
 
 void FrmAuswahl::cmdAktion_Click(int i)
 {
-    const int16_t art = DruckArt;
+    // The job of this window's mode, whatever kind another window has printed meanwhile.
+    const int16_t art = auftragsart_;
+    DruckArt = art;
     // The lists need no selection; every other job prints the ticked lines.
     const bool liste = art >= 1 && art <= 10;
     const QStringList auswahl = liste ? QStringList() : angekreuzt();

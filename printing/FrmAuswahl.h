@@ -110,5 +110,6 @@ private:
     int16_t DateinummerRaumliste = 0;
     int16_t fachDatei_ = 0; // the subject file of the last "Fachschaften"
     int hilfeKontext_ = 8010;
+    int16_t auftragsart_ = 0; // the DruckArt of the window's mode or of its last list
     bool pruefeAuswahl_ = true;
 };

@@ -343,6 +343,7 @@ private slots:
         f_->libAuswahl->item(2)->setCheckState(Qt::Checked);
         f_->libAuswahl->item(0)->setCheckState(Qt::Checked);
         dialoge_->antworten << Antwort::Nein;
+        DruckArt = 1; // a teacher list printed from another window meanwhile
         f_->cmdAktion(1)->click();
         QCOMPARE(aufrufe_.size(), 2);
         QCOMPARE(aufrufe_[0].lehrer, QStringLiteral("Mü"));
