@@ -13,6 +13,7 @@
 #include "core/Zahlen.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
+#include "platform/Schriftdialog.h"
 #include "platform/frmAnfrage.h"
 #include "printing/Einzellehrauftraege.h"
 #include "printing/Listendruck.h"
@@ -304,7 +305,6 @@ void FrmAuswahl::aufbauen()
         k->setToolTip(QString::fromUtf8(b.tipp));
         k->setGeometry(8 + 58 * b.index, 16, 50, 40);
     }
-    spaeter(cmdBeenden(2));
 
     libAuswahl = new QListWidget(fraAuswahl);
     steuer(libAuswahl, QStringLiteral("libAuswahl"));
@@ -570,6 +570,9 @@ void FrmAuswahl::cmdBeenden_Click(int i)
         break;
     case 1:
         entladen();
+        break;
+    case 2:
+        Druckschrift = SchriftWaehlen(Druckschrift, this);
         break;
     case 3:
         Graueinfaerbung = MsgBox(QStringLiteral("Sollen die Pläne mit Graueinfärbung gedruckt werden?"),

@@ -6,6 +6,7 @@
 
 #include "core/ModHm.h"
 #include "platform/Druckerdialog.h"
+#include "platform/Schriftdialog.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmAnfrage.h"
 #include "printing/FrmAuswahl.h"
@@ -455,12 +456,39 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Name Ka")), qPrintable(text));
     }
 
+    void fontAndGreyShadingAreTheReportsSettings()
+    {
+        stammdaten(1, 0, 0);
+        const QString vorher = Druckschrift;
+        Druckschrift = QStringLiteral("Arial");
+        oeffnen();
+        QStringList angeboten;
+        SchriftdialogHakenSetzen([&angeboten](const QString& name) {
+            angeboten << name;
+            return QStringLiteral("Liberation Serif");
+        });
+        knopf("cmdBeenden_2")->click();
+        SchriftdialogHakenSetzen(nullptr);
+        QCOMPARE(angeboten, QStringList{"Arial"});
+        QCOMPARE(Druckschrift, QStringLiteral("Liberation Serif"));
+        Druckschrift = vorher;
+
+        const bool grau = Graueinfaerbung;
+        dialoge_->antworten << Antwort::Nein << Antwort::Ja;
+        knopf("cmdBeenden_3")->click();
+        QVERIFY(!Graueinfaerbung);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Sollen die Pläne mit Graueinfärbung gedruckt werden?"));
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Anfrage..."));
+        knopf("cmdBeenden_3")->click();
+        QVERIFY(Graueinfaerbung);
+        Graueinfaerbung = grau;
+    }
+
     void laterJobsStayDisabled()
     {
         stammdaten(1, 0, 0);
         oeffnen();
-        for (const char* name :
-             {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2", "cmdFormulare_0", "cmdFormulare_2", "cmdBeenden_2"})
+        for (const char* name : {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2", "cmdFormulare_0", "cmdFormulare_2"})
             QVERIFY2(!knopf(QString::fromUtf8(name))->isEnabled(), name);
         QVERIFY(!f_->fraGesamtpläne->isEnabled() && !f_->fraEinzelpläne->isEnabled());
         knopf("cmdFormulare_1")->click();
