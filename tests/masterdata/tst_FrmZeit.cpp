@@ -1,5 +1,6 @@
 // The lesson-time window driven offscreen; the eleven records are checked on disk after closing.
 
+#include "core/Programmstart.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"

@@ -4,7 +4,13 @@
 // sheets with a page each, in the preview and in a PDF file. The lists are watched as
 // ListeDrucken is called; the printer dialog is answered with a PDF file.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
 #include "platform/Druckerdialog.h"
 #include "platform/Schriftdialog.h"
 #include "platform/SkriptDialoge.h"

@@ -2,7 +2,9 @@
 // kind and variant from the teacher file, the computations still to come are disabled, and
 // closing it closes the print selection too.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
+#include "core/Schuljahr.h"
 #include "platform/Druckerdialog.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/FrmAuswahl.h"
