@@ -9,6 +9,8 @@
 #include "masterdata/FrmLehr.h"
 #include "masterdata/FrmRaum.h"
 #include "masterdata/FrmZeit.h"
+#include "printing/FrmAuswahl.h"
+#include "printing/FrmStatistik.h"
 #include "timetable/FrmQtlPlan.h"
 
 void FensterAnmelden()
@@ -21,4 +23,6 @@ void FensterAnmelden()
     FrmAnfang::Oeffner()[QStringLiteral("FrmFach")] = [] { return new FrmFach(); };
     FrmAnfang::Oeffner()[QStringLiteral("FrmFachFolge")] = [] { return new FrmFachFolge(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmQtlPlan")] = [] { return new FrmQtlPlan(); };
+    FrmHauptmenü::Oeffner()[QStringLiteral("FrmAuswahl")] = [] { return new FrmAuswahl(); };
+    FrmHauptmenü::Oeffner()[QStringLiteral("FrmStatistik")] = [] { return new FrmStatistik(); };
 }

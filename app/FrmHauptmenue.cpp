@@ -73,10 +73,26 @@ Fenstertabelle& FrmHauptmenü::Oeffner()
         {QStringLiteral("FrmQtlPlan"), {}},
         {QStringLiteral("FrmLehrerPlan"), {}},
         {QStringLiteral("FrmAuswahl"), {}},
+        {PlanauswahlEintrag, {}},
         {QStringLiteral("FrmPlanung"), {}},
         {QStringLiteral("FrmAbwesenheit"), {}},
     };
     return tabelle;
+}
+
+const QString FrmHauptmenü::PlanauswahlEintrag = QStringLiteral("FrmAuswahl (Pläne)");
+
+QString FrmHauptmenü::EintragDesKnopfs(int index)
+{
+    switch (index) {
+    case 5:
+    case 6:
+    case 13:
+    case 14:
+        return PlanauswahlEintrag;
+    default:
+        return FensterDesKnopfs(index);
+    }
 }
 
 QString FrmHauptmenü::FensterDesKnopfs(int index)
@@ -165,7 +181,7 @@ FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLit
     }
     FussknoepfeBauen(cmdBeenden, Frame3);
 
-    KnoepfeFreigeben(cmdHauptmenü, FensterDesKnopfs, Oeffner());
+    KnoepfeFreigeben(cmdHauptmenü, EintragDesKnopfs, Oeffner());
 
     // Failures of the menu's actions are shown in a box of their own (see menueAktion).
     cmdHauptmenü.Click = [this](int i) { cmdHauptmenü_Click(i); };
@@ -292,8 +308,7 @@ bool FrmHauptmenü::lehrerVorhanden()
 
 void FrmHauptmenü::oeffnen(int index)
 {
-    const QString name = FensterDesKnopfs(index);
-    FensterZeigen(name, Oeffner()[name]);
+    FensterZeigen(FensterDesKnopfs(index), Oeffner()[EintragDesKnopfs(index)]);
 }
 
 void FrmHauptmenü::auswahlOeffnen(int16_t druckArt)
@@ -316,7 +331,7 @@ void FrmHauptmenü::listenauswahlOeffnen()
 
 void FrmHauptmenü::abwesenheitOeffnen()
 {
-    const Fensteroeffner& oeffner = Oeffner()[FensterDesKnopfs(17)];
+    const Fensteroeffner& oeffner = Oeffner()[EintragDesKnopfs(17)];
     if (!oeffner) {
         NichtVerfuegbarMelden();
         return;

@@ -35,6 +35,10 @@ public:
     static Fenstertabelle& Oeffner();
     // The window a button opens; empty for the buttons that open none.
     static QString FensterDesKnopfs(int index);
+    // The entry of Oeffner() that opens it: the window's name, but for the print selection's plan
+    // modes, which are entered apart (PlanauswahlEintrag) so that they can come after its lists.
+    static QString EintragDesKnopfs(int index);
+    static const QString PlanauswahlEintrag;
 
     // Click handlers, as the buttons run them.
     void cmdHauptmenü_Click(int index);

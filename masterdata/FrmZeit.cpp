@@ -6,6 +6,7 @@
 #include "core/Satzdatei.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
+#include "printing/Listendruck.h"
 
 #include <QGroupBox>
 #include <QStyle>
@@ -95,7 +96,9 @@ FrmZeit::FrmZeit() : Fenster(QStringLiteral("FrmZeit"))
 
     tbKurz.GotFocus = [this](int i) { TextMarkieren(tbKurz(i)); };
     cmdAktion.Click = [this](int i) {
-        if (i == 1)
+        if (i == 0)
+            LeereSeiteVorschauen();
+        else if (i == 1)
             entladen();
         else if (i == 5)
             HilfeZeigen(1810);
@@ -117,7 +120,6 @@ void FrmZeit::laden()
             tbKurz(2 * i - 1)->setText(zeit.Beginn);
             tbKurz(2 * i)->setText(zeit.Ende);
         });
-    cmdAktion(0)->hide();
     schritt([this] {
         FormZentrieren(Frame1);
         FormZentrieren(Frame2);

@@ -22,7 +22,7 @@ public:
     Steuerfeld<QLineEdit> tbKurz{this, QStringLiteral("tbKurz")};
     Steuerfeld<QLabel> lbBeginn{this, QStringLiteral("lbBeginn")}; // by record
     Steuerfeld<QLabel> lbEnde{this, QStringLiteral("lbEnde")};     // by record
-    // 0 print (hidden), 1 close, 5 help
+    // 0 print (the preview of an empty page: the lesson times have no list), 1 close, 5 help
     Steuerfeld<QPushButton> cmdAktion{this, QStringLiteral("cmdAktion")};
 
 protected:

@@ -1,5 +1,6 @@
 #include "printing/Listendruck.h"
 
+#include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
@@ -19,6 +20,12 @@ float PosX = 0, PosY = 0;
 int16_t LaufIndex = 0, ZeilenNr = 0;
 
 namespace {
+
+std::function<void(const Listenaufruf&)>& beobachter()
+{
+    static std::function<void(const Listenaufruf&)> b;
+    return b;
+}
 
 void listenlayoutSetzen()
 {
@@ -44,6 +51,9 @@ void listeZeichnen(Zeichenziel& ziel, int16_t variante)
 {
     SeiteEinrichten(ziel, 20, 10, 0, 0);
     listenlayoutSetzen();
+    if (beobachter())
+        beobachter()({DruckArt, variante, DateiOffen(DateinummerProfil) ? Datei(DateinummerProfil).pfad() : QString(),
+                      ziel.istDrucker(), &ziel});
     switch (DruckArt) {
     case 1:
         Lehrerliste(ziel, variante);
@@ -66,11 +76,15 @@ int16_t listendatei(int16_t druckArt, int16_t dateinummer, bool& eigene)
     eigene = true;
     switch (druckArt) {
     case 1:
+    case 10:
+    case 23:
         return LehrerdateiOeffnen(0);
     case 2:
         return RaumdateiOeffnen(0);
     case 3:
         return KlassendateiOeffnen(0);
+    case 7:
+        return FachdateiOeffnen(GewaehlteSchulart, 0);
     default:
         eigene = false;
         return dateinummer;
@@ -98,10 +112,16 @@ void druckauftrag(QPrinter& drucker, int16_t druckArt, int16_t variante, int16_t
 
 } // namespace
 
+void ListenaufrufBeobachten(std::function<void(const Listenaufruf&)> b)
+{
+    beobachter() = std::move(b);
+}
+
 void ListeDrucken(Zeichenziel& ziel, int16_t variante)
 {
     if (!ziel.istDrucker()) {
         listeZeichnen(ziel, variante);
+        ListenFortschrittWert(1);
         return;
     }
     // A failing list must not leave the document open (it would print with the next job) nor
@@ -114,6 +134,7 @@ void ListeDrucken(Zeichenziel& ziel, int16_t variante)
         ziel.setCopies(Kopien);
         throw;
     }
+    ListenFortschrittWert(1);
     ziel.setCopies(Kopien);
 }
 
@@ -132,19 +153,26 @@ void ListeVorschauen(int16_t druckArt, int16_t variante, int16_t dateinummer, bo
     vorschau->neuerAuftrag();
     if (ausdruckKnopf) {
         vorschau->cmdDrucken(0)->setVisible(true);
-        vorschau->Ausdruck = [druckArt, variante, dateinummer](QWidget* eigner) {
-            ListeAusdrucken(eigner, druckArt, variante, dateinummer);
+        // By the time the preview is printed, the window that handed its file over may have
+        // closed it, and the number may name another file: then the list reads the selected
+        // year's file of its kind.
+        const QString pfad = DateiOffen(dateinummer) ? Datei(dateinummer).pfad() : QString();
+        vorschau->Ausdruck = [druckArt, variante, dateinummer, pfad](QWidget* eigner) {
+            const bool dieselbe = DateiOffen(dateinummer) && Datei(dateinummer).pfad() == pfad;
+            ListeAusdrucken(eigner, druckArt, variante, dieselbe ? dateinummer : int16_t(0));
         };
     }
-    try {
-        ListeDrucken(vorschau->ziel(), variante);
-    } catch (...) {
-        vorschau->seitenZeigen();
-        vorschau->anzeigen();
-        throw;
-    }
-    vorschau->seitenZeigen();
-    vorschau->anzeigen();
+    vorschau->zeichnenUndZeigen([vorschau, variante] { ListeDrucken(vorschau->ziel(), variante); });
+}
+
+void LeereSeiteVorschauen()
+{
+    DruckArt = 6;
+    // An empty page asks nothing about fitting it to the screen; every job sets its page up anew.
+    SeiteEinrichtenOffen = false;
+    frmVorschau* vorschau = frmVorschau::laden();
+    vorschau->neuerAuftrag();
+    vorschau->zeichnenUndZeigen([vorschau] { ListeDrucken(vorschau->ziel(), 0); });
 }
 
 bool ListeAusdrucken(QWidget* eigner, int16_t druckArt, int16_t variante, int16_t dateinummer)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -28,6 +29,19 @@ extern int16_t LaufIndex, ZeilenNr;
 // empty page.
 void ListeDrucken(Zeichenziel& ziel, int16_t variante);
 
+// What a call of ListeDrucken was asked to draw, for those who watch the calls (the tests).
+struct Listenaufruf
+{
+    int16_t druckArt = 0;
+    int16_t variante = 0;
+    QString datei; // the file under DateinummerProfil; empty when none is open there
+    bool drucker = false;
+    Zeichenziel* ziel = nullptr; // the target it draws on
+};
+// Every call of ListeDrucken is told to `beobachter` after the page is set up and before the list
+// draws; an empty one ends the watch.
+void ListenaufrufBeobachten(std::function<void(const Listenaufruf&)> beobachter);
+
 // Continues a list on a new page (a new sheet on the printer, a new page in the preview) and
 // draws the header there again.
 void Seitenwechsel(Zeichenziel& ziel);
@@ -40,5 +54,9 @@ void ListeVorschauen(int16_t druckArt, int16_t variante, int16_t dateinummer, bo
 // PDF file. A file number that is no longer open is replaced by the selected year's file of the
 // kind. False when the dialog was cancelled: nothing is printed then.
 bool ListeAusdrucken(QWidget* eigner, int16_t druckArt, int16_t variante, int16_t dateinummer);
+// The print-job kind of the lesson-time window (6), which has no list: an empty page in the
+// preview, without "Ausdruck starten" (there is nothing to print) and without the question whether
+// to fit the page to the screen.
+void LeereSeiteVorschauen();
 // The list straight into a PDF file, without a dialog.
 void ListeAlsPdf(const QString& datei, int16_t druckArt, int16_t variante, int16_t dateinummer);

@@ -13,12 +13,16 @@
 #include "platform/Druckerdialog.h"
 
 #include <QPageLayout>
+#include <QPointer>
 #include <QPrinter>
+#include <QProgressBar>
 
 float RandX = 0, RandY = 0, Massstab = 0;
 bool SeiteEinrichtenOffen = false;
 int16_t Kopien = 1;
 int16_t ListenVariante = 0;
+bool AusStdPlanLehrauftraege = false, AusStdPlanDeputate = false, AusStdPlanFachschaft = false,
+     AusStdPlanLehrauftrag = false;
 
 QString ListenTitel;
 float KopfTextX = 4, KopfSchuleY = 7, KopfTitelY = 14, KopfSchuljahrX = 110, KopfStandX = 150, KopfLinieY = 15,
@@ -52,6 +56,12 @@ void textEinstellen(Zeichenziel& ziel, bool fett, float groesse)
     ziel.FontBold = fett;
     ziel.FontSize = groesse;
     ziel.FontTransparent = true;
+}
+
+QPointer<QProgressBar>& fortschrittsbalken()
+{
+    static QPointer<QProgressBar> balken;
+    return balken;
 }
 
 // A file number opened here is closed on every way out.
@@ -302,4 +312,23 @@ int16_t RaumIndex(const QString& kurz)
 int16_t LehrerIndex(const QString& kurz)
 {
     return indexIn(KurzplanLehrer, kurz);
+}
+
+void ListenFortschrittAnzeige(QProgressBar* balken)
+{
+    fortschrittsbalken() = balken;
+}
+
+void ListenFortschrittBereich(int minimum, int maximum)
+{
+    if (QProgressBar* b = fortschrittsbalken()) {
+        b->setRange(minimum, qMax(minimum, maximum));
+        b->setVisible(true);
+    }
+}
+
+void ListenFortschrittWert(int wert)
+{
+    if (QProgressBar* b = fortschrittsbalken())
+        b->setValue(qBound(b->minimum(), wert, b->maximum()));
 }

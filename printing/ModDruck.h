@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class QPrinter;
+class QProgressBar;
 class QWidget;
 
 // Page setup of the current job.
@@ -26,6 +27,20 @@ extern bool SeiteEinrichtenOffen;
 extern int16_t Kopien;
 // Variant of the list kinds 1 to 10.
 extern int16_t ListenVariante;
+
+// The "aus Std-Plan" boxes of the print selection, read by the lists as they draw: true takes the
+// assignments and hours found in the class timetables, false the planned ones (or, for the subject
+// groups, the qualification lists). The assignments list, the load figures list, the subject
+// groups ("Fachschaften") and the single teacher's sheet, in this order. Kept while the program
+// runs; the print selection shows and sets them.
+extern bool AusStdPlanLehrauftraege, AusStdPlanDeputate, AusStdPlanFachschaft, AusStdPlanLehrauftrag;
+
+// The progress of a list job on the print selection's bar `pgbListen`, while that window is open
+// (it hands its bar over as it loads); without it nothing is shown. The range also shows the bar;
+// a value outside the range is taken to its nearer end.
+void ListenFortschrittAnzeige(QProgressBar* balken);
+void ListenFortschrittBereich(int minimum, int maximum);
+void ListenFortschrittWert(int wert);
 
 // Page layout of the list header, set by the reports before they draw a page.
 extern QString ListenTitel;

@@ -215,6 +215,19 @@ void frmVorschau::seitenZeigen()
     schieben();
 }
 
+void frmVorschau::zeichnenUndZeigen(const std::function<void()>& zeichnen)
+{
+    try {
+        zeichnen();
+    } catch (...) {
+        seitenZeigen();
+        anzeigen();
+        throw;
+    }
+    seitenZeigen();
+    anzeigen();
+}
+
 void frmVorschau::schieben()
 {
     const double v = VScroll1->value();

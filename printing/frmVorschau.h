@@ -52,6 +52,9 @@ public:
     void neuerAuftrag();
     // Shows the pages drawn so far, each with its caption "Seite k von n", and sets the scroll range.
     void seitenZeigen();
+    // Runs `zeichnen` on the job's pages, then shows them and the window, also what was drawn
+    // before a failure (which goes on to the caller).
+    void zeichnenUndZeigen(const std::function<void()>& zeichnen);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;

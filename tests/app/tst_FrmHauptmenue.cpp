@@ -2,6 +2,7 @@
 // buttons of the full and the restricted menu, the school-year change, the checks for missing
 // master data, backup and restore, and the key combination with its password.
 
+#include "app/Fensteranmeldung.h"
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
 #include "app/Menueoeffner.h"
@@ -17,6 +18,8 @@
 #include "core/Sperre.h"
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
+#include "printing/FrmAuswahl.h"
+#include "printing/FrmStatistik.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
@@ -233,6 +236,7 @@ private slots:
         SkriptDialoge dialoge;
         Oeffnerersatz ersatz;
         ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        ersatz.setzen(FrmHauptmenü::PlanauswahlEintrag, [] { return new Auswahlattrappe; });
         auto* m = laden(u, "j");
         QVERIFY(m->cmdHauptmenü(4)->isHidden());
 
@@ -301,6 +305,7 @@ private slots:
         for (const char* name : {"FrmQtlPlan", "FrmLehrerPlan"})
             ersatz.setzen(name, [name] { return new Attrappe(name); });
         ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        ersatz.setzen(FrmHauptmenü::PlanauswahlEintrag, [] { return new Auswahlattrappe; });
         klassenAblegen({});
         lehrerAblegen({});
         auto* m = laden(u);
@@ -609,12 +614,47 @@ private slots:
         QVERIFY(m->cmdHauptmenü(10)->hasFocus());
     }
 
+    void listSelectionAndStatisticsAreOfferedBeforeThePlanModes()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        klassenAblegen({"5a"});
+        lehrerAblegen({"Mü"});
+        // The program's own windows for this test only.
+        struct Zurueck
+        {
+            Fenstertabelle menue = FrmHauptmenü::Oeffner(), anfang = FrmAnfang::Oeffner();
+            ~Zurueck()
+            {
+                FrmHauptmenü::Oeffner() = menue;
+                FrmAnfang::Oeffner() = anfang;
+            }
+        } zurueck;
+        FensterAnmelden();
+        auto* m = laden(u);
+        for (int i : {5, 6, 13, 14}) {
+            QVERIFY(!m->cmdHauptmenü(i)->isEnabled());
+            QCOMPARE(m->cmdHauptmenü(i)->toolTip(), NichtVerfuegbarText);
+        }
+        m->cmdHauptmenü(7)->click();
+        auto* a = Fenster::geladenes<FrmAuswahl>();
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(a->lbDruckName->text(), QString("Listenauswahl"));
+        QVERIFY(a->fraLehrer->isVisible() && a->fraSonderListen->isVisible() && a->pgbListen->isVisible());
+        QVERIFY(!a->fraAuswahl->isVisible() && !a->fraAktionen->isVisible() && !a->fraEinzelpläne->isVisible());
+        QVERIFY(a->cmdLehrer(6)->isEnabled() && a->cmdSonder(1)->isEnabled());
+        m->cmdHauptmenü(0)->click();
+        auto* s = Fenster::geladenes<FrmStatistik>();
+        QVERIFY(s && s->isVisible());
+    }
+
     void quitUnloadsMenuAndPrintSelectionOnly()
     {
         Jahresumgebung u;
         SkriptDialoge dialoge;
         Oeffnerersatz ersatz;
         ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
+        ersatz.setzen(FrmHauptmenü::PlanauswahlEintrag, [] { return new Auswahlattrappe; });
         auto* m = laden(u);
         m->cmdHauptmenü(6)->click();
         m->cmdHauptmenü(1)->click();

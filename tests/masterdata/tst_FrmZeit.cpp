@@ -1,10 +1,13 @@
 // The lesson-time window driven offscreen; the eleven records are checked on disk after closing.
 
+#include "core/Programmstart.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "masterdata/FrmZeit.h"
 #include "platform/SkriptDialoge.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
@@ -57,7 +60,7 @@ private slots:
         Testhilfen::dateiSchreiben(PfadZEIT, saetzeBytes(zeiten));
         oeffnen();
         QCOMPARE(f_->windowTitle(), QStringLiteral("Eingabe der Unterrichtszeiten"));
-        QVERIFY(f_->cmdAktion(0)->isHidden());
+        QVERIFY(!f_->cmdAktion(0)->isHidden());
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
         QCOMPARE(Testhilfen::feld(f_, QStringLiteral("tbKurz_1"))->text(), QStringLiteral(" 7.00")); // all five
         QCOMPARE(Testhilfen::feld(f_, QStringLiteral("tbKurz_22"))->text(), QStringLiteral("x11  "));
@@ -85,6 +88,24 @@ private slots:
         QCOMPARE(datei.mid(95, 5), QByteArray("17.45"));  // Ende of record 10, cut to five
         QCOMPARE(datei.mid(10, 5), QByteArray("     "));  // Beginn of record 2, emptied
         QCOMPARE(datei.mid(0, 10), QByteArray(" 7.00x1   "));
+    }
+
+    void printButtonShowsAnEmptyPage()
+    {
+        SeiteEinrichtenOffen = true;
+        oeffnen();
+        f_->cmdAktion(0)->click();
+        QCOMPARE(DruckArt, int16_t(6));
+        auto* v = Fenster::geladenes<frmVorschau>();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(v->AzPicVor, int16_t(0));
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(v->ziel()).seiten;
+        QCOMPARE(seiten.size(), 1);
+        QVERIFY(seiten.first().isEmpty());
+        // Nothing to print, and no question about fitting a page that shows nothing.
+        QVERIFY(v->cmdDrucken(0)->isHidden());
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+        v->entladen();
     }
 
     void aYearWithoutLessonTimesGetsTheFile()

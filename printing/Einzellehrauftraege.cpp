@@ -1,0 +1,129 @@
+#include "printing/Einzellehrauftraege.h"
+
+#include "core/Dialogdienst.h"
+#include "core/Jahresdateien.h"
+#include "core/Jahresroutinen.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
+#include "core/Suchen.h"
+#include "platform/Druckerziel.h"
+#include "printing/Listendruck.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
+
+#include <QPrinter>
+
+namespace {
+
+// All sheets of a job in one document: the end of a sheet's document becomes a page break before
+// whatever the next sheet draws; `abschliessen` ends the document.
+class Sammelziel : public Druckerziel
+{
+public:
+    using Druckerziel::Druckerziel;
+    void EndDoc() override { seiteFaellig_ = true; }
+    void NewPage() override
+    {
+        umblaettern();
+        Druckerziel::NewPage();
+    }
+    // The copies of the whole document were chosen in the printer dialog.
+    void setCopies(int n) override
+    {
+        if (!imDokument())
+            Druckerziel::setCopies(n);
+    }
+    void abschliessen() { Druckerziel::EndDoc(); }
+
+protected:
+    void ausfuehren(const Zeichenbefehl& befehl) override
+    {
+        umblaettern();
+        Druckerziel::ausfuehren(befehl);
+    }
+
+private:
+    void umblaettern()
+    {
+        if (!seiteFaellig_)
+            return;
+        seiteFaellig_ = false;
+        Druckerziel::NewPage();
+    }
+    bool seiteFaellig_ = false;
+};
+
+// The teacher loop: `blatt` draws the sheet of the teacher in AktLehrer, who is the j-th (from 0).
+template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)
+{
+    DruckArt = 23;
+    SeiteEinrichtenOffen = true;
+    const int16_t datei = LehrerdateiOeffnen(0);
+    DateinummerProfil = datei;
+    const int16_t klassen = AusStdPlanLehrauftrag ? AnzahlKlassen(0) : int16_t(0);
+    ListenFortschrittBereich(1, int(kuerzel.size()) + 5);
+    // On every way out: the bar back at its start, the file closed.
+    struct Abschluss
+    {
+        int16_t datei;
+        ~Abschluss()
+        {
+            ListenFortschrittWert(1);
+            DateiSchliessen(datei);
+        }
+    } abschluss{datei};
+    int j = 0;
+    for (const QString& kurz : kuerzel) {
+        // A teacher removed since the selection was made has no sheet.
+        const int16_t nr = LehrerSuchen(kurz, datei);
+        if (nr < 1)
+            continue;
+        AktLehrer = SatzLesen<LehrerSatz>(datei, nr);
+        if (AusStdPlanLehrauftrag) {
+            const Lehrauftragsergebnis e = LehrauftraegeErmitteln(AktLehrer, 0, klassen, false);
+            for (const Meldung& m : e.hinweise)
+                Dialoge().meldung(m);
+            LehrauftraegeSortieren(AktLehrer);
+        }
+        ListenFortschrittWert(j + 1);
+        blatt(j++);
+    }
+}
+
+} // namespace
+
+void EinzellehrauftraegeVorschauen(const QStringList& kuerzel)
+{
+    DruckArt = 23;
+    frmVorschau* vorschau = frmVorschau::laden();
+    vorschau->neuerAuftrag();
+    vorschau->cmdDrucken(0)->setVisible(true);
+    vorschau->Ausdruck = [kuerzel](QWidget* eigner) { EinzellehrauftraegeAusdrucken(eigner, kuerzel); };
+    vorschau->zeichnenUndZeigen([vorschau, &kuerzel] {
+        lehrerDurchgehen(kuerzel, [vorschau](int j) {
+            if (j > 0)
+                vorschau->ziel().NewPage();
+            ListeDrucken(vorschau->ziel(), 0);
+        });
+    });
+}
+
+bool EinzellehrauftraegeAusdrucken(QWidget* eigner, const QStringList& kuerzel)
+{
+    DruckArt = 23;
+    if (!DruckerWaehlen(eigner, 1))
+        return false;
+    QPrinter& drucker = Drucker();
+    if (drucker.outputFormat() == QPrinter::PdfFormat) {
+        Sammelziel ziel(drucker);
+        lehrerDurchgehen(kuerzel, [&ziel](int) { ListeDrucken(ziel, 0); });
+        ziel.abschliessen();
+    } else {
+        lehrerDurchgehen(kuerzel, [&drucker](int) {
+            Druckerziel ziel(drucker);
+            ListeDrucken(ziel, 0);
+        });
+    }
+    return true;
+}

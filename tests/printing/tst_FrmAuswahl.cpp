@@ -1,0 +1,507 @@
+// The print selection as the list selection, driven offscreen by its controls' names: which list
+// each button starts (kind, variant, file, printer or preview), the messages for missing master
+// data, the "aus Std-Plan" boxes, the subject groups of the school type, and the single teachers'
+// sheets with a page each, in the preview and in a PDF file. The lists are watched as
+// ListeDrucken is called; the printer dialog is answered with a PDF file.
+
+#include "core/Dialogdienst.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "platform/Druckerdialog.h"
+#include "platform/Schriftdialog.h"
+#include "platform/SkriptDialoge.h"
+#include "platform/frmAnfrage.h"
+#include "printing/FrmAuswahl.h"
+#include "printing/Listendruck.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
+#include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace Testhilfen;
+
+namespace {
+
+struct Aufruf
+{
+    int16_t druckArt;
+    int16_t variante;
+    QString datei; // file name only, upper case
+    bool drucker;
+    QString lehrer; // AktLehrer.Kurz, trimmed
+};
+
+QString dateiname(const QString& pfad)
+{
+    return QFileInfo(pfad).fileName().toUpper();
+}
+
+// The text of a PDF file, through pdftotext.
+QString pdfText(const QString& datei)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), datei, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfSeiten(const QString& datei)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {datei});
+    p.waitForFinished();
+    const auto treffer =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestFrmAuswahl : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    std::unique_ptr<SkriptDialoge> dialoge_;
+    QPointer<FrmAuswahl> f_;
+    QList<Aufruf> aufrufe_;
+    int druckerdialoge_ = 0;
+    QString pdf_;
+    // Draws the teacher's name as a sheet would, so that the pages of a job show.
+    bool lehrerZeichnen_ = false;
+
+    void stammdaten(int lehrer, int klassen, int raeume)
+    {
+        std::vector<LehrerSatz> l;
+        const QStringList kurz{"Mü", "Ka", "Sch"};
+        for (int i = 0; i < lehrer; ++i) {
+            LehrerSatz s = Testhilfen::lehrer(kurz[i]);
+            s.Name = QStringLiteral("Name %1").arg(kurz[i]);
+            l.push_back(gespeichert(s));
+        }
+        dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(l.begin(), l.end())) +
+                                    QByteArray(LehrerSatz::Laenge * (LehrerSatz::Anzahl - lehrer), ' '));
+        Stundenplan plan;
+        for (int i = 0; i < klassen; ++i)
+            plan.klasse(QStringLiteral("%1a").arg(5 + i));
+        dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        QList<RaumSatz> r;
+        for (int i = 0; i < raeume; ++i)
+            r << raum(QStringLiteral("R%1").arg(i + 1));
+        dateiSchreiben(PfadRAU, saetzeBytes(r) + QByteArray(RaumSatz::Laenge * (RaumSatz::Anzahl - raeume), ' '));
+    }
+
+    void oeffnen()
+    {
+        f_ = new FrmAuswahl;
+        QVERIFY(aktivieren(f_));
+    }
+
+    QPushButton* knopf(const QString& name) const
+    {
+        auto* k = f_->findChild<QPushButton*>(name);
+        if (!k)
+            qFatal("no button %s", qPrintable(name));
+        return k;
+    }
+
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>();
+        dialoge_ = std::make_unique<SkriptDialoge>();
+        DruckArt = 0;
+        AusStdPlanLehrauftraege = AusStdPlanDeputate = AusStdPlanFachschaft = AusStdPlanLehrauftrag = false;
+        aufrufe_.clear();
+        druckerdialoge_ = 0;
+        lehrerZeichnen_ = false;
+        pdf_ = umgebung_->daten(QStringLiteral("ausdruck.pdf"));
+        ListenaufrufBeobachten([this](const Listenaufruf& a) {
+            aufrufe_ << Aufruf{a.druckArt, a.variante, dateiname(a.datei), a.drucker, AktLehrer.Kurz.trimmed()};
+            if (lehrerZeichnen_)
+                TextDrucken(QStringLiteral("Blatt ") + AktLehrer.Name, false, 12, 10, 30, false, *a.ziel);
+        });
+        DruckerdialogHakenSetzen([this](QPrinter& drucker) {
+            ++druckerdialoge_;
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf_);
+            return true;
+        });
+    }
+    void cleanup()
+    {
+        for (Fenster* w : Fenster::geladene())
+            w->entladen();
+        entladeneFreigeben();
+        ListenaufrufBeobachten(nullptr);
+        DruckerdialogHakenSetzen(nullptr);
+        QCOMPARE(dialoge_->unbeantwortet, 0);
+        dialoge_.reset();
+        umgebung_.reset();
+    }
+
+    void listButtonsStartTheirListFromTheWindowsFile_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("druckArt");
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("vorschau");
+        QTest::newRow("teacher list with load figures, print") << "cmdLehrer_4" << 1 << 4 << "LEH2026_27.PVQ" << false;
+        QTest::newRow("birthday list, preview") << "cmdLehrVorschau_6" << 1 << 6 << "LEH2026_27.PVQ" << true;
+        QTest::newRow("class list with subject teachers, print")
+            << "cmdKlassen_2" << 3 << 2 << "DAT2026_27.PVQ" << false;
+        QTest::newRow("class list with pupils, preview") << "cmdKlaVorschau_1" << 3 << 1 << "DAT2026_27.PVQ" << true;
+        QTest::newRow("room short plan, print") << "cmdRäume_1" << 2 << 1 << "RAU2026_27.PVQ" << false;
+        QTest::newRow("room directory, preview") << "cmdRaumVorschau_0" << 2 << 0 << "RAU2026_27.PVQ" << true;
+    }
+    void listButtonsStartTheirListFromTheWindowsFile()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(int, druckArt);
+        QFETCH(int, variante);
+        QFETCH(QString, datei);
+        QFETCH(bool, vorschau);
+        stammdaten(2, 2, 2);
+        oeffnen();
+        dialoge_->antworten << Antwort::Nein; // the preview's fit question
+        this->knopf(knopf)->click();
+        QCOMPARE(aufrufe_.size(), 1);
+        QCOMPARE(aufrufe_[0].druckArt, int16_t(druckArt));
+        QCOMPARE(aufrufe_[0].variante, int16_t(variante));
+        QCOMPARE(aufrufe_[0].datei, datei);
+        QCOMPARE(aufrufe_[0].drucker, !vorschau);
+        QCOMPARE(DruckArt, int16_t(druckArt));
+        QCOMPARE(ListenVariante, int16_t(variante));
+        QCOMPARE(druckerdialoge_, vorschau ? 0 : 1);
+        if (!vorschau) {
+            QVERIFY(dateiInhalt(pdf_).startsWith("%PDF-"));
+            return;
+        }
+        // "Ausdruck starten" of the preview prints the same list.
+        QPointer<frmVorschau> v = Fenster::geladenes<frmVorschau>();
+        QVERIFY(v && v->isVisible() && v->cmdDrucken(0)->isVisible());
+        v->cmdDrucken(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(aufrufe_.size(), 2);
+        QCOMPARE(aufrufe_[1].druckArt, int16_t(druckArt));
+        QCOMPARE(aufrufe_[1].variante, int16_t(variante));
+        QCOMPARE(aufrufe_[1].datei, datei);
+        QVERIFY(aufrufe_[1].drucker);
+        QVERIFY(!v || !v->istGeladen());
+    }
+
+    void previewPrintsItsListAlsoWhenTheFileNumberWentToAnotherFile()
+    {
+        stammdaten(2, 1, 1);
+        oeffnen();
+        dialoge_->antworten << Antwort::Nein;
+        knopf("cmdLehrVorschau_1")->click();
+        QCOMPARE(aufrufe_.size(), 1);
+        // The print selection closes; its teacher file's number goes to a room file.
+        f_->cmdBeenden(1)->click();
+        entladeneFreigeben();
+        QList<int16_t> andere;
+        for (int i = 0; i < 4; ++i)
+            andere << DateiOeffnenFrei(PfadRAU, RaumSatz::Laenge);
+        Fenster::geladenes<frmVorschau>()->cmdDrucken(0)->click();
+        for (int16_t nr : andere)
+            DateiSchliessen(nr);
+        QCOMPARE(aufrufe_.size(), 2);
+        QCOMPARE(aufrufe_[1].druckArt, int16_t(1));
+        QCOMPARE(aufrufe_[1].variante, int16_t(1));
+        QCOMPARE(aufrufe_[1].datei, QStringLiteral("LEH2026_27.PVQ"));
+        QVERIFY(aufrufe_[1].drucker);
+    }
+
+    void missingMasterDataIsSaidAndNothingStarts_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("text");
+        const QString zeile = "|Bitte geben Sie zunächst unter Menüpunkt 'Ausgangsdaten'|";
+        const QString lehrer = "Es wurden keine Lehrer gefunden!" + zeile + "Ihre Lehrer ein!";
+        const QString klassen = "Es wurden keine Klassen gefunden!" + zeile + "die Klassen ein!";
+        const QString raeume = "Es wurden keine Räume gefunden!" + zeile + "die Räume ein!";
+        QTest::newRow("teachers, print") << "cmdLehrer_0" << lehrer;
+        QTest::newRow("teachers, preview") << "cmdLehrVorschau_5" << lehrer;
+        QTest::newRow("classes, print") << "cmdKlassen_1" << klassen;
+        QTest::newRow("classes, preview") << "cmdKlaVorschau_0" << klassen;
+        QTest::newRow("rooms, print") << "cmdRäume_0" << raeume;
+        QTest::newRow("rooms, preview") << "cmdRaumVorschau_1" << raeume;
+    }
+    void missingMasterDataIsSaidAndNothingStarts()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, text);
+        stammdaten(0, 0, 0);
+        oeffnen();
+        this->knopf(knopf)->click();
+        QCOMPARE(dialoge_->letzterText(), text);
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
+        QCOMPARE(dialoge_->gezeigt.last().symbol, Symbol::Information);
+        QVERIFY(aufrufe_.isEmpty());
+        QCOMPARE(druckerdialoge_, 0);
+        QVERIFY(!Fenster::geladenes<frmVorschau>());
+    }
+
+    void stdPlanBoxesAreTheListsSettings()
+    {
+        stammdaten(1, 0, 0);
+        AusStdPlanDeputate = true;
+        oeffnen();
+        QVERIFY(f_->chkDeputate->isChecked());
+        QVERIFY(!f_->chkLehraufträge->isChecked());
+        f_->chkLehraufträge->click();
+        f_->chkDeputate->click();
+        f_->chkFachschaft->click();
+        f_->chkLehrauftrag->click();
+        QVERIFY(AusStdPlanLehrauftraege && !AusStdPlanDeputate && AusStdPlanFachschaft && AusStdPlanLehrauftrag);
+        QCOMPARE(f_->chkLehraufträge->text(), QStringLiteral("aus Std-Plan"));
+        // Kept for the next opening of the window.
+        f_->cmdBeenden(1)->click();
+        entladeneFreigeben();
+        oeffnen();
+        QVERIFY(f_->chkLehraufträge->isChecked() && !f_->chkDeputate->isChecked());
+    }
+
+    void subjectGroupsReadTheSubjectFileOfTheSchoolType_data()
+    {
+        QTest::addColumn<QString>("mehrere");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("one school type, print") << "n"
+                                                << "cmdSonder_0"
+                                                << "FRS2026_27.PVQ";
+        QTest::newRow("several, Hauptschule chosen, preview") << "j"
+                                                              << "cmdSonderVorschau_0"
+                                                              << "FHS2026_27.PVQ";
+    }
+    void subjectGroupsReadTheSubjectFileOfTheSchoolType()
+    {
+        QFETCH(QString, mehrere);
+        QFETCH(QString, knopf);
+        QFETCH(QString, datei);
+        stammdaten(1, 0, 0);
+        Profil.Schulart = QStringLiteral("1");
+        Profil.MehrereSchularten = mehrere;
+        oeffnen();
+        if (mehrere == "j")
+            dialoge_->fenster << [](Fenster& frage) {
+                frage.findChild<QRadioButton*>(QStringLiteral("opSchulart_2"))->click();
+                frage.findChild<QPushButton*>(QStringLiteral("cmdFertig"))->click();
+            };
+        dialoge_->antworten << Antwort::Nein;
+        this->knopf(knopf)->click();
+        QCOMPARE(dialoge_->fensterGezeigt.size(), mehrere == "j" ? 1 : 0);
+        QCOMPARE(aufrufe_.size(), 1);
+        QCOMPARE(aufrufe_[0].druckArt, int16_t(7));
+        QCOMPARE(aufrufe_[0].variante, int16_t(0));
+        QCOMPARE(aufrufe_[0].datei, datei);
+        QCOMPARE(aufrufe_[0].drucker, knopf == "cmdSonder_0");
+    }
+
+    void subjectGroupsOfATypeWithoutSubjectsAreRefused()
+    {
+        stammdaten(1, 0, 0);
+        Profil.MehrereSchularten = QStringLiteral("J");
+        oeffnen();
+        dialoge_->fenster << [](Fenster& frage) {
+            frage.findChild<QRadioButton*>(QStringLiteral("opSchulart_5"))->click();
+            frage.findChild<QPushButton*>(QStringLiteral("cmdFertig"))->click();
+        };
+        knopf("cmdSonderVorschau_0")->click();
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Für diese Schulart gibt es keine Fächerdatei!|Es kann keine "
+                                                         "Liste der Fachschaften gedruckt werden."));
+        QVERIFY(aufrufe_.isEmpty());
+        QVERIFY(!Fenster::geladenes<frmVorschau>());
+    }
+
+    void singleSheetsGiveOnePreviewPagePerChosenTeacher()
+    {
+        stammdaten(3, 0, 0);
+        oeffnen();
+        knopf("cmdSonder_1")->click();
+        QCOMPARE(f_->lbDruckName->text(), QStringLiteral("Ausdruck Einzellehraufträge"));
+        QCOMPARE(DruckArt, int16_t(23));
+        QVERIFY(f_->fraAuswahl->isVisible() && f_->fraAuswahl->isEnabled());
+        QVERIFY(f_->fraAktionen->isVisible() && f_->fraAktionen->isEnabled());
+        QVERIFY(!f_->fraLehrer->isVisible() && !f_->fraSonderListen->isVisible());
+        QCOMPARE(f_->libAuswahl->count(), 3);
+        QCOMPARE(f_->libAuswahl->item(1)->text(), QStringLiteral("Ka  \tName Ka").leftJustified(25));
+
+        // Nothing ticked: nothing to print.
+        f_->cmdAktion(1)->click();
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es wurde noch keine Auswahl getroffen!"));
+        QVERIFY(aufrufe_.isEmpty());
+
+        f_->libAuswahl->item(2)->setCheckState(Qt::Checked);
+        f_->libAuswahl->item(0)->setCheckState(Qt::Checked);
+        dialoge_->antworten << Antwort::Nein;
+        DruckArt = 1; // a teacher list printed from another window meanwhile
+        f_->cmdAktion(1)->click();
+        QCOMPARE(aufrufe_.size(), 2);
+        QCOMPARE(aufrufe_[0].lehrer, QStringLiteral("Mü"));
+        QCOMPARE(aufrufe_[1].lehrer, QStringLiteral("Sch"));
+        for (const Aufruf& a : aufrufe_) {
+            QCOMPARE(a.druckArt, int16_t(23));
+            QCOMPARE(a.variante, int16_t(0));
+            QCOMPARE(a.datei, QStringLiteral("LEH2026_27.PVQ"));
+            QVERIFY(!a.drucker);
+        }
+        frmVorschau* v = Fenster::geladenes<frmVorschau>();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(v->AzPicVor, int16_t(1));
+        QCOMPARE(v->lbSeite(0)->text(), QStringLiteral("Seite 1 von 2"));
+        QCOMPARE(v->lbSeite(1)->text(), QStringLiteral("Seite 2 von 2"));
+        QCOMPARE(f_->pgbListen->value(), 1);
+        QCOMPARE(f_->pgbListen->maximum(), 7); // the count + 5
+        // The fit question comes once per job.
+        QCOMPARE(dialoge_->gezeigt.size(), 2);
+
+        // "Ausdruck starten" prints the same two sheets.
+        v->cmdDrucken(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(aufrufe_.size(), 4);
+        QCOMPARE(aufrufe_[2].lehrer, QStringLiteral("Mü"));
+        QCOMPARE(aufrufe_[3].lehrer, QStringLiteral("Sch"));
+        QVERIFY(aufrufe_[2].drucker && aufrufe_[3].drucker);
+        QCOMPARE(aufrufe_[3].druckArt, int16_t(23));
+    }
+
+    void singleSheetsFromTheTimetableDeriveTheAssignments()
+    {
+        stammdaten(1, 0, 0);
+        Stundenplan plan{{QStringLiteral("5a"), 1, QStringLiteral("M"), QStringLiteral("Mü")},
+                         {QStringLiteral("5a"), 2, QStringLiteral("M"), QStringLiteral("Mü")}};
+        dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fach(QStringLiteral("M"), QStringLiteral("Mathematik"))}));
+        const QByteArray vorher = dateiInhalt(PfadLEH);
+        oeffnen();
+        f_->chkLehrauftrag->click();
+        knopf("cmdSonder_1")->click();
+        f_->libAuswahl->item(0)->setCheckState(Qt::Checked);
+        QStringList zeilen;
+        ListenaufrufBeobachten([&zeilen](const Listenaufruf&) { zeilen = istZeilen(AktLehrer); });
+        dialoge_->antworten << Antwort::Nein;
+        f_->cmdAktion(1)->click();
+        QCOMPARE(zeilen, QStringList{QStringLiteral("M| 2.0|5a")});
+        // Derived in memory only.
+        QCOMPARE(dateiInhalt(PfadLEH), vorher);
+    }
+
+    void singleSheetsIntoOnePdfFileAPageEach()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(), "poppler-utils missing");
+        stammdaten(3, 0, 0);
+        lehrerZeichnen_ = true;
+        oeffnen();
+        knopf("cmdSonder_1")->click();
+        knopf("cmdAuswählen_0")->click();
+        f_->cmdAktion(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(aufrufe_.size(), 3);
+        QCOMPARE(pdfSeiten(pdf_), 3);
+        const QString text = pdfText(pdf_);
+        for (const char* name : {"Blatt Name Mü", "Blatt Name Ka", "Blatt Name Sch"})
+            QVERIFY2(text.contains(QString::fromUtf8(name)), qPrintable(text));
+        QVERIFY(text.indexOf(QStringLiteral("Name Mü")) < text.indexOf(QStringLiteral("Name Sch")));
+    }
+
+    void singleSheetsWithoutTeachersOfferNothing()
+    {
+        stammdaten(0, 0, 0);
+        oeffnen();
+        knopf("cmdSonder_1")->click();
+        QCOMPARE(f_->libAuswahl->count(), 1);
+        QCOMPARE(f_->libAuswahl->item(0)->text(), QStringLiteral("Noch keine Lehrer vorhanden!"));
+        QVERIFY(!f_->libAuswahl->isEnabled());
+        QCOMPARE(DruckArt, int16_t(23));
+        f_->cmdAktion(0)->click();
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es wurde noch keine Auswahl getroffen!"));
+        QCOMPARE(druckerdialoge_, 0);
+    }
+
+    void aTickBeyondTheLimitIsUndone()
+    {
+        stammdaten(3, 0, 0);
+        oeffnen();
+        knopf("cmdSonder_1")->click();
+        f_->AuswahlMaximum = 2;
+        f_->libAuswahl->item(0)->setCheckState(Qt::Checked);
+        f_->libAuswahl->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+        f_->libAuswahl->item(2)->setCheckState(Qt::Checked);
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Mehr als 2 Räume, Lehrer bzw. Klassen können nicht ausgewählt werden!"));
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Einschränkung..."));
+        QCOMPARE(f_->libAuswahl->item(2)->checkState(), Qt::Unchecked);
+    }
+
+    void teacherListPrintsIntoPdfThroughTheWindow()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+        stammdaten(2, 0, 0);
+        oeffnen();
+        knopf("cmdLehrer_0")->click();
+        QCOMPARE(pdfSeiten(pdf_), 1);
+        const QString text = pdfText(pdf_);
+        QVERIFY2(text.contains(QStringLiteral("Lehrerliste")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Name Ka")), qPrintable(text));
+    }
+
+    void fontAndGreyShadingAreTheReportsSettings()
+    {
+        stammdaten(1, 0, 0);
+        const QString vorher = Druckschrift;
+        Druckschrift = QStringLiteral("Arial");
+        oeffnen();
+        QStringList angeboten;
+        SchriftdialogHakenSetzen([&angeboten](const QString& name) {
+            angeboten << name;
+            return QStringLiteral("Liberation Serif");
+        });
+        knopf("cmdBeenden_2")->click();
+        SchriftdialogHakenSetzen(nullptr);
+        QCOMPARE(angeboten, QStringList{"Arial"});
+        QCOMPARE(Druckschrift, QStringLiteral("Liberation Serif"));
+        Druckschrift = vorher;
+
+        const bool grau = Graueinfaerbung;
+        dialoge_->antworten << Antwort::Nein << Antwort::Ja;
+        knopf("cmdBeenden_3")->click();
+        QVERIFY(!Graueinfaerbung);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Sollen die Pläne mit Graueinfärbung gedruckt werden?"));
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Anfrage..."));
+        knopf("cmdBeenden_3")->click();
+        QVERIFY(Graueinfaerbung);
+        Graueinfaerbung = grau;
+    }
+
+    void laterJobsStayDisabled()
+    {
+        stammdaten(1, 0, 0);
+        oeffnen();
+        for (const char* name : {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2", "cmdFormulare_0", "cmdFormulare_2"})
+            QVERIFY2(!knopf(QString::fromUtf8(name))->isEnabled(), name);
+        QVERIFY(!f_->fraGesamtpläne->isEnabled() && !f_->fraEinzelpläne->isEnabled());
+        knopf("cmdFormulare_1")->click();
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Wird noch programmiert!"));
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Sorry..."));
+    }
+};
+
+QTEST_MAIN(TestFrmAuswahl)
+#include "tst_FrmAuswahl.moc"
