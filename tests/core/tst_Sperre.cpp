@@ -44,6 +44,7 @@ private slots:
         const QByteArray erste = Testhilfen::dateiInhalt(umgebung.programm(SperrdateiName));
         QVERIFY(!erste.contains("Geheimnis"));
         QVERIFY(KennwortGesetzt());
+        QCOMPARE(KennwortdateiRunden(), 100000);
         QVERIFY(KennwortPruefen(QStringLiteral("Geheimnis")));
         QVERIFY(!KennwortPruefen(QStringLiteral("geheimnis")));
         QVERIFY(!KennwortPruefen(QString()));
@@ -78,8 +79,6 @@ private slots:
         Testhilfen::dateiSchreiben(umgebung.programm(SperrdateiName), "Velmora-Kennwort PBKDF2-HMAC-SHA256\n" + runden +
                                                                           "\n" + salz + "\n" + QByteArray(64, 'b') +
                                                                           "\n");
-        QElapsedTimer uhr;
-        uhr.start();
         QVERIFY(!KennwortGesetzt());
         QVERIFY(KennwortdateiBeschaedigt());
         QVERIFY(!KennwortPruefen(QStringLiteral("Rosen")));
@@ -87,7 +86,7 @@ private slots:
         QCOMPARE(EinschraenkungWechseln(QStringLiteral("j")), QString());
         QCOMPARE(dialoge.eingabeFragen.size(), 0);
         QVERIFY2(dialoge.letzterText().contains("beschädigt"), qPrintable(dialoge.letzterText()));
-        QVERIFY(uhr.elapsed() < 2000);
+        QCOMPARE(KennwortdateiRunden(), 0); // the check derives nothing, however long the count
     }
 
     void passwordOnAFullDiskKeepsTheOldOne()
