@@ -514,6 +514,25 @@ private slots:
         QCOMPARE(DateinummerAbwesenheit, int16_t(4));
         DateinummerAbwesenheit = 0;
     }
+
+    // A window holding the absence file while the older version's file is renamed into its place
+    // must write into the file that now stands there, not into the replaced one.
+    void aHolderOfARenamedFileWritesIntoTheFileNowThere()
+    {
+        Jahresumgebung umgebung;
+        const QString alt = umgebung.daten("RAUM_ALT.PVQ"), neu = umgebung.daten("RAUM_NEU.PVQ");
+        Testhilfen::dateiSchreiben(neu, saetzeBytes(QList<RaumSatz>{{"R1  ", "Ersetzt"}}));
+        Testhilfen::dateiSchreiben(alt, saetzeBytes(QList<RaumSatz>{{"R2  ", "Umbenannt"}}));
+        Satzdatei halter(neu, RaumSatz::Laenge);
+        halter.schreiben(1, RaumSatz{"R1  ", "Ersetzt"}); // the holder has the file open for writing
+
+        DateiUmbenennen(alt, neu);
+        halter.schreiben(2, RaumSatz{"R3  ", "Geschrieben"});
+
+        QVERIFY(!QFile::exists(alt));
+        QCOMPARE(satzAusDatei<RaumSatz>(neu, 1).Bezeichnung.trimmed(), QString("Umbenannt"));
+        QCOMPARE(satzAusDatei<RaumSatz>(neu, 2).Bezeichnung.trimmed(), QString("Geschrieben"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestJahresdateien)
