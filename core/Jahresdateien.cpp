@@ -10,9 +10,11 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
+#include "core/Zahlen.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -276,8 +278,19 @@ void LehrerdateiAnlegen()
     std::vector<LehrerSatz> lehrer;
     if (quelleVorhanden(vorjahr)) {
         lehrer = quelleLesen<LehrerSatz>(vorjahr);
-        for (LehrerSatz& satz : lehrer)
-            LehrerNeuesJahr(satz, false, Profil.Schulart);
+        QStringList nichtUebernommen;
+        for (LehrerSatz& satz : lehrer) {
+            const float uebertrag = -float(ZahlLesen(satz.Deputat.AusgleichNeu));
+            if (!LehrerNeuesJahr(satz, false, Profil.Schulart))
+                nichtUebernommen << Trimmen(satz.Kurz) + QStringLiteral(" (") + ZahlDeutsch(uebertrag, 1) +
+                                        QStringLiteral(" Stunden)");
+        }
+        if (!nichtUebernommen.isEmpty())
+            MsgBox(QStringLiteral("Der Ausgleich aus dem letzten Schuljahr passt bei ") +
+                       nichtUebernommen.join(QStringLiteral(", ")) +
+                       QStringLiteral(" nicht in das Stundenfeld, das nur -999 bis 9999 Stunden fasst!\rEr wird dort "
+                                      "mit 0 Stunden übernommen."),
+                   Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Leider..."));
     } else {
         LehrerSatz leer;
         LehrerNeuesJahr(leer, true, Profil.Schulart);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -57,6 +58,7 @@ public:
 
     Lehrauftragsergebnis ausfuehren()
     {
+        const LehrerSatz vorher = lehrer_;
         for (LehrauftragSatz& z : lehrer_.Lehrauftrag) {
             z.Fach = z.Std = leer4;
             for (QString& k : z.Klasse)
@@ -67,6 +69,18 @@ public:
         klasseDurchgehen(agKlasse1);
         klasseDurchgehen(agKlasse2);
         stundenSummieren();
+        if (!zuGross_.isEmpty()) {
+            // An hours field cut to four characters would store another number: the teacher keeps
+            // what he had, and the caller shows why.
+            lehrer_ = vorher;
+            ergebnis_.stundenZuGross = true;
+            const QString wer = Trimmen(lehrer_.Kurz);
+            ergebnis_.hinweise.push_back(Meldung{
+                QStringLiteral("Die Lehraufträge von ") + wer + QStringLiteral(" ergeben ") + zuGross_ +
+                    QStringLiteral(";\rein Stundenfeld fasst nur -999 bis 9999 Stunden.\rDie Lehraufträge von ") + wer +
+                    QStringLiteral(" bleiben unverändert!"),
+                QStringLiteral("Leider..."), Symbol::Ausruf});
+        }
         return ergebnis_;
     }
 
@@ -227,10 +241,20 @@ private:
         }
     }
 
+    // Notes the first hours value that its 4-character field cannot hold.
+    void pruefen(float wert, const QString& vor, const QString& nach)
+    {
+        if (zuGross_.isEmpty() && !PasstInStundenfeld(wert))
+            zuGross_ = vor + (std::isfinite(wert) ? ZahlDeutsch(wert, 1) : QStringLiteral("unendlich viele")) + nach;
+    }
+
     void abschliessen(const Zeile& zeile)
     {
         const int nr = ++ergebnis_.auftraege;
-        const QString std = ZahlFormat(zeile.stunden);
+        pruefen(zeile.stunden, {},
+                QStringLiteral(" Stunden in ") + Trimmen(zeile.fach) +
+                    (IstLeer(zeile.klassen[0]) ? QString() : QLatin1Char(' ') + Trimmen(zeile.klassen[0])));
+        const QString std = std::isfinite(zeile.stunden) ? ZahlFormat(zeile.stunden) : leer4;
         if (nr <= anzahlZeilen) {
             LehrauftragSatz& z = lehrer_.Lehrauftrag[nr];
             z.Fach = zeile.fach;
@@ -253,11 +277,16 @@ private:
         for (const LehrauftragSatz& z : lehrer_.Lehrauftrag)
             summe += ZahlLesen(z.Std);
         DeputatSatz& d = lehrer_.Deputat;
+        pruefen(float(summe), {}, QStringLiteral(" unterrichtete Stunden"));
+        if (!std::isfinite(float(summe)))
+            return; // reported; nothing to write
         d.UnterrichtetStd = ZahlFormat(float(summe));
         const double neu = (ZahlLesen(d.MehrarbeitStd) + ZahlLesen(d.BezahltStd)) -
                            (ZahlLesen(d.AusgleichAlt) + ZahlLesen(d.AndereSchulenStd) + ZahlLesen(d.ErmaessigungStd) +
                             ZahlLesen(d.UnterrichtetStd));
-        d.AusgleichNeu = ZahlFormat(float(neu));
+        pruefen(float(neu), QStringLiteral("einen Ausgleich von "), QStringLiteral(" Stunden"));
+        if (std::isfinite(float(neu)))
+            d.AusgleichNeu = ZahlFormat(float(neu));
     }
 
     LehrerSatz& lehrer_;
@@ -268,6 +297,7 @@ private:
     std::array<QString, 56> marken_; // slots 1 to 55, one character per entry
     std::map<std::pair<int16_t, QString>, float> faktoren_;
     double ueberhang_ = 0; // hours of the assignments beyond row 20
+    QString zuGross_;      // the first hours value too wide for its field, as the message names it
     Lehrauftragsergebnis ergebnis_;
 };
 

@@ -15,8 +15,9 @@
 // Fields written: Fach, Std and Klasse(1 To 6) of the 20 rows, UnterrichtetStd and AusgleichNeu;
 // the planned side and every other field keep their values. Only 20 rows can be kept: the first 20
 // assignments found stay in their rows, and the hours of any further ones still count in
-// UnterrichtetStd; the teacher is told once per call. The computation shows nothing: the notes for
-// the teacher come back in the result, and the caller shows them.
+// UnterrichtetStd; the teacher is told once per call. An hours value that its 4-character field cannot
+// hold is never stored cut: the teacher record stays unchanged and a note names the value. The computation shows
+// nothing: the notes for the teacher come back in the result, and the caller shows them.
 
 #include "core/Dialogdienst.h"
 #include "core/Saetze.h"
@@ -35,6 +36,9 @@ struct Lehrauftragsergebnis
     int auftraege = 0;
     // Coupled classes left out because a row already held 6 classes.
     int ueberzaehligeKopplungen = 0;
+    // An hours value (a row's, the hours taught or the new balance) did not fit its 4-character
+    // field: the teacher record is left as it was, and a note says which value.
+    bool stundenZuGross = false;
     // The notes to show, in the order they arose: one for each coupled class left out, and one
     // when the 20th row has been filled.
     std::vector<Meldung> hinweise;

@@ -21,7 +21,7 @@ void KlasseNeuesJahr(KlasseSatz& satz, bool leer)
     }
 }
 
-void LehrerNeuesJahr(LehrerSatz& satz, bool leer, const QString& profilSchulart)
+bool LehrerNeuesJahr(LehrerSatz& satz, bool leer, const QString& profilSchulart)
 {
     if (leer) {
         satz = Satzcodec::leer<LehrerSatz>();
@@ -31,13 +31,16 @@ void LehrerNeuesJahr(LehrerSatz& satz, bool leer, const QString& profilSchulart)
                               &d.AusgleichNeu, &d.OffenStd, &d.MehrarbeitStd, &d.UnterrichtetStd, &d.VerplantStd})
             *feld = nullStunden;
         satz.Geburtsdatum = 2.0; // 1 January 1900
-        return;
+        return true;
     }
     DeputatSatz& d = satz.Deputat;
-    d.AusgleichAlt = ZahlFormat(-float(ZahlLesen(d.AusgleichNeu)));
+    const float uebertrag = -float(ZahlLesen(d.AusgleichNeu));
+    const bool passt = PasstInStundenfeld(uebertrag);
+    d.AusgleichAlt = passt ? ZahlFormat(uebertrag) : nullStunden;
     d.AusgleichNeu = d.OffenStd = d.UnterrichtetStd = d.VerplantStd = nullStunden;
     for (auto& zeile : satz.Lehrauftrag)
         zeile = Satzcodec::leer<LehrauftragSatz>();
+    return passt;
 }
 
 void RaumNeuesJahr(RaumSatz& satz, bool leer)

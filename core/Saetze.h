@@ -391,8 +391,11 @@ struct CaptionsSatz
 // Record resets used by the creators of a new year's files and by the windows.
 // With `leer` set the record becomes the blank record, else the new-year record.
 void KlasseNeuesJahr(KlasseSatz& satz, bool leer);
-// `profilSchulart` is the school-type code of the school profile, which a blank teacher gets.
-void LehrerNeuesJahr(LehrerSatz& satz, bool leer, const QString& profilSchulart);
+// `profilSchulart` is the school-type code of the school profile, which a blank teacher gets. The
+// new year starts with the old year's balance, negated (AusgleichAlt); a balance whose negation
+// its 4-character field cannot hold ("1000" would need "-1000") is not cut but set to 0, and the
+// result is false, so that the caller reports it.
+bool LehrerNeuesJahr(LehrerSatz& satz, bool leer, const QString& profilSchulart);
 void RaumNeuesJahr(RaumSatz& satz, bool leer);
 void FachLeeren(FachSatz& satz, bool leer);
 // A lesson time of a new file without a source: "00.00" to "00.00".

@@ -116,6 +116,12 @@ bool KennwortdateiBeschaedigt()
     return sperrdateiLesen(s) == Zustand::Beschaedigt;
 }
 
+int KennwortdateiRunden()
+{
+    Sperrdatei s;
+    return sperrdateiLesen(s) == Zustand::Gut ? s.runden : 0;
+}
+
 void KennwortSetzen(const QString& kennwort)
 {
     QByteArray salz(SalzLaenge, '\0');

@@ -21,6 +21,9 @@ bool KennwortGesetzt();
 // count or salt this program never writes (a count of billions would keep the check busy for
 // hours).
 bool KennwortdateiBeschaedigt();
+// The rounds a password check derives from the file: its own count when it is readable, none when
+// it is missing or refused. What the check costs, whatever the machine's load.
+int KennwortdateiRunden();
 // Writes a new salt and the derived key in one step. Throws when the file cannot be written.
 void KennwortSetzen(const QString& kennwort);
 // True only when a readable password file holds this password.

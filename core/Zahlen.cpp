@@ -142,6 +142,11 @@ QString ZahlFormat(float wert)
     return rechtsBuendig4(fest(wert, 0, QLatin1Char('.')));
 }
 
+bool PasstInStundenfeld(float wert)
+{
+    return std::isfinite(wert) && ZahlFormat(wert).size() <= 4;
+}
+
 double RundenGerade(double wert, int stellen)
 {
     const double faktor = std::pow(10.0, stellen);

@@ -30,8 +30,12 @@ double ZahlEingabe(const QString& text, bool* ok = nullptr);
 // "-2.5"). A value whose one-decimal text needs more than four characters is written as a
 // whole number, right-aligned ("-12.5" gives " -13", 100 gives " 100"), so that neither its
 // sign nor its leading digits are lost; a whole number that still needs more than four
-// characters is returned in full.
+// characters is returned in full: the field would cut it, so whoever stores one asks
+// PasstInStundenfeld first.
 QString ZahlFormat(float wert);
+// Whether an hours value can be stored in a 4-character hours field without losing a digit or
+// its sign (-999 to 9999 after rounding); NaN and infinities never fit.
+bool PasstInStundenfeld(float wert);
 
 // Rounding to `stellen` decimals with halves to even, as the original's Round did.
 double RundenGerade(double wert, int stellen = 0);

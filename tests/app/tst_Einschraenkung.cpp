@@ -7,7 +7,6 @@
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 class TestEinschraenkung : public QObject
@@ -32,8 +31,6 @@ private slots:
         Testhilfen::dateiSchreiben(umgebung.programm(SperrdateiName), "Velmora-Kennwort PBKDF2-HMAC-SHA256\n" + runden +
                                                                           "\n" + salz + "\n" + QByteArray(64, 'b') +
                                                                           "\n");
-        QElapsedTimer uhr;
-        uhr.start();
         QVERIFY(!KennwortGesetzt());
         QVERIFY(KennwortdateiBeschaedigt());
         QVERIFY(!KennwortPruefen(QStringLiteral("Rosen")));
@@ -41,7 +38,7 @@ private slots:
         QCOMPARE(EinschraenkungWechseln(QStringLiteral("j")), QString());
         QCOMPARE(dialoge.eingabeFragen.size(), 0);
         QVERIFY2(dialoge.letzterText().contains("beschädigt"), qPrintable(dialoge.letzterText()));
-        QVERIFY(uhr.elapsed() < 2000);
+        QCOMPARE(KennwortdateiRunden(), 0); // the check derives nothing, however long the count
     }
 
     void switchingTheRestrictedMode_data()

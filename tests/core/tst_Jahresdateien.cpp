@@ -202,6 +202,51 @@ private slots:
         QVERIFY(!QFile::exists(umgebung.daten("LEH2025_26.PVQ")));
     }
 
+    // The new year's AusgleichAlt is the old balance negated, in a 4-character field: "1000" would
+    // need "-1000" and was cut to "-100".
+    void aBalanceTooWideToCarryOverIsReportedNotCut_data()
+    {
+        QTest::addColumn<QString>("ausgleich");
+        QTest::addColumn<QString>("uebernommen");
+        QTest::addColumn<QString>("meldung"); // empty: no message
+        QTest::newRow("999 fits") << " 999"
+                                  << "-999" << QString();
+        QTest::newRow("-999 fits") << "-999"
+                                   << " 999" << QString();
+        QTest::newRow("99.5 fits rounded") << "99.5"
+                                           << "-100" << QString();
+        QTest::newRow("1000 does not fit") << "1000"
+                                           << " 0.0"
+                                           << "Der Ausgleich aus dem letzten Schuljahr passt bei Mü (-1000,0 Stunden) "
+                                              "nicht in das Stundenfeld, das nur "
+                                              "-999 bis 9999 Stunden fasst!|Er wird dort mit 0 Stunden übernommen.";
+        QTest::newRow("9999 does not fit") << "9999"
+                                           << " 0.0"
+                                           << "Der Ausgleich aus dem letzten Schuljahr passt bei Mü (-9999,0 Stunden) "
+                                              "nicht in das Stundenfeld, das nur -999 bis 9999 Stunden fasst!|Er wird "
+                                              "dort mit 0 Stunden übernommen.";
+    }
+    void aBalanceTooWideToCarryOverIsReportedNotCut()
+    {
+        QFETCH(QString, ausgleich);
+        QFETCH(QString, uebernommen);
+        QFETCH(QString, meldung);
+        Jahresumgebung umgebung;
+        SkriptDialoge dialoge;
+        LehrerSatz mue = volleLehrer("Mü");
+        mue.Deputat.AusgleichNeu = ausgleich;
+        Testhilfen::dateiSchreiben(umgebung.daten("LEH2025_26.PVQ"),
+                                   saetzeBytes(QList<LehrerSatz>{mue, volleLehrer("Sch")}));
+
+        DateiSchliessen(LehrerdateiOeffnen(0));
+
+        QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 1).Deputat.AusgleichAlt, uebernommen);
+        QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 2).Deputat.AusgleichAlt, QString("-2.5"));
+        QCOMPARE(dialoge.gezeigt.size(), meldung.isEmpty() ? 1 : 2); // after the note on the new file
+        if (!meldung.isEmpty())
+            QCOMPARE(dialoge.letzterText(), meldung);
+    }
+
     void newTeacherFileCarriesBalancesOver()
     {
         Jahresumgebung umgebung;
@@ -477,6 +522,25 @@ private slots:
             QCOMPARE(nr, int16_t(0));
         QCOMPARE(DateinummerAbwesenheit, int16_t(4));
         DateinummerAbwesenheit = 0;
+    }
+
+    // A window holding the absence file while the older version's file is renamed into its place
+    // must write into the file that now stands there, not into the replaced one.
+    void aHolderOfARenamedFileWritesIntoTheFileNowThere()
+    {
+        Jahresumgebung umgebung;
+        const QString alt = umgebung.daten("RAUM_ALT.PVQ"), neu = umgebung.daten("RAUM_NEU.PVQ");
+        Testhilfen::dateiSchreiben(neu, saetzeBytes(QList<RaumSatz>{{"R1  ", "Ersetzt"}}));
+        Testhilfen::dateiSchreiben(alt, saetzeBytes(QList<RaumSatz>{{"R2  ", "Umbenannt"}}));
+        Satzdatei halter(neu, RaumSatz::Laenge);
+        halter.schreiben(1, RaumSatz{"R1  ", "Ersetzt"}); // the holder has the file open for writing
+
+        DateiUmbenennen(alt, neu);
+        halter.schreiben(2, RaumSatz{"R3  ", "Geschrieben"});
+
+        QVERIFY(!QFile::exists(alt));
+        QCOMPARE(satzAusDatei<RaumSatz>(neu, 1).Bezeichnung.trimmed(), QString("Umbenannt"));
+        QCOMPARE(satzAusDatei<RaumSatz>(neu, 2).Bezeichnung.trimmed(), QString("Geschrieben"));
     }
 };
 

@@ -21,8 +21,18 @@ namespace {
 float faktor(int16_t schulart, const QString& fach)
 {
     static const QMap<QString, float> werte = {
-        {u"1 M"_s, 1.0f}, {u"1 D"_s, 1.0f},   {u"1 E"_s, 1.0f},   {u"1 Mu"_s, 0.5f},
-        {u"2 M"_s, 0.5f}, {u"1 AG1"_s, 1.0f}, {u"2 AG1"_s, 0.5f}, {u"1 Ph"_s, 1.0f / 3.0f},
+        {u"1 M"_s, 1.0f},
+        {u"1 D"_s, 1.0f},
+        {u"1 E"_s, 1.0f},
+        {u"1 Mu"_s, 0.5f},
+        {u"2 M"_s, 0.5f},
+        {u"1 AG1"_s, 1.0f},
+        {u"2 AG1"_s, 0.5f},
+        {u"1 Ph"_s, 1.0f / 3.0f},
+        // Factors of a damaged subject file, too large for an hours field.
+        {u"1 Gr"_s, 5000.0f},
+        {u"1 Ri"_s, 9999.0f},
+        {u"1 Rie"_s, 10000.0f},
     };
     const QString f = fach.trimmed();
     if (f.startsWith(u'F'))
@@ -178,6 +188,52 @@ private slots:
         QCOMPARE(e.auftraege, int(zeilen.size()));
         QVERIFY(e.hinweise.empty());
         QVERIFY(dialoge.gezeigt.isEmpty());
+    }
+
+    // An hours field holds four characters: a value that needs five is refused, never cut
+    // (10000 would be stored as "1000", -5000 as "-500").
+    void hoursTooWideForTheirFieldLeaveTheTeacherUnchanged_data()
+    {
+        QTest::addColumn<Stundenplan>("plan");
+        QTest::addColumn<QString>("bezahlt");
+        QTest::addColumn<QString>("zuGross"); // empty: everything fits
+        QTest::newRow("9999 hours still fit") << Stundenplan{{"5a", 1, "Ri", "Mü"}} << u"9999"_s << QString();
+        QTest::newRow("a row of 10000 hours")
+            << Stundenplan{{"5a", 1, "Rie", "Mü"}} << u"9999"_s << u"10000,0 Stunden in Rie 5a"_s;
+        QTest::newRow("10000 hours taught in two rows") << Stundenplan{{"5a", 1, "Gr", "Mü"}, {"5b", 2, "Gr", "Mü"}}
+                                                        << u"9999"_s << u"10000,0 unterrichtete Stunden"_s;
+        QTest::newRow("a balance of -5000 hours")
+            << Stundenplan{{"5a", 1, "Gr", "Mü"}} << u" 0.0"_s << u"einen Ausgleich von -5000,0 Stunden"_s;
+    }
+    void hoursTooWideForTheirFieldLeaveTheTeacherUnchanged()
+    {
+        QFETCH(Stundenplan, plan);
+        QFETCH(QString, bezahlt);
+        QFETCH(QString, zuGross);
+
+        SkriptDialoge dialoge;
+        LehrerSatz l = mue();
+        l.Deputat.BezahltStd = bezahlt;
+        l.Lehrauftrag[1].Fach = u"E   "_s; // of an earlier run, to see that it stays
+        l.Lehrauftrag[1].Std = u" 3.0"_s;
+        const LehrerSatz vorher = l;
+        const Lehrauftragsergebnis e =
+            LehrauftraegeErmitteln(l, plan.klassen, int16_t(plan.anzahlKlassen()), 0, faktor);
+
+        QCOMPARE(e.stundenZuGross, !zuGross.isEmpty());
+        if (zuGross.isEmpty()) {
+            QCOMPARE(l.Lehrauftrag[1].Std, u"9999"_s);
+            QCOMPARE(l.Deputat.UnterrichtetStd, u"9999"_s);
+            QCOMPARE(l.Deputat.AusgleichNeu, u" 0.0"_s);
+            QVERIFY(e.hinweise.empty());
+            return;
+        }
+        QVERIFY(l == vorher);
+        QCOMPARE(meldungen(e.hinweise), QStringList{u"Leider... Die Lehraufträge von Mü ergeben "_s + zuGross +
+                                                    u";|ein Stundenfeld fasst nur -999 bis 9999 Stunden.|"
+                                                    u"Die Lehraufträge von Mü bleiben unverändert!"_s});
+        QCOMPARE(e.hinweise[0].symbol, Symbol::Ausruf);
+        QVERIFY(dialoge.gezeigt.isEmpty()); // the caller shows the note
     }
 
     void aSeventhCoupledClassIsReportedAndLeftOut()

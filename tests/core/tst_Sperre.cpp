@@ -42,6 +42,7 @@ private slots:
         const QByteArray erste = Testhilfen::dateiInhalt(umgebung.programm(SperrdateiName));
         QVERIFY(!erste.contains("Geheimnis"));
         QVERIFY(KennwortGesetzt());
+        QCOMPARE(KennwortdateiRunden(), 100000);
         QVERIFY(KennwortPruefen(QStringLiteral("Geheimnis")));
         QVERIFY(!KennwortPruefen(QStringLiteral("geheimnis")));
         QVERIFY(!KennwortPruefen(QString()));

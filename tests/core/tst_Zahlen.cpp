@@ -21,6 +21,8 @@ private slots:
     void grosse_zahlen_in_voller_laenge();
     void wert_ohne_zahl_wird_verweigert_data();
     void wert_ohne_zahl_wird_verweigert();
+    void hoursValueFitsItsFieldOrIsRefused_data();
+    void hoursValueFitsItsFieldOrIsRefused();
     void runden_gerade();
     void datumswerte();
 };
@@ -144,6 +146,29 @@ void TestZahlen::wert_ohne_zahl_wird_verweigert()
     QVERIFY(ueberlauf([&] { ZahlDeutsch(wert, 1); }));
     QVERIFY(ueberlauf([&] { ZahlDeutsch(float(wert), 2); }));
     QVERIFY(ueberlauf([&] { ZahlFormat(float(wert)); }));
+}
+
+void TestZahlen::hoursValueFitsItsFieldOrIsRefused_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::addColumn<bool>("passt");
+    QTest::newRow("9999") << 9999.0f << true;
+    QTest::newRow("9999.4 rounds to 9999") << 9999.4f << true;
+    QTest::newRow("9999.5 rounds to 10000") << 9999.5f << false;
+    QTest::newRow("10000 would be cut to 1000") << 10000.0f << false;
+    QTest::newRow("-999") << -999.0f << true;
+    QTest::newRow("-99.5 fits as -100") << -99.5f << true;
+    QTest::newRow("-999.5 rounds to -1000") << -999.5f << false;
+    QTest::newRow("-1000 would be cut to -100") << -1000.0f << false;
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << false;
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << false;
+}
+
+void TestZahlen::hoursValueFitsItsFieldOrIsRefused()
+{
+    QFETCH(float, wert);
+    QFETCH(bool, passt);
+    QCOMPARE(PasstInStundenfeld(wert), passt);
 }
 
 void TestZahlen::runden_gerade()

@@ -58,6 +58,8 @@ void warten(std::function<void(QWidget*)> aktion)
         QTimer::singleShot(5000, qApp, [beantwortet] {
             if (beantwortet && beantwortet->isVisible()) {
                 qWarning("the box \"%s\" stayed open after its answer; closed", qPrintable(boxText(beantwortet)));
+                // Noted, so that a test comparing the boxes shown sees that its answer did not act.
+                gezeigt() << QStringLiteral("offen geblieben: ") + boxText(beantwortet);
                 beantwortet->close();
             }
         });

@@ -12,7 +12,8 @@ namespace Echtboxen {
 
 // The next modal window that shows is answered by clicking its button labelled `knopf` (the
 // text without "&"); `tasteDruecken` answers it with a key on its focused widget instead. The
-// texts of the boxes answered so far are in `gezeigt()`.
+// texts of the boxes answered so far are in `gezeigt()`, followed by "offen geblieben: <text>"
+// for a box the answer did not close (closed by the helper after five seconds).
 void antworten(const QString& knopf);
 void tasteDruecken(int taste);
 QStringList& gezeigt();
