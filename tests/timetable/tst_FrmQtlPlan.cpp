@@ -877,6 +877,33 @@ private slots:
         QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Fach[2], u"    "_s);
     }
 
+    void undoingADoubleBookingShowsTheRowAsItWas()
+    {
+        oeffnen(schule({{"7a", 13, "M", "Mü", "", 1, "R1"}, {"7b", 13, "D", "Ba", "", 1, "R2"}}));
+        QString raum, lehrer;
+        int gruppe = 0;
+        skript<frmGruppenFeld>([&](frmGruppenFeld& g) {
+            doppelSkript([&](frmDoppel& d) {
+                gruppe = d.GrpKl;
+                QTest::mouseClick(d.cmdAktion(1), Qt::LeftButton); // "Eingabe rückgängig"
+            });
+            boxTippen(g.tbFach(4), u"E"_s);
+            boxTippen(g.tbLehrer(4), u"Ba"_s);
+            boxTippen(g.tbRaum(4), u"R3"_s);
+            g.activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), g.windowHandle());
+            QCOMPARE(fokusName(), u"tbRaum_4"_s);
+            raum = g.tbRaum(4)->text();
+            lehrer = g.tbLehrer(4)->text();
+            QTest::keyClick(g.tbRaum(4), Qt::Key_Escape);
+        });
+        feld(u"tbFach1_13"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(4), Qt::LeftButton);
+        QCOMPARE(gruppe, 4);
+        QCOMPARE(raum, u"    "_s);
+        QCOMPARE(lehrer, u"Ba  "_s);
+    }
+
     // ---- Coupling ----
 
     void seventhCoupledClassIsRefused()
