@@ -877,6 +877,29 @@ private slots:
         QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Fach[2], u"    "_s);
     }
 
+    void groupFieldKeysMoveBetweenTheRows()
+    {
+        oeffnen(schule({{"7a", 13, "M", "Mü", "", 1, "R1"}}));
+        QStringList wege;
+        skript<frmGruppenFeld>([&](frmGruppenFeld& g) {
+            const auto taste = [&](int t) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(t));
+                QCoreApplication::processEvents();
+                wege << fokusName();
+            };
+            taste(Qt::Key_Up);     // row 1 is the first
+            taste(Qt::Key_Down);   // row 2
+            taste(Qt::Key_Return); // on like Tab
+            g.tbFach(6)->setFocus();
+            taste(Qt::Key_Down);                        // row 6 is the last
+            QCOMPARE(g.tbLehrer(2)->text(), u"    "_s); // Enter typed nothing
+            QTest::mouseClick(g.cmdAktion(3), Qt::LeftButton);
+        });
+        feld(u"tbFach1_13"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(4), Qt::LeftButton);
+        QCOMPARE(wege, (QStringList{u"tbFach_1"_s, u"tbFach_2"_s, u"tbLehrer_2"_s, u"tbFach_6"_s}));
+    }
+
     void undoingADoubleBookingShowsTheRowAsItWas()
     {
         oeffnen(schule({{"7a", 13, "M", "Mü", "", 1, "R1"}, {"7b", 13, "D", "Ba", "", 1, "R2"}}));
