@@ -4,8 +4,6 @@
 #include "timetable/Doppelpruefung.h"
 #include "timetable/Planregeln.h"
 
-using Planregeln::Eintrag;
-
 namespace Kopplung {
 
 namespace {
