@@ -1,7 +1,9 @@
 // The timetable editor's group field and lists on a real X server with a window manager: the
 // windows are answered as a user would, and the focus must come back into the grid.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
+#include "core/Schuljahr.h"
 #include "platform/QtDialoge.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Jahresumgebung.h"
