@@ -6,9 +6,9 @@
 // No other window reaches it, so nothing outside the editor can change the shown class, its
 // slot or its unsaved entries.
 //
-// Changes the double-booking dialog makes to other classes' entries are kept here with the shown
-// class: they are written together with it by one replacement of the class file, or discarded
-// with it.
+// Changes the double-booking dialog and the coupling list make to other classes' entries are kept
+// here with the shown class: they are written together with it by one replacement of the class
+// file, or discarded with it.
 
 #include "core/Konfliktpruefung.h"
 #include "core/Saetze.h"

@@ -13,8 +13,12 @@
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/frmListen.h"
+#include "timetable/Eingaberegeln.h"
+#include "timetable/Freiepruefung.h"
 #include "timetable/Planansicht.h"
 #include "timetable/frmDoppel.h"
+#include "timetable/frmGruppenFeld.h"
+#include "timetable/frmKopplungen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -157,7 +161,6 @@ void FrmQtlPlan::steuerelementeAnlegen()
             l->setAlignment(Qt::AlignCenter);
             MarkeZeigen(l, QString());
         }
-        // The free lists come with the group field; the tool tips say where they will be.
         if (s != 32 && s != 43 && s != 54)
             tbLehrer1(s)->setToolTip(QStringLiteral("Strg+Linksklick Liste freier Lehrer"));
         tbRaum1(s)->setToolTip(QStringLiteral("Strg+Linksklick Liste freier Räume"));
@@ -290,12 +293,23 @@ void FrmQtlPlan::ereignisseAnschliessen()
             f.GotFocus = [this, art, g](int s) { feld_GotFocus(art, g, s); };
             f.Change = [this](int) { zustand_.Geaendert = true; };
             f.Click = [this, art, g](int s) { TextMarkieren(gitterfeld(art, g, s)); };
-            if (art > 0)
+            if (art > 0) {
                 f.LostFocus = [this, art, g](int s) { ohneFach_LostFocus(art, g, s); };
+                // Ctrl alone with the left button lists the free teachers or rooms.
+                f.MouseUp = [this, art, g](int s, const Maus& m) {
+                    const auto umschalt = m.tasten & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+                    if (m.knopf != Qt::LeftButton || umschalt != Qt::ControlModifier)
+                        return;
+                    zustand_.ZielTextfeld = gitterfeld(art, g, s);
+                    freieListe(art == 1);
+                };
+            }
         }
         arten[0]->Validate = [this, g](int s, bool& c) { tbFach_Validate(g, s, c); };
         arten[1]->Validate = [this, g](int s, bool& c) { tbLehrer_Validate(g, s, c); };
         arten[2]->Validate = [this, g](int s, bool& c) { tbRaum_Validate(g, s, c); };
+        if (g == 1)
+            arten[0]->DblClick = [this](int) { gruppenfeldBefehl(); };
         Steuerfeld<Beschriftung>& ug = g == 1 ? lbUG1 : g == 2 ? lbUG2 : lbUG3;
         ug.Change = [this](int) { zustand_.Geaendert = true; };
     }
@@ -358,9 +372,6 @@ void FrmQtlPlan::laden()
     cmdErgänzung->setText(QStringLiteral("E&A aus"));
     cmdAktion(3)->setText(QStringLiteral("\u2013 &Stunde"));
     cmdAktion(2)->setText(QStringLiteral("\u2013 Grupp&e"));
-    // The group field and the coupling list are not part of the program yet.
-    cmdAktion(4)->setEnabled(false);
-    cmdAktion(5)->setEnabled(false);
     zustand_.Geaendert = false;
     tbKlasse->setFocus();
 }
@@ -430,6 +441,9 @@ void FrmQtlPlan::feld_GotFocus(int art, int g, int s)
     zustand_.ZielTextfeld = feld;
     if (art == 0 && zustand_.AktStunde != s)
         LetzterVorschlag = 0;
+    // The class room goes into the first room of a period that has a subject and no room yet.
+    if (art == 2 && g == 1 && EingabehilfeAktiv && !IstLeer(tbFach1(s)->text()) && IstLeer(feld->text()))
+        feld->setText(zustand_.AktKlasse().KlRaum);
     zustand_.AktStunde = int16_t(s);
     zustand_.StundeImTag = int16_t(StundeImTag(s));
     lbSTD->setText(QLatin1Char(' ') + QString::number(zustand_.StundeImTag) + QStringLiteral(".Stunde"));
@@ -491,7 +505,15 @@ void FrmQtlPlan::tbFach_Validate(int g, int s, bool& cancel)
         TextMarkieren(feld);
         return;
     }
-    // The input aid (period copy and teacher proposal) joins here.
+    if (r != -2 && EingabehilfeAktiv) {
+        // Only a subject typed anew completes the period: leaving a period as it stands never
+        // overwrites it with another one.
+        const bool neu = feld->text() != zustand_.Stunde(s).Fach[g];
+        if (g == 1 && neu && IstLeer(gitterfeld(1, 1, s)->text()))
+            Eingabehilfe();
+        if (IstLeer(gitterfeld(1, g, s)->text()))
+            EingabeHilfeLea(feld, gitterfeld(1, g, s));
+    }
     zustand_.GruppeMerken(s, g);
     StundeSatz& stunde = zustand_.Stunde(s);
     stunde.Fach[g] = feld->text();
@@ -600,19 +622,157 @@ void FrmQtlPlan::KürzelListe()
             l->addItem(SatzLesen<KlasseSatz>(klassenDatei_, n).Kurz);
     }
 
+    beiFeldZeigen(liste, feld);
+}
+
+void FrmQtlPlan::beiFeldZeigen(Fenster* popup, QLineEdit* feld)
+{
+    QPointer<QLineEdit> ziel = feld;
     // Beside the field, in screen coordinates, and wholly on the screen with its frame.
     const QSize rahmen = frameGeometry().size() - size();
     const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
     const QScreen* bildschirm = feld->screen() ? feld->screen() : QGuiApplication::primaryScreen();
-    liste->move(NebenFeld(feldOrt, liste->size() + rahmen, bildschirm->availableGeometry()));
+    popup->move(NebenFeld(feldOrt, popup->size() + rahmen, bildschirm->availableGeometry()));
 
     ::ZielTextfeld = feld;
     Hervorheben(feld);
-    liste->anzeigenModal();
-    if (feld) {
-        HervorhebenAus(feld);
-        feld->setFocus();
+    popup->anzeigenModal();
+    if (ziel) {
+        HervorhebenAus(ziel);
+        ziel->setFocus();
     }
+}
+
+// ---- Input aid ----------------------------------------------------------------------------------
+
+void FrmQtlPlan::Eingabehilfe()
+{
+    const int s = zustand_.AktStunde;
+    const int quelle = Eingaberegeln::GleicheStunde(zustand_.AktKlasse(), tbFach1(s)->text(), lbUG1(s)->text());
+    if (quelle == 0)
+        return;
+    zustand_.StundeMerken(s);
+    StundeKopieren(quelle, s);
+    StundeZeigen(s);
+    TabulatorSenden();
+}
+
+void FrmQtlPlan::EingabeHilfeLea(QLineEdit* tbFach, QLineEdit* tbLehrer)
+{
+    const auto lehrer = SaetzeLesen<LehrerSatz>(lehrerDatei_);
+    const int i = Eingaberegeln::Vorschlag(lehrer, tbFach->text(), zustand_.AktKlasse().Kurz, LetzterVorschlag);
+    if (i == 0)
+        return;
+    tbLehrer->setText(lehrer[size_t(i - 1)].Kurz);
+    LetzterVorschlag = int16_t(i);
+    TabulatorSenden();
+}
+
+// ---- Free teachers and rooms --------------------------------------------------------------------
+
+std::vector<KlasseSatz> FrmQtlPlan::aktuelleKlassen() const
+{
+    try {
+        const QByteArray bild = zustand_.Speicherbild(DateiGanzLesen(Datei(klassenDatei_).pfad()));
+        return Satzcodec::alleAusBytes<KlasseSatz>(bild, KlasseSatz::Anzahl);
+    } catch (const Laufzeitfehler&) {
+        // The file is gone or the class was moved away: what the editor read last.
+        return zustand_.klassen;
+    }
+}
+
+bool FrmQtlPlan::LehrerFrei(const QString& lehrer, QString& ug) const
+{
+    const auto b = Freiepruefung::Pruefen(aktuelleKlassen(), zustand_.KlassenAnzahl, zustand_.AktStunde, lehrer, true);
+    ug = b.ug;
+    return b.frei;
+}
+
+bool FrmQtlPlan::RaumFrei(const QString& raum, QString& ug) const
+{
+    const auto b = Freiepruefung::Pruefen(aktuelleKlassen(), zustand_.KlassenAnzahl, zustand_.AktStunde, raum, false);
+    ug = b.ug;
+    return b.frei;
+}
+
+void FrmQtlPlan::FreieLehrerListe()
+{
+    freieListe(true);
+}
+
+void FrmQtlPlan::FreieRaeumeListe()
+{
+    freieListe(false);
+}
+
+void FrmQtlPlan::freieListe(bool lehrer)
+{
+    QLineEdit* feld = zustand_.ZielTextfeld;
+    if (!feld)
+        return;
+    const std::vector<KlasseSatz> klassen = aktuelleKlassen();
+    const auto frei = [&](const QString& kurz) {
+        return Freiepruefung::Pruefen(klassen, zustand_.KlassenAnzahl, zustand_.AktStunde, kurz, lehrer);
+    };
+    auto* liste = new frmListen(this);
+    QListWidget* l = liste->libListe;
+    l->clear();
+    if (lehrer) {
+        liste->setWindowTitle(QStringLiteral("Liste freier Lehrer"));
+        for (const LehrerSatz& t : SaetzeLesen<LehrerSatz>(lehrerDatei_))
+            if (const auto b = frei(t.Kurz); !IstLeer(t.Kurz) && b.frei)
+                l->addItem(Freiepruefung::Zeile(t.Kurz, b, t.Name));
+    } else {
+        liste->setWindowTitle(QStringLiteral("Liste freier Räume"));
+        for (const RaumSatz& r : SaetzeLesen<RaumSatz>(raumDatei_))
+            if (const auto b = frei(r.Kurz); !IstLeer(r.Kurz) && b.frei)
+                l->addItem(Freiepruefung::Zeile(r.Kurz, b, r.Bezeichnung));
+    }
+    beiFeldZeigen(liste, feld);
+}
+
+// ---- Group field and coupling -------------------------------------------------------------------
+
+void FrmQtlPlan::GruppenFeldZeigen()
+{
+    const int s = zustand_.AktStunde;
+    if (s < 1 || s > 55)
+        return;
+    const int k = zustand_.StundeImTag;
+    QPointer<QLineEdit> zurueck = zustand_.ZielTextfeld;
+    auto* feld = new frmGruppenFeld(this);
+    // Over the period, its left edge just left of the subject field; from periods 9 and 10 at the
+    // height of period 8, so that it stays within the grid.
+    const QPoint ort(tbFach1(s)->mapToGlobal(QPoint(-3, 0)).x(),
+                     tbFach1(k == 9 || k == 10 ? 8 : s)->mapToGlobal(QPoint(0, 0)).y());
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect b = bildschirm->availableGeometry();
+    const QSize groesse = feld->frameGeometry().size();
+    feld->move(std::max(b.left(), std::min(ort.x(), b.right() + 1 - groesse.width())),
+               std::max(b.top(), std::min(ort.y(), b.bottom() + 1 - groesse.height())));
+    feld->setWindowTitle(QStringLiteral("Gruppen ") + QString::number(k) + QStringLiteral(". Stunde"));
+    feld->anzeigenModal();
+    zustand_.ZielTextfeld = zurueck;
+}
+
+void FrmQtlPlan::gruppenfeldBefehl()
+{
+    GruppenFeldZeigen();
+    const int s = zustand_.AktStunde;
+    if (s < 1 || s > 55)
+        return;
+    StundeZeigen(s);
+    zustand_.Geaendert = true;
+    if (s < 55)
+        tbFach1(s + 1)->setFocus();
+}
+
+void FrmQtlPlan::KopplungZeigen()
+{
+    QLineEdit* feld = zustand_.ZielTextfeld;
+    if (!feld || zustand_.AktStunde < 1)
+        return;
+    beiFeldZeigen(new frmKopplungen(this), feld);
 }
 
 // ---- Keys ---------------------------------------------------------------------------------------
@@ -659,7 +819,8 @@ void FrmQtlPlan::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
             springen(0, o.gruppe - 1, s);
         else if (taste == Qt::Key_Down && o.gruppe < 3 && s < 55)
             springen(0, 1, s + 1);
-        // Down in the third subject field opens the group field, which is not part of the program yet.
+        else if (taste == Qt::Key_Down && o.gruppe == 3)
+            gruppenfeldBefehl();
         else if (enter)
             tab();
     } else if (o.art == 1) {
@@ -689,28 +850,10 @@ void FrmQtlPlan::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
     else if (taste == Qt::Key_Delete && cmdAktion(2)->isEnabled())
         cmdAktion_Click(2);
 
-    // No field acts on these keys itself: the caret stays and nothing is deleted; typed
-    // characters and Backspace still reach the field.
-    switch (taste) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Delete:
-    case Qt::Key_Insert:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Plus:
-    case Qt::Key_Escape:
+    // No field acts on these keys itself, nor on Enter and "+": the caret stays and nothing is
+    // deleted; typed characters and Backspace still reach the field.
+    if (Feldtaste(taste) || taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Plus)
         taste = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 void FrmQtlPlan::Form_KeyPress(int& zeichen)
@@ -766,7 +909,7 @@ void FrmQtlPlan::scrKlassen_Change()
 void FrmQtlPlan::befehleFreigeben(bool an)
 {
     for (int i = 0; i <= 5; ++i)
-        cmdAktion(i)->setEnabled(an && i != 4 && i != 5);
+        cmdAktion(i)->setEnabled(an);
     for (int i = 0; i < 4; ++i)
         cmdUG(i)->setEnabled(an);
     cmdUnDo->setEnabled(an);
@@ -886,8 +1029,14 @@ void FrmQtlPlan::cmdAktion_Click(int i)
         }
         tbFach1(s)->setFocus();
         break;
+    case 4:
+        gruppenfeldBefehl();
+        break;
+    case 5:
+        KopplungZeigen();
+        break;
     default:
-        break; // the group field and the coupling list come later
+        break;
     }
     zustand_.Geaendert = true;
 }

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <cstdint>
+#include <vector>
 
 class FrmQtlPlan : public Fenster
 {
@@ -92,6 +93,23 @@ public:
     // `wer`: whose memo the dialog's "Eingabe rückgängig" restores from.
     void DoppelPrüfen(int grKl, bool lehr, bool raum, Merkbesitzer wer = Merkbesitzer::Editor);
     void GruppeMerken(int s, int g) { zustand_.GruppeMerken(s, g); }
+    // The input aid: the period copy into slot AktStunde, and the teacher proposal for the
+    // subject in `tbFach` into `tbLehrer`. Each sends one Tab when it fills something in.
+    void Eingabehilfe();
+    void EingabeHilfeLea(QLineEdit* tbFach, QLineEdit* tbLehrer);
+    // Whether the teacher (room) is free in slot AktStunde, with the marks of the entries that take
+    // it in part of the year; unsaved entries of the shown class count.
+    bool LehrerFrei(const QString& lehrer, QString& ug) const;
+    bool RaumFrei(const QString& raum, QString& ug) const;
+    // The lists of the teachers (rooms) free in slot AktStunde, beside ZielTextfeld.
+    void FreieLehrerListe();
+    void FreieRaeumeListe();
+    // The coupling list for slot AktStunde, beside ZielTextfeld.
+    void KopplungZeigen();
+    // The class records 1 to 48 as the class file holds them now, with the shown class's unsaved
+    // entries and the changes kept for other classes; the editor's own copies when the file
+    // cannot be read.
+    std::vector<KlasseSatz> aktuelleKlassen() const;
     void GruppeBelegen(int s, int g) { zustand_.GruppeBelegen(s, g); }
 
     // Look-ups in the editor's files: the record number, 0 when not found, -1 for a blank text,
@@ -140,6 +158,14 @@ private:
     void cmdBeenden_Click();
     void befehleFreigeben(bool an);
     void StundeKopieren(int a, int b);
+    // The group field for the current period; afterwards the period is shown again and the focus
+    // goes to the next period.
+    void GruppenFeldZeigen();
+    void gruppenfeldBefehl();
+    void freieListe(bool lehrer);
+    // Shows the pop-up modally beside the field, which is highlighted meanwhile and gets the focus
+    // back afterwards.
+    void beiFeldZeigen(Fenster* popup, QLineEdit* feld);
     void zurueckZumFeld();
 
     // The field that had the focus last: its kind (0 to 2, -1 for tbKlasse or none), group, slot.

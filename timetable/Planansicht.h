@@ -17,5 +17,9 @@ inline const QColor Hellrot{0xFF, 0x80, 0x80};
 void Hintergrund(QWidget* w, const QColor& farbe);
 // A rhythm-mark label shows its mark trimmed, yellow while one is set and white while none is.
 void MarkeZeigen(Beschriftung* l, const QString& marke);
+// The keys with which a text box would move its caret or delete text (arrows, Page, Home, End,
+// Delete, Insert) and Esc: the timetable windows handle them themselves and no field acts on them,
+// while typed characters and Backspace still reach the field.
+bool Feldtaste(int taste);
 
 } // namespace Planansicht

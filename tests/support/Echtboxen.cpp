@@ -126,7 +126,8 @@ void antworten(const QString& knopf)
 void tasteDruecken(int taste)
 {
     warten([taste](QWidget* box) {
-        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        // The box's own focused widget: the application's may still be the one left behind.
+        QWidget* ziel = box->focusWidget() ? box->focusWidget() : box;
         QTest::keyClick(ziel, Qt::Key(taste));
     });
 }

@@ -1,6 +1,8 @@
 #include "tests/support/Stundenplanbau.h"
 #include "core/Satzfelder.h"
 
+#include "core/Textroutinen.h"
+
 namespace Testhilfen {
 
 namespace {
@@ -99,6 +101,18 @@ QStringList planZeilen(const LehrerSatz& l)
         if (!z.FachPlan.trimmed().isEmpty())
             zeilen << zeileText(z.FachPlan, z.StdPlan, z.KlassePlan);
     return zeilen;
+}
+
+Stundenplan schule(std::initializer_list<Stunde> stunden)
+{
+    Stundenplan plan;
+    for (const char* k : {"7a", "7b", "7c", "8a"})
+        plan.nummer(QString::fromLatin1(k));
+    for (const Stunde& s : stunden)
+        plan.stunde(s);
+    for (KlasseSatz& k : plan.klassen)
+        k.KlStufe = ZahlAusText(k.Kurz.trimmed()).leftJustified(2);
+    return plan;
 }
 
 } // namespace Testhilfen

@@ -45,6 +45,10 @@ public:
     std::vector<KlasseSatz> klassen;
 };
 
+// Classes 7a, 7b, 7c and 8a as records 1 to 4 (school type 1, each with the level of its name) with
+// the given lessons.
+Stundenplan schule(std::initializer_list<Stunde> stunden = {});
+
 // The actual side of the used rows as "Fach|Std|Klasse1,Klasse2" (texts trimmed), for comparing.
 QStringList istZeilen(const LehrerSatz& l);
 // The same for the planned side.

@@ -17,11 +17,14 @@
 #include "tests/support/Testhilfen.h"
 #include "timetable/FrmQtlPlan.h"
 #include "timetable/frmDoppel.h"
+#include "timetable/frmGruppenFeld.h"
+#include "timetable/frmKopplungen.h"
 
 #include <QListWidget>
 #include <QtTest>
 
 using Testhilfen::fokusName;
+using Testhilfen::schule;
 using Testhilfen::Stundenplan;
 using namespace Qt::StringLiterals;
 
@@ -30,19 +33,6 @@ namespace {
 QString breit(const QString& t)
 {
     return t.leftJustified(4, u' ', true);
-}
-
-// 7a, 7b, 7c (level 7) and 8a, as records 1 to 4, school type 1 (Realschule).
-Stundenplan schule(std::initializer_list<Testhilfen::Stunde> stunden = {})
-{
-    Stundenplan plan;
-    for (const char* k : {"7a", "7b", "7c", "8a"})
-        plan.nummer(QString::fromLatin1(k));
-    for (const Testhilfen::Stunde& s : stunden)
-        plan.stunde(s);
-    for (KlasseSatz& k : plan.klassen)
-        k.KlStufe = ZahlAusText(k.Kurz.trimmed()).leftJustified(2);
-    return plan;
 }
 
 // Types the text as keys; umlauts go as key events carrying their character.
@@ -62,6 +52,32 @@ QString eintragImDatei(int n, int s, int g)
     const auto k = satzAusDatei<KlasseSatz>(PfadDAT, n);
     return k.Stunde[s].Fach[g].trimmed() + u'/' + k.Stunde[s].Lehrer[g].trimmed() + u'/' +
            k.Stunde[s].Raum[g].trimmed() + u'/' + k.Stunde[s].UG[g].trimmed();
+}
+
+// The subjects of the six groups of slot s of record n in the class file, trimmed, joined by ",".
+QString faecherImDatei(int n, int s)
+{
+    const auto k = satzAusDatei<KlasseSatz>(PfadDAT, n);
+    QStringList f;
+    for (int g = 1; g <= 6; ++g)
+        f << k.Stunde[s].Fach[g].trimmed();
+    return f.join(u',');
+}
+
+// Slot s of record n: 32 bytes of the class's own fields, then 96 bytes a slot.
+QByteArray stundeImDatei(int n, int s)
+{
+    return Testhilfen::dateiInhalt(PfadDAT).mid((n - 1) * KlasseSatz::Laenge + 32 + (s - 1) * 96, 96);
+}
+
+// A teacher who plans `fach` for class `klasse` in his first assignment row.
+LehrerSatz plant(const QString& kurz, const QString& fach, const QString& klasse)
+{
+    LehrerSatz l = Testhilfen::lehrer(kurz);
+    l.Name = QStringLiteral("Name ") + kurz;
+    l.Lehrauftrag[1].FachPlan = breit(fach);
+    l.Lehrauftrag[1].KlassePlan[1] = breit(klasse);
+    return l;
 }
 
 } // namespace
@@ -152,17 +168,19 @@ class TestFrmQtlPlan : public QObject
         QTest::mouseClick(f_->cmdBeenden, Qt::LeftButton);
         Testhilfen::entladeneFreigeben();
     }
-    // The dialog's next showing is answered by `skript` with the dialog active.
-    void doppelSkript(std::function<void(frmDoppel&)> skript)
+    // The next modal window, a T, is answered by `skript` with the window active.
+    template <class T> void skript(std::function<void(T&)> skript)
     {
         dialoge_->fenster << [skript](Fenster& fenster) {
-            auto& d = static_cast<frmDoppel&>(fenster);
+            auto* d = dynamic_cast<T*>(&fenster);
+            QVERIFY2(d, qPrintable(fenster.objectName()));
             // A window owned by the editor counts as active with it: wait for the real focus.
-            d.activateWindow();
-            QTRY_COMPARE(QGuiApplication::focusWindow(), d.windowHandle());
-            skript(d);
+            d->activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), d->windowHandle());
+            skript(*d);
         };
     }
+    void doppelSkript(std::function<void(frmDoppel&)> s) { skript<frmDoppel>(std::move(s)); }
     // After a modal dialog the window manager gives the editor the focus back; offscreen the test does.
     void wiederAktiv()
     {
@@ -635,6 +653,383 @@ private slots:
         QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Lehrer[1], u"Sch "_s);
         QCOMPARE(feld(u"tbLehrer1_13"_s)->text(), u"Sch "_s);
         QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+    // ---- The input aid ----
+
+    void inputAidCopiesTheFirstPeriodWithTheSubjectAndMark_data()
+    {
+        QTest::addColumn<QString>("quelle"); // the mark of slot 2
+        QTest::addColumn<int>("marke");      // the mark button pressed before leaving, -1 none
+        QTest::addColumn<QString>("gruppe1");
+        QTest::addColumn<QString>("gruppe2");
+        QTest::newRow("no mark on either side: the first period") << "" << -1 << "M/Mü/R1/"
+                                                                  << "E/Ba/R3/";
+        QTest::newRow("odd weeks on both sides") << "u" << 0 << "M/Mü/R1/u"
+                                                 << "E/Ba/R3/";
+        QTest::newRow("every week: not from the odd or even weeks") << "u" << -1 << "M/Ne/R6/"
+                                                                    << "///";
+        QTest::newRow("even weeks") << "u" << 1 << "M/Sch/R4/g"
+                                    << "///";
+        QTest::newRow("second half-year: nothing to copy") << "1" << 3 << "M///2"
+                                                           << "///";
+    }
+    void inputAidCopiesTheFirstPeriodWithTheSubjectAndMark()
+    {
+        QFETCH(QString, quelle);
+        QFETCH(int, marke);
+        QFETCH(QString, gruppe1);
+        // Slot 2 is the first with M; slot 9 holds M in even weeks, slot 20 M in every week.
+        oeffnen(schule({{"7a", 2, "M", "Mü", quelle, 1, "R1"},
+                        {"7a", 2, "E", "Ba", "", 2, "R3"},
+                        {"7a", 9, "M", "Sch", "g", 1, "R4"},
+                        {"7a", 20, "M", "Ne", "", 1, "R6"}}));
+        QLineEdit* w = feld(u"tbFach1_15"_s);
+        w->setFocus(Qt::OtherFocusReason);
+        tasten(w, u"M"_s);
+        if (marke >= 0)
+            QTest::mouseClick(f_->cmdUG(marke), Qt::LeftButton);
+        QTest::keyClick(w, Qt::Key_Tab);
+        // The user's Tab reaches the copied teacher, the aid's Tab leaves it for the room.
+        const bool kopiert = gruppe1 != u"M///2"_s;
+        QTRY_COMPARE(fokusName(), kopiert ? u"tbRaum1_15"_s : u"tbLehrer1_15"_s);
+        beenden(Antwort::Ja);
+        QCOMPARE(eintragImDatei(1, 15, 1), gruppe1);
+        QTEST(eintragImDatei(1, 15, 2), "gruppe2");
+    }
+
+    void leavingAPeriodAsItStandsCopiesNothingOverIt()
+    {
+        // Slot 15 holds M without a teacher in group 1 and a second group; tabbing through keeps it.
+        oeffnen(schule({{"7a", 2, "M", "Mü", "", 1, "R1"}, {"7a", 15, "M", "", "", 1}, {"7a", 15, "D", "Sch", "", 2}}));
+        feld(u"tbFach1_15"_s)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(feld(u"tbFach1_15"_s), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(fokusName(), u"tbLehrer1_15"_s);
+        QCOMPARE(f_->zustand().AktKlasse().Stunde[15].Fach[2], u"D   "_s);
+        QCOMPARE(f_->zustand().AktKlasse().Stunde[15].Lehrer[1], u"    "_s);
+    }
+
+    void teacherProposalsGoRoundEveryTeacherWhoPlansTheSubject()
+    {
+        // X plans D for 7a; A, B and C plan M for 7a, with a blank teacher record between A and B.
+        QList<LehrerSatz> lehrer{plant(u"X"_s, u"D"_s, u"7a"_s), plant(u"A"_s, u"M"_s, u"7a"_s),
+                                 Testhilfen::lehrer(u""_s), plant(u"B"_s, u"M"_s, u"7a"_s),
+                                 plant(u"C"_s, u"M"_s, u"7a"_s)};
+        while (lehrer.size() < 75)
+            lehrer << Testhilfen::lehrer(u""_s);
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(lehrer));
+        oeffnen();
+        QStringList vorschlaege;
+        for (int i = 0; i < 4; ++i) {
+            tippen(u"tbFach1_13"_s, u"M"_s);
+            QTRY_COMPARE(fokusName(), u"tbRaum1_13"_s);
+            vorschlaege << feld(u"tbLehrer1_13"_s)->text().trimmed();
+            QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Lehrer[1].trimmed(), vorschlaege.last());
+            tippen(u"tbLehrer1_13"_s, QString()); // blank again, for the next proposal
+        }
+        QCOMPARE(vorschlaege.join(u' '), u"A B C A"_s);
+    }
+
+    void classRoomGoesIntoTheFirstRoomOfAPeriodWithASubject()
+    {
+        Stundenplan plan = schule();
+        plan.satz(1).KlRaum = u"R2  "_s;
+        oeffnen(plan);
+        tippen(u"tbFach1_14"_s, u"D"_s);
+        tippen(u"tbLehrer1_14"_s, u"Sch"_s);
+        QCOMPARE(fokusName(), u"tbRaum1_14"_s);
+        QCOMPARE(feld(u"tbRaum1_14"_s)->text(), u"R2  "_s);
+        // Switched off, the aid leaves the room of the next period alone.
+        QTest::mouseClick(f_->cmdErgänzung, Qt::LeftButton);
+        QCOMPARE(f_->cmdErgänzung->text(), u"E&A ein"_s);
+        tippen(u"tbFach1_15"_s, u"D"_s);
+        tippen(u"tbLehrer1_15"_s, u"Sch"_s);
+        QCOMPARE(feld(u"tbRaum1_15"_s)->text(), u"    "_s);
+    }
+
+    // ---- The group field ----
+
+    void deletingThePeriodInTheGroupFieldBlanksItsRecord()
+    {
+        oeffnen(schule({{"7a", 13, "M", "Mü", "u", 1, "R1"},
+                        {"7a", 13, "D", "Sch", "", 2, "R2"},
+                        {"7a", 13, "Ku", "Ne", "g", 5, "R5"}}));
+        QString titel;
+        skript<frmGruppenFeld>([&](frmGruppenFeld& g) {
+            titel = g.windowTitle();
+            QCOMPARE(fokusName(), u"tbFach_1"_s);
+            QCOMPARE(g.tbLehrer(5)->text(), u"Ne  "_s);
+            QCOMPARE(g.lbUG(5)->text(), u"g"_s);
+            QTest::mouseClick(g.cmdAktion(0), Qt::LeftButton);
+            QCOMPARE(g.tbFach(2)->text(), u"    "_s);
+            QTest::mouseClick(g.cmdAktion(3), Qt::LeftButton);
+        });
+        QLineEdit* w = feld(u"tbFach1_13"_s);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QTest::mouseDClick(w, Qt::LeftButton);
+        wiederAktiv();
+        QCOMPARE(titel, u"Gruppen 2. Stunde"_s);
+        QCOMPARE(dialoge_->fensterGezeigt, QStringList{u"frmGruppenFeld"_s});
+        QCOMPARE(fokusName(), u"tbFach1_14"_s);
+        QCOMPARE(feld(u"tbLehrer1_13"_s)->text(), u"    "_s);
+        beenden(Antwort::Ja);
+        QCOMPARE(stundeImDatei(1, 13), QByteArray(96, ' '));
+    }
+
+    void groupCommandsMoveTheGroupsOfThePeriod_data()
+    {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("befehl"); // a button of cmdAktion, or -1 for the Del key
+        QTest::addColumn<QString>("faecher");
+        QTest::newRow("+ G in row 2") << 2 << 2 << "M,,D,E,Sp,Ch";
+        QTest::newRow("Del in row 2") << 2 << -1 << "M,E,Sp,Ch,Ku,";
+        QTest::newRow("- G in row 6") << 6 << 1 << "M,D,E,Sp,Ch,";
+        QTest::newRow("+ G in row 6") << 6 << 2 << "M,D,E,Sp,Ch,";
+    }
+    void groupCommandsMoveTheGroupsOfThePeriod()
+    {
+        QFETCH(int, zeile);
+        QFETCH(int, befehl);
+        QFETCH(QString, faecher);
+        Stundenplan plan = schule();
+        const char* f[6] = {"M", "D", "E", "Sp", "Ch", "Ku"};
+        const char* l[6] = {"Mü", "Sch", "Ba", "Ne", "Mü", "Sch"};
+        for (int g = 1; g <= 6; ++g)
+            plan.stunde({"7a", 13, QString::fromLatin1(f[g - 1]), QString::fromUtf8(l[g - 1]), "", g, ""});
+        oeffnen(plan);
+        QStringList imFenster;
+        skript<frmGruppenFeld>([&](frmGruppenFeld& g) {
+            g.tbFach(zeile)->setFocus();
+            QCOMPARE(g.aktuelleZeile(), zeile);
+            if (befehl < 0)
+                QTest::keyClick(g.tbFach(zeile), Qt::Key_Delete);
+            else
+                QTest::mouseClick(g.cmdAktion(befehl), Qt::LeftButton);
+            QCOMPARE(fokusName(), u"tbFach_%1"_s.arg(zeile));
+            for (int r = 1; r <= 6; ++r)
+                imFenster << g.tbFach(r)->text().trimmed();
+            QTest::mouseClick(g.cmdAktion(3), Qt::LeftButton);
+        });
+        feld(u"tbFach1_13"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(4), Qt::LeftButton);
+        wiederAktiv();
+        QCOMPARE(imFenster.join(u','), faecher);
+        // Shown again from the period, the grid keeps the move.
+        QCOMPARE(feld(u"tbFach2_13"_s)->text().trimmed(), faecher.section(u',', 1, 1));
+        beenden(Antwort::Ja);
+        QCOMPARE(faecherImDatei(1, 13), faecher);
+    }
+
+    void onlyAcceptedRowsStayAndOnlyWithWeg_data()
+    {
+        QTest::addColumn<int>("ende"); // 0 "&weg", 1 Esc, 2 the close box
+        QTest::addColumn<QString>("faecher");
+        QTest::newRow("&weg keeps the rows, the last one accepted on leaving") << 0 << "M,,,D,Ku,";
+        QTest::newRow("Esc puts the period back") << 1 << "M,,,,,";
+        QTest::newRow("the close box puts the period back") << 2 << "M,,,,,";
+    }
+    void onlyAcceptedRowsStayAndOnlyWithWeg()
+    {
+        QFETCH(int, ende);
+        oeffnen(schule({{"7a", 13, "M", "Mü", "", 1, "R1"}}));
+        skript<frmGruppenFeld>([&](frmGruppenFeld& g) {
+            boxTippen(g.tbFach(4), u"D"_s);
+            QCOMPARE(fokusName(), u"tbLehrer_4"_s);
+            g.tbFach(5)->setFocus();
+            tasten(g.tbFach(5), u"Ku"_s); // typed, not yet left
+            if (ende == 0)
+                QTest::mouseClick(g.cmdAktion(3), Qt::LeftButton);
+            else if (ende == 1)
+                QTest::keyClick(g.tbFach(5), Qt::Key_Escape);
+            // the close box: the window is left open, closed as by its close box
+        });
+        feld(u"tbFach3_13"_s)->setFocus();
+        QTest::keyClick(feld(u"tbFach3_13"_s), Qt::Key_Down);
+        wiederAktiv();
+        QCOMPARE(dialoge_->fensterGezeigt, QStringList{u"frmGruppenFeld"_s});
+        QCOMPARE(dialoge_->unbeantwortet, 0);
+        beenden(Antwort::Ja);
+        QTEST(faecherImDatei(1, 13), "faecher");
+    }
+
+    void unknownTeacherInTheGroupFieldIsRefusedWithTheList()
+    {
+        oeffnen(schule({{"7a", 13, "M", "Mü", "", 1, "R1"}}));
+        QStringList titel;
+        skript<frmGruppenFeld>([&](frmGruppenFeld& g) {
+            const auto wiederDa = [&g] {
+                g.activateWindow();
+                QTRY_COMPARE(QGuiApplication::focusWindow(), g.windowHandle());
+            };
+            for (int i = 0; i < 2; ++i)
+                skript<frmListen>([&](frmListen& liste) { titel << liste.windowTitle(); });
+            boxTippen(g.tbFach(2), u"D"_s);
+            tasten(g.tbLehrer(2), u"Xy"_s);
+            QTest::keyClick(g.tbLehrer(2), Qt::Key_Tab);
+            wiederDa();
+            QCOMPARE(fokusName(), u"tbLehrer_2"_s);
+            QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Fach[2], u"D   "_s);
+            QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Lehrer[2], u"    "_s);
+            // "&weg" leaves only after the teacher is accepted.
+            QTest::mouseClick(g.cmdAktion(3), Qt::LeftButton);
+            wiederDa();
+            QVERIFY(g.isVisible());
+            QTest::keyClick(g.tbLehrer(2), Qt::Key_Escape);
+        });
+        feld(u"tbFach1_13"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(4), Qt::LeftButton);
+        QCOMPARE(titel, (QStringList{u"Liste der Lehrer"_s, u"Liste der Lehrer"_s}));
+        QCOMPARE(dialoge_->unbeantwortet, 0);
+        // Esc: the period as it was.
+        QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Fach[2], u"    "_s);
+    }
+
+    void groupFieldKeysMoveBetweenTheRows()
+    {
+        oeffnen(schule({{"7a", 13, "M", "Mü", "", 1, "R1"}}));
+        QStringList wege;
+        skript<frmGruppenFeld>([&](frmGruppenFeld& g) {
+            const auto taste = [&](int t) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(t));
+                QCoreApplication::processEvents();
+                wege << fokusName();
+            };
+            taste(Qt::Key_Up);     // row 1 is the first
+            taste(Qt::Key_Down);   // row 2
+            taste(Qt::Key_Return); // on like Tab
+            g.tbFach(6)->setFocus();
+            taste(Qt::Key_Down);                        // row 6 is the last
+            QCOMPARE(g.tbLehrer(2)->text(), u"    "_s); // Enter typed nothing
+            QTest::mouseClick(g.cmdAktion(3), Qt::LeftButton);
+        });
+        feld(u"tbFach1_13"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(4), Qt::LeftButton);
+        QCOMPARE(wege, (QStringList{u"tbFach_1"_s, u"tbFach_2"_s, u"tbLehrer_2"_s, u"tbFach_6"_s}));
+    }
+
+    void undoingADoubleBookingShowsTheRowAsItWas()
+    {
+        oeffnen(schule({{"7a", 13, "M", "Mü", "", 1, "R1"}, {"7b", 13, "D", "Ba", "", 1, "R2"}}));
+        QString raum, lehrer;
+        int gruppe = 0;
+        skript<frmGruppenFeld>([&](frmGruppenFeld& g) {
+            doppelSkript([&](frmDoppel& d) {
+                gruppe = d.GrpKl;
+                QTest::mouseClick(d.cmdAktion(1), Qt::LeftButton); // "Eingabe rückgängig"
+            });
+            boxTippen(g.tbFach(4), u"E"_s);
+            boxTippen(g.tbLehrer(4), u"Ba"_s);
+            boxTippen(g.tbRaum(4), u"R3"_s);
+            g.activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), g.windowHandle());
+            QCOMPARE(fokusName(), u"tbRaum_4"_s);
+            raum = g.tbRaum(4)->text();
+            lehrer = g.tbLehrer(4)->text();
+            QTest::keyClick(g.tbRaum(4), Qt::Key_Escape);
+        });
+        feld(u"tbFach1_13"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(4), Qt::LeftButton);
+        QCOMPARE(gruppe, 4);
+        QCOMPARE(raum, u"    "_s);
+        QCOMPARE(lehrer, u"Ba  "_s);
+    }
+
+    // ---- Coupling ----
+
+    void seventhCoupledClassIsRefused()
+    {
+        Stundenplan plan = schule({{"7a", 13, "M", "Mü", "", 1, "R1"}});
+        for (const char* k : {"8b", "8c", "9a", "9b"})
+            plan.nummer(QString::fromLatin1(k));
+        oeffnen(plan);
+        skript<frmKopplungen>([&](frmKopplungen& k) {
+            QCOMPARE(k.windowTitle(), u"Liste der Koppelklassen"_s);
+            QCOMPARE(k.libListe->count(), 8);
+            QCOMPARE(k.libListe->item(7)->text(), u"9b  "_s);
+            const auto ankreuzen = [&](int i) {
+                k.libListe->setCurrentRow(i);
+                QTest::keyClick(k.libListe, Qt::Key_Space);
+            };
+            for (int i = 1; i <= 7; ++i)
+                ankreuzen(i);
+            QCOMPARE(dialoge_->gezeigt.size(), 1);
+            QCOMPARE(dialoge_->gezeigt[0].text, u"Mehr als 6 Klassen können nicht gekoppelt werden!"_s);
+            QCOMPARE(dialoge_->gezeigt[0].titel, u"Einschränkung..."_s);
+            QCOMPARE(k.libListe->item(7)->checkState(), Qt::Unchecked);
+            ankreuzen(6); // untick 9a
+            ankreuzen(7);
+            QCOMPARE(k.libListe->item(7)->checkState(), Qt::Checked);
+            QCOMPARE(dialoge_->gezeigt.size(), 1);
+        });
+        feld(u"tbFach1_13"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(5), Qt::LeftButton);
+        QCOMPARE(dialoge_->fensterGezeigt, QStringList{u"frmKopplungen"_s});
+        // Closed with the close box: nothing copied.
+        QCOMPARE(f_->zustand().FremdeAenderungen(), 0);
+    }
+
+    void couplingCopiesIntoEmptyClassesAndNamesTheOthers()
+    {
+        oeffnen(schule({{"7a", 13, "M", "Mü", "u", 1, "R1"},
+                        {"7a", 13, "E", "Ba", "", 2, "R3"},
+                        {"7b", 13, "", "", "", 4},
+                        {"7c", 13, "Ku", "Ne", "", 3, "R5"}}));
+        skript<frmKopplungen>([&](frmKopplungen& k) {
+            for (int i : {0, 1, 2}) {
+                k.libListe->setCurrentRow(i);
+                QTest::keyClick(k.libListe, Qt::Key_Space);
+            }
+            QTest::mouseClick(k.cmdWeiter, Qt::LeftButton);
+        });
+        feld(u"tbFach1_13"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(5), Qt::LeftButton);
+        QCOMPARE(dialoge_->letzterText(),
+                 u"Diese Klassen wurden nicht gekoppelt:|7a: die Klasse selbst|7c: die Stunde ist dort schon belegt"_s);
+        beenden(Antwort::Ja);
+        QCOMPARE(eintragImDatei(2, 13, 1), u"M/Mü/R1/u"_s);
+        QCOMPARE(eintragImDatei(2, 13, 2), u"E/Ba/R3/"_s);
+        QCOMPARE(faecherImDatei(3, 13), u",,Ku,,,"_s);
+        QCOMPARE(stundeImDatei(4, 13), QByteArray(96, ' '));
+    }
+
+    // ---- Free teachers and rooms ----
+
+    void ctrlClickListsTheFreeTeachersWithUnsavedEntries()
+    {
+        // Mü takes 7b's odd weeks, Sch all of 7c's period; Ba is entered into 7a but not saved.
+        oeffnen(schule({{"7b", 13, "D", "Mü", "u", 1, "R2"}, {"7c", 13, "E", "Sch", "", 1, "R3"}}));
+        tippen(u"tbFach2_13"_s, u"M"_s);
+        tippen(u"tbLehrer2_13"_s, u"Ba"_s);
+        QString titel;
+        QStringList zeilen;
+        skript<frmListen>([&](frmListen& liste) {
+            titel = liste.windowTitle();
+            for (int i = 0; i < liste.libListe->count(); ++i)
+                zeilen << liste.libListe->item(i)->text();
+        });
+        QLineEdit* w = feld(u"tbLehrer1_13"_s);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier); // opens nothing
+        QVERIFY(dialoge_->fensterGezeigt.isEmpty());
+        QTest::mouseClick(w, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(titel, u"Liste freier Lehrer"_s);
+        QCOMPARE(zeilen, (QStringList{u"Mü   nicht (u)\tName Mü             "_s, u"Ne  \tName Ne             "_s}));
+        QString ug;
+        QVERIFY(!f_->LehrerFrei(u"Ba"_s, ug));
+        QVERIFY(f_->LehrerFrei(u"Mü"_s, ug));
+        QCOMPARE(ug, u"u"_s);
+    }
+
+    void ctrlClickOnARoomListsTheFreeRooms()
+    {
+        oeffnen(schule({{"7b", 13, "D", "Mü", "1", 1, "R2"}, {"7c", 13, "E", "Sch", "", 1, "R3"}}));
+        QStringList zeilen;
+        skript<frmListen>([&](frmListen& liste) {
+            QCOMPARE(liste.windowTitle(), u"Liste freier Räume"_s);
+            for (int i = 0; i < liste.libListe->count(); ++i)
+                zeilen << liste.libListe->item(i)->text().section(u'\t', 0, 0);
+        });
+        QTest::mouseClick(feld(u"tbRaum3_13"_s), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(zeilen, (QStringList{u"R1  "_s, u"R2   nicht (1)"_s, u"R4  "_s, u"R5  "_s, u"R6  "_s}));
     }
 };
 

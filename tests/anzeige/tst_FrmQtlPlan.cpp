@@ -1,0 +1,100 @@
+// The timetable editor's group field and lists on a real X server with a window manager: the
+// windows are answered as a user would, and the focus must come back into the grid.
+
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
+#include "core/Schuljahr.h"
+#include "platform/QtDialoge.h"
+#include "tests/support/Echtboxen.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
+#include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
+#include "timetable/FrmQtlPlan.h"
+
+#include <QtTest>
+
+class TestFrmQtlPlanX : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    QtDialoge dialoge_;
+    QPointer<FrmQtlPlan> f_;
+
+    QLineEdit* feld(const QString& name) const
+    {
+        auto* w = f_->findChild<QLineEdit*>(name);
+        if (!w)
+            qFatal("no field %s", qPrintable(name));
+        return w;
+    }
+    void betreten(const QString& name)
+    {
+        QTest::mouseClick(feld(name), Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(feld(name)));
+    }
+
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>();
+        DialogeSetzen(&dialoge_);
+        // 7a has M/Mü/R1 in Tuesday's second period.
+        const Testhilfen::Stundenplan plan = Testhilfen::schule({{"7a", 13, "M", "Mü", "", 1, "R1"}});
+        Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        QList<FachSatz> faecher{Testhilfen::fach(QStringLiteral("M"))};
+        while (faecher.size() < 50)
+            faecher << Testhilfen::fach(QString());
+        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(faecher));
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(QStringLiteral("Mü")),
+                                                                          Testhilfen::lehrer(QStringLiteral("Ba"))}));
+        Testhilfen::dateiSchreiben(PfadRAU, saetzeBytes(QList<RaumSatz>{Testhilfen::raum(QStringLiteral("R1"))}));
+        Echtboxen::gezeigt().clear();
+        f_ = new FrmQtlPlan;
+        f_->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbKlasse));
+    }
+
+    void cleanup()
+    {
+        if (f_)
+            f_->entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Echtboxen::offen(), 0);
+        DialogeSetzen(nullptr);
+        umgebung_.reset();
+    }
+
+    void groupFieldGivesTheFocusToTheNextPeriod_data()
+    {
+        QTest::addColumn<bool>("weg"); // "&weg", else Esc
+        QTest::newRow("weg") << true;
+        QTest::newRow("Esc") << false;
+    }
+    void groupFieldGivesTheFocusToTheNextPeriod()
+    {
+        QFETCH(bool, weg);
+        betreten(QStringLiteral("tbFach3_13"));
+        if (weg)
+            Echtboxen::antworten(QStringLiteral("weg"));
+        else
+            Echtboxen::tasteDruecken(Qt::Key_Escape);
+        QTest::keyClick(feld(QStringLiteral("tbFach3_13")), Qt::Key_Down);
+        QVERIFY(Echtboxen::fokusAbwarten(feld(QStringLiteral("tbFach1_14"))));
+        QCOMPARE(feld(QStringLiteral("tbLehrer1_13"))->text(), QStringLiteral("Mü  "));
+    }
+
+    void freeTeacherListGivesTheFocusBackToTheField()
+    {
+        betreten(QStringLiteral("tbLehrer2_13"));
+        Echtboxen::antworten(QStringLiteral("Fertig"));
+        QTest::mouseClick(feld(QStringLiteral("tbLehrer2_13")), Qt::LeftButton, Qt::ControlModifier);
+        QVERIFY(Echtboxen::fokusAbwarten(feld(QStringLiteral("tbLehrer2_13"))));
+        QCOMPARE(Echtboxen::offen(), 0);
+    }
+};
+
+QTEST_MAIN(TestFrmQtlPlanX)
+#include "tst_FrmQtlPlan.moc"
