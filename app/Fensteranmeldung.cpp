@@ -9,6 +9,7 @@
 #include "masterdata/FrmLehr.h"
 #include "masterdata/FrmRaum.h"
 #include "masterdata/FrmZeit.h"
+#include "timetable/FrmLehrerPlan.h"
 #include "timetable/FrmQtlPlan.h"
 
 void FensterAnmelden()
@@ -21,4 +22,5 @@ void FensterAnmelden()
     FrmAnfang::Oeffner()[QStringLiteral("FrmFach")] = [] { return new FrmFach(); };
     FrmAnfang::Oeffner()[QStringLiteral("FrmFachFolge")] = [] { return new FrmFachFolge(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmQtlPlan")] = [] { return new FrmQtlPlan(); };
+    FrmHauptmenü::Oeffner()[QStringLiteral("FrmLehrerPlan")] = [] { return new FrmLehrerPlan(); };
 }
