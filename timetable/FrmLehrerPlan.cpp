@@ -339,7 +339,8 @@ void FrmLehrerPlan::stundeZeigen(int s)
         gitterfeld(1, z, s)->setText(zeile.Klasse);
         gitterfeld(2, z, s)->setText(zeile.Raum);
         MarkeZeigen(marke(z, s), zeile.UG);
-        const bool offen = z < 3 && (zeile.leer() || zeile.bearbeitbar());
+        // Entries belong to the shown teacher: without one (no teachers yet) nothing is entered.
+        const bool offen = z < 3 && (zeile.leer() || zeile.bearbeitbar()) && !IstLeer(PlanLehrer.Kurz);
         gitterfeld(0, z, s)->setEnabled(offen);
         gitterfeld(2, z, s)->setEnabled(offen);
     }

@@ -1,5 +1,7 @@
 #include "tests/support/Stundenplanbau.h"
 
+#include "core/Textroutinen.h"
+
 namespace Testhilfen {
 
 namespace {
@@ -64,6 +66,13 @@ int Stundenplan::anzahlKlassen() const
     while (n < 46 && !klassen[size_t(n)].Kurz.trimmed().isEmpty())
         ++n;
     return n;
+}
+
+Stundenplan& Stundenplan::stufenAusNamen()
+{
+    for (int nr = 1; nr <= anzahlKlassen(); ++nr)
+        satz(nr).KlStufe = breit(ZahlAusText(satz(nr).Kurz.trimmed()), 2);
+    return *this;
 }
 
 Stundenplan& Stundenplan::stunde(const Stunde& s)

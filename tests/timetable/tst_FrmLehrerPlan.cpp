@@ -37,9 +37,7 @@ Stundenplan schule(std::initializer_list<Testhilfen::Stunde> stunden = {})
         plan.nummer(QString::fromLatin1(k));
     for (const Testhilfen::Stunde& s : stunden)
         plan.stunde(s);
-    for (int nr = 1; nr <= 3; ++nr)
-        plan.satz(nr).KlStufe = ZahlAusText(plan.satz(nr).Kurz.trimmed()).leftJustified(2);
-    return plan;
+    return plan.stufenAusNamen();
 }
 
 // The entries of slot s of records 47 and 48 as the class file holds them: "47.1 AG1/Mü/R1/u".
@@ -114,17 +112,7 @@ class TestFrmLehrerPlan : public QObject
     }
 
     QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
-    // Enters the field, types over its text and leaves it with Tab.
-    void tippen(const QString& name, const QString& text)
-    {
-        QLineEdit* w = feld(name);
-        w->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(fokusName(), name);
-        w->selectAll();
-        QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, text);
-        QTest::keyClick(w, Qt::Key_Tab);
-    }
+    void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text); }
     void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void speichern() { klicken(f_->cmdAktion(2)); }
 

@@ -31,9 +31,7 @@ Stundenplan schule(std::initializer_list<Testhilfen::Stunde> stunden)
         plan.nummer(QString::fromLatin1(k));
     for (const Testhilfen::Stunde& s : stunden)
         plan.stunde(s);
-    for (int nr = 1; nr <= 3; ++nr)
-        plan.satz(nr).KlStufe = ZahlAusText(plan.satz(nr).Kurz.trimmed()).leftJustified(2);
-    return plan;
+    return plan.stufenAusNamen();
 }
 
 // The lines of slot 1 in use as "subject|classes|room|mark", with "*" for a line entered here.
