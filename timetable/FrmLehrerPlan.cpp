@@ -658,7 +658,18 @@ void FrmLehrerPlan::closeEvent(QCloseEvent* e)
         Fenster::closeEvent(e);
         return;
     }
-    // The close box leaves changed entries only after the question, as "Beenden" does.
+    // An entry still in its field is checked as leaving the field would, so that nothing
+    // refused is stored; then the close box asks as "Beenden" does.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && fokus->window() == this) {
+        bool cancel = false;
+        if (const auto pruefen = ereignisse(fokus).Validate)
+            abfangen(fokus->objectName().section(QLatin1Char('_'), 0, 0) + QStringLiteral("_Validate"),
+                     [&] { pruefen(cancel); });
+        if (cancel) {
+            e->ignore();
+            return;
+        }
+    }
     if (Geaendert && !speichernFragen()) {
         e->ignore();
         return;

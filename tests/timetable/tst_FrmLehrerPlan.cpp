@@ -302,6 +302,12 @@ private slots:
         QCOMPARE(fokusName(), u"tbRaum1_1"_s);
         QCOMPARE(dialoge_->letzterText(), u"R2   schon belegt:|7b Gruppe 1"_s);
         QCOMPARE(dialoge_->gezeigt.last().titel, u"Hinweis..."_s);
+        // Nor does the close box store it: the window stays, asking nothing.
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadDAT);
+        f_->close();
+        QVERIFY(f_->isVisible());
+        QCOMPARE(dialoge_->gezeigt.size(), 2);
+        QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), vorher);
     }
 
     void teacherChangeAsksAndCancelKeepsTheTeacher_data()
