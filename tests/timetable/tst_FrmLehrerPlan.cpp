@@ -15,6 +15,7 @@
 #include "tests/support/Testhilfen.h"
 #include "timetable/FrmLehrerPlan.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QtTest>
 
@@ -357,6 +358,34 @@ private slots:
         QTest::keyClick(f_->tbLehrer, Qt::Key_Return);
         QCOMPARE(f_->scrLehrer->value(), 3);
         QCOMPARE(fokusName(), u"tbLehrer"_s);
+    }
+
+    void tabRunsThroughLine1OfTheWeekThenLine2PassingLockedFields()
+    {
+        oeffnen(schule({{"7a", 2, "M", "Mü"}}));
+        const auto tab = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return fokusName();
+        };
+        QCOMPARE(tab(), u"tbFach1_1"_s);
+        QCOMPARE(tab(), u"tbRaum1_1"_s);
+        QCOMPARE(tab(), u"tbFach1_3"_s);
+        feld(u"tbRaum1_55"_s)->setFocus();
+        QCOMPARE(tab(), u"tbFach2_1"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter moves on like Tab
+        QCoreApplication::processEvents();
+        QCOMPARE(fokusName(), u"tbRaum2_1"_s);
+    }
+
+    void teacherOfASchoolTypeWithoutSubjectsTakesNoWorkingGroup()
+    {
+        LehrerSatz l = Testhilfen::lehrer(u"Mü"_s, 5);
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, l);
+        oeffnen();
+        tippen(u"tbFach1_1"_s, u"AG1"_s);
+        QCOMPARE(fokusName(), u"tbFach1_1"_s);
+        QVERIFY(dialoge_->letzterText().startsWith(u"Für die Schulart \"5\" des Lehrers Mü gibt es keine Fächer."_s));
+        QVERIFY(dialoge_->fensterGezeigt.isEmpty());
     }
 
     void storingKeepsWhatOtherWindowsWroteMeanwhile()
