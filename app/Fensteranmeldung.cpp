@@ -11,6 +11,7 @@
 #include "masterdata/FrmZeit.h"
 #include "printing/FrmAuswahl.h"
 #include "printing/FrmStatistik.h"
+#include "timetable/FrmLehrerPlan.h"
 #include "timetable/FrmQtlPlan.h"
 
 void FensterAnmelden()
@@ -25,4 +26,5 @@ void FensterAnmelden()
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmQtlPlan")] = [] { return new FrmQtlPlan(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmAuswahl")] = [] { return new FrmAuswahl(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmStatistik")] = [] { return new FrmStatistik(); };
+    FrmHauptmenü::Oeffner()[QStringLiteral("FrmLehrerPlan")] = [] { return new FrmLehrerPlan(); };
 }

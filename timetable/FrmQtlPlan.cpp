@@ -34,21 +34,9 @@ namespace {
 const QString vierBlanks(4, QLatin1Char(' '));
 const QString Cr = QStringLiteral("\r");
 
-// Design positions in pixels of the 800 x 600 screen.
-constexpr int spaltenBreite = 144; // one day column with its period numbers
-int tagLinks(int tag)              // tag 0 Montag to 4 Freitag
-{
-    return 16 + spaltenBreite * tag;
-}
-int zeileOben(int k) // period k of a day (11 the midday period)
-{
-    if (k == 11)
-        return 336;
-    return k <= 6 ? 40 + 48 * (k - 1) : 376 + 48 * (k - 7);
-}
+// Design positions in pixels of the 800 x 600 screen, within a day column.
 constexpr int feldBreite = 41;
 constexpr int feldHoehe = 17;
-constexpr int gruppenAbstand = 16;
 constexpr int artLinks[3] = {0, 48, 88}; // subject, teacher, room within the day column
 constexpr int markeLinks = 40;
 constexpr int panelLinks = 738;
@@ -106,29 +94,7 @@ Beschriftung* FrmQtlPlan::marke(int gruppe, int s) const
 
 void FrmQtlPlan::steuerelementeAnlegen()
 {
-    static const char* const tage[5] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
-    for (int d = 0; d < 5; ++d) {
-        QLabel* tag = Label3.laden(d, this);
-        tag->setGeometry(tagLinks(d), 0, 129, 25);
-        tag->setText(QString::fromUtf8(tage[d]));
-        tag->setAlignment(Qt::AlignCenter);
-        QFont f = tag->font();
-        f.setPointSizeF(11.25);
-        f.setBold(true);
-        tag->setFont(f);
-        Hintergrund(tag, Gruen);
-        QLabel* kopf = Label4.laden(d, this);
-        kopf->setGeometry(tagLinks(d), 25, 129, 14);
-        kopf->setText(QStringLiteral("Fach        Lehrer    Raum"));
-    }
-    // Period numbers left of every day column and right of Freitag.
-    for (int spalte = 0; spalte < 6; ++spalte)
-        for (int k = 1; k <= 11; ++k) {
-            QLabel* nr = Label1.laden(spalte * 11 + k - 1, this);
-            nr->setGeometry(spaltenBreite * spalte, zeileOben(k), 16, k == 11 ? 40 : 48);
-            nr->setText(k == 11 ? QStringLiteral("0") : QString::number(k));
-            nr->setAlignment(Qt::AlignCenter);
-        }
+    Wochenkopf(this, Label1, Label3, Label4, QStringLiteral("Fach        Lehrer    Raum"));
 
     QFont fett = font();
     fett.setBold(true);
@@ -136,7 +102,7 @@ void FrmQtlPlan::steuerelementeAnlegen()
         const int tag = (s - 1) / 11;
         const int k = (s - 1) % 11 + 1;
         for (int g = 1; g <= 3; ++g) {
-            const int oben = zeileOben(k) + gruppenAbstand * (g - 1);
+            const int oben = ZeileOben(k) + Zeilenabstand * (g - 1);
             for (int art = 0; art < 3; ++art) {
                 Steuerfeld<QLineEdit>& feld = art == 0   ? (g == 1   ? tbFach1
                                                             : g == 2 ? tbFach2
@@ -148,7 +114,7 @@ void FrmQtlPlan::steuerelementeAnlegen()
                                                             : g == 2 ? tbRaum2
                                                                      : tbRaum3);
                 QLineEdit* t = feld.laden(s, this);
-                t->setGeometry(tagLinks(tag) + artLinks[art], oben, feldBreite, feldHoehe);
+                t->setGeometry(TagLinks(tag) + artLinks[art], oben, feldBreite, feldHoehe);
                 t->setTextMargins(0, 0, 0, 0);
                 t->setFont(fett);
                 t->setAlignment(Qt::AlignCenter);
@@ -157,7 +123,7 @@ void FrmQtlPlan::steuerelementeAnlegen()
             }
             Steuerfeld<Beschriftung>& ug = g == 1 ? lbUG1 : g == 2 ? lbUG2 : lbUG3;
             Beschriftung* l = ug.laden(s, this);
-            l->setGeometry(tagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);
+            l->setGeometry(TagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);
             l->setAlignment(Qt::AlignCenter);
             MarkeZeigen(l, QString());
         }

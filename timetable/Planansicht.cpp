@@ -38,4 +38,43 @@ bool Feldtaste(int taste)
     }
 }
 
+int TagLinks(int tag)
+{
+    return 16 + Spaltenbreite * tag;
+}
+
+int ZeileOben(int k)
+{
+    if (k == 11)
+        return 336;
+    return k <= 6 ? 40 + 48 * (k - 1) : 376 + 48 * (k - 7);
+}
+
+void Wochenkopf(QWidget* fenster, Steuerfeld<QLabel>& Label1, Steuerfeld<QLabel>& Label3, Steuerfeld<QLabel>& Label4,
+                const QString& spalten)
+{
+    static const char* const tage[5] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
+    for (int d = 0; d < 5; ++d) {
+        QLabel* tag = Label3.laden(d, fenster);
+        tag->setGeometry(TagLinks(d), 0, 129, 25);
+        tag->setText(QString::fromLatin1(tage[d]));
+        tag->setAlignment(Qt::AlignCenter);
+        QFont f = tag->font();
+        f.setPointSizeF(11.25);
+        f.setBold(true);
+        tag->setFont(f);
+        Hintergrund(tag, Gruen);
+        QLabel* kopf = Label4.laden(d, fenster);
+        kopf->setGeometry(TagLinks(d), 25, 129, 14);
+        kopf->setText(spalten);
+    }
+    for (int spalte = 0; spalte < 6; ++spalte)
+        for (int k = 1; k <= 11; ++k) {
+            QLabel* nr = Label1.laden(spalte * 11 + k - 1, fenster);
+            nr->setGeometry(Spaltenbreite * spalte, ZeileOben(k), 16, k == 11 ? 40 : 48);
+            nr->setText(k == 11 ? QStringLiteral("0") : QString::number(k));
+            nr->setAlignment(Qt::AlignCenter);
+        }
+}
+
 } // namespace Planansicht

@@ -22,4 +22,16 @@ void MarkeZeigen(Beschriftung* l, const QString& marke);
 // while typed characters and Backspace still reach the field.
 bool Feldtaste(int taste);
 
+// The week grid of the timetable windows, in pixels of the 800 x 600 design: the left edge of
+// day column `tag` (0 Montag to 4 Freitag) and the top of period k of a day (11 the midday
+// period, between periods 6 and 7); the lines of a period lie `Zeilenabstand` apart.
+constexpr int Spaltenbreite = 144;
+constexpr int Zeilenabstand = 16;
+int TagLinks(int tag);
+int ZeileOben(int k);
+// The grid's headings: the days (Label3 0 to 4, green), the column titles above each day
+// (Label4 0 to 4) and the period numbers left of each day and right of Freitag (Label1 0 to 65).
+void Wochenkopf(QWidget* fenster, Steuerfeld<QLabel>& Label1, Steuerfeld<QLabel>& Label3, Steuerfeld<QLabel>& Label4,
+                const QString& spalten);
+
 } // namespace Planansicht

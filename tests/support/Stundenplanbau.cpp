@@ -69,6 +69,13 @@ int Stundenplan::anzahlKlassen() const
     return n;
 }
 
+Stundenplan& Stundenplan::stufenAusNamen()
+{
+    for (int nr = 1; nr <= anzahlKlassen(); ++nr)
+        satz(nr).KlStufe = breit(ZahlAusText(satz(nr).Kurz.trimmed()), 2);
+    return *this;
+}
+
 Stundenplan& Stundenplan::stunde(const Stunde& s)
 {
     StundeSatz& slot = satz(nummer(s.klasse)).Stunde[s.stunde];

@@ -40,6 +40,8 @@ public:
     int nummer(const QString& kurz);
     // Classes 1 to 46 in use.
     int anzahlKlassen() const;
+    // Each class in use gets the level its name begins with (7 for "7a").
+    Stundenplan& stufenAusNamen();
     KlasseSatz& satz(int nr) { return klassen[size_t(nr - 1)]; }
 
     std::vector<KlasseSatz> klassen;

@@ -1,0 +1,95 @@
+// The teacher's week plan on a real X server with a window manager, its messages shown in the
+// real Qt boxes and answered by the test: where the focus is after a box and after a button.
+
+#include "core/Schuljahr.h"
+#include "platform/QtDialoge.h"
+#include "tests/support/Echtboxen.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
+#include "timetable/FrmLehrerPlan.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestFrmLehrerPlanX : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    QtDialoge dialoge_;
+    QPointer<FrmLehrerPlan> f_;
+
+    // Teacher Mü; 7b has room R2 in slot 1; the subject AG1.
+    void dateienSchreiben()
+    {
+        Testhilfen::Stundenplan plan{{"7b", 1, "M", "Ba", "", 0, "R2"}};
+        Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(u"Mü"_s)}));
+        Testhilfen::dateiSchreiben(PfadRAU, saetzeBytes(QList<RaumSatz>{Testhilfen::raum(u"R2"_s)}));
+        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach(u"AG1 "_s, u"Chor"_s)}));
+    }
+
+    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
+    void eintreten(const QString& name)
+    {
+        QTest::mouseClick(feld(name), Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(feld(name)));
+    }
+
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>();
+        DialogeSetzen(&dialoge_);
+        dateienSchreiben();
+        Echtboxen::gezeigt().clear();
+        f_ = new FrmLehrerPlan;
+        f_->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehrer));
+    }
+
+    void cleanup()
+    {
+        if (f_)
+            f_->entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Echtboxen::offen(), 0);
+        DialogeSetzen(nullptr);
+        umgebung_.reset();
+    }
+
+    void roomOfAClassKeepsTheFocusInTheRoomAfterTheBox()
+    {
+        eintreten(u"tbFach1_1"_s);
+        QTest::keyClicks(feld(u"tbFach1_1"_s), u"AG1"_s);
+        QTest::keyClick(feld(u"tbFach1_1"_s), Qt::Key_Tab);
+        QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbRaum1_1"_s)));
+        QTest::keyClicks(feld(u"tbRaum1_1"_s), u"R2"_s);
+        Echtboxen::antworten(u"OK"_s);
+        QTest::keyClick(feld(u"tbRaum1_1"_s), Qt::Key_Tab);
+        QTRY_COMPARE(Echtboxen::gezeigt().size(), 1);
+        QVERIFY(Echtboxen::gezeigt()[0].startsWith(u"R2   schon belegt:"_s));
+        QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbRaum1_1"_s)));
+        QCOMPARE(feld(u"tbRaum1_1"_s)->selectedText(), u"R2"_s);
+    }
+
+    void buttonsGiveTheFocusBackToTheSubject()
+    {
+        eintreten(u"tbFach1_2"_s);
+        QTest::keyClicks(feld(u"tbFach1_2"_s), u"AG1"_s);
+        QTest::mouseClick(f_->cmdUG(0), Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbFach1_2"_s)));
+        QCOMPARE(f_->lbUG1(2)->text(), u"u"_s);
+        Echtboxen::antworten(u"OK"_s);
+        QTest::mouseClick(f_->cmdAktion(1), Qt::LeftButton);
+        QTRY_COMPARE(Echtboxen::gezeigt(), QStringList{u"Nur in leere Felder können AGs eingegeben werden!"_s});
+        QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbFach1_2"_s)));
+    }
+};
+
+QTEST_MAIN(TestFrmLehrerPlanX)
+#include "tst_FrmLehrerPlan.moc"

@@ -1,0 +1,767 @@
+#include "timetable/FrmLehrerPlan.h"
+
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/Konfliktpruefung.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Suchen.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Hilfe.h"
+#include "platform/frmListen.h"
+#include "timetable/Planansicht.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <utility>
+
+using namespace Lehrerplanregeln;
+using namespace Planansicht;
+using Planregeln::Auffuellen;
+
+namespace {
+
+const QString Cr = QStringLiteral("\r");
+
+// Design positions in pixels of the 800 x 600 screen, within a day column.
+constexpr int feldBreite = 41;
+constexpr int feldHoehe = 17;
+constexpr int artLinks[3] = {0, 48, 88}; // subject, class, room
+constexpr int markeLinks = 40;
+constexpr int panelLinks = 738;
+constexpr int panelBreite = 54;
+
+const QColor stundenFarbe(255, 192, 192);
+
+} // namespace
+
+FrmLehrerPlan::FrmLehrerPlan() : Fenster(QStringLiteral("FrmLehrerPlan"))
+{
+    EnterAlsTab = true;
+    setWindowTitle(QStringLiteral("Lehrerplan im Schuljahr"));
+    setGeometry(0, 0, 794, 575);
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
+    steuerelementeAnlegen();
+    ereignisseAnschliessen();
+    laden();
+}
+
+QLineEdit* FrmLehrerPlan::gitterfeld(int art, int zeile, int s) const
+{
+    static Steuerfeld<QLineEdit> FrmLehrerPlan::*const felder[3][3] = {
+        {&FrmLehrerPlan::tbFach1, &FrmLehrerPlan::tbFach2, &FrmLehrerPlan::tbFach3},
+        {&FrmLehrerPlan::tbKlasse1, &FrmLehrerPlan::tbKlasse2, &FrmLehrerPlan::tbKlasse3},
+        {&FrmLehrerPlan::tbRaum1, &FrmLehrerPlan::tbRaum2, &FrmLehrerPlan::tbRaum3}};
+    if (art < 0 || art > 2 || zeile < 1 || zeile > 3)
+        indexFehler();
+    return (this->*felder[art][zeile - 1])(s);
+}
+
+Beschriftung* FrmLehrerPlan::marke(int zeile, int s) const
+{
+    switch (zeile) {
+    case 1:
+        return lbUG1(s);
+    case 2:
+        return lbUG2(s);
+    case 3:
+        return lbUG3(s);
+    default:
+        indexFehler();
+    }
+}
+
+void FrmLehrerPlan::steuerelementeAnlegen()
+{
+    Wochenkopf(this, Label1, Label3, Label4, QStringLiteral("Fach        Klasse    Raum"));
+
+    QFont fett = font();
+    fett.setBold(true);
+    for (int s = 1; s <= 55; ++s) {
+        const int tag = (s - 1) / 11;
+        const int k = (s - 1) % 11 + 1;
+        for (int z = 1; z <= 3; ++z) {
+            const int oben = ZeileOben(k) + Zeilenabstand * (z - 1);
+            Steuerfeld<QLineEdit>* arten[3] = {z == 1   ? &tbFach1
+                                               : z == 2 ? &tbFach2
+                                                        : &tbFach3,
+                                               z == 1   ? &tbKlasse1
+                                               : z == 2 ? &tbKlasse2
+                                                        : &tbKlasse3,
+                                               z == 1   ? &tbRaum1
+                                               : z == 2 ? &tbRaum2
+                                                        : &tbRaum3};
+            for (int art = 0; art < 3; ++art) {
+                QLineEdit* t = arten[art]->laden(s, this);
+                t->setGeometry(TagLinks(tag) + artLinks[art], oben, feldBreite, feldHoehe);
+                t->setTextMargins(0, 0, 0, 0);
+                if (z < 3)
+                    t->setFont(fett);
+                t->setAlignment(Qt::AlignCenter);
+                t->setMaxLength(4);
+                t->setEnabled(z < 3 && art != 1);
+            }
+            Steuerfeld<Beschriftung>& ug = z == 1 ? lbUG1 : z == 2 ? lbUG2 : lbUG3;
+            Beschriftung* l = ug.laden(s, this);
+            l->setGeometry(TagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);
+            l->setAlignment(Qt::AlignCenter);
+            MarkeZeigen(l, QString());
+        }
+    }
+
+    // The panel right of the grid.
+    Label2 = new QLabel(this);
+    steuer(Label2, QStringLiteral("Label2"));
+    Label2->setGeometry(panelLinks, 0, panelBreite, 25);
+    Hintergrund(Label2, Gruen);
+    const auto titel = [this](int i, int oben, const char* text) {
+        QLabel* l = Label8.laden(i, this);
+        l->setGeometry(panelLinks, oben, panelBreite, 15);
+        l->setText(QString::fromUtf8(text));
+        l->setAlignment(Qt::AlignCenter);
+    };
+    titel(0, 25, "Lehrer");
+    tbLehrer = new QLineEdit(this);
+    steuer(tbLehrer, QStringLiteral("tbLehrer"));
+    tbLehrer->setGeometry(panelLinks, 40, panelBreite, 24);
+    QFont gross = font();
+    gross.setPointSize(12);
+    gross.setBold(true);
+    tbLehrer->setFont(gross);
+    tbLehrer->setAlignment(Qt::AlignCenter);
+    tbLehrer->setMaxLength(4);
+    tbLehrer->setText(QStringLiteral("KS"));
+    tbLehrer->setToolTip(QStringLiteral("Lehrer eingeben"));
+    scrLehrer = new QScrollBar(Qt::Horizontal, this);
+    steuer(scrLehrer, QStringLiteral("scrLehrer"));
+    scrLehrer->setGeometry(panelLinks, 64, panelBreite, 16);
+    scrLehrer->setRange(1, 1);
+    scrLehrer->setPageStep(1);
+
+    const auto zahl = [this](const QString& name, int oben) {
+        auto* l = new QLabel(this);
+        steuer(l, name);
+        l->setGeometry(panelLinks, oben, panelBreite, 20);
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = l->font();
+        f.setPointSizeF(9.75);
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    titel(1, 80, "Deputat");
+    lbDeputat = zahl(QStringLiteral("lbDeputat"), 96);
+    titel(2, 120, "Stunden");
+    lbStunden = zahl(QStringLiteral("lbStunden"), 136);
+
+    const auto knopf = [this](QPushButton* b, const QString& name, int oben, int hoehe, const QString& text,
+                              const QString& tipp) {
+        steuer(b, name);
+        b->setGeometry(panelLinks, oben, panelBreite, hoehe);
+        b->setText(text);
+        b->setToolTip(tipp);
+        return b;
+    };
+    cmdLehraufträge = knopf(new QPushButton(this), QStringLiteral("cmdLehraufträge"), 160, 24,
+                            QStringLiteral("L-Aufträge"), QString());
+
+    const auto kasten = [this](const QString& name, int oben, const QString& text) {
+        auto* l = new QLabel(this);
+        steuer(l, name);
+        l->setGeometry(panelLinks, oben, panelBreite, 20);
+        l->setAlignment(Qt::AlignCenter);
+        l->setText(text);
+        Hintergrund(l, stundenFarbe);
+        return l;
+    };
+    lbSTD = kasten(QStringLiteral("lbSTD"), 188, QStringLiteral("Stunde"));
+    lbGRP = kasten(QStringLiteral("lbGRP"), 208, QStringLiteral("Gruppe"));
+
+    cmdHilfe = knopf(new QPushButton(this), QStringLiteral("cmdHilfe"), 304, 28, QString(), QStringLiteral("Hilfe"));
+    cmdHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    struct Befehl
+    {
+        int index, oben;
+        const char* text;
+        const char* tipp;
+    };
+    const Befehl befehle[] = {{1, 344, "Ergänzen", "NKG-Stunde in markierter Stunde setzen"},
+                              {0, 368, "Löschen", "NKG-Stunde in markierter Stunde löschen"},
+                              {2, 492, "Speichern", "Speichert die Eingaben und aktualisiert den Plan"}};
+    for (const Befehl& b : befehle)
+        knopf(cmdAktion.laden(b.index, this), cmdAktion.name(), b.oben, 22, QString::fromUtf8(b.text),
+              QString::fromUtf8(b.tipp));
+    const char* const marken[4] = {"&u-Woche", "&g-Woche", "&1.H-Jahr", "&2.H-Jahr"};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* b = cmdUG.laden(i, this);
+        b->setGeometry(panelLinks, 392 + 24 * i, panelBreite, 22);
+        b->setText(QString::fromUtf8(marken[i]));
+    }
+    cmdBeenden =
+        knopf(new QPushButton(this), QStringLiteral("cmdBeenden"), 520, 49, QStringLiteral("&Beenden"), QString());
+    cmdBeenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    // Tab order: the teacher field, then subject and room of line 1 of every slot, then of line 2;
+    // locked fields are passed over.
+    QList<QWidget*> folge{tbLehrer};
+    for (int z = 1; z <= 2; ++z)
+        for (int s = 1; s <= 55; ++s)
+            folge << gitterfeld(0, z, s) << gitterfeld(2, z, s);
+    folge << cmdLehraufträge << cmdHilfe << cmdAktion(1) << cmdAktion(0);
+    for (int i = 0; i < 4; ++i)
+        folge << cmdUG(i);
+    folge << cmdAktion(2) << cmdBeenden << scrLehrer;
+    for (int i = 1; i < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
+void FrmLehrerPlan::ereignisseAnschliessen()
+{
+    for (int z = 1; z <= 3; ++z) {
+        Steuerfeld<QLineEdit>& fach = z == 1 ? tbFach1 : z == 2 ? tbFach2 : tbFach3;
+        Steuerfeld<QLineEdit>& raum = z == 1 ? tbRaum1 : z == 2 ? tbRaum2 : tbRaum3;
+        for (const auto& [artNr, feld] : {std::pair{0, &fach}, std::pair{2, &raum}}) {
+            const int art = artNr;
+            feld->GotFocus = [this, art, z](int s) { feld_GotFocus(art, z, s); };
+            feld->Change = [this](int) { Geaendert = true; };
+            feld->Click = [this, art, z](int s) { TextMarkieren(gitterfeld(art, z, s)); };
+        }
+        if (z < 3) {
+            fach.Validate = [this, z](int s, bool& c) { tbFach_Validate(z, s, c); };
+            raum.Validate = [this, z](int s, bool& c) { tbRaum_Validate(z, s, c); };
+        }
+        Steuerfeld<Beschriftung>& ug = z == 1 ? lbUG1 : z == 2 ? lbUG2 : lbUG3;
+        ug.Change = [this](int) { Geaendert = true; };
+    }
+
+    Ereignisse& lehrer = ereignisse(tbLehrer);
+    lehrer.GotFocus = [this] { tbLehrer_GotFocus(); };
+    lehrer.LostFocus = [this] { scrLehrer->setEnabled(false); };
+    lehrer.Click = [this] { TextMarkieren(tbLehrer); };
+    lehrer.KeyPress = [this](int& z) { tbLehrer_KeyPress(z); };
+    lehrer.Validate = [this](bool& c) { tbLehrer_Validate(c); };
+    Ereignisse& leiste = ereignisse(scrLehrer);
+    leiste.Change = [this] { scrLehrer_Change(); };
+    leiste.GotFocus = [this] { MausLoslassen(scrLehrer); };
+
+    ereignisse(cmdLehraufträge).Click = [this] { LehrauftraegeZeigen(3, scrLehrer->value()); };
+    ereignisse(cmdHilfe).Click = [] { HilfeZeigen(4100); };
+    cmdAktion.Click = [this](int i) { cmdAktion_Click(i); };
+    cmdAktion.GotFocus = [this](int i) { MausLoslassen(cmdAktion(i)); };
+    cmdUG.Click = [this](int i) { cmdUG_Click(i); };
+    ereignisse(cmdBeenden).Click = [this] { cmdBeenden_Click(); };
+    ereignisse(cmdBeenden).GotFocus = [this] { MausLoslassen(cmdBeenden); };
+
+    // These act on the field focused last, which may still hold an entry not yet checked:
+    // "Löschen" clears it, "Ergänzen" refuses a filled one, a mark applies to it.
+    ereignisse(cmdAktion(0)).CausesValidation = false;
+    ereignisse(cmdAktion(1)).CausesValidation = false;
+    for (int i = 0; i < 4; ++i)
+        ereignisse(cmdUG(i)).CausesValidation = false;
+    ereignisse(cmdHilfe).CausesValidation = false;
+}
+
+void FrmLehrerPlan::laden()
+{
+    const auto schritt = [this](auto&& f) { return abfangen(QStringLiteral("Form_Load"), f); };
+    schritt([this] {
+        FaktorenBerechnen();
+        FormAnpassen(this, FaktorX, FaktorY);
+    });
+    schritt([this] { lehrerDatei_ = LehrerdateiOeffnen(0); });
+    schritt([this] { raumDatei_ = RaumdateiOeffnen(0); });
+    schritt([this] { klassenDatei_ = KlassendateiOeffnen(0); });
+    schritt([this] { anzahlLehrer_ = AnzahlLehrer(0); });
+    scrLehrer->setMaximum(std::max(anzahlLehrer_, 1));
+    schritt([this] { setWindowTitle(QStringLiteral("Lehrerplan im Schuljahr ") + Schuljahr(QStringLiteral("/"))); });
+    Geaendert = false;
+    zurueckStellen_ = true;
+    scrLehrer->setValue(1);
+    zurueckStellen_ = false;
+    schritt([this] { LehrerPlanZeigen(1); });
+    tbLehrer->setFocus();
+}
+
+// ---- The week -------------------------------------------------------------------------------
+
+void FrmLehrerPlan::LehrerPlanZeigen(int n)
+{
+    PlanLehrer = SatzLesen<LehrerSatz>(lehrerDatei_, n);
+    angezeigterLehrer_ = n;
+    PlanSchulart = SchulartNummer(std::as_const(PlanLehrer.Schulart));
+    fachDatei_ = FachdateiOeffnen(PlanSchulart, fachDatei_);
+    tbLehrer->setText(PlanLehrer.Kurz);
+    lbDeputat->setText(PlanLehrer.Deputat.VerplantStd);
+
+    const int16_t anzahlKlassen = AnzahlKlassen(0);
+    const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassenDatei_, KlasseSatz::Anzahl);
+    AGKlasse1 = klassen[AGSatz1 - 1];
+    AGKlasse2 = klassen[AGSatz2 - 1];
+    woche_ = WocheBilden(klassen, anzahlKlassen, PlanLehrer.Kurz,
+                         [this](const QString& fach, float& faktor) { return FachFaktor(fach, PlanSchulart, faktor); });
+
+    Dialoge().fortschrittStart(QString(), 1, 55);
+    QCoreApplication::processEvents();
+    try {
+        for (int s = 1; s <= 55; ++s) {
+            Dialoge().fortschrittWert(s);
+            stundeZeigen(s);
+        }
+    } catch (...) {
+        // A failure while the week is shown does not leave the progress window standing.
+        Dialoge().fortschrittEnde();
+        throw;
+    }
+    Dialoge().fortschrittEnde();
+    PlanStunden = Stunden(woche_);
+    lbStunden->setText(ZahlFormat(PlanStunden));
+    TextMarkieren(tbLehrer);
+    Geaendert = false;
+}
+
+void FrmLehrerPlan::stundeZeigen(int s)
+{
+    const Periode& p = woche_[size_t(s)];
+    for (int z = 1; z <= 3; ++z) {
+        const Zeile& zeile = p[size_t(z - 1)];
+        gitterfeld(0, z, s)->setText(zeile.Fach);
+        gitterfeld(1, z, s)->setText(zeile.Klasse);
+        gitterfeld(2, z, s)->setText(zeile.Raum);
+        MarkeZeigen(marke(z, s), zeile.UG);
+        // Entries belong to the shown teacher: without one (no teachers yet) nothing is entered.
+        const bool offen = z < 3 && (zeile.leer() || zeile.bearbeitbar()) && !IstLeer(PlanLehrer.Kurz);
+        gitterfeld(0, z, s)->setEnabled(offen);
+        gitterfeld(2, z, s)->setEnabled(offen);
+    }
+    // No second lesson beside an every-week lesson.
+    if (BelegteZeilen(p) == 1 && IstLeer(p[0].UG)) {
+        gitterfeld(0, 2, s)->setEnabled(false);
+        gitterfeld(2, 2, s)->setEnabled(false);
+    }
+}
+
+void FrmLehrerPlan::zeileFreigeben(int zeile, int s)
+{
+    const Zeile& z = woche_[size_t(s)][size_t(zeile - 1)];
+    const bool offen = z.leer() || z.bearbeitbar();
+    gitterfeld(0, zeile, s)->setEnabled(offen);
+    gitterfeld(2, zeile, s)->setEnabled(offen);
+}
+
+void FrmLehrerPlan::zeileLeeren(int zeile, int s)
+{
+    for (int art = 0; art < 3; ++art)
+        gitterfeld(art, zeile, s)->setText(QString());
+    MarkeZeigen(marke(zeile, s), QString());
+}
+
+// ---- Grid fields ----------------------------------------------------------------------------
+
+void FrmLehrerPlan::feld_GotFocus(int art, int zeile, int s)
+{
+    QLineEdit* feld = gitterfeld(art, zeile, s);
+    MausLoslassen(feld);
+    zielFeld_ = feld;
+    AktStunde = s;
+    StundeImTag = Planregeln::StundeImTag(s);
+    lbSTD->setText(QLatin1Char(' ') + QString::number(StundeImTag) + QStringLiteral(".Stunde"));
+    PlanZeile = zeile;
+    lbGRP->setText(QLatin1Char(' ') + QString::number(zeile) + QStringLiteral(".Gruppe"));
+    if (art == 0)
+        for (int i = 0; i <= 2; ++i)
+            cmdAktion(i)->setEnabled(true);
+    TextMarkieren(feld);
+}
+
+bool FrmLehrerPlan::zusatzOderAG(const QString& fach)
+{
+    float faktor = 0;
+    return IstAG(Trimmen(fach)) == 1 || FachFaktor(fach, PlanSchulart, faktor);
+}
+
+void FrmLehrerPlan::tbFach_Validate(int zeile, int s, bool& cancel)
+{
+    QLineEdit* feld = gitterfeld(0, zeile, s);
+    const QString text = feld->text();
+    if (!IstLeer(text) && fachDatei_ == 0) {
+        // A teacher of a school type without subject file can take no working group.
+        MsgBox(QStringLiteral("Für die Schulart \"%1\" des Lehrers %2 gibt es keine Fächer.")
+                       .arg(Trimmen(PlanLehrer.Schulart), Trimmen(PlanLehrer.Kurz)) +
+                   Cr + QStringLiteral("Bitte geben Sie zunächst unter Menüpunkt 'Ausgangsdaten'") + Cr +
+                   QStringLiteral("die Schulart des Lehrers (1 bis 4) ein."),
+               Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+        cancel = true;
+        TextMarkieren(feld);
+        return;
+    }
+    const int r = fachDatei_ == 0 ? -1 : FachSuchen(text, fachDatei_);
+    if (r < 0) {
+        // A cleared line goes when the week is stored; a line that was blank stays as it was.
+        zeileLeeren(zeile, s);
+        if (zeile == 1)
+            zeileFreigeben(2, s);
+        return;
+    }
+    if (r == 0 || !zusatzOderAG(text)) {
+        cancel = true;
+        ZusatzfachListe();
+        TextMarkieren(feld);
+        return;
+    }
+    if (zeile == 2 && !IstLeer(marke(1, s)->text())) {
+        const QString gegen = Gegenmarke(marke(1, s)->text());
+        if (!gegen.isEmpty())
+            MarkeZeigen(marke(2, s), gegen);
+    }
+}
+
+void FrmLehrerPlan::tbRaum_Validate(int zeile, int s, bool& cancel)
+{
+    QLineEdit* feld = gitterfeld(2, zeile, s);
+    if (IstLeer(gitterfeld(0, zeile, s)->text())) {
+        feld->setText(QString()); // a room needs a subject
+        return;
+    }
+    const QString raum = Auffuellen(feld->text());
+    if (zeile == 2)
+        feld->setText(raum);
+    const int r = RaumSuchen(raum, raumDatei_);
+    if (r == 0) {
+        cancel = true;
+        ZusatzfachListe();
+        TextMarkieren(feld);
+        return;
+    }
+    if (r < 0)
+        return;
+    // Only the class timetables as stored count; the state of an open class timetable editor
+    // belongs to that window.
+    const auto klassen = SaetzeLesen<KlasseSatz>(klassenDatei_, KlasseSatz::Klassenzeilen);
+    const Konflikt k = KonfliktSuchen(klassen, raum, marke(zeile, s)->text(), 3, Planstelle{int16_t(s), 0, 0}, {}, {});
+    if (k.verplant) {
+        MsgBox(k.meldung, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+        cancel = true;
+        TextMarkieren(feld);
+    }
+}
+
+// ---- Teacher choice -------------------------------------------------------------------------
+
+bool FrmLehrerPlan::speichernFragen()
+{
+    Meldung m;
+    m.text = QStringLiteral("Sollen die Eingaben gespeichert werden?");
+    m.titel = QStringLiteral("Notwendige Entscheidung...");
+    m.symbol = Symbol::Frage;
+    m.knoepfe = Knoepfe::JaNeinAbbrechen;
+    switch (Dialoge().meldung(m)) {
+    case Antwort::Ja:
+        return AGSpeichern();
+    case Antwort::Nein:
+        return true;
+    default:
+        return false; // the entries stay, and still count as changed
+    }
+}
+
+void FrmLehrerPlan::scrLehrer_Change()
+{
+    if (zurueckStellen_ || scrLehrer->value() == angezeigterLehrer_)
+        return;
+    if (Geaendert && !speichernFragen()) {
+        zurueckStellen_ = true;
+        scrLehrer->setValue(angezeigterLehrer_);
+        zurueckStellen_ = false;
+        return;
+    }
+    MausLoslassen(scrLehrer);
+    LehrerPlanZeigen(scrLehrer->value());
+}
+
+void FrmLehrerPlan::tbLehrer_GotFocus()
+{
+    MausLoslassen(tbLehrer);
+    zielFeld_ = tbLehrer;
+    for (int i = 0; i <= 2; ++i)
+        cmdAktion(i)->setEnabled(false);
+    scrLehrer->setEnabled(true);
+    TextMarkieren(tbLehrer);
+}
+
+bool FrmLehrerPlan::lehrerWaehlen(int16_t nr)
+{
+    if (nr < 1) {
+        ZusatzfachListe();
+        TextMarkieren(tbLehrer);
+        return false;
+    }
+    scrLehrer->setValue(nr);
+    if (angezeigterLehrer_ != nr) {
+        // The question was cancelled: the shown teacher stays.
+        tbLehrer->setText(PlanLehrer.Kurz);
+        TextMarkieren(tbLehrer);
+        return false;
+    }
+    return true;
+}
+
+void FrmLehrerPlan::tbLehrer_KeyPress(int& zeichen)
+{
+    if (zeichen != 13)
+        return;
+    zeichen = 0;
+    tbLehrer->setText(Auffuellen(tbLehrer->text()));
+    lehrerWaehlen(LehrerSuchen(tbLehrer->text(), lehrerDatei_));
+}
+
+void FrmLehrerPlan::tbLehrer_Validate(bool& cancel)
+{
+    cancel = !lehrerWaehlen(LehrerSuchen(Auffuellen(tbLehrer->text()), lehrerDatei_));
+}
+
+void FrmLehrerPlan::Form_KeyPress(int& zeichen)
+{
+    // Enter in the teacher field looks the teacher up; everywhere else it moves on like Tab.
+    if (zeichen == 13 && QApplication::focusWidget() == tbLehrer)
+        return;
+    Fenster::Form_KeyPress(zeichen);
+}
+
+// ---- Pick lists -----------------------------------------------------------------------------
+
+void FrmLehrerPlan::ZusatzfachListe()
+{
+    QLineEdit* feld = zielFeld_;
+    if (!feld)
+        return;
+    const QString art = feld->objectName().section(QLatin1Char('_'), 0, 0);
+    auto* liste = new frmListen(this);
+    QListWidget* l = liste->libListe;
+    l->clear();
+    const QChar tab = QLatin1Char('\t');
+    if (art == QLatin1String("tbFach1") || art == QLatin1String("tbFach2")) {
+        liste->setWindowTitle(QStringLiteral("Liste Zusatzfächer mit Zeitwert"));
+        if (fachDatei_ != 0)
+            for (const FachSatz& f : SaetzeLesen<FachSatz>(fachDatei_)) {
+                if (!IstLeer(f.Kurz) && zusatzOderAG(f.Kurz))
+                    l->addItem(Auffuellen(f.Kurz) + tab + f.Name + tab + FaktorText(f.Faktor));
+            }
+    } else if (art == QLatin1String("tbLehrer")) {
+        liste->setWindowTitle(QStringLiteral("Liste der Lehrer"));
+        for (const LehrerSatz& lehrer : SaetzeLesen<LehrerSatz>(lehrerDatei_))
+            if (!IstLeer(lehrer.Kurz))
+                l->addItem(Auffuellen(lehrer.Kurz) + tab + lehrer.Name);
+    } else if (art.startsWith(QLatin1String("tbRaum"))) {
+        liste->setWindowTitle(QStringLiteral("Liste der Räume"));
+        for (const RaumSatz& raum : SaetzeLesen<RaumSatz>(raumDatei_))
+            if (!IstLeer(raum.Kurz))
+                l->addItem(Auffuellen(raum.Kurz) + tab + raum.Bezeichnung);
+    }
+
+    // Beside the field, in screen coordinates, and wholly on the screen with its frame.
+    const QSize rahmen = frameGeometry().size() - size();
+    const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+    const QScreen* bildschirm = feld->screen() ? feld->screen() : QGuiApplication::primaryScreen();
+    liste->move(Planregeln::NebenFeld(feldOrt, liste->size() + rahmen, bildschirm->availableGeometry()));
+
+    ::ZielTextfeld = feld;
+    Hervorheben(feld);
+    liste->anzeigenModal();
+    if (feld) {
+        HervorhebenAus(feld);
+        feld->setFocus();
+    }
+}
+
+// ---- Buttons --------------------------------------------------------------------------------
+
+void FrmLehrerPlan::zurueckZumFeld()
+{
+    if (QLineEdit* feld = zielFeld_; feld && feld->isVisible() && feld->isEnabled())
+        feld->setFocus();
+}
+
+void FrmLehrerPlan::cmdUG_Click(int i)
+{
+    static const char* const buchstaben[4] = {"u", "g", "1", "2"};
+    QLineEdit* feld = zielFeld_;
+    if (feld && !IstLeer(feld->text()) && AktStunde >= 1) {
+        const int zeile = tbFach1.index(feld) > 0 ? 1 : tbFach2.index(feld) > 0 ? 2 : 0;
+        if (zeile > 0) {
+            Beschriftung* l = marke(zeile, AktStunde);
+            MarkeZeigen(l, Planregeln::MarkeUmschalten(l->text(), QString::fromLatin1(buchstaben[i])));
+        }
+    }
+    zurueckZumFeld();
+}
+
+void FrmLehrerPlan::cmdAktion_Click(int i)
+{
+    QLineEdit* feld = zielFeld_;
+    const int s = AktStunde;
+    switch (i) {
+    case 0: {
+        const int zeile = !feld ? 0 : tbFach1.index(feld) > 0 ? 1 : tbFach2.index(feld) > 0 ? 2 : 0;
+        if (zeile == 0 || s < 1) {
+            MsgBox(QStringLiteral("Es werden nur Fachfelder gelöscht!"), Knoepfe::Ok, Symbol::Information,
+                   QStringLiteral("Zur Beachtung..."));
+            break;
+        }
+        zeileLeeren(zeile, s);
+        if (zeile == 1)
+            zeileFreigeben(2, s);
+        zurueckZumFeld();
+        break;
+    }
+    case 1:
+        if (!feld)
+            break;
+        if (!IstLeer(feld->text())) {
+            MsgBox(QStringLiteral("Nur in leere Felder können AGs eingegeben werden!"));
+            zurueckZumFeld();
+        } else if (tbFach1.index(feld) > 0 || tbFach2.index(feld) > 0) {
+            ZusatzfachListe();
+        }
+        break;
+    case 2:
+        // Refused, the entries stay as typed, to be corrected.
+        if (AGSpeichern())
+            LehrerPlanZeigen(scrLehrer->value());
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmLehrerPlan::cmdBeenden_Click()
+{
+    if (Geaendert && !speichernFragen())
+        return;
+    beenden_ = true;
+    entladen();
+}
+
+void FrmLehrerPlan::closeEvent(QCloseEvent* e)
+{
+    if (beenden_ || !istGeladen()) {
+        Fenster::closeEvent(e);
+        return;
+    }
+    // An entry still in its field is checked as leaving the field would, so that nothing
+    // refused is stored; then the close box asks as "Beenden" does.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && fokus->window() == this) {
+        bool cancel = false;
+        if (const auto pruefen = ereignisse(fokus).Validate)
+            abfangen(fokus->objectName().section(QLatin1Char('_'), 0, 0) + QStringLiteral("_Validate"),
+                     [&] { pruefen(cancel); });
+        if (cancel) {
+            e->ignore();
+            return;
+        }
+    }
+    if (Geaendert && !speichernFragen()) {
+        e->ignore();
+        return;
+    }
+    beenden_ = true;
+    Fenster::closeEvent(e);
+}
+
+void FrmLehrerPlan::Form_Unload()
+{
+    Geaendert = false;
+    for (int16_t nr : {klassenDatei_, lehrerDatei_, raumDatei_, fachDatei_})
+        DateiSchliessen(nr);
+}
+
+// ---- Storing --------------------------------------------------------------------------------
+
+std::vector<Aenderung> FrmLehrerPlan::aenderungen()
+{
+    std::vector<Aenderung> liste;
+    for (int s = 1; s <= 55; ++s)
+        for (int z = 1; z <= 2; ++z) {
+            const Zeile& gebaut = woche_[size_t(s)][size_t(z - 1)];
+            // Class lessons belong to the class timetables; they are never copied here.
+            if (!gebaut.leer() && !gebaut.bearbeitbar())
+                continue;
+            Aenderung a;
+            a.stunde = s;
+            if (!gebaut.leer())
+                a.alt = {gebaut.Fach, gebaut.Raum, gebaut.UG};
+            const QString fach = gitterfeld(0, z, s)->text();
+            if (!IstLeer(fach) && zusatzOderAG(fach))
+                a.neu = {fach, gitterfeld(2, z, s)->text(), marke(z, s)->text()};
+            else if (!IstLeer(fach))
+                continue; // not a working group: left as it was
+            if (!(a.alt == a.neu))
+                liste.push_back(a);
+        }
+    return liste;
+}
+
+bool FrmLehrerPlan::AGSpeichern()
+{
+    const std::vector<Aenderung> liste = aenderungen();
+    if (liste.empty()) {
+        Geaendert = false;
+        return true;
+    }
+    // The two records as the file holds them now: other windows' changes to them stay.
+    const QString pfad = Datei(klassenDatei_).pfad();
+    QByteArray bild = DateiGanzLesen(pfad);
+    constexpr int laenge = KlasseSatz::Laenge;
+    const QByteArray leer = Satzcodec::inBytes(Satzcodec::leer<KlasseSatz>());
+    while (bild.size() < qsizetype(AGSatz2) * laenge)
+        bild += leer.left(qsizetype(AGSatz2) * laenge - bild.size());
+    KlasseSatz ag1 = Satzcodec::ausBytes<KlasseSatz>(bild.mid(qsizetype(AGSatz1 - 1) * laenge, laenge));
+    KlasseSatz ag2 = Satzcodec::ausBytes<KlasseSatz>(bild.mid(qsizetype(AGSatz2 - 1) * laenge, laenge));
+    const Speicherergebnis e = AGAnwenden(ag1, ag2, PlanLehrer.Kurz, liste);
+    if (e.vollStunde > 0) {
+        MsgBox(QStringLiteral("%1, %2. Stunde: alle 12 Plätze für AGs sind schon belegt.")
+                       .arg(WochentagAusStunde(int16_t(e.vollStunde)))
+                       .arg(Planregeln::StundeImTag(e.vollStunde)) +
+                   Cr + QStringLiteral("Es wurde nichts gespeichert."),
+               Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+        return false;
+    }
+    bild.replace(qsizetype(AGSatz1 - 1) * laenge, laenge, Satzcodec::inBytes(ag1));
+    bild.replace(qsizetype(AGSatz2 - 1) * laenge, laenge, Satzcodec::inBytes(ag2));
+    DateiErsetzen(pfad, bild);
+    AGKlasse1 = ag1;
+    AGKlasse2 = ag2;
+    Geaendert = false;
+    return true;
+}
+
+// ---- Assignment summary ---------------------------------------------------------------------
+
+void FrmLehrerPlan::LehrauftraegeZeigen(int art, int)
+{
+    auto* liste = new frmListen(this);
+    QListWidget* l = liste->libListe;
+    l->clear();
+    if (art == 3) {
+        liste->setWindowTitle(QStringLiteral("Lehraufträge"));
+        int k = 0;
+        l->addItems(LehrauftraegeZeilen(PlanLehrer, &k));
+        const int zeile = QFontMetrics(font()).height();
+        l->resize(l->width(), int((k + 5) * zeile * FaktorY));
+        liste->cmdWeiter->move(liste->cmdWeiter->x(), l->y() + l->height());
+        liste->resize(liste->width(), liste->cmdWeiter->y() + liste->cmdWeiter->height() + 8);
+        l->setEnabled(false);
+        l->setToolTip(QString());
+    }
+    liste->anzeigenModal();
+}
