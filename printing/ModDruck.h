@@ -26,6 +26,11 @@ extern bool SeiteEinrichtenOffen;
 extern int16_t Kopien;
 // Variant of the list kinds 1 to 10.
 extern int16_t ListenVariante;
+// The "aus Std-Plan" choices of the print selection for the teacher lists with assignments and
+// with load figures: set, the lists derive each teacher's actual assignments from the class
+// timetables (in memory only); clear, they show the planned ones.
+extern bool AusStdPlanLehrauftraege;
+extern bool AusStdPlanDeputate;
 
 // Page layout of the list header, set by the reports before they draw a page.
 extern QString ListenTitel;
