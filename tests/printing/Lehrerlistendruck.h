@@ -4,10 +4,13 @@
 // the whole paper (so page x lies at target x - 20 and page y at target y - 10), and the text of a
 // PDF file.
 
+#include "core/Dialogdienst.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "platform/SkriptDialoge.h"
 #include "platform/Zeichenziel.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
@@ -21,6 +24,25 @@
 #include <vector>
 
 namespace Listentest {
+
+// One test's year files, scripted dialogs and "aus Std-Plan" choices, all put back when it goes.
+struct Listenumgebung
+{
+    explicit Listenumgebung(QDate heute = QDate(2026, 10, 1)) : jahr(heute) { DialogeSetzen(&dialoge); }
+    ~Listenumgebung()
+    {
+        AusStdPlanLehrauftraege = AusStdPlanDeputate = false;
+        Profil.MehrereSchularten.clear();
+        DialogeSetzen(nullptr);
+        DateiSchliessen(DateinummerProfil);
+        DateinummerProfil = 0;
+    }
+    Listenumgebung(const Listenumgebung&) = delete;
+    Listenumgebung& operator=(const Listenumgebung&) = delete;
+
+    Jahresumgebung jahr;
+    SkriptDialoge dialoge;
+};
 
 // The teacher file of the selected year, open under DateinummerProfil as a window hands it over.
 inline void lehrerSchreiben(const QList<LehrerSatz>& liste)

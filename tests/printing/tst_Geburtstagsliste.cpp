@@ -3,7 +3,6 @@
 
 #include "core/Schulprofil.h"
 #include "core/Zahlen.h"
-#include "platform/SkriptDialoge.h"
 #include "printing/Geburtstagsliste.h"
 #include "tests/printing/Lehrerlistendruck.h"
 
@@ -35,21 +34,11 @@ class TestGeburtstagsliste : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        umgebung_ = std::make_unique<Jahresumgebung>(QDate(2024, 10, 1));
-        dialoge_ = std::make_unique<SkriptDialoge>();
-        DialogeSetzen(dialoge_.get());
-    }
+    void init() { u_ = std::make_unique<Listenumgebung>(QDate(2024, 10, 1)); }
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
-        Profil.MehrereSchularten.clear();
-        DialogeSetzen(nullptr);
-        dialoge_.reset();
-        DateiSchliessen(DateinummerProfil);
-        DateinummerProfil = 0;
-        umgebung_.reset();
+        u_.reset();
     }
 
     void birthdayText_data()
@@ -102,7 +91,7 @@ private slots:
     void filteredListKeepsRowsAndAveragesTheListed()
     {
         Profil.MehrereSchularten = QStringLiteral("j");
-        dialoge_->eingaben << QStringLiteral("1");
+        u_->dialoge.eingaben << QStringLiteral("1");
         const Aufzeichnungsziel d = drucken(kollegium(), 6);
         QVERIFY(!texte(d).contains(QStringLiteral("F.Berg")));
         QVERIFY(qAbs(y(d.textSuchen(QStringLiteral("F.Abel"))) - 29.2) < 1e-4);
@@ -119,15 +108,14 @@ private slots:
     void birthdayListIntoPdf()
     {
         lehrerSchreiben(kollegium());
-        const QString text = pdfText(*umgebung_, 6);
+        const QString text = pdfText(u_->jahr, 6);
         QVERIFY2(text.contains(QStringLiteral("Lehrerliste sortiert nach Geburtstagen")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Dienstag, 5.März")));
         QVERIFY(text.contains(QStringLiteral("Alter im Jahr 2024(42,3)")));
     }
 
 private:
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
+    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestGeburtstagsliste)

@@ -3,7 +3,6 @@
 
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
-#include "platform/SkriptDialoge.h"
 #include "printing/Kurzplan.h"
 #include "tests/printing/Lehrerlistendruck.h"
 #include "tests/support/Stundenplanbau.h"
@@ -50,21 +49,8 @@ class TestKurzplan : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
-        DialogeSetzen(dialoge_.get());
-    }
-    void cleanup()
-    {
-        Profil.MehrereSchularten.clear();
-        DialogeSetzen(nullptr);
-        dialoge_.reset();
-        DateiSchliessen(DateinummerProfil);
-        DateinummerProfil = 0;
-        umgebung_.reset();
-    }
+    void init() { u_ = std::make_unique<Listenumgebung>(); }
+    void cleanup() { u_.reset(); }
 
     void gapsAndCounts_data()
     {
@@ -160,7 +146,7 @@ private slots:
         QCOMPARE(LehrerIndex(QStringLiteral("Ba")), int16_t(2));
         // ... but the short plan of school type 1 draws nothing in Ba's row.
         Profil.MehrereSchularten = QStringLiteral("J");
-        dialoge_->eingaben << QStringLiteral("1");
+        u_->dialoge.eingaben << QStringLiteral("1");
         const Aufzeichnungsziel d = drucken(liste, 5);
         QVERIFY(!texte(d).contains(QStringLiteral("Bauer")));
         QVERIFY(!texte(d).contains(QStringLiteral("H")));
@@ -174,7 +160,7 @@ private slots:
         Testhilfen::Stundenplan plan{{"5a", 1, "M", "Mü"}, {"5a", 3, "M", "Mü"}};
         stundenplanSchreiben(plan.klassen, {});
         lehrerSchreiben({lehrer("Mü", "Müller")});
-        const QString text = pdfText(*umgebung_, 5);
+        const QString text = pdfText(u_->jahr, 5);
         QVERIFY2(text.contains(QStringLiteral("Lehrerkurzplan")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Montag")));
         QVERIFY(text.contains(QStringLiteral("Freitag")));
@@ -183,8 +169,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
+    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestKurzplan)

@@ -1,7 +1,6 @@
 // The teacher lists with assignments and with load figures: the assignment groups on records, and
 // both lists on the recording printer, planned and derived from the timetables.
 
-#include "platform/SkriptDialoge.h"
 #include "printing/Lehrauftragslisten.h"
 #include "tests/printing/Lehrerlistendruck.h"
 #include "tests/support/Stundenplanbau.h"
@@ -54,22 +53,8 @@ class TestLehrauftragslisten : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
-        DialogeSetzen(dialoge_.get());
-        AusStdPlanLehrauftraege = AusStdPlanDeputate = false;
-    }
-    void cleanup()
-    {
-        AusStdPlanLehrauftraege = AusStdPlanDeputate = false;
-        DialogeSetzen(nullptr);
-        dialoge_.reset();
-        DateiSchliessen(DateinummerProfil);
-        DateinummerProfil = 0;
-        umgebung_.reset();
-    }
+    void init() { u_ = std::make_unique<Listenumgebung>(); }
+    void cleanup() { u_.reset(); }
 
     void assignmentGroups_data()
     {
@@ -242,18 +227,17 @@ private slots:
         l.Ermaessigung.Art[1] = QStringLiteral("SL");
         l.Ermaessigung.Std[1] = QStringLiteral(" 1.5");
         lehrerSchreiben({gespeichert(l)});
-        const QString auftraege = pdfText(*umgebung_, 3);
+        const QString auftraege = pdfText(u_->jahr, 3);
         QVERIFY2(auftraege.contains(QStringLiteral("Lehrerliste mit geplanten Lehraufträgen")), qPrintable(auftraege));
         QVERIFY2(auftraege.contains(QStringLiteral("M5a,6b")), qPrintable(auftraege));
         QVERIFY(auftraege.contains(QStringLiteral("D5ab")));
-        const QString deputate = pdfText(*umgebung_, 4);
+        const QString deputate = pdfText(u_->jahr, 4);
         QVERIFY2(deputate.contains(QStringLiteral("(SL1.5)")), qPrintable(deputate));
         QVERIFY(deputate.contains(QStringLiteral("Summen:")));
     }
 
 private:
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
+    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestLehrauftragslisten)
