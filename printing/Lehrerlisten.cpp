@@ -40,6 +40,7 @@ const Lehrervariante& variante(int16_t v)
     return varianten[v];
 }
 
+// The plain lists: a teacher's name and abbreviation with its number, phone numbers or address.
 class Einfacheliste : public Lehrerlistenart
 {
 public:
