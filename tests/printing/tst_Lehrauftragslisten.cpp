@@ -2,7 +2,9 @@
 // both lists on the recording printer, planned and derived from the timetables.
 
 #include "printing/Lehrauftragslisten.h"
+#include "printing/frmVorschau.h"
 #include "tests/printing/Lehrerlistendruck.h"
+#include "tests/support/Fenstertest.h"
 #include "tests/support/Stundenplanbau.h"
 
 using namespace Listentest;
@@ -217,6 +219,29 @@ private slots:
                 QVERIFY(b.y1 - 10 <= 267.001 && b.y2 - 10 <= 267.001);
         if (seite == 1)
             QCOMPARE(d.seiten[1][1].text, QStringLiteral("Lehrerliste mit geplanten Deputatszahlen"));
+    }
+
+    void sumsPageInThePreview()
+    {
+        QList<LehrerSatz> liste;
+        for (int i = 1; i <= 60; ++i)
+            liste << konto(QStringLiteral("L%1").arg(i), QStringLiteral("27.0"), QStringLiteral("25.0"),
+                           QStringLiteral("12.5"), QStringLiteral(" 0.0"));
+        lehrerSchreiben(liste);
+        u_->dialoge.antworten << Antwort::Nein;
+        ListeVorschauen(1, 4, DateinummerProfil);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->AzPicVor, int16_t(1));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lbSeite_1"))->text(), QStringLiteral("Seite 2 von 2"));
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(f->ziel()).seiten;
+        QStringList zweite;
+        for (const Zeichenbefehl& b : seiten[1])
+            zweite << b.text;
+        QVERIFY(zweite.contains(QStringLiteral("Summen:")));
+        QVERIFY(zweite.contains(QStringLiteral("Lehrerliste mit geplanten Deputatszahlen")));
+        f->entladen();
+        Testhilfen::entladeneFreigeben();
     }
 
     void assignmentListsIntoPdf()
