@@ -66,28 +66,17 @@ public:
         const auto text = [&](const QString& t, int spalte) {
             TextDrucken(t, false, SchriftZeile, Spalte[size_t(spalte)], PosY, false, ziel);
         };
-        switch (v_) {
-        case 0:
+        if (v_ == 0)
             TextDrucken(QString::number(LaufIndex) + QLatin1Char(')'), false, SchriftZeile, Spalte[1], PosY, true,
                         ziel);
-            text(NameMitAnrede(l), 2);
-            text(l.Kurz, 3);
-            break;
-        case 1:
-            text(NameMitAnrede(l), 2);
-            text(l.Kurz, 3);
-            text(l.Telefon, 4);
-            text(l.Handy, 5);
-            text(l.EMail, 6);
-            break;
-        case 2:
-            text(NameMitAnrede(l), 2);
-            text(l.Kurz, 3);
-            text(l.Strasse, 4);
-            text(l.PlzOrt, 5);
-            text(l.Telefon, 6);
-            break;
-        }
+        text(NameMitAnrede(l), 2);
+        text(l.Kurz, 3);
+        if (v_ == 0)
+            return;
+        const std::array<QString, 3> weitere =
+            v_ == 1 ? std::array{l.Telefon, l.Handy, l.EMail} : std::array{l.Strasse, l.PlzOrt, l.Telefon};
+        for (size_t i = 0; i < weitere.size(); ++i)
+            text(weitere[i], int(4 + i));
     }
 
 private:
