@@ -221,6 +221,25 @@ private slots:
             QCOMPARE(d.seiten[1][1].text, QStringLiteral("Lehrerliste mit geplanten Deputatszahlen"));
     }
 
+    void sumsOfTheListedTeachersBelowTheTable()
+    {
+        QList<LehrerSatz> liste;
+        for (int i = 1; i <= 3; ++i) {
+            LehrerSatz l = konto(QStringLiteral("L%1").arg(i), QStringLiteral("27.0"), QStringLiteral("25.0"),
+                                 QStringLiteral("12.5"), QStringLiteral(" 0.0"));
+            l.Schulart = i == 3 ? QStringLiteral("2 ") : QStringLiteral("1 ");
+            liste << l;
+        }
+        Profil.MehrereSchularten = QStringLiteral("J");
+        u_->dialoge.eingaben << QStringLiteral("1");
+        const Aufzeichnungsziel d = drucken(liste, 4);
+        // Teacher 3 is not listed: its row stays empty, and the sums (of teachers 1 and 2) follow the table.
+        QVERIFY(!texte(d).contains(QStringLiteral("L3")));
+        QVERIFY(qAbs(y(d.textSuchen(QStringLiteral("Summen:"))) - (4 * 4.1 + 21)) < 1e-3);
+        QVERIFY(texte(d).contains(QStringLiteral("50")));
+        QVERIFY(texte(d).contains(QStringLiteral("25.0")));
+    }
+
     void sumsPageInThePreview()
     {
         QList<LehrerSatz> liste;
