@@ -1,3 +1,4 @@
+#include "printing/Lehrerlisten.h"
 #include "core/Dialogdienst.h"
 #include "core/Jahresdateien.h"
 #include "core/Puffer.h"
@@ -39,47 +40,60 @@ const Lehrervariante& variante(int16_t v)
     return varianten[v];
 }
 
-// Salutation and surname without a blank between them ("H.Müller").
-QString nameMitAnrede(const LehrerSatz& l)
+// The plain lists: a teacher's name and abbreviation with its number, phone numbers or address.
+class Einfacheliste : public Lehrerlistenart
 {
-    return Trimmen(l.Anrede + l.Name);
-}
+public:
+    explicit Einfacheliste(int16_t v) : v_(v) {}
 
-void zeileDrucken(const LehrerSatz& l, int16_t v, Zeichenziel& ziel)
-{
-    const auto text = [&](const QString& t, int spalte) {
-        TextDrucken(t, false, SchriftZeile, Spalte[size_t(spalte)], PosY, false, ziel);
-    };
-    switch (v) {
-    case 0:
-        TextDrucken(QString::number(LaufIndex) + QLatin1Char(')'), false, SchriftZeile, Spalte[1], PosY, true, ziel);
-        text(nameMitAnrede(l), 2);
-        text(l.Kurz, 3);
-        break;
-    case 1:
-        text(nameMitAnrede(l), 2);
-        text(l.Kurz, 3);
-        text(l.Telefon, 4);
-        text(l.Handy, 5);
-        text(l.EMail, 6);
-        break;
-    case 2:
-        text(nameMitAnrede(l), 2);
-        text(l.Kurz, 3);
-        text(l.Strasse, 4);
-        text(l.PlzOrt, 5);
-        text(l.Telefon, 6);
-        break;
+    void titel() override
+    {
+        const Lehrervariante& art = variante(v_);
+        ListenTitel = QString::fromUtf8(art.titel);
+        for (size_t i = 1; i < art.spalten.size(); ++i)
+            if (art.spalten[i] != 0)
+                Spalte[i] = art.spalten[i];
     }
-}
+
+    void koepfe(Zeichenziel& ziel, const std::vector<LehrerSatz>&) override
+    {
+        for (const Spaltenkopf& k : variante(v_).koepfe)
+            TextDrucken(QString::fromUtf8(k.text), true, GroesseKopf, k.x, PosY, k.rechts, ziel);
+    }
+
+    void zeile(LehrerSatz& l, Zeichenziel& ziel) override
+    {
+        const auto text = [&](const QString& t, int spalte) {
+            TextDrucken(t, false, SchriftZeile, Spalte[size_t(spalte)], PosY, false, ziel);
+        };
+        if (v_ == 0)
+            TextDrucken(QString::number(LaufIndex) + QLatin1Char(')'), false, SchriftZeile, Spalte[1], PosY, true,
+                        ziel);
+        text(NameMitAnrede(l), 2);
+        text(l.Kurz, 3);
+        if (v_ == 0)
+            return;
+        const std::array<QString, 3> weitere =
+            v_ == 1 ? std::array{l.Telefon, l.Handy, l.EMail} : std::array{l.Strasse, l.PlzOrt, l.Telefon};
+        for (size_t i = 0; i < weitere.size(); ++i)
+            text(weitere[i], int(4 + i));
+    }
+
+private:
+    int16_t v_;
+};
 
 // Teachers before the first record with a blank abbreviation, in the file the list reads.
-int16_t lehrerZaehlen(int16_t nr)
+std::vector<LehrerSatz> lehrerLesen(int16_t nr)
 {
-    int16_t n = 0;
-    while (n < LehrerSatz::Anzahl && !IstLeer(SatzLesen<LehrerSatz>(nr, n + 1).Kurz))
-        ++n;
-    return n;
+    std::vector<LehrerSatz> alle;
+    for (int i = 1; i <= LehrerSatz::Anzahl; ++i) {
+        LehrerSatz l = SatzLesen<LehrerSatz>(nr, i);
+        if (IstLeer(l.Kurz))
+            break;
+        alle.push_back(std::move(l));
+    }
+    return alle;
 }
 
 } // namespace
@@ -98,20 +112,30 @@ int16_t ListenSchulart()
     }
 }
 
-void Lehrerliste(Zeichenziel& ziel, int16_t v)
+QString NameMitAnrede(const LehrerSatz& l)
 {
-    // The lists with assignments, load figures, short plans, birthdays and absences are not
-    // drawn yet.
-    if (v < 0 || v > 2)
-        return;
-    const Lehrervariante& art = variante(v);
-    ListenTitel = QString::fromUtf8(art.titel);
-    for (size_t i = 1; i < art.spalten.size(); ++i)
-        if (art.spalten[i] != 0)
-            Spalte[i] = art.spalten[i];
+    return Trimmen(l.Anrede + l.Name);
+}
 
+std::vector<KlasseSatz> KlassenDesJahres()
+{
+    const int16_t nr = KlassendateiOeffnen(0);
+    try {
+        auto klassen = SaetzeLesen<KlasseSatz>(nr);
+        DateiSchliessen(nr);
+        return klassen;
+    } catch (...) {
+        DateiSchliessen(nr);
+        throw;
+    }
+}
+
+void LehrerlisteZeichnen(Zeichenziel& ziel, Lehrerlistenart& art)
+{
+    art.titel();
     const int16_t datei = DateinummerProfil;
-    const int16_t n = lehrerZaehlen(datei);
+    const std::vector<LehrerSatz> alle = lehrerLesen(datei);
+    const auto n = int16_t(alle.size());
     ErsteZeileOben = KopfLinienAbstand + KopfLinieY;
     ZeilenProSeite = n > 60 ? n : 60;
     ZeilenHoehe = (RahmenHoehe - ErsteZeileOben) / ZeilenProSeite;
@@ -120,19 +144,47 @@ void Lehrerliste(Zeichenziel& ziel, int16_t v)
 
     KopfzeileDrucken(ziel);
     PosY = SpaltenkopfY;
-    for (const Spaltenkopf& k : art.koepfe)
-        TextDrucken(QString::fromUtf8(k.text), true, GroesseKopf, k.x, PosY, k.rechts, ziel);
+    art.koepfe(ziel, alle);
 
     const int16_t schulart = ListenSchulart();
     for (LaufIndex = 1; LaufIndex <= n; ++LaufIndex) {
-        AktLehrer = SatzLesen<LehrerSatz>(datei, LaufIndex);
+        AktLehrer = alle[size_t(LaufIndex - 1)];
         if (schulart != 0 && SchulartNummer(AktLehrer.Schulart) != schulart)
             continue;
         KurzplanLehrer[size_t(LaufIndex)] = AktLehrer.Kurz;
         ZeilenNr = LaufIndex;
         PosY = (ZeilenNr - 1) * ZeilenHoehe + ErsteZeileY;
-        zeileDrucken(AktLehrer, v, ziel);
+        art.zeile(AktLehrer, ziel);
         WaagrechteLinien(ZeilenNr % 5 == 0 ? 0.4f : 0.2f, 0, ZeilenNr * ZeilenHoehe + ErsteZeileOben, RahmenBreite, 1,
                          0, ziel);
+    }
+    art.abschluss(ziel);
+}
+
+void Lehrerliste(Zeichenziel& ziel, int16_t v)
+{
+    switch (v) {
+    case 0:
+    case 1:
+    case 2: {
+        Einfacheliste art(v);
+        LehrerlisteZeichnen(ziel, art);
+        break;
+    }
+    case 3:
+        LehrauftraegeListe(ziel);
+        break;
+    case 4:
+        DeputateListe(ziel);
+        break;
+    case 5:
+        Lehrerkurzplan(ziel);
+        break;
+    case 6:
+        Geburtstagsliste(ziel);
+        break;
+    default:
+        // The absence statistics are not drawn yet.
+        break;
     }
 }

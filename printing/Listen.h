@@ -6,7 +6,8 @@
 #include <QString>
 #include <cstdint>
 
-// The teacher lists of DruckArt 1: 0 "Lehrerliste", 1 with phone numbers, 2 with addresses.
+// The teacher lists of DruckArt 1: 0 "Lehrerliste", 1 with phone numbers, 2 with addresses,
+// 3 with assignments, 4 with load figures, 5 the short plan, 6 sorted by birthdays.
 void Lehrerliste(Zeichenziel& ziel, int16_t variante);
 // The class lists of DruckArt 3: 0 "Klassenliste".
 void Klassenliste(Zeichenziel& ziel, int16_t variante);

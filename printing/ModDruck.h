@@ -27,7 +27,6 @@ extern bool SeiteEinrichtenOffen;
 extern int16_t Kopien;
 // Variant of the list kinds 1 to 10.
 extern int16_t ListenVariante;
-
 // The "aus Std-Plan" boxes of the print selection, read by the lists as they draw: true takes the
 // assignments and hours found in the class timetables, false the planned ones (or, for the subject
 // groups, the qualification lists). The assignments list, the load figures list, the subject
