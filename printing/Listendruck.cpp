@@ -1,5 +1,6 @@
 #include "printing/Listendruck.h"
 
+#include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
@@ -51,6 +52,19 @@ void listeZeichnen(Zeichenziel& ziel, int16_t variante)
     case 3:
         Klassenliste(ziel, variante);
         break;
+    case 4:
+    case 7:
+        Fachliste(ziel);
+        break;
+    case 5:
+        Fachfolgeliste(ziel);
+        break;
+    case 10:
+        Ermaessigungsuebersicht(ziel);
+        break;
+    case 23:
+        Lehrerblatt(ziel);
+        break;
     default:
         break;
     }
@@ -66,7 +80,12 @@ int16_t listendatei(int16_t druckArt, int16_t dateinummer, bool& eigene)
     eigene = true;
     switch (druckArt) {
     case 1:
+    case 10:
         return LehrerdateiOeffnen(0);
+    case 4:
+    case 5:
+    case 7:
+        return FachdateiOeffnen(GewaehlteSchulart == 5 ? int16_t(2) : GewaehlteSchulart, 0);
     case 2:
         return RaumdateiOeffnen(0);
     case 3:

@@ -19,6 +19,8 @@ float RandX = 0, RandY = 0, Massstab = 0;
 bool SeiteEinrichtenOffen = false;
 int16_t Kopien = 1;
 int16_t ListenVariante = 0;
+bool AusStdPlanFachschaft = false;
+bool AusStdPlanLehrauftrag = false;
 
 QString ListenTitel;
 float KopfTextX = 4, KopfSchuleY = 7, KopfTitelY = 14, KopfSchuljahrX = 110, KopfStandX = 150, KopfLinieY = 15,

@@ -26,6 +26,11 @@ extern bool SeiteEinrichtenOffen;
 extern int16_t Kopien;
 // Variant of the list kinds 1 to 10.
 extern int16_t ListenVariante;
+// The print selection's "aus Std-Plan" boxes of the special lists, read by the lists as they
+// print: "Fachschaften" by the subjects taught (chkFachschaft) instead of the qualification, and
+// the single teacher's sheet with the current assignments (chkLehrauftrag) instead of the planned.
+extern bool AusStdPlanFachschaft;
+extern bool AusStdPlanLehrauftrag;
 
 // Page layout of the list header, set by the reports before they draw a page.
 extern QString ListenTitel;
