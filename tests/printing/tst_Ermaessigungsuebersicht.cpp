@@ -228,7 +228,9 @@ private slots:
     {
         teachersWrite({mit("Ab", {{1, "SL", " 2.5"}, {2, "SV", " 1.0", "Stellv."}}), mitAGs("Bc", {{"AG2", " 2.0"}})});
         const QString datei = u_->jahr.daten(QStringLiteral("Ermaessigungen.pdf"));
-        ListeAlsPdf(datei, 10, 0, DateinummerProfil);
+        // Without an open teacher file the list reads the year's file.
+        DateiSchliessen(DateinummerProfil);
+        ListeAlsPdf(datei, 10, 0, 0);
         const Pdfinhalt pdf = pdfLesen(datei);
         QVERIFY2(pdf.fehler.isEmpty(), qPrintable(pdf.fehler));
         QCOMPARE(pdf.seiten, 1);

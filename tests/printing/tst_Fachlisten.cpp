@@ -223,6 +223,8 @@ private slots:
         subjectsWrite(faecher({"D", "M"}));
         teachersWrite({befaehigt("Ab", "D"), befaehigt("Bcd", "D,M")});
         const QString datei = u_->jahr.daten(QStringLiteral("Fachschaften.pdf"));
+        // The window's file is closed meanwhile: the list reads the year's subject file.
+        DateiSchliessen(DateinummerProfil);
         ListeAlsPdf(datei, 7, 0, DateinummerProfil);
         const Pdfinhalt pdf = pdfLesen(datei);
         QVERIFY2(pdf.fehler.isEmpty(), qPrintable(pdf.fehler));
