@@ -20,6 +20,7 @@
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
+#include "printing/Listendruck.h"
 
 #include <QApplication>
 #include <QFile>
@@ -125,8 +126,7 @@ void FrmFach::steuerelementeAnlegen()
         const char* tipp;
         QRect ort;
     } knoepfe[] = {
-        {0, "", QStyle::SP_FileDialogContentsView, "Der Druck der Fächerliste ist noch nicht verfügbar.",
-         QRect(8, 18, 40, 38)},
+        {0, "", QStyle::SP_FileDialogContentsView, "Fächerliste drucken", QRect(8, 18, 40, 38)},
         {1, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(54, 18, 40, 38)},
         {2, "Fach löschen", QStyle::SP_CustomBase, "", QRect(104, 18, 110, 38)},
         {3, "Fach einfügen", QStyle::SP_CustomBase, "", QRect(220, 18, 110, 38)},
@@ -145,7 +145,6 @@ void FrmFach::steuerelementeAnlegen()
             b->setIcon(style()->standardIcon(k.bild));
         b->setToolTip(QString::fromUtf8(k.tipp));
     }
-    cmdAktion(0)->setEnabled(false); // the subject list print comes with the printing subsystem
     chkStandard = new QCheckBox(QStringLiteral("Als Standarddatei speichern"), Frame2);
     chkStandard->setToolTip(QStringLiteral("Beim Schließen werden die Fächer die Standarddatei der Schulart."));
     steuer(chkStandard, QStringLiteral("chkStandard"));
@@ -221,7 +220,7 @@ void FrmFach::laden()
         zeigen(Meldung{QStringLiteral("Für diese Schulart gibt es keine Fächerliste."), QStringLiteral("Hinweis..."),
                        Symbol::Information, Knoepfe::Ok, 0});
         Frame1->setEnabled(false);
-        for (int i : {2, 3})
+        for (int i : {0, 2, 3})
             cmdAktion(i)->setEnabled(false);
         chkStandard->setEnabled(false);
         return;
@@ -424,6 +423,10 @@ void FrmFach::lbBezeichnung_DblClick(int n)
 void FrmFach::cmdAktion_Click(int i)
 {
     switch (i) {
+    case 0:
+        // The subject list of this window's file in the preview, from where it can be printed.
+        abfangen(QStringLiteral("cmdAktion_Click"), [this] { ListeVorschauen(4, 0, FachDateinummer); });
+        return;
     case 1:
         entladen();
         return;

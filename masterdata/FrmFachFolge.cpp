@@ -13,6 +13,7 @@
 #include "masterdata/Titelbeschriftung.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
+#include "printing/Listendruck.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -73,6 +74,7 @@ FrmFachFolge::FrmFachFolge() : Fenster(QStringLiteral("FrmFachFolge"))
         folge1 = SatzLesen<CaptionsSatz>(CaptionsDateinummer, formular_.FolgeSatz[0]);
     });
     if (formular_.AnzahlZeilen == 0) {
+        cmdAktion(0)->setEnabled(false);
         Dialoge().meldung(Meldung{QStringLiteral("Für diese Schulart gibt es kein Schulamtsformular."),
                                   QStringLiteral("Hinweis..."), Symbol::Information, Knoepfe::Ok, 0});
         return;
@@ -108,8 +110,7 @@ void FrmFachFolge::steuerelementeAnlegen()
         QStyle::StandardPixmap bild;
         const char* tipp;
         QRect ort;
-    } knoepfe[] = {{0, QStyle::SP_FileDialogContentsView, "Der Druck der Fachfolgen ist noch nicht verfügbar.",
-                    QRect(16, 24, 50, 44)},
+    } knoepfe[] = {{0, QStyle::SP_FileDialogContentsView, "Fachfolgen drucken", QRect(16, 24, 50, 44)},
                    {5, QStyle::SP_DialogHelpButton, "Hilfe", QRect(88, 24, 50, 44)},
                    {1, QStyle::SP_DialogCloseButton, "Beenden", QRect(160, 24, 50, 44)}};
     for (const auto& k : knoepfe) {
@@ -118,9 +119,14 @@ void FrmFachFolge::steuerelementeAnlegen()
         b->setIcon(style()->standardIcon(k.bild));
         b->setToolTip(QString::fromUtf8(k.tipp));
     }
-    cmdAktion(0)->setEnabled(false); // the order list print comes with the printing subsystem
     cmdAktion.Click = [this](int i) {
-        if (i == 1)
+        if (i == 0)
+            // The order as the grid shows it is stored first, then shown in the preview.
+            abfangen(QStringLiteral("cmdAktion_Click"), [this] {
+                FachFolgeSpeichern();
+                ListeVorschauen(5, 0, FachDateinummer);
+            });
+        else if (i == 1)
             entladen();
         else if (i == 5)
             HilfeZeigen(1710);

@@ -16,3 +16,14 @@ void Klassenliste(Zeichenziel& ziel, int16_t variante);
 // types; the question repeats until the answer is 0, 1 or 2; an empty answer (also Cancel)
 // means all.
 int16_t ListenSchulart();
+// The subject list (DruckArt 4) and the subject groups "Fachschaften" (DruckArt 7) of the
+// subject file DateinummerProfil.
+void Fachliste(Zeichenziel& ziel);
+// The subject order of the school-authority form (DruckArt 5) of the subject file
+// DateinummerProfil, for GewaehlteSchulart.
+void Fachfolgeliste(Zeichenziel& ziel);
+// The overview of reductions and working groups (DruckArt 10) of the teacher file
+// DateinummerProfil.
+void Ermaessigungsuebersicht(Zeichenziel& ziel);
+// The single teacher's sheet (DruckArt 23) of the teacher in AktLehrer.
+void Lehrerblatt(Zeichenziel& ziel);

@@ -61,6 +61,19 @@ void listeZeichnen(Zeichenziel& ziel, int16_t variante)
     case 3:
         Klassenliste(ziel, variante);
         break;
+    case 4:
+    case 7:
+        Fachliste(ziel);
+        break;
+    case 5:
+        Fachfolgeliste(ziel);
+        break;
+    case 10:
+        Ermaessigungsuebersicht(ziel);
+        break;
+    case 23:
+        Lehrerblatt(ziel);
+        break;
     default:
         break;
     }
@@ -79,6 +92,10 @@ int16_t listendatei(int16_t druckArt, int16_t dateinummer, bool& eigene)
     case 10:
     case 23:
         return LehrerdateiOeffnen(0);
+    case 4:
+    case 5:
+    case 7:
+        return FachdateiOeffnen(GewaehlteSchulart == 5 ? int16_t(2) : GewaehlteSchulart, 0);
     case 2:
         return RaumdateiOeffnen(0);
     case 3:

@@ -13,6 +13,8 @@
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmAnfrage.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
@@ -357,6 +359,26 @@ private slots:
             QCOMPARE(Testhilfen::dateiInhalt(standard), Testhilfen::dateiInhalt(PfadFRS));
         else
             QCOMPARE(Testhilfen::dateiInhalt(standard), vorher);
+    }
+
+    void printButtonShowsTheSubjectListOfTheWindowsFile()
+    {
+        oeffnen();
+        QVERIFY(f_->cmdAktion(0)->isEnabled());
+        dialoge_->antworten << Antwort::Nein;
+        klicken(0);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
+        auto* vorschau = Fenster::geladenes<frmVorschau>();
+        QVERIFY(vorschau && vorschau->isVisible());
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        QVERIFY(seiten.textSuchen(QStringLiteral("Liste der Fächer")).fett);
+        // Row 5 holds Bio, 40 subjects are listed.
+        const Zeichenbefehl bio = seiten.textSuchen(QStringLiteral("Bio"));
+        QCOMPARE(bio.x1, double((RandX + 8) * Massstab));
+        QVERIFY(qAbs(bio.y1 - (RandY + 21 + 5 * 246.0 / 50) * Massstab) < 1e-3);
+        QVERIFY(!seiten.textSuchen(QStringLiteral("40)")).text.isEmpty());
+        QVERIFY(seiten.textSuchen(QStringLiteral("41)")).text.isEmpty());
+        vorschau->entladen();
     }
 };
 

@@ -13,6 +13,8 @@
 #include "masterdata/FrmFachFolge.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/SkriptDialoge.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
@@ -123,7 +125,7 @@ private slots:
             QVERIFY(!feld.intersects(f_->Frame3->geometry()));
         }
         QVERIFY(f_->rect().contains(f_->Frame3->geometry()) && f_->rect().contains(f_->Frame2->geometry()));
-        QVERIFY(!f_->cmdAktion(0)->isEnabled());
+        QVERIFY(f_->cmdAktion(0)->isEnabled());
 
         // Closing rewrites every order field from the grid: M's "32" is on no line of the form.
         schliessen();
@@ -197,6 +199,32 @@ private slots:
         QTRY_COMPARE(fokusName(), QStringLiteral("tbKurz_13"));
         QCOMPARE(f_->tbKurz(12)->text(), QStringLiteral("E   "));
         QCOMPARE(fachAufPlatte(3).Folge1, QStringLiteral("12"));
+    }
+
+    void printButtonStoresTheOrderThenShowsTheList()
+    {
+        oeffnen();
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz2_2"), QString());
+        dialoge_->antworten << Antwort::Nein;
+        QTest::mouseClick(f_->cmdAktion(0), Qt::LeftButton);
+        QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("0 ")); // the full save came first
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
+        auto* vorschau = Fenster::geladenes<frmVorschau>();
+        QVERIFY(vorschau && vorschau->isVisible());
+        QVERIFY(vorschau->cmdDrucken(0)->isVisible());
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        QVERIFY(seiten.textSuchen(QStringLiteral("Fachfolgen Schulamtsformular")).fett);
+        QVERIFY(seiten.textSuchen(QStringLiteral("Gruppe 1.22")).fett);
+        // Ph on position 5 of Folge 1 (D, on Folge 2 no longer, is on position 1 of Folge 1 only).
+        const double zeile = 246.0 / 34;
+        const Zeichenbefehl ph = seiten.textSuchen(QStringLiteral("Ph"));
+        QCOMPARE(ph.x1, double((RandX + 9) * Massstab));
+        QVERIFY(qAbs(ph.y1 - (RandY + 21 + 6 * zeile - zeile / 4) * Massstab) < 1e-3);
+        int d = 0;
+        for (const Zeichenbefehl& b : seiten.texte())
+            d += b.text == QLatin1String("D");
+        QCOMPARE(d, 1);
+        vorschau->entladen();
     }
 
     void writesOnlyTheFileItOpened()
