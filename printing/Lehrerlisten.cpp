@@ -98,18 +98,9 @@ int16_t ListenSchulart()
     }
 }
 
-void Lehrerliste(Zeichenziel& ziel, int16_t v)
+void LehrerZeilenDrucken(Zeichenziel& ziel, const std::function<void()>& koepfe,
+                         const std::function<void(const LehrerSatz&)>& zeile)
 {
-    // The lists with assignments, load figures, short plans, birthdays and absences are not
-    // drawn yet.
-    if (v < 0 || v > 2)
-        return;
-    const Lehrervariante& art = variante(v);
-    ListenTitel = QString::fromUtf8(art.titel);
-    for (size_t i = 1; i < art.spalten.size(); ++i)
-        if (art.spalten[i] != 0)
-            Spalte[i] = art.spalten[i];
-
     const int16_t datei = DateinummerProfil;
     const int16_t n = lehrerZaehlen(datei);
     ErsteZeileOben = KopfLinienAbstand + KopfLinieY;
@@ -120,8 +111,7 @@ void Lehrerliste(Zeichenziel& ziel, int16_t v)
 
     KopfzeileDrucken(ziel);
     PosY = SpaltenkopfY;
-    for (const Spaltenkopf& k : art.koepfe)
-        TextDrucken(QString::fromUtf8(k.text), true, GroesseKopf, k.x, PosY, k.rechts, ziel);
+    koepfe();
 
     const int16_t schulart = ListenSchulart();
     for (LaufIndex = 1; LaufIndex <= n; ++LaufIndex) {
@@ -131,8 +121,32 @@ void Lehrerliste(Zeichenziel& ziel, int16_t v)
         KurzplanLehrer[size_t(LaufIndex)] = AktLehrer.Kurz;
         ZeilenNr = LaufIndex;
         PosY = (ZeilenNr - 1) * ZeilenHoehe + ErsteZeileY;
-        zeileDrucken(AktLehrer, v, ziel);
+        zeile(AktLehrer);
         WaagrechteLinien(ZeilenNr % 5 == 0 ? 0.4f : 0.2f, 0, ZeilenNr * ZeilenHoehe + ErsteZeileOben, RahmenBreite, 1,
                          0, ziel);
     }
+}
+
+void Lehrerliste(Zeichenziel& ziel, int16_t v)
+{
+    if (v == 7) {
+        Abwesenheitsstatistik(ziel);
+        return;
+    }
+    // The lists with assignments, load figures, short plans and birthdays are not drawn yet.
+    if (v < 0 || v > 2)
+        return;
+    const Lehrervariante& art = variante(v);
+    ListenTitel = QString::fromUtf8(art.titel);
+    for (size_t i = 1; i < art.spalten.size(); ++i)
+        if (art.spalten[i] != 0)
+            Spalte[i] = art.spalten[i];
+
+    LehrerZeilenDrucken(
+        ziel,
+        [&] {
+            for (const Spaltenkopf& k : art.koepfe)
+                TextDrucken(QString::fromUtf8(k.text), true, GroesseKopf, k.x, PosY, k.rechts, ziel);
+        },
+        [&](const LehrerSatz& l) { zeileDrucken(l, v, ziel); });
 }
