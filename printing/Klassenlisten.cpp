@@ -303,10 +303,10 @@ void klassenlisteFachlehrer(const std::vector<KlasseSatz>& klassen, Zeichenziel&
         schulart = AktKlasse.Schulart;
         folge.regel(0.2f);
         ++folge.zeile;
+        // After the last class the file can hold, its rule is drawn thick and the closing rule
+        // goes one row lower.
         if (i + 1 == size_t(KlasseSatz::Klassenzeilen)) {
-            --folge.zeile;
-            folge.regel(0.4f);
-            ++folge.zeile;
+            folge.regel(0.4f, true);
             ++folge.zeile;
         }
     }
