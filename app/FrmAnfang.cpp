@@ -1,7 +1,9 @@
 #include "app/FrmAnfang.h"
 
 #include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Programmstart.h"
 #include "core/Schuljahr.h"

@@ -2,6 +2,7 @@
 
 #include "app/Fensteranmeldung.h"
 #include "app/FrmHauptmenue.h"
+#include "core/Dialogdienst.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/QtDialoge.h"
 

@@ -8,6 +8,7 @@
 #include "core/Jahresroutinen.h"
 #include "core/Konfliktpruefung.h"
 #include "core/Lehrauftraege.h"
+#include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Suchen.h"

@@ -2,7 +2,10 @@
 // 75 teachers, 69 rooms): the double-booking check alone, a teacher entered in the grid with its
 // check (the clashes it finds allowed in the dialog), and switching the class.
 
-#include "core/ModHm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"

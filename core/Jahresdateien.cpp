@@ -2,6 +2,7 @@
 
 #include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"

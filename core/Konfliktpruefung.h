@@ -7,6 +7,7 @@
 // one is "1" and the other "2".
 
 #include "core/Saetze.h"
+#include "core/Satzfelder.h"
 
 #include <QString>
 #include <cstdint>

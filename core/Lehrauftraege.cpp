@@ -3,6 +3,7 @@
 #include "core/Dialogdienst.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
+#include "core/Satzfelder.h"
 #include "core/Text1252.h"
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"

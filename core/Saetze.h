@@ -46,18 +46,31 @@ struct KlasseSatz
     static constexpr int KurzVersatz = 0;
     static constexpr int StundeVersatz(int stunde) { return 32 + (stunde - 1) * StundeSatz::Laenge; }
 
+    // The class's own fields, the 32 bytes before the slots: what the class grid shows.
+    struct KopfFeld
+    {
+        static constexpr int Laenge = 32;
+        QString Kurz, KlLehrer, KlRaum, Schueler, Jungen, Maedchen, KlStufe, Schulart, Vertreter, Reserve;
+        template <class V> void felder(V& v) { KlasseSatz::kopffelder(v, *this); }
+    };
+    static constexpr int KopfVersatz = 0;
+
+    template <class V, class K> static void kopffelder(V& v, K& k)
+    {
+        v.text(k.Kurz, 4);
+        v.text(k.KlLehrer, 4);
+        v.text(k.KlRaum, 4);
+        v.text(k.Schueler, 2);
+        v.text(k.Jungen, 2);
+        v.text(k.Maedchen, 2);
+        v.text(k.KlStufe, 2);
+        v.text(k.Schulart, 2);
+        v.text(k.Vertreter, 4);
+        v.text(k.Reserve, 6);
+    }
     template <class V> void felder(V& v)
     {
-        v.text(Kurz, 4);
-        v.text(KlLehrer, 4);
-        v.text(KlRaum, 4);
-        v.text(Schueler, 2);
-        v.text(Jungen, 2);
-        v.text(Maedchen, 2);
-        v.text(KlStufe, 2);
-        v.text(Schulart, 2);
-        v.text(Vertreter, 4);
-        v.text(Reserve, 6);
+        kopffelder(v, *this);
         v.saetze(Stunde);
     }
     bool operator==(const KlasseSatz&) const = default;

@@ -1,6 +1,7 @@
 #include "core/Satzdatei.h"
 
 #include "core/Dateiroutinen.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Schreibzugriff.h"
 
 #include <QFile>

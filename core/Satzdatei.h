@@ -162,6 +162,22 @@ template <class S> std::vector<S> SaetzeLesen(int16_t dateinummer, int anzahl = 
     return SaetzeLesen<S>(Datei(dateinummer), anzahl);
 }
 
+// Part T, lying at byte `versatz` of each record S, of records 1 to `anzahl` of the file open
+// under a file number, in one read: for a window that shows a few fields of every record and
+// need not decode the rest. A missing or cut-off record gives a blank part.
+template <class S, class T> std::vector<T> TeileLesen(int16_t dateinummer, int versatz, int anzahl = S::Anzahl)
+{
+    static_assert(T::Laenge > 0);
+    const QByteArray bytes = Datei(dateinummer).bereichLesen(1, anzahl);
+    std::vector<T> teile(size_t(std::max(anzahl, 0)));
+    for (int i = 0; i < anzahl; ++i) {
+        const qsizetype pos = std::min(qsizetype(i) * S::Laenge + versatz, bytes.size());
+        const qsizetype da = std::clamp<qsizetype>(bytes.size() - pos, 0, T::Laenge);
+        Satzcodec::ausDatenIn(teile[size_t(i)], bytes.constData() + pos, int(da));
+    }
+    return teile;
+}
+
 // The new content of the file at `pfad` (its name matched without regard to case), for
 // DateienErsetzen: `saetze` as records 1 to n, then whatever the file now holds beyond them (the
 // working-group classes behind the class rows, a cut-off tail), so that records a change did not

@@ -221,12 +221,16 @@ template <class S> int laenge()
 }
 
 // The empty record: all texts blank, all numbers 0 (what a read past the end of a file gives).
+// Built once; every caller gets a copy that shares the blank texts until it changes them.
 template <class S> S leer()
 {
-    S s;
-    Leerer l;
-    l.satz(s);
-    return s;
+    static const S muster = [] {
+        S s;
+        Leerer l;
+        l.satz(s);
+        return s;
+    }();
+    return muster;
 }
 
 template <class S> QByteArray inBytes(const S& s)
@@ -246,7 +250,8 @@ template <class S> void ausDatenIn(S& s, const char* daten, int laenge)
         r.satz(s);
         return;
     }
-    QByteArray voll = inBytes(leer<S>());
+    static const QByteArray leerBild = inBytes(leer<S>());
+    QByteArray voll = leerBild;
     if (laenge > 0)
         std::memcpy(voll.data(), daten, size_t(laenge));
     Leser r{voll.constData()};

@@ -1,6 +1,7 @@
 #include "core/Schulprofil.h"
 
 #include "core/Dateiroutinen.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Satzdatei.h"
 #include "core/Zahlen.h"

@@ -2,6 +2,7 @@
 
 #include "core/Jahresdateien.h"
 #include "core/Puffer.h"
+#include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Text1252.h"

@@ -1,5 +1,6 @@
 #include "core/Textroutinen.h"
 
+#include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
 #include "core/Zahlen.h"
 

@@ -2,6 +2,7 @@
 // and writing it back, which keeps every byte it does not change.
 
 #include "core/Laufzeitfehler.h"
+#include "core/Programm.h"
 #include "core/Schulprofil.h"
 #include "fuzz/Fuzzhilfen.h"
 

@@ -3,8 +3,10 @@
 // record of every kind read; the restored files are exactly the backup's or converted ones.
 
 #include "core/Datensicherung.h"
+#include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 #include "core/Umwandlung.h"
 #include "fuzz/Fuzzhilfen.h"
 

@@ -1,6 +1,7 @@
 // A record file of arbitrary size and content, read record by record as each kind: every
 // record reads whole or as the blank record past the end, and the file stays as it was.
 
+#include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "fuzz/Fuzzhilfen.h"

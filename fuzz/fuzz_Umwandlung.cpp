@@ -1,6 +1,8 @@
 // The conversions of older layouts on subject and hour-table files of any size and content:
 // a file is either converted to the full current layout or left exactly as it was.
 
+#include "core/Programm.h"
+#include "core/Schuljahr.h"
 #include "core/Umwandlung.h"
 #include "fuzz/Fuzzhilfen.h"
 

@@ -2,8 +2,10 @@
 // The rules of the absence window as functions on texts and records: what a begin date, an end
 // date and a reason accept, how an entry is stored and shown, and the questions of the window.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
 #include "masterdata/Klassenregeln.h"
+#include "masterdata/Rasterregeln.h"
 
 namespace Abwesenheitsregeln {
 

@@ -1,6 +1,8 @@
 #include "masterdata/Fachregeln.h"
 
+#include "core/Dialogdienst.h"
 #include "core/Satzdatei.h"
+#include "core/Textroutinen.h"
 
 #include <cmath>
 

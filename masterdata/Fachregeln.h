@@ -4,6 +4,7 @@
 // the working-group time values, and deleting and inserting rows together with the hour-table
 // rows that name subjects by their record number.
 
+#include "core/Dialogdienst.h"
 #include "core/Saetze.h"
 #include "masterdata/Rasterregeln.h"
 

@@ -1,9 +1,17 @@
 #include "masterdata/FrmAbwesenheit.h"
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Suchen.h"
+#include "core/Textroutinen.h"
 #include "masterdata/Abwesenheitsregeln.h"
 #include "masterdata/Klassenregeln.h"
 #include "masterdata/Lehrerwahl.h"
+#include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 

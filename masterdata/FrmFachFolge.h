@@ -9,6 +9,7 @@
 // file number of its own, and writes no other file.
 
 #include "core/Fachfolge.h"
+#include "core/Saetze.h"
 #include "platform/Fenster.h"
 
 #include <QLineEdit>

@@ -1,7 +1,21 @@
 #include "masterdata/FrmKlassen.h"
 
-#include "core/ModHm.h"
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/KuerzelErsetzen.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Suchen.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
 #include "masterdata/Klassenregeln.h"
+#include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
@@ -237,7 +251,7 @@ void FrmKlassen::laden()
     schritt([] { KlasseNeuesJahr(KlasseLeer, true); });
     schritt([] { GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart)); });
     schritt([this] {
-        const auto klassen = SaetzeLesen<KlasseSatz>(KlassenDateinummer, Zeilen);
+        const auto klassen = klassenKoepfe();
         for (int r = 1; r <= Zeilen; ++r)
             zeileZeigen(r, klassen[size_t(r - 1)]);
     });
@@ -261,7 +275,13 @@ void FrmKlassen::laden()
     tbKurz(1)->setFocus();
 }
 
-void FrmKlassen::zeileZeigen(int r, const KlasseSatz& k)
+// The class's own fields of rows 1 to 46; the slots are not decoded.
+std::vector<KlasseSatz::KopfFeld> FrmKlassen::klassenKoepfe() const
+{
+    return TeileLesen<KlasseSatz, KlasseSatz::KopfFeld>(KlassenDateinummer, KlasseSatz::KopfVersatz, Zeilen);
+}
+
+template <class K> void FrmKlassen::zeileZeigen(int r, const K& k)
 {
     tbKurz(r)->setText(k.Kurz);
     tbKlLehrer(r)->setText(k.KlLehrer);
@@ -604,9 +624,9 @@ void FrmKlassen::schliessen()
 {
     const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("cmdAktion_Click"), f); };
     std::vector<LehrerSatz> lehrer;
-    std::vector<KlasseSatz> klassen;
+    std::vector<KlasseSatz::KopfFeld> klassen;
     schritt([&] { lehrer = SaetzeLesen<LehrerSatz>(lehrerDateinummer_); });
-    schritt([&] { klassen = SaetzeLesen<KlasseSatz>(KlassenDateinummer, Zeilen); });
+    schritt([&] { klassen = klassenKoepfe(); });
     const int n = AnzahlBisLeer(lehrer, LehrerSatz::Anzahl);
     const int m = AnzahlBisLeer(klassen, Zeilen);
 
@@ -614,15 +634,17 @@ void FrmKlassen::schliessen()
     fortschritt->pgrBar->setRange(1, n + 1);
     fortschritt->anzeigen();
     QCoreApplication::processEvents();
-    const std::vector<LehrerSatz> vorher = lehrer;
+    std::vector<std::pair<QString, QString>> vorher;
+    for (int i = 1; i <= n; ++i)
+        vorher.emplace_back(lehrer[size_t(i - 1)].Klassenlehrer, lehrer[size_t(i - 1)].VertreterKlasse);
     LehrerVerknuepfungen(lehrer, n, klassen, m);
     for (int i = 1; i <= n; ++i) {
         schritt([&] {
             fortschritt->pgrBar->setValue(i);
             // A teacher whose links stand as they were keeps the bytes the file holds.
             const LehrerSatz& neu = lehrer[size_t(i - 1)];
-            const LehrerSatz& alt = vorher[size_t(i - 1)];
-            if (neu.Klassenlehrer == alt.Klassenlehrer && neu.VertreterKlasse == alt.VertreterKlasse)
+            const auto& [klassenlehrer, vertreterKlasse] = vorher[size_t(i - 1)];
+            if (neu.Klassenlehrer == klassenlehrer && neu.VertreterKlasse == vertreterKlasse)
                 return;
             // Only the two links change; the rest of the record stays as the file holds it.
             LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, i);

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdint>
+#include <vector>
 
 class QGroupBox;
 
@@ -55,7 +56,8 @@ private:
     void steuerelementeAnlegen();
     void ereignisseAnschliessen();
     void laden();
-    void zeileZeigen(int r, const KlasseSatz& k);
+    template <class K> void zeileZeigen(int r, const K& k);
+    std::vector<KlasseSatz::KopfFeld> klassenKoepfe() const;
 
     void cmdAktion_Click(int i);
     void tbKurz_GotFocus(int r);

@@ -1,6 +1,9 @@
 #include "masterdata/FrmZeit.h"
 
-#include "core/ModHm.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 

@@ -1,4 +1,6 @@
 #include "masterdata/Klassenregeln.h"
+#include "core/Satzdatei.h"
+#include "core/Zahlen.h"
 
 namespace Klassenregeln {
 
@@ -188,23 +190,6 @@ std::vector<int> LehrerLinksLoesen(std::vector<LehrerSatz>& lehrer, const Klasse
             geaendert.push_back(ve);
     }
     return geaendert;
-}
-
-void LehrerVerknuepfungen(std::vector<LehrerSatz>& lehrer, int n, const std::vector<KlasseSatz>& klassen, int m)
-{
-    n = std::min<int>(n, int(lehrer.size()));
-    m = std::min<int>(m, int(klassen.size()));
-    for (int i = 0; i < n; ++i) {
-        LehrerSatz& l = lehrer[size_t(i)];
-        l.Klassenlehrer = l.VertreterKlasse = vierBlanks;
-        for (int k = 0; k < m; ++k) {
-            const KlasseSatz& c = klassen[size_t(k)];
-            if (TextVergleich(c.KlLehrer, l.Kurz) == 1)
-                l.Klassenlehrer = c.Kurz;
-            if (TextVergleich(c.Vertreter, l.Kurz) == 1)
-                l.VertreterKlasse = c.Kurz;
-        }
-    }
 }
 
 } // namespace Klassenregeln

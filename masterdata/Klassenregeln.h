@@ -3,7 +3,9 @@
 // shows, and the row operations that move classes together with their assignment-plan cells.
 // The window reads the records, asks a rule, shows its answer and writes the result.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
+#include "core/Textroutinen.h"
 #include "masterdata/Rasterregeln.h"
 
 #include <vector>
@@ -75,7 +77,25 @@ template <class S> int AnzahlBisLeer(const std::vector<S>& saetze, int hoechsten
 // Gives the indices of the teachers changed.
 std::vector<int> LehrerLinksLoesen(std::vector<LehrerSatz>& lehrer, const KlasseSatz& klasse);
 // Rebuilds `Klassenlehrer` and `VertreterKlasse` of the first `n` teachers from the first `m`
-// classes: the last class in row order wins, a field no class sets becomes blank.
-void LehrerVerknuepfungen(std::vector<LehrerSatz>& lehrer, int n, const std::vector<KlasseSatz>& klassen, int m);
+// classes: the last class in row order wins, a field no class sets becomes blank. The classes
+// may be whole records or their own fields alone (`KlasseSatz::KopfFeld`).
+template <class K>
+void LehrerVerknuepfungen(std::vector<LehrerSatz>& lehrer, int n, const std::vector<K>& klassen, int m)
+{
+    static const QString vierBlanks = QStringLiteral("    ");
+    n = std::min<int>(n, int(lehrer.size()));
+    m = std::min<int>(m, int(klassen.size()));
+    for (int i = 0; i < n; ++i) {
+        LehrerSatz& l = lehrer[size_t(i)];
+        l.Klassenlehrer = l.VertreterKlasse = vierBlanks;
+        for (int k = 0; k < m; ++k) {
+            const K& c = klassen[size_t(k)];
+            if (TextVergleich(c.KlLehrer, l.Kurz) == 1)
+                l.Klassenlehrer = c.Kurz;
+            if (TextVergleich(c.Vertreter, l.Kurz) == 1)
+                l.VertreterKlasse = c.Kurz;
+        }
+    }
+}
 
 } // namespace Klassenregeln

@@ -1,5 +1,6 @@
 #include "masterdata/Lehrerregeln.h"
 
+#include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
 
 #include <algorithm>

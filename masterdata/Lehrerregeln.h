@@ -4,7 +4,9 @@
 // record (LEH) together with his absence record (LAW) and the archive of leavers (LAB). The
 // window reads the files, asks a rule, shows its answer and puts the result in place.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
+#include "core/Textroutinen.h"
 #include "masterdata/Klassenregeln.h"
 #include "masterdata/Rasterregeln.h"
 

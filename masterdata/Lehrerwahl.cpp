@@ -1,6 +1,8 @@
 #include "masterdata/Lehrerwahl.h"
 
+#include "core/Saetze.h"
 #include "core/Satzdatei.h"
+#include "masterdata/Klassenregeln.h"
 #include "masterdata/Lehrerregeln.h"
 
 #include <QSignalBlocker>

@@ -1,4 +1,6 @@
 #include "masterdata/Raumregeln.h"
+#include "core/Dialogdienst.h"
+#include "core/Textroutinen.h"
 
 #include <utility>
 

@@ -2,6 +2,7 @@
 // The rules of the room grid as functions on records: the messages of its fields and buttons and
 // the sort of the 69 room records.
 
+#include "core/Dialogdienst.h"
 #include "core/Saetze.h"
 #include "masterdata/Rasterregeln.h"
 

@@ -1,4 +1,7 @@
 #include "masterdata/Restdatenregeln.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
+#include "masterdata/Rasterregeln.h"
 
 #include <QFileInfo>
 

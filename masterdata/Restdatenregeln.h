@@ -2,9 +2,11 @@
 // The rules of the personal-data window as functions on texts: the qualification list, the
 // birth date, the photo's file name and the e-mail address.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
 #include "masterdata/Klassenregeln.h"
+#include "masterdata/Rasterregeln.h"
 
+#include <QDate>
 #include <QUrl>
 
 namespace Restdatenregeln {

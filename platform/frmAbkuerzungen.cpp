@@ -2,6 +2,7 @@
 
 #include "core/Dateiroutinen.h"
 #include "core/Fensterzustand.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"

@@ -1,6 +1,7 @@
 #include "platform/frmListen.h"
 
 #include "core/Fensterzustand.h"
+#include "core/Laufzeitfehler.h"
 #include "platform/Fensterhilfen.h"
 
 #include <QListWidget>

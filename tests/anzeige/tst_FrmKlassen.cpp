@@ -2,7 +2,11 @@
 // boxes and answered by the test: focus and activation after a box, clicks into fields, Enter
 // on a dialog's button, and the face the fields are drawn in.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Textroutinen.h"
 #include "masterdata/FrmKlassen.h"
 #include "masterdata/Klassenregeln.h"
 #include "platform/QtDialoge.h"

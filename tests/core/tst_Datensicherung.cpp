@@ -1,8 +1,12 @@
 // Backup and restore of a year's files: which files count and are copied, the question before
 // replacing, the files kept aside, and a failed run leaving the target as it was.
 
+#include "core/Dateiroutinen.h"
 #include "core/Datensicherung.h"
-#include "core/ModHm.h"
+#include "core/Programm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"

@@ -1,5 +1,6 @@
 #include "core/Konfliktpruefung.h"
 #include "core/Puffer.h"
+#include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"

@@ -1,6 +1,7 @@
 #include "core/KuerzelErsetzen.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Puffer.h"
+#include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "tests/support/Fortschrittsprotokoll.h"
 #include "tests/support/Stundenplanbau.h"

@@ -1,7 +1,13 @@
 // The start-up of the program without its window: profile, data directory, school line, and
 // the check of a newly chosen data directory.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Programm.h"
+#include "core/Programmstart.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"

@@ -1,4 +1,5 @@
-#include "core/ModHm.h"
+#include "core/Programm.h"
+#include "core/Schuljahr.h"
 #include "tests/support/Jahresumgebung.h"
 
 #include <QtTest>

@@ -1,4 +1,6 @@
-#include "core/ModHm.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Satzdatei.h"
+#include "core/Schulprofil.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"

@@ -1,7 +1,7 @@
 // The password of the restricted main menu: how it is derived and kept, and when switching the
 // mode on or off is allowed.
 
-#include "core/ModHm.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Sperre.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Dateistoerung.h"

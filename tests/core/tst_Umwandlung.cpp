@@ -1,4 +1,7 @@
-#include "core/ModHm.h"
+#include "core/Programm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Umwandlung.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"

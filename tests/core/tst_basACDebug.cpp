@@ -1,5 +1,6 @@
 // The error log: its five lines, its file, the report box and the catch helper of the handlers.
 
+#include "core/Dialogdienst.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Saetze.h"

@@ -1,4 +1,7 @@
-#include "core/ModHm.h"
+#include "core/Dateiroutinen.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Testhilfen.h"

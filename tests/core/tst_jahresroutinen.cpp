@@ -1,7 +1,12 @@
 // The renaming, the conflict test and the assignment derivation on the year files, as the
 // windows call them: the routines open and close the files themselves.
 
-#include "core/ModHm.h"
+#include "core/Dateiroutinen.h"
+#include "core/Jahresroutinen.h"
+#include "core/Konfliktpruefung.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Stundenplanbau.h"

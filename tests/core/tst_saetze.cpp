@@ -1,7 +1,9 @@
 // The records' exact bytes: each fixture pins field offsets; decoding it and encoding the
 // result must give the same bytes back.
 
-#include "core/ModHm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Textroutinen.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>

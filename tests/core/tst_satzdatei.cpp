@@ -1,8 +1,13 @@
 // The record-file layer: whole records by number, blank past the end, several holders of one
 // file, and "close all" that never breaks another holder.
 
-#include "core/ModHm.h"
+#include "core/Dateiroutinen.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Textroutinen.h"
 #include "tests/support/Dateistoerung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
@@ -26,6 +31,7 @@ private slots:
     void alle_saetze_in_einem_zug_wie_einzeln_data();
     void alle_saetze_in_einem_zug_wie_einzeln();
     void ein_feld_ohne_den_ganzen_satz();
+    void kopf_jeder_klasse_ohne_ihre_stunden();
     void anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data();
     void anhaengen_auf_voller_platte_laesst_keinen_halben_satz();
     void schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben();
@@ -217,6 +223,34 @@ void TestSatzdatei::ein_feld_ohne_den_ganzen_satz()
     QCOMPARE(d.lesen(2, 4, 20), QByteArray("Ra"));
     QCOMPARE(d.lesen(3, 0, 4), QByteArray());
     QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, d.lesen(1, 20, 5)); // beyond the record
+}
+
+void TestSatzdatei::kopf_jeder_klasse_ohne_ihre_stunden()
+{
+    // Three classes, the third cut off 10 bytes into its own fields; a fourth asked beyond the end.
+    QByteArray inhalt;
+    for (const char* kurz : {"5a", "6b", "7c"}) {
+        KlasseSatz k = Testhilfen::klasse(QString::fromUtf8(kurz), QStringLiteral("MÜ"), QStringLiteral("AB"));
+        k.Stunde[3].Fach[1] = QStringLiteral("M");
+        inhalt += Satzcodec::inBytes(k);
+    }
+    inhalt.truncate(2 * KlasseSatz::Laenge + 10);
+    Testhilfen::dateiSchreiben(pfad("KLA.PVQ"), inhalt);
+    const int16_t nr = DateiOeffnenFrei(pfad("KLA.PVQ"), KlasseSatz::Laenge);
+    const auto koepfe = TeileLesen<KlasseSatz, KlasseSatz::KopfFeld>(nr, KlasseSatz::KopfVersatz, 4);
+    const auto ganz = SaetzeLesen<KlasseSatz>(nr, 4);
+    QCOMPARE(int(koepfe.size()), 4);
+    for (size_t i = 0; i < 4; ++i) {
+        const KlasseSatz& g = ganz[i];
+        const KlasseSatz::KopfFeld& k = koepfe[i];
+        QCOMPARE(QStringList({k.Kurz, k.KlLehrer, k.KlRaum, k.Schueler, k.Jungen, k.Maedchen, k.KlStufe, k.Schulart,
+                              k.Vertreter, k.Reserve}),
+                 QStringList({g.Kurz, g.KlLehrer, g.KlRaum, g.Schueler, g.Jungen, g.Maedchen, g.KlStufe, g.Schulart,
+                              g.Vertreter, g.Reserve}));
+    }
+    QCOMPARE(koepfe[1].Vertreter, QStringLiteral("AB  "));
+    QCOMPARE(koepfe[2].Kurz, QStringLiteral("7c  "));
+    QCOMPARE(koepfe[3].Kurz, QStringLiteral("    "));
 }
 
 void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data()

@@ -1,4 +1,7 @@
-#include "core/ModHm.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Textroutinen.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>

@@ -1,7 +1,8 @@
 // Number handling: the hours text, reading stored numbers, rounding and dates, whatever the
 // machine's locale.
 
-#include "core/ModHm.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Zahlen.h"
 
 #include <QtTest>
 #include <clocale>

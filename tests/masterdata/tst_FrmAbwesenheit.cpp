@@ -1,7 +1,14 @@
 // The absence window driven offscreen on the teacher and absence files its caller opened; the
 // absence records are checked on disk.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Textroutinen.h"
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/Lehrerregeln.h"
 #include "platform/SkriptDialoge.h"

@@ -2,9 +2,15 @@
 // class, teacher and standard files are checked on disk.
 
 #include "core/Beschriftungen.h"
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Textroutinen.h"
 #include "masterdata/FrmFach.h"
 #include "masterdata/Rasterregeln.h"
+#include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmAnfrage.h"
 #include "tests/support/Fenstertest.h"

@@ -2,7 +2,14 @@
 // disk.
 
 #include "core/Beschriftungen.h"
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Textroutinen.h"
 #include "masterdata/FrmFachFolge.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/SkriptDialoge.h"

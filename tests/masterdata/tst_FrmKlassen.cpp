@@ -1,10 +1,18 @@
 // The class grid driven offscreen with real key, mouse and focus events; the records are checked
 // on disk.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Programm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Textroutinen.h"
 #include "masterdata/FrmKlassen.h"
 #include "masterdata/Klassenregeln.h"
+#include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
+#include "platform/Zeichenziel.h"
 #include "platform/frmAnfrage.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"

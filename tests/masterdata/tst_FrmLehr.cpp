@@ -1,12 +1,21 @@
 // The teacher grid driven offscreen with real key, mouse and focus events; the teacher, absence,
 // archive and class files are checked on disk.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Suchen.h"
+#include "core/Textroutinen.h"
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmLehr.h"
 #include "masterdata/FrmRestdaten.h"
 #include "masterdata/Lehrerregeln.h"
+#include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
+#include "platform/Zeichenziel.h"
 #include "platform/frmAnfrage.h"
 #include "platform/frmListen.h"
 #include "printing/frmVorschau.h"

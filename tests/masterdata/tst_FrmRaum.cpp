@@ -1,7 +1,12 @@
 // The room grid driven offscreen with real key, mouse and focus events; the records are checked
 // on disk.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Textroutinen.h"
 #include "masterdata/FrmRaum.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/SkriptDialoge.h"

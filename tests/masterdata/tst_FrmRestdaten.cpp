@@ -1,7 +1,17 @@
 // The personal-data window driven offscreen on the teacher file its caller opened; the teacher
 // records are checked on disk.
 
-#include "core/ModHm.h"
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/Programm.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
 #include "masterdata/FrmRestdaten.h"
 #include "masterdata/Lehrerregeln.h"
 #include "platform/SkriptDialoge.h"

@@ -1,6 +1,8 @@
 // The lesson-time window driven offscreen; the eleven records are checked on disk after closing.
 
-#include "core/ModHm.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 #include "masterdata/FrmZeit.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fenstertest.h"

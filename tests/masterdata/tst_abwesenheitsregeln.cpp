@@ -1,6 +1,7 @@
 // What the absence window's fields accept.
 
 #include "masterdata/Abwesenheitsregeln.h"
+#include "masterdata/Rasterregeln.h"
 
 #include <QtTest>
 

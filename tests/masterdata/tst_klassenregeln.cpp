@@ -1,7 +1,11 @@
 // The class grid's rules on records: what a field accepts and the row operations that move
 // classes together with their assignment-plan cells.
 
+#include "core/Dialogdienst.h"
+#include "core/Saetze.h"
+#include "core/Textroutinen.h"
 #include "masterdata/Klassenregeln.h"
+#include "masterdata/Rasterregeln.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Satzbau.h"
 

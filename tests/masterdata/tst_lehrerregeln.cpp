@@ -1,7 +1,10 @@
 // The teacher grid's rules on records: the salutation, and the row operations that move a
 // teacher together with his absences and the archive.
 
+#include "core/Saetze.h"
+#include "core/Textroutinen.h"
 #include "masterdata/Lehrerregeln.h"
+#include "masterdata/Rasterregeln.h"
 
 #include <QtTest>
 

@@ -1,6 +1,7 @@
 // What the personal-data window's fields accept: the qualification list, the photo's name and
 // the e-mail address.
 
+#include "masterdata/Rasterregeln.h"
 #include "masterdata/Restdatenregeln.h"
 
 #include <QtTest>

@@ -1,5 +1,6 @@
 // The behaviour of the windows' controls, driven with real key, mouse and focus events.
 
+#include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"

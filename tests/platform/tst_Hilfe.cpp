@@ -1,5 +1,6 @@
 // The help layer: a topic of the help file, its list of topics, and a plain word where help is missing.
 
+#include "core/Dialogdienst.h"
 #include "core/Programm.h"
 #include "platform/Hilfe.h"
 #include "platform/SkriptDialoge.h"

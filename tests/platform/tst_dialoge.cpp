@@ -1,6 +1,7 @@
 // The scripted dialog service answers from its queues and records what was shown; the real
 // service converts the original's line breaks and file filters.
 
+#include "core/Dialogdienst.h"
 #include "platform/QtDialoge.h"
 #include "platform/SkriptDialoge.h"
 

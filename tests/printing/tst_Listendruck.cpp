@@ -2,7 +2,14 @@
 // printable area is the whole paper, so page x lies at target x - 20 and page y at target y - 10),
 // and one list printed into a real PDF file.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/Listen.h"
 #include "printing/Listendruck.h"

@@ -1,7 +1,13 @@
 // The print frame on the recording target: page setup, primitives, line widths and the shared
 // look-ups of the reports.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/ModDruck.h"
 #include "tests/support/Jahresumgebung.h"

@@ -1,7 +1,11 @@
 // The preview window offscreen: a list job on its pages, a new job on fresh pages, scrolling,
 // closing, and "Ausdruck starten" through the printer dialog (answered by the test).
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 #include "platform/Druckerdialog.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/Listendruck.h"

@@ -1,4 +1,5 @@
 #include "tests/support/Stundenplanbau.h"
+#include "core/Satzfelder.h"
 
 namespace Testhilfen {
 

@@ -1,7 +1,14 @@
 // The class timetable editor and its double-booking dialog driven offscreen with real key, mouse
 // and focus events; what they keep is checked in the class file.
 
-#include "core/ModHm.h"
+#include "core/Dialogdienst.h"
+#include "core/Konfliktpruefung.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Textroutinen.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmListen.h"
 #include "tests/support/Fenstertest.h"
