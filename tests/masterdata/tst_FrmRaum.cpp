@@ -10,6 +10,7 @@
 #include "masterdata/FrmRaum.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/SkriptDialoge.h"
+#include "platform/Zeichenziel.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"

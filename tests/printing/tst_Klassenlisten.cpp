@@ -2,7 +2,11 @@
 // recording target (a 600 dpi printer whose printable area is the whole paper, so page x lies at
 // target x - 20 and page y at target y - 10); the list with pupil counts printed into a PDF file.
 
-#include "core/ModHm.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Saetze.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
 #include "printing/Klassenlisten.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"

@@ -4,6 +4,7 @@
 // printable area is the whole paper (page x lies at target x - 20, page y at target y - 10).
 // Header only: the printing library is linked by the tests that use it.
 
+#include "core/Programmstart.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
 #include "platform/SkriptDialoge.h"
