@@ -15,6 +15,7 @@
 #include "masterdata/Raumregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
+#include "printing/Listendruck.h"
 
 #include <QGroupBox>
 #include <QStyle>
@@ -83,8 +84,7 @@ void FrmRaum::steuerelementeAnlegen()
         const char* tipp;
         QRect ort;
     } knoepfe[] = {
-        {0, "", QStyle::SP_FileDialogContentsView, "Der Druck der Raumliste ist noch nicht verfügbar.",
-         QRect(10, 20, 44, 40)},
+        {0, "", QStyle::SP_FileDialogContentsView, "Raumliste drucken", QRect(10, 20, 44, 40)},
         {1, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(64, 20, 44, 40)},
         {2, "Raum löschen", QStyle::SP_CustomBase, "", QRect(130, 20, 150, 40)},
         {3, "Raum einfügen", QStyle::SP_CustomBase, "", QRect(290, 20, 150, 40)},
@@ -100,8 +100,6 @@ void FrmRaum::steuerelementeAnlegen()
             b->setIcon(style()->standardIcon(k.bild));
         b->setToolTip(QString::fromUtf8(k.tipp));
     }
-    // The room list print comes with the printing subsystem.
-    cmdAktion(0)->setEnabled(false);
     for (int i : {0, 1, 2, 3, 4, 5})
         folge << cmdAktion(i);
     for (int i = 1; i < folge.size(); ++i)
@@ -246,6 +244,10 @@ void FrmRaum::cmdAktion_Click(int i)
 {
     const bool zeile = AktZeile >= 1 && AktZeile <= Zeilen;
     switch (i) {
+    case 0:
+        // The room directory of this window's file in the preview, from where it can be printed.
+        ListeVorschauen(2, 0, RaumDateinummer);
+        break;
     case 1:
         entladen();
         break;

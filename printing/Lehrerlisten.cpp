@@ -183,8 +183,10 @@ void Lehrerliste(Zeichenziel& ziel, int16_t v)
     case 6:
         Geburtstagsliste(ziel);
         break;
+    case 7:
+        Abwesenheitsstatistik(ziel);
+        break;
     default:
-        // The absence statistics are not drawn yet.
         break;
     }
 }

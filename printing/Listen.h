@@ -1,16 +1,22 @@
 #pragma once
 // The lists drawn by ListeDrucken, each on the page ListeDrucken has set up.
 
+#include "core/Saetze.h"
 #include "platform/Zeichenziel.h"
 
 #include <QString>
 #include <cstdint>
 
 // The teacher lists of DruckArt 1: 0 "Lehrerliste", 1 with phone numbers, 2 with addresses,
-// 3 with assignments, 4 with load figures, 5 the short plan, 6 sorted by birthdays.
+// 3 with assignments, 4 with load figures, 5 the short plan, 6 sorted by birthdays,
+// 7 the absence statistics.
 void Lehrerliste(Zeichenziel& ziel, int16_t variante);
-// The class lists of DruckArt 3: 0 "Klassenliste".
+// The class lists of DruckArt 3: 0 "Klassenliste", 1 with pupil counts, 2 with subject teachers.
 void Klassenliste(Zeichenziel& ziel, int16_t variante);
+// The room lists of DruckArt 2: 0 "Verzeichnis der Räume", 1 "Raumkurzplan".
+void Raumliste(Zeichenziel& ziel, int16_t variante);
+// Teacher list 7: days of absence by reason.
+void Abwesenheitsstatistik(Zeichenziel& ziel);
 
 // The school type a teacher list shows: 0 all, 1 or 2. Asked when the school has several school
 // types; the question repeats until the answer is 0, 1 or 2; an empty answer (also Cancel)

@@ -58,6 +58,9 @@ void listeZeichnen(Zeichenziel& ziel, int16_t variante)
     case 1:
         Lehrerliste(ziel, variante);
         break;
+    case 2:
+        Raumliste(ziel, variante);
+        break;
     case 3:
         Klassenliste(ziel, variante);
         break;

@@ -10,6 +10,9 @@
 #include "masterdata/FrmRaum.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/SkriptDialoge.h"
+#include "platform/Zeichenziel.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -93,7 +96,6 @@ private slots:
         QCOMPARE(f_->windowTitle(), QStringLiteral("Räume im Schuljahr 2026/27"));
         QCOMPARE(f_->findChild<QLabel*>(QStringLiteral("lbNr_69"))->text(), QStringLiteral("69."));
         QCOMPARE(feld(QStringLiteral("tbKurz_2"))->text(), QStringLiteral("R2")); // shown trimmed
-        QVERIFY(!f_->cmdAktion(0)->isEnabled());
 
         tippen(QStringLiteral("tbKurz_4"), QStringLiteral("Bio1x"));
         QCOMPARE(fokusName(), QStringLiteral("tbLang_4"));
@@ -331,6 +333,26 @@ private slots:
         QVERIFY(DateiOffen(lehrer));
         DateiSchliessen(lehrer);
         DateiSchliessen(klassen);
+    }
+
+    void printButtonShowsTheRoomDirectory()
+    {
+        oeffnen();
+        tippen(QStringLiteral("tbLang_2"), QStringLiteral("Werkraum"));
+        dialoge_->antworten << Antwort::Nein; // no fitting to the screen
+        QVERIFY(f_->cmdAktion(0)->isEnabled());
+        klicken(0);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
+        auto* vorschau = Fenster::geladenes<frmVorschau>();
+        QVERIFY(vorschau && vorschau->isVisible());
+        QVERIFY(vorschau->cmdDrucken(0)->isVisible());
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        QVERIFY(seiten.textSuchen(QStringLiteral("Verzeichnis der Räume")).fett);
+        // Room 2 with the name just typed, in the second row.
+        const Zeichenbefehl name = seiten.textSuchen(QStringLiteral("Werkraum"));
+        QCOMPARE(name.x1, double((RandX + 20) * Massstab));
+        QVERIFY(qAbs(name.y1 - (RandY + 21 + 2 * 4.1) * Massstab) < 1e-3);
+        vorschau->entladen();
     }
 };
 
