@@ -103,8 +103,6 @@ int16_t listendatei(int16_t druckArt, int16_t dateinummer, bool& eigene)
         return RaumdateiOeffnen(0);
     case 3:
         return KlassendateiOeffnen(0);
-    case 7:
-        return FachdateiOeffnen(GewaehlteSchulart, 0);
     default:
         eigene = false;
         return dateinummer;
