@@ -21,6 +21,7 @@
 #include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
@@ -47,25 +48,6 @@ struct Aufruf
 QString dateiname(const QString& pfad)
 {
     return QFileInfo(pfad).fileName().toUpper();
-}
-
-// The text of a PDF file, through pdftotext.
-QString pdfText(const QString& datei)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), datei, "-"});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfSeiten(const QString& datei)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {datei});
-    p.waitForFinished();
-    const auto treffer =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
-    return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
 }
 
 } // namespace
@@ -413,8 +395,8 @@ private slots:
         f_->cmdAktion(0)->click();
         QCOMPARE(druckerdialoge_, 1);
         QCOMPARE(aufrufe_.size(), 3);
-        QCOMPARE(pdfSeiten(pdf_), 3);
-        const QString text = pdfText(pdf_);
+        QCOMPARE(Testhilfen::pdfSeiten(pdf_), 3);
+        const QString text = Testhilfen::pdfText(pdf_);
         for (const char* name : {"Blatt Name Mü", "Blatt Name Ka", "Blatt Name Sch"})
             QVERIFY2(text.contains(QString::fromUtf8(name)), qPrintable(text));
         QVERIFY(text.indexOf(QStringLiteral("Name Mü")) < text.indexOf(QStringLiteral("Name Sch")));
@@ -456,8 +438,8 @@ private slots:
         stammdaten(2, 0, 0);
         oeffnen();
         knopf("cmdLehrer_0")->click();
-        QCOMPARE(pdfSeiten(pdf_), 1);
-        const QString text = pdfText(pdf_);
+        QCOMPARE(Testhilfen::pdfSeiten(pdf_), 1);
+        const QString text = Testhilfen::pdfText(pdf_);
         QVERIFY2(text.contains(QStringLiteral("Lehrerliste")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Name Ka")), qPrintable(text));
     }

@@ -11,7 +11,7 @@
 #include "printing/ModDruck.h"
 #include "printing/Raumlisten.h"
 #include "tests/support/Listentest.h"
-#include "tests/support/Pdftext.h"
+#include "tests/support/Pdfinhalt.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 

@@ -37,4 +37,20 @@ Pdfinhalt pdfLesen(const QString& datei)
     return inhalt;
 }
 
+bool pdfWerkzeugeDa()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+QString pdfText(const QString& datei)
+{
+    return pdfLesen(datei).text;
+}
+
+int pdfSeiten(const QString& datei)
+{
+    return pdfLesen(datei).seiten;
+}
+
 } // namespace Testhilfen

@@ -15,4 +15,11 @@ struct Pdfinhalt
 
 Pdfinhalt pdfLesen(const QString& datei);
 
+// Whether pdftotext and pdfinfo are installed.
+bool pdfWerkzeugeDa();
+// The file's text laid out as on its pages; empty when it cannot be read.
+QString pdfText(const QString& datei);
+// The number of pages; 0 when the file cannot be read.
+int pdfSeiten(const QString& datei);
+
 } // namespace Testhilfen
