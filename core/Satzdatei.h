@@ -124,17 +124,24 @@ constexpr int AlleSaetze = -1;
 QByteArray DateiGanzLesen(const QString& pfad);
 
 namespace Satzcodec {
+// Part T, lying at byte `versatz` of each record S, of records 1 to `anzahl` from the bytes of a
+// file's records; a part the bytes lack, or hold only in part, reads as blank.
+template <class S, class T> std::vector<T> teileAusBytes(const QByteArray& bytes, int versatz, int anzahl)
+{
+    static_assert(T::Laenge > 0);
+    std::vector<T> teile(size_t(std::max(anzahl, 0)));
+    for (int i = 0; i < anzahl; ++i) {
+        const qsizetype pos = std::min(qsizetype(i) * S::Laenge + versatz, bytes.size());
+        const qsizetype da = std::clamp<qsizetype>(bytes.size() - pos, 0, T::Laenge);
+        ausDatenIn(teile[size_t(i)], bytes.constData() + pos, int(da));
+    }
+    return teile;
+}
 // Records 1 to `anzahl` from the bytes of a file's records, each decoded in place; a record the
 // bytes lack, or hold only in part, reads as blank.
 template <class S> std::vector<S> alleAusBytes(const QByteArray& bytes, int anzahl)
 {
-    std::vector<S> saetze(size_t(std::max(anzahl, 0)));
-    for (int i = 0; i < anzahl; ++i) {
-        const qsizetype pos = qsizetype(i) * S::Laenge;
-        const qsizetype da = std::clamp<qsizetype>(bytes.size() - pos, 0, S::Laenge);
-        ausDatenIn(saetze[size_t(i)], bytes.constData() + std::min(pos, bytes.size()), int(da));
-    }
-    return saetze;
+    return teileAusBytes<S, S>(bytes, 0, anzahl);
 }
 } // namespace Satzcodec
 
@@ -167,15 +174,7 @@ template <class S> std::vector<S> SaetzeLesen(int16_t dateinummer, int anzahl = 
 // need not decode the rest. A missing or cut-off record gives a blank part.
 template <class S, class T> std::vector<T> TeileLesen(int16_t dateinummer, int versatz, int anzahl = S::Anzahl)
 {
-    static_assert(T::Laenge > 0);
-    const QByteArray bytes = Datei(dateinummer).bereichLesen(1, anzahl);
-    std::vector<T> teile(size_t(std::max(anzahl, 0)));
-    for (int i = 0; i < anzahl; ++i) {
-        const qsizetype pos = std::min(qsizetype(i) * S::Laenge + versatz, bytes.size());
-        const qsizetype da = std::clamp<qsizetype>(bytes.size() - pos, 0, T::Laenge);
-        Satzcodec::ausDatenIn(teile[size_t(i)], bytes.constData() + pos, int(da));
-    }
-    return teile;
+    return Satzcodec::teileAusBytes<S, T>(Datei(dateinummer).bereichLesen(1, anzahl), versatz, anzahl);
 }
 
 // The new content of the file at `pfad` (its name matched without regard to case), for
