@@ -11,6 +11,7 @@
 #include "masterdata/Abwesenheitsregeln.h"
 #include "masterdata/Klassenregeln.h"
 #include "masterdata/Lehrerwahl.h"
+#include "masterdata/Rasterfelder.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
@@ -29,12 +30,7 @@ constexpr int zeilenHoehe = 16;
 
 FrmAbwesenheit::FrmAbwesenheit(int ersterLehrer) : Fenster(QStringLiteral("FrmAbwesenheit"))
 {
-    EnterAlsTab = true; // Enter moves on like Tab in its fields
-    setWindowTitle(QStringLiteral("Abwesenheit"));
-    setGeometry(0, 30, 800, 560);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Abwesenheit"), 560);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden(ersterLehrer);
@@ -95,22 +91,14 @@ void FrmAbwesenheit::steuerelementeAnlegen()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    struct Knopf
-    {
-        QStyle::StandardPixmap bild;
-        const char* tipp;
+    const Rasterfelder::Knopf knoepfe[] = {
+        {0, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(8, 504, 44, 40)},
+        {1, "", QStyle::SP_DialogHelpButton, "Hilfe", QRect(60, 504, 44, 40)},
+        {2, "", QStyle::SP_BrowserReload, "Sortieren der Einträge", QRect(112, 504, 44, 40)},
+        {3, "", QStyle::SP_FileDialogContentsView, "Abwesenheitsblatt ausdrucken", QRect(164, 504, 44, 40)},
+        {4, "", QStyle::SP_TrashIcon, "Eintrag löschen", QRect(216, 504, 44, 40)},
     };
-    const Knopf knoepfe[] = {{QStyle::SP_DialogCloseButton, "Beenden"},
-                             {QStyle::SP_DialogHelpButton, "Hilfe"},
-                             {QStyle::SP_BrowserReload, "Sortieren der Einträge"},
-                             {QStyle::SP_FileDialogContentsView, "Abwesenheitsblatt ausdrucken"},
-                             {QStyle::SP_TrashIcon, "Eintrag löschen"}};
-    for (int i = 0; i <= 4; ++i) {
-        QPushButton* b = cmdEnde.laden(i, this);
-        b->setGeometry(8 + i * 52, 504, 44, 40);
-        b->setIcon(style()->standardIcon(knoepfe[i].bild));
-        b->setToolTip(QString::fromUtf8(knoepfe[i].tipp));
-    }
+    Rasterfelder::KnoepfeAnlegen(cmdEnde, this, knoepfe);
     // The absence sheet comes with the printing subsystem.
     cmdEnde(3)->setEnabled(false);
     cmdEnde(3)->setToolTip(QStringLiteral("Der Druck des Abwesenheitsblatts ist noch nicht verfügbar."));
@@ -121,8 +109,7 @@ void FrmAbwesenheit::steuerelementeAnlegen()
     for (int i = 0; i <= 4; ++i)
         folge << cmdEnde(i);
     folge << scrLehrer;
-    for (int i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    Rasterfelder::TabfolgeSetzen(folge);
 }
 
 void FrmAbwesenheit::ereignisseAnschliessen()

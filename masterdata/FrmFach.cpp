@@ -115,17 +115,8 @@ void FrmFach::steuerelementeAnlegen()
         folge << kurz << lang;
     }
 
-    Frame2 = new QGroupBox(QStringLiteral("Mögliche Aktionen"), this);
-    steuer(Frame2, QStringLiteral("Frame2"));
-    Frame2->setGeometry(4, Frame1->geometry().bottom() + 6, 792, 66);
-    const struct
-    {
-        int index;
-        const char* text;
-        QStyle::StandardPixmap bild;
-        const char* tipp;
-        QRect ort;
-    } knoepfe[] = {
+    Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(4, Frame1->geometry().bottom() + 6, 792, 66));
+    const Rasterfelder::Knopf knoepfe[] = {
         {0, "", QStyle::SP_FileDialogContentsView, "Fächerliste drucken", QRect(8, 18, 40, 38)},
         {1, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(54, 18, 40, 38)},
         {2, "Fach löschen", QStyle::SP_CustomBase, "", QRect(104, 18, 110, 38)},
@@ -136,15 +127,7 @@ void FrmFach::steuerelementeAnlegen()
          QRect(442, 18, 110, 38)},
         {5, "", QStyle::SP_DialogHelpButton, "Hilfe", QRect(558, 18, 40, 38)},
     };
-    for (const auto& k : knoepfe) {
-        QPushButton* b = cmdAktion.laden(k.index, Frame2);
-        b->setGeometry(k.ort);
-        if (k.bild == QStyle::SP_CustomBase)
-            b->setText(QString::fromUtf8(k.text));
-        else
-            b->setIcon(style()->standardIcon(k.bild));
-        b->setToolTip(QString::fromUtf8(k.tipp));
-    }
+    Rasterfelder::KnoepfeAnlegen(cmdAktion, Frame2, knoepfe);
     chkStandard = new QCheckBox(QStringLiteral("Als Standarddatei speichern"), Frame2);
     chkStandard->setToolTip(QStringLiteral("Beim Schließen werden die Fächer die Standarddatei der Schulart."));
     steuer(chkStandard, QStringLiteral("chkStandard"));
@@ -152,8 +135,7 @@ void FrmFach::steuerelementeAnlegen()
     for (int i : {0, 1, 2, 3, 4, 6, 5})
         folge << cmdAktion(i);
     folge << chkStandard;
-    for (int i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    Rasterfelder::TabfolgeSetzen(folge);
 }
 
 void FrmFach::ereignisseAnschliessen()

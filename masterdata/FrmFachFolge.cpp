@@ -9,6 +9,7 @@
 #include "core/Satzdatei.h"
 #include "core/Suchen.h"
 #include "core/Textroutinen.h"
+#include "masterdata/Rasterfelder.h"
 #include "masterdata/Rasterregeln.h"
 #include "masterdata/Titelbeschriftung.h"
 #include "platform/Fensterhilfen.h"
@@ -46,12 +47,7 @@ QString hinweisText()
 
 FrmFachFolge::FrmFachFolge() : Fenster(QStringLiteral("FrmFachFolge"))
 {
-    EnterAlsTab = true; // Enter moves on like Tab in its fields
-    setWindowTitle(QStringLiteral("Reihenfolge der Fächer im Schulamtsformular"));
-    setGeometry(0, 30, 800, 470);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Reihenfolge der Fächer im Schulamtsformular"), 470);
     steuerelementeAnlegen();
 
     const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
@@ -101,24 +97,13 @@ void FrmFachFolge::steuerelementeAnlegen()
     steuer(libKurz, QStringLiteral("libKurz"));
     libKurz->setGeometry(8, 18, 210, 344);
 
-    Frame2 = new QGroupBox(QStringLiteral("Mögliche Aktionen"), this);
-    steuer(Frame2, QStringLiteral("Frame2"));
-    Frame2->setGeometry(570, 380, 226, 84);
-    const struct
-    {
-        int index;
-        QStyle::StandardPixmap bild;
-        const char* tipp;
-        QRect ort;
-    } knoepfe[] = {{0, QStyle::SP_FileDialogContentsView, "Fachfolgen drucken", QRect(16, 24, 50, 44)},
-                   {5, QStyle::SP_DialogHelpButton, "Hilfe", QRect(88, 24, 50, 44)},
-                   {1, QStyle::SP_DialogCloseButton, "Beenden", QRect(160, 24, 50, 44)}};
-    for (const auto& k : knoepfe) {
-        QPushButton* b = cmdAktion.laden(k.index, Frame2);
-        b->setGeometry(k.ort);
-        b->setIcon(style()->standardIcon(k.bild));
-        b->setToolTip(QString::fromUtf8(k.tipp));
-    }
+    Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(570, 380, 226, 84));
+    const Rasterfelder::Knopf knoepfe[] = {
+        {0, "", QStyle::SP_FileDialogContentsView, "Fachfolgen drucken", QRect(16, 24, 50, 44)},
+        {5, "", QStyle::SP_DialogHelpButton, "Hilfe", QRect(88, 24, 50, 44)},
+        {1, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(160, 24, 50, 44)},
+    };
+    Rasterfelder::KnoepfeAnlegen(cmdAktion, Frame2, knoepfe);
     cmdAktion.Click = [this](int i) {
         if (i == 0)
             // The order as the grid shows it is stored first, then shown in the preview.
@@ -216,8 +201,7 @@ void FrmFachFolge::rasterBauen(const CaptionsSatz& satz)
         for (int l = 1; l <= formular_.AnzahlZeilen; ++l)
             folge << folgeFelder(k)(l);
     folge << libKurz << cmdAktion(0) << cmdAktion(5) << cmdAktion(1);
-    for (int i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    Rasterfelder::TabfolgeSetzen(folge);
     // Made after loading began: the new controls are scaled like the designed ones.
     for (QWidget* w : Frame1->findChildren<QWidget*>())
         w->setGeometry(int(w->x() * FaktorX), int(w->y() * FaktorY), int(w->width() * FaktorX),

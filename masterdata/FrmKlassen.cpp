@@ -105,35 +105,16 @@ void FrmKlassen::steuerelementeAnlegen()
     steuer(libRäume, QStringLiteral("libRäume"));
     libRäume->setGeometry(8, 18, 166, 136);
 
-    Frame2 = new QGroupBox(QStringLiteral("Mögliche Aktionen"), this);
-    steuer(Frame2, QStringLiteral("Frame2"));
-    Frame2->setGeometry(4, 426, 790, 72);
-    struct Knopf
-    {
-        int index;
-        QString text;
-        QStyle::StandardPixmap bild;
-        QString tipp;
-        QRect ort;
+    Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(4, 426, 790, 72));
+    const Rasterfelder::Knopf knoepfe[] = {
+        {0, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(10, 20, 44, 40)},
+        {1, "Klasse löschen", QStyle::SP_CustomBase, "", QRect(70, 20, 140, 40)},
+        {3, "Klasse einfügen", QStyle::SP_CustomBase, "", QRect(220, 20, 140, 40)},
+        {4, "", QStyle::SP_FileDialogContentsView, "Klassenliste drucken", QRect(380, 20, 44, 40)},
+        {5, "", QStyle::SP_DialogHelpButton, "Hilfe", QRect(434, 20, 44, 40)},
+        {6, "", QStyle::SP_DialogSaveButton, "Speichern", QRect(488, 20, 44, 40)},
     };
-    const Knopf knoepfe[] = {
-        {0, QString(), QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"), QRect(10, 20, 44, 40)},
-        {1, QStringLiteral("Klasse löschen"), QStyle::SP_CustomBase, QString(), QRect(70, 20, 140, 40)},
-        {3, QStringLiteral("Klasse einfügen"), QStyle::SP_CustomBase, QString(), QRect(220, 20, 140, 40)},
-        {4, QString(), QStyle::SP_FileDialogContentsView, QStringLiteral("Klassenliste drucken"),
-         QRect(380, 20, 44, 40)},
-        {5, QString(), QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), QRect(434, 20, 44, 40)},
-        {6, QString(), QStyle::SP_DialogSaveButton, QStringLiteral("Speichern"), QRect(488, 20, 44, 40)},
-    };
-    for (const Knopf& k : knoepfe) {
-        QPushButton* b = cmdAktion.laden(k.index, Frame2);
-        b->setGeometry(k.ort);
-        if (k.text.isEmpty())
-            b->setIcon(style()->standardIcon(k.bild));
-        else
-            b->setText(k.text);
-        b->setToolTip(k.tipp);
-    }
+    Rasterfelder::KnoepfeAnlegen(cmdAktion, Frame2, knoepfe);
     // Name, class teacher, deputy and room of every row first, then boys and girls row by row.
     QList<QWidget*> folge;
     for (int r = 1; r <= Zeilen; ++r)
@@ -143,8 +124,7 @@ void FrmKlassen::steuerelementeAnlegen()
     for (int i : {0, 1, 3, 4, 5, 6})
         folge << cmdAktion(i);
     folge << libLehrer << libRäume;
-    for (int i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    Rasterfelder::TabfolgeSetzen(folge);
 }
 
 void FrmKlassen::ereignisseAnschliessen()
@@ -366,6 +346,19 @@ void FrmKlassen::lehrerVerknuepfen(bool vertreter, const QString& alt, const QSt
     }
 }
 
+bool FrmKlassen::verweisAnnehmen(QLineEdit* feld, const std::function<Urteil(const QString&)>& pruefen, bool& cancel)
+{
+    feld->setText(Kurz4(feld->text().trimmed()));
+    const Urteil u = pruefen(feld->text());
+    if (u.ablehnen) {
+        zeigen(u.meldung);
+        TextMarkieren(feld);
+        cancel = true;
+        return false;
+    }
+    return true;
+}
+
 void FrmKlassen::tbKlLehrer_Validate(int r, bool& cancel)
 {
     lehrerfeldPruefen(r, false, cancel);
@@ -381,14 +374,9 @@ void FrmKlassen::tbVertreter_Validate(int r, bool& cancel)
 void FrmKlassen::lehrerfeldPruefen(int r, bool vertreter, bool& cancel)
 {
     QLineEdit* feld = vertreter ? tbVertreter(r) : tbKlLehrer(r);
-    feld->setText(Kurz4(feld->text().trimmed()));
-    const Urteil u = LehrerPruefen(LehrerSuchen(feld->text(), lehrerDateinummer_), feld->text());
-    if (u.ablehnen) {
-        zeigen(u.meldung);
-        TextMarkieren(feld);
-        cancel = true;
+    if (!verweisAnnehmen(
+            feld, [this](const QString& k) { return LehrerPruefen(LehrerSuchen(k, lehrerDateinummer_), k); }, cancel))
         return;
-    }
     KlasseSatz k = klasseLesen(r);
     QString& eintrag = vertreter ? k.Vertreter : k.KlLehrer;
     const QString alt = eintrag;
@@ -401,14 +389,9 @@ void FrmKlassen::lehrerfeldPruefen(int r, bool vertreter, bool& cancel)
 void FrmKlassen::tbKlRaum_Validate(int r, bool& cancel)
 {
     QLineEdit* feld = tbKlRaum(r);
-    feld->setText(Kurz4(feld->text().trimmed()));
-    const Urteil u = RaumPruefen(RaumSuchen(feld->text(), RaumDateinummer), feld->text());
-    if (u.ablehnen) {
-        zeigen(u.meldung);
-        TextMarkieren(feld);
-        cancel = true;
+    if (!verweisAnnehmen(
+            feld, [this](const QString& k) { return RaumPruefen(RaumSuchen(k, RaumDateinummer), k); }, cancel))
         return;
-    }
     KlasseSatz k = klasseLesen(r);
     k.KlRaum = feld->text();
     klasseSchreiben(r, k);

@@ -9,12 +9,14 @@
 // reads each record immediately before it changes it.
 
 #include "core/Saetze.h"
+#include "masterdata/Rasterregeln.h"
 #include "platform/Fenster.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QGroupBox;
@@ -75,6 +77,10 @@ private:
     // The class teacher (or deputy) field of class `klasse` changed from teacher `alt` to `neu`:
     // `neu` gets the link, `alt` loses it where it still names this class.
     void lehrerfeldPruefen(int r, bool vertreter, bool& cancel);
+    // A field naming a teacher or a room: its text becomes a padded abbreviation, which the rule
+    // `pruefen` judges; a refused one is shown and keeps the focus in the field (false).
+    bool verweisAnnehmen(QLineEdit* feld, const std::function<Rasterregeln::Urteil(const QString&)>& pruefen,
+                         bool& cancel);
     void lehrerVerknuepfen(bool vertreter, const QString& alt, const QString& neu, const QString& klasse);
     KlasseSatz klasseLesen(int r) const;
     void klasseSchreiben(int r, const KlasseSatz& k);

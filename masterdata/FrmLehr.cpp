@@ -140,43 +140,25 @@ void FrmLehr::steuerelementeAnlegen()
         feld(tbLang, 102, 154, 20);
     }
 
-    Frame2 = new QGroupBox(QStringLiteral("Mögliche Aktionen"), this);
-    steuer(Frame2, QStringLiteral("Frame2"));
-    Frame2->setGeometry(4, 448, 792, 104);
-    struct Knopf
-    {
-        Steuerfeld<QPushButton>* feld;
-        int index;
-        QString text;
-        QStyle::StandardPixmap bild;
-        QString tipp;
-        QRect ort;
+    Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(4, 448, 792, 104));
+    const Rasterfelder::Knopf aktionen[] = {
+        {0, "", QStyle::SP_FileDialogContentsView, "Lehrerliste drucken", QRect(10, 20, 44, 40)},
+        {1, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(60, 20, 44, 40)},
+        {5, "", QStyle::SP_DialogHelpButton, "Hilfe", QRect(110, 20, 44, 40)},
+        {2, "Lehrer entfernen", QStyle::SP_CustomBase, "", QRect(170, 20, 130, 36)},
+        {3, "Lehrer einfügen", QStyle::SP_CustomBase, "", QRect(306, 20, 130, 36)},
+        {4, "Lehrer sortieren", QStyle::SP_CustomBase, "", QRect(442, 20, 130, 36)},
+        {7, "Lehrer verschieben", QStyle::SP_CustomBase, "", QRect(578, 20, 130, 36)},
+        {6, "persönliche Daten", QStyle::SP_CustomBase, "", QRect(170, 60, 130, 36)},
+        {8, "Abwesenheit", QStyle::SP_CustomBase, "", QRect(306, 60, 130, 36)},
     };
-    const Knopf knoepfe[] = {
-        {&cmdAktion, 0, QString(), QStyle::SP_FileDialogContentsView, QStringLiteral("Lehrerliste drucken"),
-         QRect(10, 20, 44, 40)},
-        {&cmdAktion, 1, QString(), QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"), QRect(60, 20, 44, 40)},
-        {&cmdAktion, 5, QString(), QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), QRect(110, 20, 44, 40)},
-        {&cmdAktion, 2, QStringLiteral("Lehrer entfernen"), QStyle::SP_CustomBase, QString(), QRect(170, 20, 130, 36)},
-        {&cmdAktion, 3, QStringLiteral("Lehrer einfügen"), QStyle::SP_CustomBase, QString(), QRect(306, 20, 130, 36)},
-        {&cmdAktion, 4, QStringLiteral("Lehrer sortieren"), QStyle::SP_CustomBase, QString(), QRect(442, 20, 130, 36)},
-        {&cmdAktion, 7, QStringLiteral("Lehrer verschieben"), QStyle::SP_CustomBase, QString(),
-         QRect(578, 20, 130, 36)},
-        {&cmdAktion, 6, QStringLiteral("persönliche Daten"), QStyle::SP_CustomBase, QString(), QRect(170, 60, 130, 36)},
-        {&cmdAktion, 8, QStringLiteral("Abwesenheit"), QStyle::SP_CustomBase, QString(), QRect(306, 60, 130, 36)},
-        {&cmdVerschieben, 0, QString(), QStyle::SP_ArrowUp, QStringLiteral("nach oben"), QRect(578, 60, 40, 36)},
-        {&cmdVerschieben, 1, QString(), QStyle::SP_ArrowDown, QStringLiteral("nach unten"), QRect(622, 60, 40, 36)},
-        {&cmdVerschieben, 2, QStringLiteral("Fertig"), QStyle::SP_CustomBase, QString(), QRect(666, 60, 60, 36)},
+    Rasterfelder::KnoepfeAnlegen(cmdAktion, Frame2, aktionen);
+    const Rasterfelder::Knopf verschieben[] = {
+        {0, "", QStyle::SP_ArrowUp, "nach oben", QRect(578, 60, 40, 36)},
+        {1, "", QStyle::SP_ArrowDown, "nach unten", QRect(622, 60, 40, 36)},
+        {2, "Fertig", QStyle::SP_CustomBase, "", QRect(666, 60, 60, 36)},
     };
-    for (const Knopf& k : knoepfe) {
-        QPushButton* b = k.feld->laden(k.index, Frame2);
-        b->setGeometry(k.ort);
-        if (k.text.isEmpty())
-            b->setIcon(style()->standardIcon(k.bild));
-        else
-            b->setText(k.text);
-        b->setToolTip(k.tipp);
-    }
+    Rasterfelder::KnoepfeAnlegen(cmdVerschieben, Frame2, verschieben);
     for (int i = 0; i <= 2; ++i)
         cmdVerschieben(i)->setVisible(false);
 
@@ -187,8 +169,7 @@ void FrmLehr::steuerelementeAnlegen()
         folge << cmdAktion(i);
     for (int i = 0; i <= 2; ++i)
         folge << cmdVerschieben(i);
-    for (int i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    Rasterfelder::TabfolgeSetzen(folge);
 }
 
 void FrmLehr::ereignisseAnschliessen()

@@ -73,17 +73,8 @@ void FrmRaum::steuerelementeAnlegen()
         folge << kurz << lang;
     }
 
-    Frame2 = new QGroupBox(QStringLiteral("Mögliche Aktionen"), this);
-    steuer(Frame2, QStringLiteral("Frame2"));
-    Frame2->setGeometry(4, Frame1->geometry().bottom() + 8, 792, 72);
-    const struct
-    {
-        int index;
-        const char* text;
-        QStyle::StandardPixmap bild;
-        const char* tipp;
-        QRect ort;
-    } knoepfe[] = {
+    Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(4, Frame1->geometry().bottom() + 8, 792, 72));
+    const Rasterfelder::Knopf knoepfe[] = {
         {0, "", QStyle::SP_FileDialogContentsView, "Raumliste drucken", QRect(10, 20, 44, 40)},
         {1, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(64, 20, 44, 40)},
         {2, "Raum löschen", QStyle::SP_CustomBase, "", QRect(130, 20, 150, 40)},
@@ -91,19 +82,10 @@ void FrmRaum::steuerelementeAnlegen()
         {4, "Räume sortieren", QStyle::SP_CustomBase, "", QRect(450, 20, 150, 40)},
         {5, "", QStyle::SP_DialogHelpButton, "Hilfe", QRect(620, 20, 44, 40)},
     };
-    for (const auto& k : knoepfe) {
-        QPushButton* b = cmdAktion.laden(k.index, Frame2);
-        b->setGeometry(k.ort);
-        if (k.bild == QStyle::SP_CustomBase)
-            b->setText(QString::fromUtf8(k.text));
-        else
-            b->setIcon(style()->standardIcon(k.bild));
-        b->setToolTip(QString::fromUtf8(k.tipp));
-    }
+    Rasterfelder::KnoepfeAnlegen(cmdAktion, Frame2, knoepfe);
     for (int i : {0, 1, 2, 3, 4, 5})
         folge << cmdAktion(i);
-    for (int i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    Rasterfelder::TabfolgeSetzen(folge);
 }
 
 void FrmRaum::ereignisseAnschliessen()

@@ -14,6 +14,7 @@
 #include "core/Zahlen.h"
 #include "masterdata/Klassenregeln.h"
 #include "masterdata/Lehrerwahl.h"
+#include "masterdata/Rasterfelder.h"
 #include "masterdata/Rasterregeln.h"
 #include "masterdata/Restdatenregeln.h"
 #include "platform/Fensterhilfen.h"
@@ -83,12 +84,7 @@ protected:
 
 FrmRestdaten::FrmRestdaten(int ersterLehrer) : Fenster(QStringLiteral("FrmRestdaten"))
 {
-    EnterAlsTab = true; // Enter moves on like Tab in its fields
-    setWindowTitle(QStringLiteral("Persönliche Lehrerdaten"));
-    setGeometry(0, 30, 800, 560);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Persönliche Lehrerdaten"), 560);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden(ersterLehrer);
@@ -134,21 +130,17 @@ void FrmRestdaten::steuerelementeAnlegen()
     picZiel->setAlignment(Qt::AlignCenter);
     picZiel->setToolTip(QStringLiteral("DoppelKlick Auswahl Bilddatei"));
 
-    const QStyle::StandardPixmap bilder[2] = {QStyle::SP_DialogCloseButton, QStyle::SP_DialogHelpButton};
-    const char* tipps[2] = {"Beenden", "Hilfe"};
-    for (int i = 0; i <= 1; ++i) {
-        QPushButton* b = cmdEnde.laden(i, this);
-        b->setGeometry(10 + i * 52, 500, 44, 40);
-        b->setIcon(style()->standardIcon(bilder[i]));
-        b->setToolTip(QString::fromUtf8(tipps[i]));
-    }
+    const Rasterfelder::Knopf knoepfe[] = {
+        {0, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(10, 500, 44, 40)},
+        {1, "", QStyle::SP_DialogHelpButton, "Hilfe", QRect(62, 500, 44, 40)},
+    };
+    Rasterfelder::KnoepfeAnlegen(cmdEnde, this, knoepfe);
 
     QList<QWidget*> folge;
     for (int i = 1; i <= 14; ++i)
         folge << tbDaten(i);
     folge << cmdEnde(0) << cmdEnde(1) << scrLehrer;
-    for (int i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    Rasterfelder::TabfolgeSetzen(folge);
 }
 
 void FrmRestdaten::ereignisseAnschliessen()

@@ -4,6 +4,7 @@
 #include "core/Jahresdateien.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
+#include "masterdata/Rasterfelder.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "printing/Listendruck.h"
@@ -42,12 +43,7 @@ QString fuenf(const QString& text)
 
 FrmZeit::FrmZeit() : Fenster(QStringLiteral("FrmZeit"))
 {
-    setWindowTitle(QStringLiteral("Eingabe der Unterrichtszeiten"));
-    EnterAlsTab = true;
-    setGeometry(0, 30, 800, 470);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Eingabe der Unterrichtszeiten"), 470);
 
     Frame1 = new QGroupBox(QStringLiteral("Auflistung der Unterrichtszeiten"), this);
     steuer(Frame1, QStringLiteral("Frame1"));
@@ -72,27 +68,15 @@ FrmZeit::FrmZeit() : Fenster(QStringLiteral("FrmZeit"))
         folge << beginn << ende;
     }
 
-    Frame2 = new QGroupBox(QStringLiteral("Mögliche Aktionen"), this);
-    steuer(Frame2, QStringLiteral("Frame2"));
-    Frame2->setGeometry(250, 376, 300, 72);
-    const struct
-    {
-        int index;
-        QStyle::StandardPixmap bild;
-        const char* tipp;
-        QRect ort;
-    } knoepfe[] = {{0, QStyle::SP_FileDialogContentsView, "Drucken", QRect(20, 20, 44, 40)},
-                   {1, QStyle::SP_DialogCloseButton, "Beenden", QRect(128, 20, 44, 40)},
-                   {5, QStyle::SP_DialogHelpButton, "Hilfe", QRect(236, 20, 44, 40)}};
-    for (const auto& k : knoepfe) {
-        QPushButton* b = cmdAktion.laden(k.index, Frame2);
-        b->setGeometry(k.ort);
-        b->setIcon(style()->standardIcon(k.bild));
-        b->setToolTip(QString::fromUtf8(k.tipp));
-        folge << b;
-    }
-    for (int i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(folge[i - 1], folge[i]);
+    Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(250, 376, 300, 72));
+    const Rasterfelder::Knopf knoepfe[] = {
+        {0, "", QStyle::SP_FileDialogContentsView, "Drucken", QRect(20, 20, 44, 40)},
+        {1, "", QStyle::SP_DialogCloseButton, "Beenden", QRect(128, 20, 44, 40)},
+        {5, "", QStyle::SP_DialogHelpButton, "Hilfe", QRect(236, 20, 44, 40)},
+    };
+    Rasterfelder::KnoepfeAnlegen(cmdAktion, Frame2, knoepfe);
+    folge << cmdAktion(0) << cmdAktion(1) << cmdAktion(5);
+    Rasterfelder::TabfolgeSetzen(folge);
 
     tbKurz.GotFocus = [this](int i) { TextMarkieren(tbKurz(i)); };
     cmdAktion.Click = [this](int i) {

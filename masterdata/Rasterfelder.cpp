@@ -30,6 +30,33 @@ QGroupBox* ZeilenrahmenAnlegen(Fenster& fenster, const QString& titel, int breit
     return rahmen;
 }
 
+QGroupBox* AktionsrahmenAnlegen(Fenster& fenster, const QRect& ort)
+{
+    auto* rahmen = new QGroupBox(QStringLiteral("Mögliche Aktionen"), &fenster);
+    fenster.steuer(rahmen, QStringLiteral("Frame2"));
+    rahmen->setGeometry(ort);
+    return rahmen;
+}
+
+void KnoepfeAnlegen(Steuerfeld<QPushButton>& feld, QWidget* eltern, std::span<const Knopf> knoepfe)
+{
+    for (const Knopf& k : knoepfe) {
+        QPushButton* b = feld.laden(k.index, eltern);
+        b->setGeometry(k.ort);
+        if (*k.text)
+            b->setText(QString::fromUtf8(k.text));
+        else
+            b->setIcon(eltern->style()->standardIcon(k.bild));
+        b->setToolTip(QString::fromUtf8(k.tipp));
+    }
+}
+
+void TabfolgeSetzen(const QList<QWidget*>& folge)
+{
+    for (int i = 1; i < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
 int KurzfeldBetreten(const Steuerfeld<QLineEdit>& tbKurz, int r)
 {
     const int ziel = Rasterregeln::ZeileOhneLuecke(r, [&tbKurz](int i) { return IstLeer(tbKurz(i)->text()); });

@@ -6,7 +6,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QRect>
 #include <QString>
+#include <QStyle>
 #include <span>
 #include <vector>
 
@@ -14,11 +18,28 @@ class QGroupBox;
 
 namespace Rasterfelder {
 
-// A grid window: its caption, 800 wide at (0, 30) and `hoehe` high, the 8-point face, and
-// Enter moving on like Tab in its fields.
+// A master-data window: its caption, 800 wide at (0, 30) and `hoehe` high, the 8-point face,
+// and Enter moving on like Tab in its fields.
 void FensterEinrichten(Fenster& fenster, const QString& titel, int hoehe);
 // The frame "Frame1" with its caption, which holds the rows.
 QGroupBox* ZeilenrahmenAnlegen(Fenster& fenster, const QString& titel, int breite, int hoehe);
+// The frame "Frame2", "Mögliche Aktionen", which holds the action buttons.
+QGroupBox* AktionsrahmenAnlegen(Fenster& fenster, const QRect& ort);
+
+// A button of a control array: its index, its caption or, without one, its standard icon, its
+// tooltip and its design position.
+struct Knopf
+{
+    int index;
+    const char* text;
+    QStyle::StandardPixmap bild;
+    const char* tipp;
+    QRect ort;
+};
+// Loads the buttons into the array, as children of `eltern`.
+void KnoepfeAnlegen(Steuerfeld<QPushButton>& feld, QWidget* eltern, std::span<const Knopf> knoepfe);
+// Tab goes from each widget to the next, in the order given.
+void TabfolgeSetzen(const QList<QWidget*>& folge);
 
 // Row r's abbreviation field is entered: where that would leave an empty row above, the focus
 // goes on to the row without a gap. The row that keeps the focus (r when it stays).
