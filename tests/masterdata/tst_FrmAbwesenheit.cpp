@@ -13,6 +13,7 @@
 #include "masterdata/Lehrerregeln.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -58,40 +59,24 @@ QStringList eintraege(const AbwesenheitSatz& a, int n)
 
 } // namespace
 
-class TestFrmAbwesenheit : public QObject
+using Testhilfen::eingeben;
+
+class TestFrmAbwesenheit : public QObject, private Fensterumgebung<FrmAbwesenheit>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmAbwesenheit> f_;
 
     void oeffnen(int lehrerNr = 1)
     {
         DateinummerLehrer = LehrerdateiOeffnen(0);
         DateinummerAbwesenheit = LAWDateiOeffnen(0);
-        f_ = new FrmAbwesenheit(lehrerNr);
-        QVERIFY(Testhilfen::aktivieren(f_));
-    }
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
-    static QString fokusName() { return Testhilfen::fokusName(); }
-    // Types into the field that has the focus and leaves it with Tab.
-    void eingeben(const QString& text)
-    {
-        auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(w);
-        w->selectAll();
-        QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, text);
-        QTest::keyClick(w, Qt::Key_Tab);
+        fensterOeffnen(lehrerNr);
     }
     static AbwesenheitSatz aufPlatte(int n) { return satzAusDatei<AbwesenheitSatz>(PfadLAW, n); }
 
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
+        aufbauen();
         QList<LehrerSatz> leh{lehrer("A"), lehrer("B"), lehrer("C")};
         QList<AbwesenheitSatz> law;
         while (leh.size() < 75)
@@ -104,14 +89,10 @@ private slots:
     }
     void cleanup()
     {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
+        fensterFreigeben();
         DateiSchliessen(DateinummerLehrer);
         DateiSchliessen(DateinummerAbwesenheit);
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
+        abbauen();
     }
 
     void entriesAreCheckedAndSavedSorted()
@@ -170,8 +151,7 @@ private slots:
         QFETCH(QString, erwartet);
         oeffnen(2);
         QCOMPARE(fokusName(), QStringLiteral("tbBeginn_4"));
-        feld(betreten)->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(fokusName(), erwartet);
+        fokusPruefen(betreten, erwartet);
     }
 
     void clearedBeginDateIsSortedBehindAndSaved()
@@ -217,12 +197,7 @@ private slots:
         QVERIFY(dialoge_->gezeigt.isEmpty());
     }
 
-    void closingOtherwiseAsksToSave_data()
-    {
-        QTest::addColumn<bool>("ja");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
-    }
+    void closingOtherwiseAsksToSave_data() { Testhilfen::jaNeinZeilen(); }
     void closingOtherwiseAsksToSave()
     {
         QFETCH(bool, ja);

@@ -16,6 +16,7 @@
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -23,7 +24,6 @@
 #include <QtTest>
 
 using Rasterregeln::Kurz4;
-using Testhilfen::fokusName;
 
 namespace {
 
@@ -51,22 +51,12 @@ QList<FachSatz> realschule(int anzahl)
 
 } // namespace
 
-class TestFrmFach : public QObject
+class TestFrmFach : public QObject, private Fensterumgebung<FrmFach>
 {
     Q_OBJECT
 
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmFach> f_;
-
     void faecherSchreiben(const QList<FachSatz>& faecher) { Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(faecher)); }
-    void oeffnen()
-    {
-        f_ = new FrmFach;
-        QVERIFY(Testhilfen::aktivieren(f_));
-    }
-    void klicken(int knopf) { QTest::mouseClick(f_->cmdAktion(knopf), Qt::LeftButton); }
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
+    void oeffnen() { fensterOeffnen(); }
     static FachSatz fachAufPlatte(int n) { return satzAusDatei<FachSatz>(PfadFRS, n); }
     // Hour table of the Realschule: at every level, row r names subject FachNr(r).
     static void tafelSchreiben(const QList<float>& nummern)
@@ -94,10 +84,7 @@ class TestFrmFach : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
-        Profil.Schulart = QStringLiteral("1");
-        Profil.MehrereSchularten = QStringLiteral("n");
+        aufbauenAlsRealschule();
         faecherSchreiben(realschule(40));
         // Titles: record 1 holds the Realschule's canon titles.
         auto titel = Satzcodec::leer<CaptionsSatz>();
@@ -112,15 +99,7 @@ private slots:
         Testhilfen::dateiSchreiben(umgebung_->programm(QStringLiteral("FRSStandard.PVQ")), saetzeBytes(standard));
     }
 
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-    }
+    void cleanup() { abbauen(); }
 
     void loadingRepairsTheSubjectFile()
     {

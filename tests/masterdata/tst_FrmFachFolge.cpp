@@ -16,6 +16,7 @@
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -23,7 +24,6 @@
 #include <QtTest>
 
 using Rasterregeln::Kurz4;
-using Testhilfen::fokusName;
 
 namespace {
 
@@ -59,32 +59,17 @@ QByteArray titeldatei()
 
 } // namespace
 
-class TestFrmFachFolge : public QObject
+class TestFrmFachFolge : public QObject, private Fensterumgebung<FrmFachFolge>
 {
     Q_OBJECT
 
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmFachFolge> f_;
-
-    void oeffnen()
-    {
-        f_ = new FrmFachFolge;
-        QVERIFY(Testhilfen::aktivieren(f_));
-    }
-    void schliessen()
-    {
-        QTest::mouseClick(f_->cmdAktion(1), Qt::LeftButton);
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!f_);
-    }
+    void oeffnen() { fensterOeffnen(); }
     static FachSatz fachAufPlatte(int n) { return satzAusDatei<FachSatz>(PfadFRS, n); }
 
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
+        aufbauen();
         GewaehlteSchulart = 1;
         Testhilfen::dateiSchreiben(umgebung_->programm(CaptionsDateiName), titeldatei());
         QList<FachSatz> faecher{fach("D", "1", "2"), fach("M", "32"), fach("E", "5 ", "0"),
@@ -93,15 +78,7 @@ private slots:
             faecher << fach(QString());
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(faecher));
     }
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-    }
+    void cleanup() { abbauen(); }
 
     void gridShowsTheFormAndTheStoredOrder()
     {

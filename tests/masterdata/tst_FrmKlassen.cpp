@@ -18,6 +18,7 @@
 #include "printing/frmVorschau.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -77,20 +78,11 @@ QString zelle(int r, int c, int p)
     return IstLeer(z.Eintrag[1]) ? QString() : z.Eintrag[1].trimmed() + QLatin1Char(':') + z.Eintrag[3].trimmed();
 }
 
-QPoint zeilenMitte(QListWidget* liste, int zeile)
-{
-    return liste->visualItemRect(liste->item(zeile)).center();
-}
-
 } // namespace
 
-class TestFrmKlassen : public QObject
+class TestFrmKlassen : public QObject, private Fensterumgebung<FrmKlassen>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmKlassen> f_;
 
     // Classes in rows 1 on, the working groups in 47 and 48, and bytes beyond them.
     void klassenSchreiben(const QList<KlasseSatz>& klassen)
@@ -118,16 +110,12 @@ class TestFrmKlassen : public QObject
 
     void oeffnen()
     {
-        f_ = new FrmKlassen;
-        QVERIFY(Testhilfen::aktivieren(f_));
+        fensterOeffnen();
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
     }
 
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
-    static QString fokusName() { return Testhilfen::fokusName(); }
     // Enters the field (the focus must land there), replaces its text and leaves it with Tab.
     void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text, {.fokusBleibt = true}); }
-    void klicken(int knopf) { QTest::mouseClick(f_->cmdAktion(knopf), Qt::LeftButton); }
 
     KlasseSatz klasseAufPlatte(int r) const { return satzAusDatei<KlasseSatz>(PfadDAT, r); }
     LehrerSatz lehrerAufPlatte(int n) const { return satzAusDatei<LehrerSatz>(PfadLEH, n); }
@@ -135,10 +123,7 @@ class TestFrmKlassen : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
-        Profil.Schulart = QStringLiteral("1");
-        Profil.MehrereSchularten = QStringLiteral("n");
+        aufbauenAlsRealschule();
         ProfilZahl = 30;
         klassenSchreiben(0);
         lehrerSchreiben({lehrerMitName("Mu", "Müller"), lehrerMitName("Kr"), lehrerMitName("Sch"),
@@ -147,15 +132,7 @@ private slots:
             PfadRAU, saetzeBytes(QList<RaumSatz>{Testhilfen::raum("R1", "Erster"), Testhilfen::raum("R2", "Zweiter")}));
     }
 
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-    }
+    void cleanup() { abbauen(); }
 
     void classTypedIntoTheFirstRowIsStoredWithLevelSchoolTypeAndTeachers()
     {
@@ -393,12 +370,7 @@ private slots:
         QCOMPARE(dialoge_->gezeigt.size(), abgelehnt ? 1 : 0);
     }
 
-    void renameIsCarriedIntoTheTeacherRecords_data()
-    {
-        QTest::addColumn<bool>("ja");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
-    }
+    void renameIsCarriedIntoTheTeacherRecords_data() { Testhilfen::jaNeinZeilen(); }
 
     void renameIsCarriedIntoTheTeacherRecords()
     {
@@ -760,8 +732,7 @@ private slots:
         feld(QStringLiteral("tbVertreter_7"))->setFocus();
         QVERIFY(f_->libLehrer->isEnabled());
         QListWidget* liste = f_->libLehrer;
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zeilenMitte(liste, 3));
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, zeilenMitte(liste, 3));
+        Testhilfen::zeileDoppelklicken(liste, 3);
         QCOMPARE(fokusName(), QStringLiteral("tbVertreter_7"));
         QCOMPARE(feld(QStringLiteral("tbVertreter_7"))->text(), QStringLiteral("AB  "));
         QCOMPARE(liste->currentRow(), -1);
@@ -772,8 +743,7 @@ private slots:
 
         QCOMPARE(fokusName(), QStringLiteral("tbKlRaum_7"));
         QListWidget* raeume = f_->libRäume;
-        QTest::mouseClick(raeume->viewport(), Qt::LeftButton, {}, zeilenMitte(raeume, 1));
-        QTest::mouseDClick(raeume->viewport(), Qt::LeftButton, {}, zeilenMitte(raeume, 1));
+        Testhilfen::zeileDoppelklicken(raeume, 1);
         QCOMPARE(fokusName(), QStringLiteral("tbKlRaum_7"));
         QTest::keyClick(feld(QStringLiteral("tbKlRaum_7")), Qt::Key_Tab);
         QCOMPARE(klasseAufPlatte(7).KlRaum, QStringLiteral("R2  "));

@@ -20,7 +20,9 @@
 #include "platform/frmListen.h"
 #include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QDir>
@@ -58,31 +60,19 @@ AbwesenheitSatz abwesenheit(const QString& kurz)
     return gespeichert(a);
 }
 
+// A class whose teacher also teaches it in a lesson, so that a renaming shows in the timetable.
 KlasseSatz klasse(const QString& kurz, const QString& lehrer, const QString& vertreter)
 {
-    KlasseSatz k;
-    KlasseNeuesJahr(k, true);
-    k.Kurz = Kurz4(kurz);
-    k.KlLehrer = Kurz4(lehrer);
-    k.Vertreter = Kurz4(vertreter);
+    KlasseSatz k = Testhilfen::klasse(kurz, lehrer, vertreter);
     k.Stunde[3].Lehrer[2] = Kurz4(lehrer);
     return gespeichert(k);
 }
 
-QPoint zeilenMitte(QListWidget* liste, int zeile)
-{
-    return liste->visualItemRect(liste->item(zeile)).center();
-}
-
 } // namespace
 
-class TestFrmLehr : public QObject
+class TestFrmLehr : public QObject, private Fensterumgebung<FrmLehr>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmLehr> f_;
 
     // Teachers from row 1 with their absences; names given as "Kurz" or "Kurz:Name".
     void lehrerSchreiben(const QStringList& kuerzel)
@@ -100,19 +90,15 @@ class TestFrmLehr : public QObject
 
     void oeffnen()
     {
-        f_ = new FrmLehr;
-        QVERIFY(Testhilfen::aktivieren(f_));
+        fensterOeffnen();
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
     }
 
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
-    static QString fokusName() { return Testhilfen::fokusName(); }
     // Characters beyond ASCII (umlauts) are typed as key events with their text.
     void tippen(const QString& name, const QString& text)
     {
         Testhilfen::tippen(f_, name, text, {.fokusBleibt = true, .zeichenweise = true});
     }
-    void klicken(int knopf) { QTest::mouseClick(f_->cmdAktion(knopf), Qt::LeftButton); }
     // Makes row r the current row: its abbreviation field is entered and the button takes the focus.
     void zeileWaehlen(int r) { feld(QStringLiteral("tbKurz_%1").arg(r))->setFocus(); }
 
@@ -138,10 +124,7 @@ class TestFrmLehr : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
-        Profil.Schulart = QStringLiteral("1");
-        Profil.MehrereSchularten = QStringLiteral("n");
+        aufbauenAlsRealschule();
         lehrerSchreiben({"MÜ:Müller", "Kr:", "Sch:Schmidt"});
         QList<KlasseSatz> klassen{klasse("5a", "MÜ", "Kr"), klasse("6a", "Kr", "MÜ")};
         KlasseSatz leer;
@@ -152,15 +135,7 @@ private slots:
         Testhilfen::dateiSchreiben(PfadLAB, QByteArray());
     }
 
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-    }
+    void cleanup() { abbauen(); }
 
     void abbreviationIsValidated_data()
     {
@@ -240,8 +215,7 @@ private slots:
         QFETCH(QString, betreten);
         QFETCH(QString, erwartet);
         oeffnen();
-        feld(betreten)->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(fokusName(), erwartet);
+        fokusPruefen(betreten, erwartet);
         QVERIFY(dialoge_->gezeigt.isEmpty());
     }
 
@@ -273,12 +247,7 @@ private slots:
         QVERIFY(dialoge_->gezeigt.isEmpty());
     }
 
-    void renameIsCarriedIntoTheClasses_data()
-    {
-        QTest::addColumn<bool>("ja");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
-    }
+    void renameIsCarriedIntoTheClasses_data() { Testhilfen::jaNeinZeilen(); }
     void renameIsCarriedIntoTheClasses()
     {
         QFETCH(bool, ja);
@@ -352,8 +321,7 @@ private slots:
             QCOMPARE(liste.windowTitle(), QStringLiteral("Liste der Lehrer im Abgang"));
             for (int i = 0; i < liste.libListe->count(); ++i)
                 zeilen << liste.libListe->item(i)->text();
-            QTest::mouseClick(liste.libListe->viewport(), Qt::LeftButton, {}, zeilenMitte(liste.libListe, 0));
-            QTest::mouseDClick(liste.libListe->viewport(), Qt::LeftButton, {}, zeilenMitte(liste.libListe, 0));
+            Testhilfen::zeileDoppelklicken(liste.libListe, 0);
             QTest::mouseClick(liste.cmdWeiter, Qt::LeftButton);
         };
         klicken(3);

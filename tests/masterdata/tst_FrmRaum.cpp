@@ -14,6 +14,7 @@
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -21,7 +22,6 @@
 #include <QtTest>
 
 using Rasterregeln::Kurz4;
-using Testhilfen::fokusName;
 using Testhilfen::raum;
 
 namespace {
@@ -33,13 +33,9 @@ const QByteArray anhang = QByteArrayLiteral("ANHANG");
 
 Q_DECLARE_METATYPE(RaumSatz)
 
-class TestFrmRaum : public QObject
+class TestFrmRaum : public QObject, private Fensterumgebung<FrmRaum>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmRaum> f_;
 
     void raeumeSchreiben(QList<RaumSatz> raeume)
     {
@@ -56,13 +52,10 @@ class TestFrmRaum : public QObject
     }
     void oeffnen()
     {
-        f_ = new FrmRaum;
-        QVERIFY(Testhilfen::aktivieren(f_));
+        fensterOeffnen();
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
     }
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
     void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text); }
-    void klicken(int knopf) { QTest::mouseClick(f_->cmdAktion(knopf), Qt::LeftButton); }
     static RaumSatz raumAufPlatte(int n) { return satzAusDatei<RaumSatz>(PfadRAU, n); }
     static QStringList kuerzelAufPlatte(int bis)
     {
@@ -75,20 +68,11 @@ class TestFrmRaum : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
+        aufbauen();
         raeumeSchreiben(3);
     }
 
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-    }
+    void cleanup() { abbauen(); }
 
     void roomTypedIntoTheNextRowIsStored()
     {
@@ -136,8 +120,7 @@ private slots:
         QFETCH(QString, erwartet);
         raeumeSchreiben(raeume);
         oeffnen();
-        feld(betreten)->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(fokusName(), erwartet);
+        fokusPruefen(betreten, erwartet);
         QVERIFY(dialoge_->gezeigt.isEmpty());
     }
 
@@ -187,12 +170,7 @@ private slots:
         QCOMPARE(raumAufPlatte(zeile).Bezeichnung.trimmed(), QStringLiteral("Raum R%1").arg(zeile));
     }
 
-    void renameIsCarriedIntoTheClassRecords_data()
-    {
-        QTest::addColumn<bool>("ja");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
-    }
+    void renameIsCarriedIntoTheClassRecords_data() { Testhilfen::jaNeinZeilen(); }
 
     void renameIsCarriedIntoTheClassRecords()
     {

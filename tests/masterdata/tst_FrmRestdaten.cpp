@@ -16,6 +16,7 @@
 #include "masterdata/Lehrerregeln.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -53,33 +54,16 @@ void bildSchreiben(const QString& pfad)
 
 } // namespace
 
-class TestFrmRestdaten : public QObject
+class TestFrmRestdaten : public QObject, private Fensterumgebung<FrmRestdaten>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmRestdaten> f_;
 
     void oeffnen(int lehrerNr = 1)
     {
         DateinummerLehrer = LehrerdateiOeffnen(0);
-        f_ = new FrmRestdaten(lehrerNr);
-        QVERIFY(Testhilfen::aktivieren(f_));
+        fensterOeffnen(lehrerNr);
     }
-    static QString fokusName()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-    void tippen(int box, const QString& text)
-    {
-        QLineEdit* w = f_->tbDaten(box);
-        w->setFocus(Qt::OtherFocusReason);
-        w->selectAll();
-        QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, text);
-        QTest::keyClick(w, Qt::Key_Tab);
-    }
+    void tippen(int box, const QString& text) { Testhilfen::tippen(f_, f_->tbDaten(box)->objectName(), text); }
     static LehrerSatz aufPlatte(int n) { return satzAusDatei<LehrerSatz>(PfadLEH, n); }
 
 public slots:
@@ -91,8 +75,7 @@ private:
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
+        aufbauen();
         QList<LehrerSatz> leh{lehrer("A", "1", "foto.JPG"), lehrer("B", "5", "../draussen.png")};
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(leh));
         Testhilfen::dateiSchreiben(
@@ -103,13 +86,9 @@ private slots:
     void cleanup()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
+        fensterFreigeben();
         DateiSchliessen(DateinummerLehrer);
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
+        abbauen();
     }
 
     void fieldsAreCheckedAndStored_data()

@@ -9,48 +9,21 @@
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 
-using Testhilfen::fokusName;
-
-class TestFrmZeit : public QObject
+class TestFrmZeit : public QObject, private Fensterumgebung<FrmZeit>
 {
     Q_OBJECT
 
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmZeit> f_;
-
-    void oeffnen()
-    {
-        f_ = new FrmZeit;
-        QVERIFY(Testhilfen::aktivieren(f_));
-    }
-    void schliessen()
-    {
-        QTest::mouseClick(f_->cmdAktion(1), Qt::LeftButton);
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!f_);
-    }
+    void oeffnen() { fensterOeffnen(); }
 
 private slots:
-    void init()
-    {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
-    }
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-    }
+    void init() { aufbauen(); }
+    void cleanup() { abbauen(); }
 
     void middayPeriodIsRecord11AndEverythingIsWrittenOnClose()
     {

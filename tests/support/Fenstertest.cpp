@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -32,14 +33,10 @@ QLineEdit* feld(const QWidget* fenster, const QString& name)
     return w;
 }
 
-void tippen(const QWidget* fenster, const QString& name, const QString& text, Tippart art)
+namespace {
+
+void ersetzen(QLineEdit* w, const QString& text, Tippart art)
 {
-    feld(fenster, name)->setFocus(Qt::OtherFocusReason);
-    if (art.fokusBleibt)
-        QCOMPARE(fokusName(), name);
-    auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!w)
-        qFatal("no text box has the focus after entering %s", qPrintable(name));
     w->selectAll();
     QTest::keyClick(w, Qt::Key_Delete);
     if (art.zeichenweise) {
@@ -51,6 +48,40 @@ void tippen(const QWidget* fenster, const QString& name, const QString& text, Ti
         QTest::keyClicks(w, text);
     }
     QTest::keyClick(w, Qt::Key_Tab);
+}
+
+} // namespace
+
+void tippen(const QWidget* fenster, const QString& name, const QString& text, Tippart art)
+{
+    feld(fenster, name)->setFocus(Qt::OtherFocusReason);
+    if (art.fokusBleibt)
+        QCOMPARE(fokusName(), name);
+    auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!w)
+        qFatal("no text box has the focus after entering %s", qPrintable(name));
+    ersetzen(w, text, art);
+}
+
+void eingeben(const QString& text, Tippart art)
+{
+    auto* w = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(w);
+    ersetzen(w, text, art);
+}
+
+void zeileDoppelklicken(QListWidget* liste, int zeile)
+{
+    const QPoint mitte = liste->visualItemRect(liste->item(zeile)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+}
+
+void jaNeinZeilen()
+{
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
 }
 
 } // namespace Testhilfen

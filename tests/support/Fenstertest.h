@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace Testhilfen {
@@ -29,5 +30,14 @@ struct Tippart
 };
 // Enters the text box of that name, replaces its text as a user types, and leaves it with Tab.
 void tippen(const QWidget* fenster, const QString& name, const QString& text, Tippart art = {});
+// Replaces the text of the text box that has the focus and leaves it with Tab (a failed check in
+// the test when no text box has it).
+void eingeben(const QString& text, Tippart art = {});
+
+// Clicks row `zeile` of the list, then double-clicks it, as a user picks an entry.
+void zeileDoppelklicken(QListWidget* liste, int zeile);
+
+// The rows "Yes" and "No" of a column "ja", for a question answered either way.
+void jaNeinZeilen();
 
 } // namespace Testhilfen
