@@ -331,9 +331,7 @@ private slots:
             };
             (new frmAnfrage)->anzeigenModal();
         }
-        klicken(1);
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!f_);
+        schliessen();
         if (eigenesHaekchen)
             QCOMPARE(Testhilfen::dateiInhalt(standard), Testhilfen::dateiInhalt(PfadFRS));
         else
