@@ -77,12 +77,8 @@ void FrmAbwesenheit::steuerelementeAnlegen()
         auto* nr = new QLabel(QStringLiteral("%1: ").arg(i), Frame1);
         nr->setGeometry(4, oben, 28, zeilenHoehe);
         nr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (const Spalte& s : spalten) {
-            QLineEdit* t = s.feld->laden(i, Frame1);
-            t->setGeometry(s.links, oben, s.breite, zeilenHoehe);
-            t->setTextMargins(0, 0, 0, 0);
-            t->setMaxLength(s.laenge);
-        }
+        for (const Spalte& s : spalten)
+            Rasterfelder::FeldAnlegen(*s.feld, i, Frame1, QRect(s.links, oben, s.breite, zeilenHoehe), s.laenge);
     }
 
     Label2 = new QLabel(this);

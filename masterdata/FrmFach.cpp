@@ -90,9 +90,10 @@ void FrmFach::steuerelementeAnlegen()
     for (int n = 1; n <= Zeilen; ++n) {
         const int links = blockLinks[(n - 1) / 25];
         const int oben = ersteZeileOben + ((n - 1) % 25) * zeilenHoehe;
-        const auto ort = [&](QWidget* w, int spalte) {
-            w->setGeometry(links + spalten[spalte].links, oben, spalten[spalte].breite, zeilenHoehe);
+        const auto platz = [&](int spalte) {
+            return QRect(links + spalten[spalte].links, oben, spalten[spalte].breite, zeilenHoehe);
         };
+        const auto ort = [&](QWidget* w, int spalte) { w->setGeometry(platz(spalte)); };
         QLabel* nr = lbNr.laden(n, Frame1);
         ort(nr, 0);
         nr->setText(QStringLiteral("%1.").arg(n));
@@ -100,19 +101,12 @@ void FrmFach::steuerelementeAnlegen()
         QLabel* titel = lbBezeichnung.aufnehmen(n, new Titelbeschriftung(Frame1));
         ort(titel, 1);
         titel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QLineEdit* kurz = tbKurz.laden(n, Frame1);
-        ort(kurz, 2);
-        kurz->setMaxLength(4);
-        QLineEdit* lang = tbLang.laden(n, Frame1);
-        ort(lang, 3);
-        QLineEdit* wert = tbWert.laden(n, Frame1);
-        ort(wert, 4);
+        folge << Rasterfelder::FeldAnlegen(tbKurz, n, Frame1, platz(2), 4)
+              << Rasterfelder::FeldAnlegen(tbLang, n, Frame1, platz(3));
+        QLineEdit* wert = Rasterfelder::FeldAnlegen(tbWert, n, Frame1, platz(4));
         wert->setReadOnly(true); // changed by a left click only
         wert->setAlignment(Qt::AlignCenter);
         wert->setFocusPolicy(Qt::ClickFocus);
-        for (QLineEdit* t : {kurz, lang, wert})
-            t->setTextMargins(0, 0, 0, 0);
-        folge << kurz << lang;
     }
 
     Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(4, Frame1->geometry().bottom() + 6, 792, 66));

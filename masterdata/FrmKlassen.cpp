@@ -70,11 +70,10 @@ void FrmKlassen::steuerelementeAnlegen()
     auto feld = [&](Steuerfeld<QLineEdit>& feldArray, int r, int spalte) {
         const int block = r <= 23 ? 0 : 1;
         const int zeile = r <= 23 ? r - 1 : r - 24;
-        QLineEdit* t = feldArray.laden(r, Frame1);
-        t->setGeometry(blockLinks[block] + spalten[spalte].links, ersteZeileOben + zeile * zeilenHoehe,
-                       spalten[spalte].breite, zeilenHoehe);
-        t->setTextMargins(0, 0, 0, 0);
-        return t;
+        return Rasterfelder::FeldAnlegen(feldArray, r, Frame1,
+                                         QRect(blockLinks[block] + spalten[spalte].links,
+                                               ersteZeileOben + zeile * zeilenHoehe, spalten[spalte].breite,
+                                               zeilenHoehe));
     };
     for (int r = 1; r <= Zeilen; ++r) {
         const int block = r <= 23 ? 0 : 1;

@@ -130,10 +130,7 @@ void FrmLehr::steuerelementeAnlegen()
         nr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         nr->setText(QStringLiteral("%1.").arg(r));
         auto feld = [&](Steuerfeld<QLineEdit>& feldArray, int x, int breite, int laenge) {
-            QLineEdit* t = feldArray.laden(r, Frame1);
-            t->setGeometry(links + x, oben, breite, zeilenHoehe);
-            t->setTextMargins(0, 0, 0, 0);
-            t->setMaxLength(laenge);
+            Rasterfelder::FeldAnlegen(feldArray, r, Frame1, QRect(links + x, oben, breite, zeilenHoehe), laenge);
         };
         feld(tbKurz, 30, 40, 4);
         feld(tbAnrede, 74, 24, 2);

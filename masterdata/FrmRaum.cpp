@@ -62,15 +62,9 @@ void FrmRaum::steuerelementeAnlegen()
         nr->setGeometry(blockLinks[block], oben, 26, zeilenHoehe);
         nr->setText(QStringLiteral("%1.").arg(n));
         nr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QLineEdit* kurz = tbKurz.laden(n, Frame1);
-        kurz->setGeometry(blockLinks[block] + 30, oben, 44, zeilenHoehe);
-        kurz->setMaxLength(4);
-        QLineEdit* lang = tbLang.laden(n, Frame1);
-        lang->setGeometry(blockLinks[block] + 76, oben, 170, zeilenHoehe);
-        lang->setMaxLength(20);
-        for (QLineEdit* t : {kurz, lang})
-            t->setTextMargins(0, 0, 0, 0);
-        folge << kurz << lang;
+        folge << Rasterfelder::FeldAnlegen(tbKurz, n, Frame1, QRect(blockLinks[block] + 30, oben, 44, zeilenHoehe), 4)
+              << Rasterfelder::FeldAnlegen(tbLang, n, Frame1, QRect(blockLinks[block] + 76, oben, 170, zeilenHoehe),
+                                           20);
     }
 
     Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(4, Frame1->geometry().bottom() + 8, 792, 72));

@@ -30,6 +30,16 @@ QGroupBox* ZeilenrahmenAnlegen(Fenster& fenster, const QString& titel, int breit
     return rahmen;
 }
 
+QLineEdit* FeldAnlegen(Steuerfeld<QLineEdit>& feld, int r, QWidget* eltern, const QRect& ort, int laenge)
+{
+    QLineEdit* t = feld.laden(r, eltern);
+    t->setGeometry(ort);
+    t->setTextMargins(0, 0, 0, 0);
+    if (laenge > 0)
+        t->setMaxLength(laenge);
+    return t;
+}
+
 QGroupBox* AktionsrahmenAnlegen(Fenster& fenster, const QRect& ort)
 {
     auto* rahmen = new QGroupBox(QStringLiteral("Mögliche Aktionen"), &fenster);
