@@ -28,11 +28,6 @@ class FrmQtlPlan : public Plangitter
 public:
     FrmQtlPlan();
 
-    // The teacher column of the grid.
-    Steuerfeld<QLineEdit>& tbLehrer1 = gitterspalte(1, 1);
-    Steuerfeld<QLineEdit>& tbLehrer2 = gitterspalte(1, 2);
-    Steuerfeld<QLineEdit>& tbLehrer3 = gitterspalte(1, 3);
-
     QLineEdit* tbKlasse;
     QScrollBar* scrKlassen;
     QLabel* lbKlLehrer;
@@ -45,6 +40,10 @@ public:
     QPushButton* cmdUnDo;
     QPushButton* cmdHilfe;
     QPushButton* cmdBeenden;
+    // The grid's teacher column, beside Plangitter's subject and room columns.
+    Steuerfeld<QLineEdit>& tbLehrer1 = gitterspalte(1, 1);
+    Steuerfeld<QLineEdit>& tbLehrer2 = gitterspalte(1, 2);
+    Steuerfeld<QLineEdit>& tbLehrer3 = gitterspalte(1, 3);
 
     // The editor's state, lent to its dialogs.
     Editorzustand& zustand() { return zustand_; }

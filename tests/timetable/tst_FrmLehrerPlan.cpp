@@ -366,6 +366,13 @@ private slots:
         DateinummerLehrer = 0;
     }
 
+    void commandButtonsAreFoundByTheirIndexedNames()
+    {
+        oeffnen();
+        for (int i = 0; i <= 2; ++i)
+            QCOMPARE(f_->findChild<QPushButton*>(u"cmdAktion_%1"_s.arg(i)), f_->cmdAktion(i));
+    }
+
     void summaryListsThePlannedRowsAndTheAccount()
     {
         LehrerSatz l = Testhilfen::lehrer(u"Mü"_s);
