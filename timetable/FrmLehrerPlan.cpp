@@ -32,127 +32,35 @@ namespace {
 
 const QString Cr = QStringLiteral("\r");
 
-// Design positions in pixels of the 800 x 600 screen, within a day column.
-constexpr int feldBreite = 41;
-constexpr int feldHoehe = 17;
-constexpr int artLinks[3] = {0, 48, 88}; // subject, class, room
-constexpr int markeLinks = 40;
-constexpr int panelLinks = 738;
-constexpr int panelBreite = 54;
-
-const QColor stundenFarbe(255, 192, 192);
-
 } // namespace
 
-FrmLehrerPlan::FrmLehrerPlan() : Fenster(QStringLiteral("FrmLehrerPlan"))
+FrmLehrerPlan::FrmLehrerPlan()
+    : Plangitter(QStringLiteral("FrmLehrerPlan"), QStringLiteral("Lehrerplan im Schuljahr"), QStringLiteral("tbKlasse"))
 {
-    EnterAlsTab = true;
-    setWindowTitle(QStringLiteral("Lehrerplan im Schuljahr"));
-    setGeometry(0, 0, 794, 575);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden();
 }
 
-QLineEdit* FrmLehrerPlan::gitterfeld(int art, int zeile, int s) const
-{
-    static Steuerfeld<QLineEdit> FrmLehrerPlan::*const felder[3][3] = {
-        {&FrmLehrerPlan::tbFach1, &FrmLehrerPlan::tbFach2, &FrmLehrerPlan::tbFach3},
-        {&FrmLehrerPlan::tbKlasse1, &FrmLehrerPlan::tbKlasse2, &FrmLehrerPlan::tbKlasse3},
-        {&FrmLehrerPlan::tbRaum1, &FrmLehrerPlan::tbRaum2, &FrmLehrerPlan::tbRaum3}};
-    if (art < 0 || art > 2 || zeile < 1 || zeile > 3)
-        indexFehler();
-    return (this->*felder[art][zeile - 1])(s);
-}
-
-Beschriftung* FrmLehrerPlan::marke(int zeile, int s) const
-{
-    switch (zeile) {
-    case 1:
-        return lbUG1(s);
-    case 2:
-        return lbUG2(s);
-    case 3:
-        return lbUG3(s);
-    default:
-        indexFehler();
-    }
-}
-
 void FrmLehrerPlan::steuerelementeAnlegen()
 {
-    Wochenkopf(this, Label1, Label3, Label4, QStringLiteral("Fach        Klasse    Raum"));
-
-    QFont fett = font();
-    fett.setBold(true);
-    for (int s = 1; s <= 55; ++s) {
-        const int tag = (s - 1) / 11;
-        const int k = (s - 1) % 11 + 1;
-        for (int z = 1; z <= 3; ++z) {
-            const int oben = ZeileOben(k) + Zeilenabstand * (z - 1);
-            Steuerfeld<QLineEdit>* arten[3] = {z == 1   ? &tbFach1
-                                               : z == 2 ? &tbFach2
-                                                        : &tbFach3,
-                                               z == 1   ? &tbKlasse1
-                                               : z == 2 ? &tbKlasse2
-                                                        : &tbKlasse3,
-                                               z == 1   ? &tbRaum1
-                                               : z == 2 ? &tbRaum2
-                                                        : &tbRaum3};
-            for (int art = 0; art < 3; ++art) {
-                QLineEdit* t = arten[art]->laden(s, this);
-                t->setGeometry(TagLinks(tag) + artLinks[art], oben, feldBreite, feldHoehe);
-                t->setTextMargins(0, 0, 0, 0);
-                if (z < 3)
-                    t->setFont(fett);
-                t->setAlignment(Qt::AlignCenter);
-                t->setMaxLength(4);
-                t->setEnabled(z < 3 && art != 1);
-            }
-            Steuerfeld<Beschriftung>& ug = z == 1 ? lbUG1 : z == 2 ? lbUG2 : lbUG3;
-            Beschriftung* l = ug.laden(s, this);
-            l->setGeometry(TagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);
-            l->setAlignment(Qt::AlignCenter);
-            MarkeZeigen(l, QString());
-        }
-    }
+    gitterAnlegen(QStringLiteral("Fach        Klasse    Raum"), 2);
+    // Line 3 and the class column show only; the class lessons lock their lines when shown.
+    for (int s = 1; s <= 55; ++s)
+        for (int z = 1; z <= 3; ++z)
+            for (int art = 0; art < 3; ++art)
+                gitterfeld(art, z, s)->setEnabled(z < 3 && art != 1);
 
     // The panel right of the grid.
-    Label2 = new QLabel(this);
-    steuer(Label2, QStringLiteral("Label2"));
-    Label2->setGeometry(panelLinks, 0, panelBreite, 25);
-    Hintergrund(Label2, Gruen);
-    const auto titel = [this](int i, int oben, const char* text) {
-        QLabel* l = Label8.laden(i, this);
-        l->setGeometry(panelLinks, oben, panelBreite, 15);
-        l->setText(QString::fromUtf8(text));
-        l->setAlignment(Qt::AlignCenter);
-    };
-    titel(0, 25, "Lehrer");
-    tbLehrer = new QLineEdit(this);
-    steuer(tbLehrer, QStringLiteral("tbLehrer"));
-    tbLehrer->setGeometry(panelLinks, 40, panelBreite, 24);
-    QFont gross = font();
-    gross.setPointSize(12);
-    gross.setBold(true);
-    tbLehrer->setFont(gross);
-    tbLehrer->setAlignment(Qt::AlignCenter);
-    tbLehrer->setMaxLength(4);
-    tbLehrer->setText(QStringLiteral("KS"));
-    tbLehrer->setToolTip(QStringLiteral("Lehrer eingeben"));
-    scrLehrer = new QScrollBar(Qt::Horizontal, this);
-    steuer(scrLehrer, QStringLiteral("scrLehrer"));
-    scrLehrer->setGeometry(panelLinks, 64, panelBreite, 16);
-    scrLehrer->setRange(1, 1);
-    scrLehrer->setPageStep(1);
+    panelKopfAnlegen();
+    panelTitel(0, 25, QStringLiteral("Lehrer"));
+    tbLehrer = auswahlfeldAnlegen(QStringLiteral("tbLehrer"), QStringLiteral("KS"), QStringLiteral("Lehrer eingeben"));
+    scrLehrer = auswahlleisteAnlegen(QStringLiteral("scrLehrer"));
 
     const auto zahl = [this](const QString& name, int oben) {
         auto* l = new QLabel(this);
         steuer(l, name);
-        l->setGeometry(panelLinks, oben, panelBreite, 20);
+        l->setGeometry(PanelLinks, oben, PanelBreite, 20);
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
         f.setPointSizeF(9.75);
@@ -160,36 +68,15 @@ void FrmLehrerPlan::steuerelementeAnlegen()
         l->setFont(f);
         return l;
     };
-    titel(1, 80, "Deputat");
+    panelTitel(1, 80, QStringLiteral("Deputat"));
     lbDeputat = zahl(QStringLiteral("lbDeputat"), 96);
-    titel(2, 120, "Stunden");
+    panelTitel(2, 120, QStringLiteral("Stunden"));
     lbStunden = zahl(QStringLiteral("lbStunden"), 136);
-
-    const auto knopf = [this](QPushButton* b, const QString& name, int oben, int hoehe, const QString& text,
-                              const QString& tipp) {
-        steuer(b, name);
-        b->setGeometry(panelLinks, oben, panelBreite, hoehe);
-        b->setText(text);
-        b->setToolTip(tipp);
-        return b;
-    };
-    cmdLehraufträge = knopf(new QPushButton(this), QStringLiteral("cmdLehraufträge"), 160, 24,
-                            QStringLiteral("L-Aufträge"), QString());
-
-    const auto kasten = [this](const QString& name, int oben, const QString& text) {
-        auto* l = new QLabel(this);
-        steuer(l, name);
-        l->setGeometry(panelLinks, oben, panelBreite, 20);
-        l->setAlignment(Qt::AlignCenter);
-        l->setText(text);
-        Hintergrund(l, stundenFarbe);
-        return l;
-    };
-    lbSTD = kasten(QStringLiteral("lbSTD"), 188, QStringLiteral("Stunde"));
-    lbGRP = kasten(QStringLiteral("lbGRP"), 208, QStringLiteral("Gruppe"));
-
-    cmdHilfe = knopf(new QPushButton(this), QStringLiteral("cmdHilfe"), 304, 28, QString(), QStringLiteral("Hilfe"));
-    cmdHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdLehraufträge = panelKnopf(new QPushButton(this), 160, 24, QStringLiteral("L-Aufträge"), QString(),
+                                 QStringLiteral("cmdLehraufträge"));
+    stelleAnlegen(188, 208);
+    cmdHilfe =
+        bildKnopf(QStringLiteral("cmdHilfe"), 304, 28, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Hilfe"));
     struct Befehl
     {
         int index, oben;
@@ -200,17 +87,15 @@ void FrmLehrerPlan::steuerelementeAnlegen()
                               {0, 368, "Löschen", "NKG-Stunde in markierter Stunde löschen"},
                               {2, 492, "Speichern", "Speichert die Eingaben und aktualisiert den Plan"}};
     for (const Befehl& b : befehle)
-        knopf(cmdAktion.laden(b.index, this), cmdAktion.name(), b.oben, 22, QString::fromUtf8(b.text),
-              QString::fromUtf8(b.tipp));
+        panelKnopf(cmdAktion.laden(b.index, this), b.oben, 22, QString::fromUtf8(b.text), QString::fromUtf8(b.tipp));
     const char* const marken[4] = {"&u-Woche", "&g-Woche", "&1.H-Jahr", "&2.H-Jahr"};
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = cmdUG.laden(i, this);
-        b->setGeometry(panelLinks, 392 + 24 * i, panelBreite, 22);
+        b->setGeometry(PanelLinks, 392 + 24 * i, PanelBreite, 22);
         b->setText(QString::fromUtf8(marken[i]));
     }
-    cmdBeenden =
-        knopf(new QPushButton(this), QStringLiteral("cmdBeenden"), 520, 49, QStringLiteral("&Beenden"), QString());
-    cmdBeenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    cmdBeenden = bildKnopf(QStringLiteral("cmdBeenden"), 520, 49, QStyle::SP_DialogCloseButton,
+                           QStringLiteral("&Beenden"), QString());
 
     // Tab order: the teacher field, then subject and room of line 1 of every slot, then of line 2;
     // locked fields are passed over.
@@ -228,21 +113,11 @@ void FrmLehrerPlan::steuerelementeAnlegen()
 
 void FrmLehrerPlan::ereignisseAnschliessen()
 {
-    for (int z = 1; z <= 3; ++z) {
-        Steuerfeld<QLineEdit>& fach = z == 1 ? tbFach1 : z == 2 ? tbFach2 : tbFach3;
-        Steuerfeld<QLineEdit>& raum = z == 1 ? tbRaum1 : z == 2 ? tbRaum2 : tbRaum3;
-        for (const auto& [artNr, feld] : {std::pair{0, &fach}, std::pair{2, &raum}}) {
-            const int art = artNr;
-            feld->GotFocus = [this, art, z](int s) { feld_GotFocus(art, z, s); };
-            feld->Change = [this](int) { Geaendert = true; };
-            feld->Click = [this, art, z](int s) { TextMarkieren(gitterfeld(art, z, s)); };
-        }
-        if (z < 3) {
-            fach.Validate = [this, z](int s, bool& c) { tbFach_Validate(z, s, c); };
-            raum.Validate = [this, z](int s, bool& c) { tbRaum_Validate(z, s, c); };
-        }
-        Steuerfeld<Beschriftung>& ug = z == 1 ? lbUG1 : z == 2 ? lbUG2 : lbUG3;
-        ug.Change = [this](int) { Geaendert = true; };
+    gitterAnschliessen(
+        {0, 2}, [this](int art, int z, int s) { feld_GotFocus(art, z, s); }, [this] { Geaendert = true; });
+    for (int z = 1; z <= 2; ++z) {
+        gitterspalte(0, z).Validate = [this, z](int s, bool& c) { tbFach_Validate(z, s, c); };
+        gitterspalte(2, z).Validate = [this, z](int s, bool& c) { tbRaum_Validate(z, s, c); };
     }
 
     Ereignisse& lehrer = ereignisse(tbLehrer);
@@ -275,10 +150,7 @@ void FrmLehrerPlan::ereignisseAnschliessen()
 void FrmLehrerPlan::laden()
 {
     const auto schritt = [this](auto&& f) { return abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-    });
+    Anpassen(this);
     schritt([this] { lehrerDatei_ = LehrerdateiOeffnen(0); });
     schritt([this] { raumDatei_ = RaumdateiOeffnen(0); });
     schritt([this] { klassenDatei_ = KlassendateiOeffnen(0); });
@@ -375,9 +247,8 @@ void FrmLehrerPlan::feld_GotFocus(int art, int zeile, int s)
     zielFeld_ = feld;
     AktStunde = s;
     StundeImTag = Planregeln::StundeImTag(s);
-    lbSTD->setText(QLatin1Char(' ') + QString::number(StundeImTag) + QStringLiteral(".Stunde"));
     PlanZeile = zeile;
-    lbGRP->setText(QLatin1Char(' ') + QString::number(zeile) + QStringLiteral(".Gruppe"));
+    stelleZeigen(s, zeile);
     if (art == 0)
         for (int i = 0; i <= 2; ++i)
             cmdAktion(i)->setEnabled(true);
@@ -558,33 +429,20 @@ void FrmLehrerPlan::ZusatzfachListe()
                     l->addItem(Auffuellen(f.Kurz) + tab + f.Name + tab + FaktorText(f.Faktor));
             }
     } else if (art == QLatin1String("tbLehrer")) {
-        liste->setWindowTitle(QStringLiteral("Liste der Lehrer"));
-        for (const LehrerSatz& lehrer : SaetzeLesen<LehrerSatz>(lehrerDatei_))
-            if (!IstLeer(lehrer.Kurz))
-                l->addItem(Auffuellen(lehrer.Kurz) + tab + lehrer.Name);
+        lehrerAuflisten(liste, lehrerDatei_);
     } else if (art.startsWith(QLatin1String("tbRaum"))) {
-        liste->setWindowTitle(QStringLiteral("Liste der Räume"));
-        for (const RaumSatz& raum : SaetzeLesen<RaumSatz>(raumDatei_))
-            if (!IstLeer(raum.Kurz))
-                l->addItem(Auffuellen(raum.Kurz) + tab + raum.Bezeichnung);
+        raeumeAuflisten(liste, raumDatei_);
     }
-
-    // Beside the field, in screen coordinates, and wholly on the screen with its frame.
-    const QSize rahmen = frameGeometry().size() - size();
-    const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
-    const QScreen* bildschirm = feld->screen() ? feld->screen() : QGuiApplication::primaryScreen();
-    liste->move(Planregeln::NebenFeld(feldOrt, liste->size() + rahmen, bildschirm->availableGeometry()));
-
-    ::ZielTextfeld = feld;
-    Hervorheben(feld);
-    liste->anzeigenModal();
-    if (feld) {
-        HervorhebenAus(feld);
-        feld->setFocus();
-    }
+    beiFeldZeigen(liste, feld);
 }
 
 // ---- Buttons --------------------------------------------------------------------------------
+
+int FrmLehrerPlan::fachZeile(const QWidget* w) const
+{
+    const Feldort o = ort(w);
+    return o.art == 0 && o.zeile < 3 ? o.zeile : 0;
+}
 
 void FrmLehrerPlan::zurueckZumFeld()
 {
@@ -597,7 +455,7 @@ void FrmLehrerPlan::cmdUG_Click(int i)
     static const char* const buchstaben[4] = {"u", "g", "1", "2"};
     QLineEdit* feld = zielFeld_;
     if (feld && !IstLeer(feld->text()) && AktStunde >= 1) {
-        const int zeile = tbFach1.index(feld) > 0 ? 1 : tbFach2.index(feld) > 0 ? 2 : 0;
+        const int zeile = fachZeile(feld);
         if (zeile > 0) {
             Beschriftung* l = marke(zeile, AktStunde);
             MarkeZeigen(l, Planregeln::MarkeUmschalten(l->text(), QString::fromLatin1(buchstaben[i])));
@@ -612,7 +470,7 @@ void FrmLehrerPlan::cmdAktion_Click(int i)
     const int s = AktStunde;
     switch (i) {
     case 0: {
-        const int zeile = !feld ? 0 : tbFach1.index(feld) > 0 ? 1 : tbFach2.index(feld) > 0 ? 2 : 0;
+        const int zeile = fachZeile(feld);
         if (zeile == 0 || s < 1) {
             MsgBox(QStringLiteral("Es werden nur Fachfelder gelöscht!"), Knoepfe::Ok, Symbol::Information,
                    QStringLiteral("Zur Beachtung..."));
@@ -630,7 +488,7 @@ void FrmLehrerPlan::cmdAktion_Click(int i)
         if (!IstLeer(feld->text())) {
             MsgBox(QStringLiteral("Nur in leere Felder können AGs eingegeben werden!"));
             zurueckZumFeld();
-        } else if (tbFach1.index(feld) > 0 || tbFach2.index(feld) > 0) {
+        } else if (fachZeile(feld) > 0) {
             ZusatzfachListe();
         }
         break;
@@ -660,15 +518,9 @@ void FrmLehrerPlan::closeEvent(QCloseEvent* e)
     }
     // An entry still in its field is checked as leaving the field would, so that nothing
     // refused is stored; then the close box asks as "Beenden" does.
-    if (QWidget* fokus = QApplication::focusWidget(); fokus && fokus->window() == this) {
-        bool cancel = false;
-        if (const auto pruefen = ereignisse(fokus).Validate)
-            abfangen(fokus->objectName().section(QLatin1Char('_'), 0, 0) + QStringLiteral("_Validate"),
-                     [&] { pruefen(cancel); });
-        if (cancel) {
-            e->ignore();
-            return;
-        }
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && fokus->window() == this && !eingabePruefen(fokus)) {
+        e->ignore();
+        return;
     }
     if (Geaendert && !speichernFragen()) {
         e->ignore();

@@ -13,59 +13,33 @@
 // the lines of the shown week that were changed, so changes other windows made to the two
 // records meanwhile stay.
 //
-// Grid controls are arrays indexed by slot; the digit of the name is the line (tbFach2_13 is
-// the subject of line 2 in slot 13).
+// The grid and the parts of the panel it shares with the class timetable editor are
+// Plangitter's; the middle column is the class (tbKlasse2_13 is the class of line 2 in slot 13).
 
-#include "platform/Fenster.h"
 #include "timetable/Lehrerplanregeln.h"
+#include "timetable/Plangitter.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <cstdint>
 
-class FrmLehrerPlan : public Fenster
+class FrmLehrerPlan : public Plangitter
 {
 public:
     FrmLehrerPlan();
 
-    // The grid: element s (1 to 55) of each array.
-    Steuerfeld<QLineEdit> tbFach1{this, QStringLiteral("tbFach1")};
-    Steuerfeld<QLineEdit> tbFach2{this, QStringLiteral("tbFach2")};
-    Steuerfeld<QLineEdit> tbFach3{this, QStringLiteral("tbFach3")};
-    Steuerfeld<QLineEdit> tbKlasse1{this, QStringLiteral("tbKlasse1")};
-    Steuerfeld<QLineEdit> tbKlasse2{this, QStringLiteral("tbKlasse2")};
-    Steuerfeld<QLineEdit> tbKlasse3{this, QStringLiteral("tbKlasse3")};
-    Steuerfeld<QLineEdit> tbRaum1{this, QStringLiteral("tbRaum1")};
-    Steuerfeld<QLineEdit> tbRaum2{this, QStringLiteral("tbRaum2")};
-    Steuerfeld<QLineEdit> tbRaum3{this, QStringLiteral("tbRaum3")};
-    Steuerfeld<Beschriftung> lbUG1{this, QStringLiteral("lbUG1")};
-    Steuerfeld<Beschriftung> lbUG2{this, QStringLiteral("lbUG2")};
-    Steuerfeld<Beschriftung> lbUG3{this, QStringLiteral("lbUG3")};
-    Steuerfeld<QLabel> Label1{this, QStringLiteral("Label1")}; // period numbers, 0 to 65
-    Steuerfeld<QLabel> Label3{this, QStringLiteral("Label3")}; // day headings, 0 to 4
-    Steuerfeld<QLabel> Label4{this, QStringLiteral("Label4")}; // column headings, 0 to 4
-    Steuerfeld<QLabel> Label8{this, QStringLiteral("Label8")}; // "Lehrer", "Deputat", "Stunden"
+    // The class column of the grid.
+    Steuerfeld<QLineEdit>& tbKlasse1 = gitterspalte(1, 1);
+    Steuerfeld<QLineEdit>& tbKlasse2 = gitterspalte(1, 2);
+    Steuerfeld<QLineEdit>& tbKlasse3 = gitterspalte(1, 3);
 
-    QLabel* Label2;
+    // Label8: 0 "Lehrer", 1 "Deputat", 2 "Stunden"
     QLineEdit* tbLehrer;
     QScrollBar* scrLehrer;
     QLabel* lbDeputat;
     QLabel* lbStunden;
     QPushButton* cmdLehraufträge;
-    QLabel* lbSTD;
-    QLabel* lbGRP;
     QPushButton* cmdHilfe;
-    // 0 "Löschen", 1 "Ergänzen", 2 "Speichern"
-    Steuerfeld<QPushButton> cmdAktion{this, QStringLiteral("cmdAktion")};
-    // Rhythm marks "u", "g", "1", "2"
-    Steuerfeld<QPushButton> cmdUG{this, QStringLiteral("cmdUG")};
+    // cmdAktion: 0 "Löschen", 1 "Ergänzen", 2 "Speichern"
     QPushButton* cmdBeenden;
-
-    // The grid field of kind 0 subject, 1 class, 2 room for line 1 to 3 of slot s.
-    QLineEdit* gitterfeld(int art, int zeile, int s) const;
-    Beschriftung* marke(int zeile, int s) const;
 
     // Entries typed, marked or deleted since the week was shown.
     bool Geaendert = false;
@@ -120,6 +94,8 @@ private:
     bool speichernFragen();
     bool lehrerWaehlen(int16_t nr);
     void zurueckZumFeld();
+    // The line (1 or 2) of a subject field that takes entries; 0 for any other control.
+    int fachZeile(const QWidget* w) const;
 
     QPointer<QLineEdit> zielFeld_; // the field focused last; the buttons act on it
     Lehrerplanregeln::Woche woche_{};

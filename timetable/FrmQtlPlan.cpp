@@ -34,16 +34,7 @@ namespace {
 const QString vierBlanks(4, QLatin1Char(' '));
 const QString Cr = QStringLiteral("\r");
 
-// Design positions in pixels of the 800 x 600 screen, within a day column.
-constexpr int feldBreite = 41;
-constexpr int feldHoehe = 17;
-constexpr int artLinks[3] = {0, 48, 88}; // subject, teacher, room within the day column
-constexpr int markeLinks = 40;
-constexpr int panelLinks = 738;
-constexpr int panelBreite = 54;
-
 const QColor klassenFarbe(255, 224, 192);
-const QColor stundenFarbe(255, 192, 192);
 
 const QStringList fachFelder{QStringLiteral("tbFach1"), QStringLiteral("tbFach2"), QStringLiteral("tbFach3"),
                              QStringLiteral("tbFach")};
@@ -54,130 +45,43 @@ const QStringList raumFelder{QStringLiteral("tbRaum1"), QStringLiteral("tbRaum2"
 
 } // namespace
 
-FrmQtlPlan::FrmQtlPlan() : Fenster(QStringLiteral("FrmQtlPlan"))
+FrmQtlPlan::FrmQtlPlan()
+    : Plangitter(QStringLiteral("FrmQtlPlan"), QStringLiteral("Eingabe Stundenplan für das Schuljahr"),
+                 QStringLiteral("tbLehrer"))
 {
-    EnterAlsTab = true; // Enter moves on like Tab in its fields
-    setWindowTitle(QStringLiteral("Eingabe Stundenplan für das Schuljahr"));
-    setGeometry(0, 0, 794, 575);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden();
 }
 
-QLineEdit* FrmQtlPlan::gitterfeld(int art, int gruppe, int s) const
+Editorzustand& EditorzustandVon(FrmQtlPlan* editor)
 {
-    static Steuerfeld<QLineEdit> FrmQtlPlan::*const felder[3][3] = {
-        {&FrmQtlPlan::tbFach1, &FrmQtlPlan::tbFach2, &FrmQtlPlan::tbFach3},
-        {&FrmQtlPlan::tbLehrer1, &FrmQtlPlan::tbLehrer2, &FrmQtlPlan::tbLehrer3},
-        {&FrmQtlPlan::tbRaum1, &FrmQtlPlan::tbRaum2, &FrmQtlPlan::tbRaum3}};
-    if (art < 0 || art > 2 || gruppe < 1 || gruppe > 3)
-        indexFehler();
-    return (this->*felder[art][gruppe - 1])(s);
-}
-
-Beschriftung* FrmQtlPlan::marke(int gruppe, int s) const
-{
-    switch (gruppe) {
-    case 1:
-        return lbUG1(s);
-    case 2:
-        return lbUG2(s);
-    case 3:
-        return lbUG3(s);
-    default:
-        indexFehler();
-    }
+    if (!editor)
+        throw Laufzeitfehler(91, QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt"));
+    return editor->zustand();
 }
 
 void FrmQtlPlan::steuerelementeAnlegen()
 {
-    Wochenkopf(this, Label1, Label3, Label4, QStringLiteral("Fach        Lehrer    Raum"));
-
-    QFont fett = font();
-    fett.setBold(true);
+    gitterAnlegen(QStringLiteral("Fach        Lehrer    Raum"), 3);
     for (int s = 1; s <= 55; ++s) {
-        const int tag = (s - 1) / 11;
-        const int k = (s - 1) % 11 + 1;
-        for (int g = 1; g <= 3; ++g) {
-            const int oben = ZeileOben(k) + Zeilenabstand * (g - 1);
-            for (int art = 0; art < 3; ++art) {
-                Steuerfeld<QLineEdit>& feld = art == 0   ? (g == 1   ? tbFach1
-                                                            : g == 2 ? tbFach2
-                                                                     : tbFach3)
-                                              : art == 1 ? (g == 1   ? tbLehrer1
-                                                            : g == 2 ? tbLehrer2
-                                                                     : tbLehrer3)
-                                                         : (g == 1   ? tbRaum1
-                                                            : g == 2 ? tbRaum2
-                                                                     : tbRaum3);
-                QLineEdit* t = feld.laden(s, this);
-                t->setGeometry(TagLinks(tag) + artLinks[art], oben, feldBreite, feldHoehe);
-                t->setTextMargins(0, 0, 0, 0);
-                t->setFont(fett);
-                t->setAlignment(Qt::AlignCenter);
-                t->setMaxLength(4);
-                t->setText(vierBlanks);
-            }
-            Steuerfeld<Beschriftung>& ug = g == 1 ? lbUG1 : g == 2 ? lbUG2 : lbUG3;
-            Beschriftung* l = ug.laden(s, this);
-            l->setGeometry(TagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);
-            l->setAlignment(Qt::AlignCenter);
-            MarkeZeigen(l, QString());
-        }
+        for (int g = 1; g <= 3; ++g)
+            for (int art = 0; art < 3; ++art)
+                gitterfeld(art, g, s)->setText(vierBlanks);
         if (s != 32 && s != 43 && s != 54)
             tbLehrer1(s)->setToolTip(QStringLiteral("Strg+Linksklick Liste freier Lehrer"));
         tbRaum1(s)->setToolTip(QStringLiteral("Strg+Linksklick Liste freier Räume"));
     }
 
     // The panel right of the grid.
-    Label2 = new QLabel(this);
-    steuer(Label2, QStringLiteral("Label2"));
-    Label2->setGeometry(panelLinks, 0, panelBreite, 25);
-    Hintergrund(Label2, Gruen);
-    QLabel* klasse = Label8.laden(0, this);
-    klasse->setGeometry(panelLinks, 25, panelBreite, 15);
-    klasse->setText(QStringLiteral("Klasse"));
-    klasse->setAlignment(Qt::AlignCenter);
-    tbKlasse = new QLineEdit(this);
-    steuer(tbKlasse, QStringLiteral("tbKlasse"));
-    tbKlasse->setGeometry(panelLinks, 40, panelBreite, 24);
-    QFont gross = font();
-    gross.setPointSize(12);
-    gross.setBold(true);
-    tbKlasse->setFont(gross);
-    tbKlasse->setAlignment(Qt::AlignCenter);
-    tbKlasse->setMaxLength(4);
-    tbKlasse->setText(vierBlanks);
-    tbKlasse->setToolTip(QStringLiteral("Klasse eingeben"));
-    scrKlassen = new QScrollBar(Qt::Horizontal, this);
-    steuer(scrKlassen, QStringLiteral("scrKlassen"));
-    scrKlassen->setGeometry(panelLinks, 64, panelBreite, 16);
-    scrKlassen->setRange(1, 1);
-    scrKlassen->setPageStep(1);
-
-    const auto beschriftung = [this](const QString& name, int oben, int hoehe, const QColor& farbe, bool dick) {
-        auto* l = new QLabel(this);
-        steuer(l, name);
-        l->setGeometry(panelLinks, oben, panelBreite, hoehe);
-        l->setAlignment(Qt::AlignCenter);
-        Hintergrund(l, farbe);
-        if (dick) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        return l;
-    };
-    lbKlLehrer = beschriftung(QStringLiteral("lbKlLehrer"), 81, 19, klassenFarbe, true);
-    lbVertreter = beschriftung(QStringLiteral("lbVertreter"), 100, 19, klassenFarbe, false);
-    lbKlRaum = beschriftung(QStringLiteral("lbKlRaum"), 120, 19, klassenFarbe, true);
-    lbSTD = beschriftung(QStringLiteral("lbSTD"), 150, 20, stundenFarbe, false);
-    lbSTD->setText(QStringLiteral("Stunde"));
-    lbGRP = beschriftung(QStringLiteral("lbGRP"), 171, 20, stundenFarbe, false);
-    lbGRP->setText(QStringLiteral("Gruppe"));
+    panelKopfAnlegen();
+    panelTitel(0, 25, QStringLiteral("Klasse"));
+    tbKlasse = auswahlfeldAnlegen(QStringLiteral("tbKlasse"), vierBlanks, QStringLiteral("Klasse eingeben"));
+    scrKlassen = auswahlleisteAnlegen(QStringLiteral("scrKlassen"));
+    lbKlLehrer = panelBeschriftung(QStringLiteral("lbKlLehrer"), 81, 19, klassenFarbe, true);
+    lbVertreter = panelBeschriftung(QStringLiteral("lbVertreter"), 100, 19, klassenFarbe);
+    lbKlRaum = panelBeschriftung(QStringLiteral("lbKlRaum"), 120, 19, klassenFarbe, true);
+    stelleAnlegen(150, 171);
 
     struct Knopf
     {
@@ -189,41 +93,23 @@ void FrmQtlPlan::steuerelementeAnlegen()
         {3, 196, "- &Stunde", "Stunde löschen"},         {2, 216, "&- Gruppe", "Gruppe löschen"},
         {1, 236, "+ Grup&pe", "Gruppe einfügen"},        {4, 256, "Grp-&Feld", "Gruppenfeld zeigen"},
         {0, 276, "&Doppelstd", "Doppelstunde eingeben"}, {5, 296, "&Kopplung", "Kopplungsstunden eingeben"}};
-    for (const Knopf& k : befehle) {
-        QPushButton* b = cmdAktion.laden(k.index, this);
-        b->setGeometry(panelLinks, k.oben, panelBreite, 20);
-        b->setText(QString::fromUtf8(k.text));
-        b->setToolTip(QString::fromUtf8(k.tipp));
-    }
+    for (const Knopf& k : befehle)
+        panelKnopf(cmdAktion.laden(k.index, this), k.oben, 20, QString::fromUtf8(k.text), QString::fromUtf8(k.tipp));
     const Knopf marken[] = {{0, 316, "&u-Woche", "Kennzeichnung ungerade Woche"},
                             {1, 336, "&g-Woche", "Kennzeichnung gerade Woche"},
                             {2, 356, "&1.H-Jahr", "Kennzeichnung 1.Halbjahr"},
                             {3, 376, "&2.H-Jahr", "Kennzeichnung 2.Halbjahr"}};
-    for (const Knopf& k : marken) {
-        QPushButton* b = cmdUG.laden(k.index, this);
-        b->setGeometry(panelLinks, k.oben, panelBreite, 20);
-        b->setText(QString::fromUtf8(k.text));
-        b->setToolTip(QString::fromUtf8(k.tipp));
-    }
-    const auto bildknopf = [this](const QString& name, int oben, int hoehe, QStyle::StandardPixmap bild,
-                                  const QString& text, const QString& tipp) {
-        auto* b = new QPushButton(this);
-        steuer(b, name);
-        b->setGeometry(panelLinks, oben, panelBreite, hoehe);
-        b->setIcon(style()->standardIcon(bild));
-        b->setText(text);
-        b->setToolTip(tipp);
-        return b;
-    };
-    cmdErgänzung = bildknopf(QStringLiteral("cmdErgänzung"), 408, 26, QStyle::SP_BrowserReload,
+    for (const Knopf& k : marken)
+        panelKnopf(cmdUG.laden(k.index, this), k.oben, 20, QString::fromUtf8(k.text), QString::fromUtf8(k.tipp));
+    cmdErgänzung = bildKnopf(QStringLiteral("cmdErgänzung"), 408, 26, QStyle::SP_BrowserReload,
                              QStringLiteral("E&A aus"), QStringLiteral("Schaltet die Ergänzungsautomatik ein/aus"));
-    cmdKürzel = bildknopf(QStringLiteral("cmdKürzel"), 436, 26, QStyle::SP_FileDialogDetailedView, QString(),
+    cmdKürzel = bildKnopf(QStringLiteral("cmdKürzel"), 436, 26, QStyle::SP_FileDialogDetailedView, QString(),
                           QStringLiteral("Zeigt die Fach-, Lehrer- oder Raumkürzel"));
-    cmdUnDo = bildknopf(QStringLiteral("cmdUnDo"), 464, 26, QStyle::SP_DialogSaveButton, QString(),
+    cmdUnDo = bildKnopf(QStringLiteral("cmdUnDo"), 464, 26, QStyle::SP_DialogSaveButton, QString(),
                         QStringLiteral("Speichert die Änderungen"));
     cmdHilfe =
-        bildknopf(QStringLiteral("cmdHilfe"), 492, 26, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Hilfe"));
-    cmdBeenden = bildknopf(QStringLiteral("cmdBeenden"), 522, 49, QStyle::SP_DialogCloseButton,
+        bildKnopf(QStringLiteral("cmdHilfe"), 492, 26, QStyle::SP_DialogHelpButton, QString(), QStringLiteral("Hilfe"));
+    cmdBeenden = bildKnopf(QStringLiteral("cmdBeenden"), 522, 49, QStyle::SP_DialogCloseButton,
                            QStringLiteral("&Beenden"), QStringLiteral("Speichern und Eingabe beenden"));
 
     // Tab order: the class field, then per slot subject, teacher and room of groups 1, 2 and 3,
@@ -244,41 +130,26 @@ void FrmQtlPlan::steuerelementeAnlegen()
 
 void FrmQtlPlan::ereignisseAnschliessen()
 {
+    gitterAnschliessen(
+        {0, 1, 2}, [this](int art, int g, int s) { feld_GotFocus(art, g, s); }, [this] { zustand_.Geaendert = true; });
     for (int g = 1; g <= 3; ++g) {
-        Steuerfeld<QLineEdit>* arten[3] = {g == 1   ? &tbFach1
-                                           : g == 2 ? &tbFach2
-                                                    : &tbFach3,
-                                           g == 1   ? &tbLehrer1
-                                           : g == 2 ? &tbLehrer2
-                                                    : &tbLehrer3,
-                                           g == 1   ? &tbRaum1
-                                           : g == 2 ? &tbRaum2
-                                                    : &tbRaum3};
-        for (int art = 0; art < 3; ++art) {
-            Steuerfeld<QLineEdit>& f = *arten[art];
-            f.GotFocus = [this, art, g](int s) { feld_GotFocus(art, g, s); };
-            f.Change = [this](int) { zustand_.Geaendert = true; };
-            f.Click = [this, art, g](int s) { TextMarkieren(gitterfeld(art, g, s)); };
-            if (art > 0) {
-                f.LostFocus = [this, art, g](int s) { ohneFach_LostFocus(art, g, s); };
-                // Ctrl alone with the left button lists the free teachers or rooms.
-                f.MouseUp = [this, art, g](int s, const Maus& m) {
-                    const auto umschalt = m.tasten & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-                    if (m.knopf != Qt::LeftButton || umschalt != Qt::ControlModifier)
-                        return;
-                    zustand_.ZielTextfeld = gitterfeld(art, g, s);
-                    freieListe(art == 1);
-                };
-            }
+        for (int art = 1; art < 3; ++art) {
+            Steuerfeld<QLineEdit>& f = gitterspalte(art, g);
+            f.LostFocus = [this, art, g](int s) { ohneFach_LostFocus(art, g, s); };
+            // Ctrl alone with the left button lists the free teachers or rooms.
+            f.MouseUp = [this, art, g](int s, const Maus& m) {
+                const auto umschalt = m.tasten & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+                if (m.knopf != Qt::LeftButton || umschalt != Qt::ControlModifier)
+                    return;
+                zustand_.ZielTextfeld = gitterfeld(art, g, s);
+                freieListe(art == 1);
+            };
         }
-        arten[0]->Validate = [this, g](int s, bool& c) { tbFach_Validate(g, s, c); };
-        arten[1]->Validate = [this, g](int s, bool& c) { tbLehrer_Validate(g, s, c); };
-        arten[2]->Validate = [this, g](int s, bool& c) { tbRaum_Validate(g, s, c); };
-        if (g == 1)
-            arten[0]->DblClick = [this](int) { gruppenfeldBefehl(); };
-        Steuerfeld<Beschriftung>& ug = g == 1 ? lbUG1 : g == 2 ? lbUG2 : lbUG3;
-        ug.Change = [this](int) { zustand_.Geaendert = true; };
+        gitterspalte(0, g).Validate = [this, g](int s, bool& c) { tbFach_Validate(g, s, c); };
+        gitterspalte(1, g).Validate = [this, g](int s, bool& c) { tbLehrer_Validate(g, s, c); };
+        gitterspalte(2, g).Validate = [this, g](int s, bool& c) { tbRaum_Validate(g, s, c); };
     }
+    tbFach1.DblClick = [this](int) { gruppenfeldBefehl(); };
 
     Ereignisse& klasse = ereignisse(tbKlasse);
     klasse.GotFocus = [this] { tbKlasse_GotFocus(); };
@@ -311,10 +182,7 @@ void FrmQtlPlan::ereignisseAnschliessen()
 void FrmQtlPlan::laden()
 {
     const auto schritt = [this](auto&& f) { return abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-    });
+    Anpassen(this);
     schritt([this] { klassenDatei_ = KlassendateiOeffnen(0); });
     schritt([this] { zustand_.KlassenAnzahl = AnzahlKlassen(0); });
     if (zustand_.KlassenAnzahl == 0) {
@@ -377,29 +245,6 @@ void FrmQtlPlan::StundeZeigen(int q)
 
 // ---- Grid fields --------------------------------------------------------------------------------
 
-FrmQtlPlan::Feldort FrmQtlPlan::ort(const QWidget* w) const
-{
-    if (!w)
-        return {};
-    for (int g = 1; g <= 3; ++g) {
-        const Steuerfeld<QLineEdit>* arten[3] = {g == 1   ? &tbFach1
-                                                 : g == 2 ? &tbFach2
-                                                          : &tbFach3,
-                                                 g == 1   ? &tbLehrer1
-                                                 : g == 2 ? &tbLehrer2
-                                                          : &tbLehrer3,
-                                                 g == 1   ? &tbRaum1
-                                                 : g == 2 ? &tbRaum2
-                                                          : &tbRaum3};
-        for (int art = 0; art < 3; ++art) {
-            const int s = arten[art]->index(w);
-            if (s > 0)
-                return {art, g, s};
-        }
-    }
-    return {};
-}
-
 void FrmQtlPlan::feld_GotFocus(int art, int g, int s)
 {
     QLineEdit* feld = gitterfeld(art, g, s);
@@ -412,9 +257,8 @@ void FrmQtlPlan::feld_GotFocus(int art, int g, int s)
         feld->setText(zustand_.AktKlasse().KlRaum);
     zustand_.AktStunde = int16_t(s);
     zustand_.StundeImTag = int16_t(StundeImTag(s));
-    lbSTD->setText(QLatin1Char(' ') + QString::number(zustand_.StundeImTag) + QStringLiteral(".Stunde"));
     zustand_.AktGruppe = int16_t(g);
-    lbGRP->setText(QLatin1Char(' ') + QString::number(g) + QStringLiteral(".Gruppe"));
+    stelleZeigen(s, g);
     TextMarkieren(feld);
 }
 
@@ -563,25 +407,13 @@ void FrmQtlPlan::KürzelListe()
     const QChar tab = QLatin1Char('\t');
     if (fachFelder.contains(art)) {
         liste->setWindowTitle(QStringLiteral("Liste der Fächer"));
-        for (int n = 1; n <= 50; ++n) {
-            AktFach = SatzLesen<FachSatz>(fachDatei_, n);
-            if (!IstLeer(AktFach.Kurz))
-                l->addItem(Auffuellen(AktFach.Kurz) + tab + AktFach.Name);
-        }
+        for (const FachSatz& fach : SaetzeLesen<FachSatz>(fachDatei_))
+            if (!IstLeer(fach.Kurz))
+                l->addItem(Auffuellen(fach.Kurz) + tab + fach.Name);
     } else if (lehrerFelder.contains(art)) {
-        liste->setWindowTitle(QStringLiteral("Liste der Lehrer"));
-        for (int n = 1; n <= 75; ++n) {
-            const auto lehrer = SatzLesen<LehrerSatz>(lehrerDatei_, n);
-            if (!IstLeer(lehrer.Kurz))
-                l->addItem(Auffuellen(lehrer.Kurz) + tab + lehrer.Name);
-        }
+        lehrerAuflisten(liste, lehrerDatei_);
     } else if (raumFelder.contains(art)) {
-        liste->setWindowTitle(QStringLiteral("Liste der Räume"));
-        for (int n = 1; n <= 69; ++n) {
-            const auto raum = SatzLesen<RaumSatz>(raumDatei_, n);
-            if (!IstLeer(raum.Kurz))
-                l->addItem(Auffuellen(raum.Kurz) + tab + raum.Bezeichnung);
-        }
+        raeumeAuflisten(liste, raumDatei_);
     } else if (art == QLatin1String("tbKlasse")) {
         liste->setWindowTitle(QStringLiteral("Liste der Klassen"));
         for (int n = 1; n <= zustand_.KlassenAnzahl; ++n)
@@ -589,24 +421,6 @@ void FrmQtlPlan::KürzelListe()
     }
 
     beiFeldZeigen(liste, feld);
-}
-
-void FrmQtlPlan::beiFeldZeigen(Fenster* popup, QLineEdit* feld)
-{
-    QPointer<QLineEdit> ziel = feld;
-    // Beside the field, in screen coordinates, and wholly on the screen with its frame.
-    const QSize rahmen = frameGeometry().size() - size();
-    const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
-    const QScreen* bildschirm = feld->screen() ? feld->screen() : QGuiApplication::primaryScreen();
-    popup->move(NebenFeld(feldOrt, popup->size() + rahmen, bildschirm->availableGeometry()));
-
-    ::ZielTextfeld = feld;
-    Hervorheben(feld);
-    popup->anzeigenModal();
-    if (ziel) {
-        HervorhebenAus(ziel);
-        ziel->setFocus();
-    }
 }
 
 // ---- Input aid ----------------------------------------------------------------------------------
@@ -709,13 +523,10 @@ void FrmQtlPlan::GruppenFeldZeigen()
     auto* feld = new frmGruppenFeld(this);
     // Over the period, its left edge just left of the subject field; from periods 9 and 10 at the
     // height of period 8, so that it stays within the grid.
-    const QPoint ort(tbFach1(s)->mapToGlobal(QPoint(-3, 0)).x(),
-                     tbFach1(k == 9 || k == 10 ? 8 : s)->mapToGlobal(QPoint(0, 0)).y());
-    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect b = bildschirm->availableGeometry();
-    const QSize groesse = feld->frameGeometry().size();
-    feld->move(std::max(b.left(), std::min(ort.x(), b.right() + 1 - groesse.width())),
-               std::max(b.top(), std::min(ort.y(), b.bottom() + 1 - groesse.height())));
+    AufBildschirm(feld,
+                  QPoint(tbFach1(s)->mapToGlobal(QPoint(-3, 0)).x(),
+                         tbFach1(k == 9 || k == 10 ? 8 : s)->mapToGlobal(QPoint(0, 0)).y()),
+                  this);
     feld->setWindowTitle(QStringLiteral("Gruppen ") + QString::number(k) + QStringLiteral(". Stunde"));
     feld->anzeigenModal();
     zustand_.ZielTextfeld = zurueck;
@@ -779,13 +590,13 @@ void FrmQtlPlan::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
     const auto zurueck = [this] { focusNextPrevChild(false); };
     const Feldort o = ort(zustand_.ZielTextfeld);
     if (o.art == 0) {
-        if (taste == Qt::Key_Up && o.gruppe == 1 && s > 1)
+        if (taste == Qt::Key_Up && o.zeile == 1 && s > 1)
             springen(0, 1, s - 1);
-        else if (taste == Qt::Key_Up && o.gruppe > 1)
-            springen(0, o.gruppe - 1, s);
-        else if (taste == Qt::Key_Down && o.gruppe < 3 && s < 55)
+        else if (taste == Qt::Key_Up && o.zeile > 1)
+            springen(0, o.zeile - 1, s);
+        else if (taste == Qt::Key_Down && o.zeile < 3 && s < 55)
             springen(0, 1, s + 1);
-        else if (taste == Qt::Key_Down && o.gruppe == 3)
+        else if (taste == Qt::Key_Down && o.zeile == 3)
             gruppenfeldBefehl();
         else if (enter)
             tab();
@@ -797,9 +608,9 @@ void FrmQtlPlan::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
     } else if (o.art == 2) {
         if (taste == Qt::Key_Left)
             zurueck();
-        else if (taste == Qt::Key_Up && o.gruppe > 1)
-            springen(0, o.gruppe - 1, s);
-        else if (taste == Qt::Key_Down && o.gruppe < 3)
+        else if (taste == Qt::Key_Up && o.zeile > 1)
+            springen(0, o.zeile - 1, s);
+        else if (taste == Qt::Key_Down && o.zeile < 3)
             tab();
         else if (enter && s < 55)
             springen(0, 1, s + 1);
@@ -1014,10 +825,10 @@ void FrmQtlPlan::cmdUG_Click(int i)
     if (feld && !IstLeer(feld->text())) {
         const Feldort o = ort(feld);
         if (o.art == 0) {
-            Beschriftung* l = marke(o.gruppe, zustand_.AktStunde);
+            Beschriftung* l = marke(o.zeile, zustand_.AktStunde);
             const QString neu = MarkeUmschalten(l->text(), QString::fromLatin1(buchstaben[i]));
             MarkeZeigen(l, neu);
-            zustand_.Stunde(zustand_.AktStunde).UG[o.gruppe] = Auffuellen(neu);
+            zustand_.Stunde(zustand_.AktStunde).UG[o.zeile] = Auffuellen(neu);
         }
     }
     zurueckZumFeld();
@@ -1060,15 +871,10 @@ bool FrmQtlPlan::aktuellesFeldPruefen()
     QWidget* fokus = QApplication::focusWidget();
     if (!fokus || fokus->window() != this || ort(fokus).art < 0)
         return true;
-    const auto pruefen = ereignisse(fokus).Validate;
-    if (!pruefen)
+    if (eingabePruefen(fokus))
         return true;
-    bool cancel = false;
-    abfangen(fokus->objectName().section(QLatin1Char('_'), 0, 0) + QStringLiteral("_Validate"),
-             [&] { pruefen(cancel); });
-    if (cancel)
-        TextMarkieren(static_cast<QLineEdit*>(fokus));
-    return !cancel;
+    TextMarkieren(static_cast<QLineEdit*>(fokus));
+    return false;
 }
 
 void FrmQtlPlan::closeEvent(QCloseEvent* e)

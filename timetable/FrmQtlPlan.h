@@ -12,61 +12,38 @@
 // changed class asks first. The editor keeps its own files and its own state: no other window
 // can change the class it shows or close its files.
 //
-// Grid controls are arrays indexed by slot; the digit of the name is the group
-// (tbFach1_13 is the subject of group 1 in slot 13).
+// The grid and the parts of the panel it shares with the teacher's week plan are Plangitter's;
+// the middle column is the teacher (tbLehrer1_13 is the teacher of group 1 in slot 13).
 
 #include "core/Dialogdienst.h"
-#include "platform/Fenster.h"
 #include "timetable/Doppelpruefung.h"
 #include "timetable/Editorzustand.h"
+#include "timetable/Plangitter.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <cstdint>
 #include <vector>
 
-class FrmQtlPlan : public Fenster
+class FrmQtlPlan : public Plangitter
 {
 public:
     FrmQtlPlan();
 
-    // The grid: element s (1 to 55) of each array.
-    Steuerfeld<QLineEdit> tbFach1{this, QStringLiteral("tbFach1")};
-    Steuerfeld<QLineEdit> tbFach2{this, QStringLiteral("tbFach2")};
-    Steuerfeld<QLineEdit> tbFach3{this, QStringLiteral("tbFach3")};
-    Steuerfeld<QLineEdit> tbLehrer1{this, QStringLiteral("tbLehrer1")};
-    Steuerfeld<QLineEdit> tbLehrer2{this, QStringLiteral("tbLehrer2")};
-    Steuerfeld<QLineEdit> tbLehrer3{this, QStringLiteral("tbLehrer3")};
-    Steuerfeld<QLineEdit> tbRaum1{this, QStringLiteral("tbRaum1")};
-    Steuerfeld<QLineEdit> tbRaum2{this, QStringLiteral("tbRaum2")};
-    Steuerfeld<QLineEdit> tbRaum3{this, QStringLiteral("tbRaum3")};
-    Steuerfeld<Beschriftung> lbUG1{this, QStringLiteral("lbUG1")};
-    Steuerfeld<Beschriftung> lbUG2{this, QStringLiteral("lbUG2")};
-    Steuerfeld<Beschriftung> lbUG3{this, QStringLiteral("lbUG3")};
-    Steuerfeld<QLabel> Label1{this, QStringLiteral("Label1")}; // period numbers, 0 to 65
-    Steuerfeld<QLabel> Label3{this, QStringLiteral("Label3")}; // day headings, 0 to 4
-    Steuerfeld<QLabel> Label4{this, QStringLiteral("Label4")}; // column headings, 0 to 4
-    Steuerfeld<QLabel> Label8{this, QStringLiteral("Label8")}; // "Klasse"
-
-    QLabel* Label2;
     QLineEdit* tbKlasse;
     QScrollBar* scrKlassen;
     QLabel* lbKlLehrer;
     QLabel* lbVertreter;
     QLabel* lbKlRaum;
-    QLabel* lbSTD;
-    QLabel* lbGRP;
-    // 0 double period, 1 insert group, 2 delete group, 3 delete period, 4 group field, 5 coupling
-    Steuerfeld<QPushButton> cmdAktion{this, QStringLiteral("cmdAktion")};
-    // Rhythm marks "u", "g", "1", "2"
-    Steuerfeld<QPushButton> cmdUG{this, QStringLiteral("cmdUG")};
+    // cmdAktion: 0 double period, 1 insert group, 2 delete group, 3 delete period, 4 group field,
+    // 5 coupling
     QPushButton* cmdErgänzung;
     QPushButton* cmdKürzel;
     QPushButton* cmdUnDo;
     QPushButton* cmdHilfe;
     QPushButton* cmdBeenden;
+    // The grid's teacher column, beside Plangitter's subject and room columns.
+    Steuerfeld<QLineEdit>& tbLehrer1 = gitterspalte(1, 1);
+    Steuerfeld<QLineEdit>& tbLehrer2 = gitterspalte(1, 2);
+    Steuerfeld<QLineEdit>& tbLehrer3 = gitterspalte(1, 3);
 
     // The editor's state, lent to its dialogs.
     Editorzustand& zustand() { return zustand_; }
@@ -77,10 +54,6 @@ public:
     int16_t LehrerAnzahl = 0;
     int16_t RaumAnzahl = 0;
     int16_t LetzterVorschlag = 0;
-
-    // The grid field of kind 0 subject, 1 teacher, 2 room for group 1 to 3 of slot s.
-    QLineEdit* gitterfeld(int art, int gruppe, int s) const;
-    Beschriftung* marke(int gruppe, int s) const;
 
     // Shows groups 1 to 3 of slot q of the shown class in the grid.
     void StundeZeigen(int q);
@@ -163,18 +136,10 @@ private:
     void GruppenFeldZeigen();
     void gruppenfeldBefehl();
     void freieListe(bool lehrer);
-    // Shows the pop-up modally beside the field, which is highlighted meanwhile and gets the focus
-    // back afterwards.
-    void beiFeldZeigen(Fenster* popup, QLineEdit* feld);
     void zurueckZumFeld();
 
-    // The field that had the focus last: its kind (0 to 2, -1 for tbKlasse or none), group, slot.
-    struct Feldort
-    {
-        int art = -1, gruppe = 0, stunde = 0;
-    };
-    Feldort ort(const QWidget* w) const;
-    int tabPosition(const Feldort& o) const { return 9 * o.stunde - 8 + 3 * (o.gruppe - 1) + o.art; }
+    // The tab position of a grid field: per slot subject, teacher and room of groups 1 to 3.
+    int tabPosition(const Feldort& o) const { return 9 * o.stunde - 8 + 3 * (o.zeile - 1) + o.art; }
     void springen(int art, int gruppe, int s);
     // The save question; true when the caller may go on (saved, or "Nein").
     enum class Frage { Wichtig, Anfrage };
@@ -193,3 +158,6 @@ private:
     bool klassenfeldPrueft_ = false;
     bool beenden_ = false;
 };
+
+// The state of the editor a dialog of it works on; run-time error 91 once the editor is gone.
+Editorzustand& EditorzustandVon(FrmQtlPlan* editor);

@@ -1,8 +1,38 @@
 #include "timetable/Planansicht.h"
 
+#include "core/Fensterzustand.h"
 #include "core/Textroutinen.h"
+#include "platform/Fensterhilfen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 namespace Planansicht {
+
+void Kleinschrift(QWidget* fenster)
+{
+    QFont schrift = fenster->font();
+    schrift.setPointSize(8);
+    fenster->setFont(schrift);
+}
+
+void Anpassen(Fenster* fenster)
+{
+    fenster->abfangen(QStringLiteral("Form_Load"), [fenster] {
+        FaktorenBerechnen();
+        FormAnpassen(fenster, FaktorX, FaktorY);
+    });
+}
+
+void AufBildschirm(QWidget* fenster, QPoint ort, const QWidget* bezug)
+{
+    const QScreen* bildschirm = bezug->screen() ? bezug->screen() : QGuiApplication::primaryScreen();
+    const QRect b = bildschirm->availableGeometry();
+    const QSize groesse = fenster->frameGeometry().size();
+    fenster->move(std::max(b.left(), std::min(ort.x(), b.right() + 1 - groesse.width())),
+                  std::max(b.top(), std::min(ort.y(), b.bottom() + 1 - groesse.height())));
+}
 
 void Hintergrund(QWidget* w, const QColor& farbe)
 {

@@ -8,6 +8,13 @@
 
 namespace Planansicht {
 
+// The timetable windows' font: the window's own at 8 points.
+void Kleinschrift(QWidget* fenster);
+// Scales the window from the 800 x 600 design to the screen, as a step of its loading.
+void Anpassen(Fenster* fenster);
+// Moves the window to `ort` (screen coordinates), within the screen of `bezug`.
+void AufBildschirm(QWidget* fenster, QPoint ort, const QWidget* bezug);
+
 inline const QColor Gelb{0xFF, 0xFF, 0x00};
 inline const QColor Weiss{0xFF, 0xFF, 0xFF};
 inline const QColor Gruen{0x00, 0xC0, 0x00};

@@ -26,15 +26,10 @@ frmDoppel::frmDoppel(FrmQtlPlan* editor, const Doppelpruefung::Ergebnis& fund, i
     setWindowFlag(Qt::FramelessWindowHint);
     setGeometry(0, 0, 385, 268);
     Hintergrund(this, grund);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Kleinschrift(this);
     steuerelementeAnlegen();
 
-    abfangen(QStringLiteral("Form_Load"), [this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-    });
+    Anpassen(this);
     abfangen(QStringLiteral("Form_Load"), [this] {
         Editorzustand& z = zustand();
         const Eintrag e = EintragLesen(z.Stunde(z.AktStunde), GrpKl);
@@ -55,9 +50,7 @@ frmDoppel::frmDoppel(FrmQtlPlan* editor, const Doppelpruefung::Ergebnis& fund, i
 
 Editorzustand& frmDoppel::zustand()
 {
-    if (!editor_)
-        throw Laufzeitfehler(91, QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt"));
-    return editor_->zustand();
+    return EditorzustandVon(editor_);
 }
 
 void frmDoppel::steuerelementeAnlegen()
@@ -231,12 +224,10 @@ void frmDoppel::platzieren()
     // Over the editor's grid, from Wednesday's column for the slots up to Tuesday's period 10 and
     // from Monday's for the later ones; on the screen, in screen coordinates.
     const int spalte = zustand().AktStunde < 22 ? 23 : 1;
-    const QPoint ort(editor_->tbFach1(spalte)->mapToGlobal(QPoint(0, 0)).x(),
-                     editor_->tbFach1(2)->mapToGlobal(QPoint(0, 0)).y());
-    const QScreen* bildschirm = editor_->screen() ? editor_->screen() : QGuiApplication::primaryScreen();
-    const QRect b = bildschirm->availableGeometry();
-    move(std::max(b.left(), std::min(ort.x(), b.right() + 1 - width())),
-         std::max(b.top(), std::min(ort.y(), b.bottom() + 1 - height())));
+    AufBildschirm(this,
+                  QPoint(editor_->tbFach1(spalte)->mapToGlobal(QPoint(0, 0)).x(),
+                         editor_->tbFach1(2)->mapToGlobal(QPoint(0, 0)).y()),
+                  editor_);
 }
 
 Eintrag frmDoppel::eintragDes(Steuerfeld<QLineEdit>& boxen, const Beschriftung* ug) const

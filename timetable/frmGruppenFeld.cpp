@@ -17,14 +17,9 @@ frmGruppenFeld::frmGruppenFeld(FrmQtlPlan* editor) : Fenster(QStringLiteral("frm
     EnterAlsTab = true;
     setWindowTitle(QStringLiteral("Eingabefeld Gruppen"));
     setGeometry(0, 0, 128, 130);
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
+    Kleinschrift(this);
     steuerelementeAnlegen();
-    abfangen(QStringLiteral("Form_Load"), [this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-    });
+    Anpassen(this);
     abfangen(QStringLiteral("Form_Load"), [this] {
         stunde_ = zustand().AktStunde;
         vorher_ = stunde();
@@ -35,9 +30,7 @@ frmGruppenFeld::frmGruppenFeld(FrmQtlPlan* editor) : Fenster(QStringLiteral("frm
 
 Editorzustand& frmGruppenFeld::zustand()
 {
-    if (!editor_)
-        throw Laufzeitfehler(91, QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt"));
-    return editor_->zustand();
+    return EditorzustandVon(editor_);
 }
 
 StundeSatz& frmGruppenFeld::stunde()

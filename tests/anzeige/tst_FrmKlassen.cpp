@@ -12,6 +12,7 @@
 #include "platform/QtDialoge.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -21,13 +22,9 @@
 
 using Klassenregeln::Kurz4;
 
-class TestFrmKlassenX : public QObject
+class TestFrmKlassenX : public QObject, Echtfensterumgebung<FrmKlassen>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    QtDialoge dialoge_;
-    QPointer<FrmKlassen> f_;
 
     // Classes 5a, 5b and 5c; 5a has 20 boys.
     void dateienSchreiben()
@@ -50,7 +47,6 @@ class TestFrmKlassenX : public QObject
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{l}));
     }
 
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
     static QString fokusName() { return Testhilfen::fokusName(); }
     // Leaves the field that has the focus by a click into `ziel`, or by Tab.
     void verlassen(const QString& ziel, bool mitMaus)
@@ -64,27 +60,14 @@ class TestFrmKlassenX : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        DialogeSetzen(&dialoge_);
+        umgebungAnlegen();
         Profil.Schulart = QStringLiteral("1");
         Profil.MehrereSchularten = QStringLiteral("n");
         dateienSchreiben();
-        Echtboxen::gezeigt().clear();
-        f_ = new FrmKlassen;
-        f_->anzeigen();
-        QVERIFY(QTest::qWaitForWindowActive(f_));
-        QVERIFY(Echtboxen::fokusAbwarten(feld(QStringLiteral("tbKurz_1"))));
+        fensterOeffnen(QStringLiteral("tbKurz_1"));
     }
 
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(Echtboxen::offen(), 0);
-        DialogeSetzen(nullptr);
-        umgebung_.reset();
-    }
+    void cleanup() { umgebungAbbauen(); }
 
     void acceptedWarningLetsTheFocusMoveOnOnce_data()
     {

@@ -2,10 +2,10 @@
 // real Qt boxes and answered by the test: where the focus is after a box and after a button.
 
 #include "core/Schuljahr.h"
-#include "platform/QtDialoge.h"
 #include "tests/support/Echtboxen.h"
-#include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 #include "timetable/FrmLehrerPlan.h"
@@ -14,53 +14,27 @@
 
 using namespace Qt::StringLiterals;
 
-class TestFrmLehrerPlanX : public QObject
+class TestFrmLehrerPlanX : public QObject, Echtfensterumgebung<FrmLehrerPlan>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    QtDialoge dialoge_;
-    QPointer<FrmLehrerPlan> f_;
 
     // Teacher Mü; 7b has room R2 in slot 1; the subject AG1.
     void dateienSchreiben()
     {
-        Testhilfen::Stundenplan plan{{"7b", 1, "M", "Ba", "", 0, "R2"}};
-        Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        Testhilfen::klassenSchreiben({{"7b", 1, "M", "Ba", "", 0, "R2"}});
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(u"Mü"_s)}));
         Testhilfen::dateiSchreiben(PfadRAU, saetzeBytes(QList<RaumSatz>{Testhilfen::raum(u"R2"_s)}));
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach(u"AG1 "_s, u"Chor"_s)}));
     }
 
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
-    void eintreten(const QString& name)
-    {
-        QTest::mouseClick(feld(name), Qt::LeftButton);
-        QVERIFY(Echtboxen::fokusAbwarten(feld(name)));
-    }
-
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        DialogeSetzen(&dialoge_);
+        umgebungAnlegen();
         dateienSchreiben();
-        Echtboxen::gezeigt().clear();
-        f_ = new FrmLehrerPlan;
-        f_->anzeigen();
-        QVERIFY(QTest::qWaitForWindowActive(f_));
-        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehrer));
+        fensterOeffnen(u"tbLehrer"_s);
     }
-
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(Echtboxen::offen(), 0);
-        DialogeSetzen(nullptr);
-        umgebung_.reset();
-    }
+    void cleanup() { umgebungAbbauen(); }
 
     void roomOfAClassKeepsTheFocusInTheRoomAfterTheBox()
     {

@@ -1,11 +1,10 @@
 // The timetable editor's group field and lists on a real X server with a window manager: the
 // windows are answered as a user would, and the focus must come back into the grid.
 
-#include "core/Dialogdienst.h"
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
-#include "platform/QtDialoge.h"
 #include "tests/support/Echtboxen.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
@@ -14,35 +13,16 @@
 
 #include <QtTest>
 
-class TestFrmQtlPlanX : public QObject
+class TestFrmQtlPlanX : public QObject, Echtfensterumgebung<FrmQtlPlan>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    QtDialoge dialoge_;
-    QPointer<FrmQtlPlan> f_;
-
-    QLineEdit* feld(const QString& name) const
-    {
-        auto* w = f_->findChild<QLineEdit*>(name);
-        if (!w)
-            qFatal("no field %s", qPrintable(name));
-        return w;
-    }
-    void betreten(const QString& name)
-    {
-        QTest::mouseClick(feld(name), Qt::LeftButton);
-        QVERIFY(Echtboxen::fokusAbwarten(feld(name)));
-    }
 
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        DialogeSetzen(&dialoge_);
+        umgebungAnlegen();
         // 7a has M/Mü/R1 in Tuesday's second period.
-        const Testhilfen::Stundenplan plan = Testhilfen::schule({{"7a", 13, "M", "Mü", "", 1, "R1"}});
-        Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        Testhilfen::klassenSchreiben(Testhilfen::schule({{"7a", 13, "M", "Mü", "", 1, "R1"}}));
         QList<FachSatz> faecher{Testhilfen::fach(QStringLiteral("M"))};
         while (faecher.size() < 50)
             faecher << Testhilfen::fach(QString());
@@ -50,22 +30,9 @@ private slots:
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(QStringLiteral("Mü")),
                                                                           Testhilfen::lehrer(QStringLiteral("Ba"))}));
         Testhilfen::dateiSchreiben(PfadRAU, saetzeBytes(QList<RaumSatz>{Testhilfen::raum(QStringLiteral("R1"))}));
-        Echtboxen::gezeigt().clear();
-        f_ = new FrmQtlPlan;
-        f_->anzeigen();
-        QVERIFY(QTest::qWaitForWindowActive(f_));
-        QVERIFY(Echtboxen::fokusAbwarten(f_->tbKlasse));
+        fensterOeffnen(QStringLiteral("tbKlasse"));
     }
-
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(Echtboxen::offen(), 0);
-        DialogeSetzen(nullptr);
-        umgebung_.reset();
-    }
+    void cleanup() { umgebungAbbauen(); }
 
     void groupFieldGivesTheFocusToTheNextPeriod_data()
     {
@@ -76,7 +43,7 @@ private slots:
     void groupFieldGivesTheFocusToTheNextPeriod()
     {
         QFETCH(bool, weg);
-        betreten(QStringLiteral("tbFach3_13"));
+        eintreten(QStringLiteral("tbFach3_13"));
         if (weg)
             Echtboxen::antworten(QStringLiteral("weg"));
         else
@@ -88,7 +55,7 @@ private slots:
 
     void freeTeacherListGivesTheFocusBackToTheField()
     {
-        betreten(QStringLiteral("tbLehrer2_13"));
+        eintreten(QStringLiteral("tbLehrer2_13"));
         Echtboxen::antworten(QStringLiteral("Fertig"));
         QTest::mouseClick(feld(QStringLiteral("tbLehrer2_13")), Qt::LeftButton, Qt::ControlModifier);
         QVERIFY(Echtboxen::fokusAbwarten(feld(QStringLiteral("tbLehrer2_13"))));

@@ -1,5 +1,6 @@
 #include "tests/support/Satzbau.h"
 
+#include "core/Schuljahr.h"
 #include "core/Textroutinen.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
@@ -32,6 +33,20 @@ std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer)
     LehrerNeuesJahr(leer, true, QStringLiteral("1"));
     alle.resize(LehrerSatz::Anzahl, leer);
     return alle;
+}
+
+void lehrerSchreiben(const QStringList& kuerzel)
+{
+    QList<LehrerSatz> alle;
+    for (const QString& k : kuerzel) {
+        LehrerSatz l = lehrer(k);
+        l.Name = QStringLiteral("Name ") + k;
+        alle << l;
+    }
+    const LehrerSatz leer = lehrerdatei().back();
+    while (alle.size() < LehrerSatz::Anzahl)
+        alle << leer;
+    dateiSchreiben(PfadLEH, saetzeBytes(alle));
 }
 
 RaumSatz raum(const QString& kurz, const QString& bezeichnung)

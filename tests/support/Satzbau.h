@@ -6,6 +6,7 @@
 #include "core/Schulprofil.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <vector>
 
@@ -21,6 +22,9 @@ KlasseSatz klasse(const QString& kurz, const QString& lehrer = QString(), const 
 LehrerSatz lehrer(const QString& kurz, int schulart = 1);
 // 75 teacher records: the given ones first, then blank ones.
 std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer = {});
+// Writes the teacher file: one teacher for each abbreviation, named "Name " and the abbreviation,
+// then blank records up to 75.
+void lehrerSchreiben(const QStringList& kuerzel);
 // A blank room with its abbreviation padded to four characters and its name ("Raum " and the
 // abbreviation when none is given), as stored.
 RaumSatz raum(const QString& kurz, const QString& bezeichnung = QString());

@@ -1,7 +1,10 @@
 #include "tests/support/Stundenplanbau.h"
 #include "core/Satzfelder.h"
 
+#include "core/Schuljahr.h"
 #include "core/Textroutinen.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Testhilfen.h"
 
 namespace Testhilfen {
 
@@ -120,6 +123,35 @@ Stundenplan schule(std::initializer_list<Stunde> stunden)
     for (KlasseSatz& k : plan.klassen)
         k.KlStufe = ZahlAusText(k.Kurz.trimmed()).leftJustified(2);
     return plan;
+}
+
+Stundenplan lehrerplanSchule(std::initializer_list<Stunde> stunden)
+{
+    Stundenplan plan;
+    for (const char* k : {"7a", "7b", "8c"})
+        plan.nummer(QString::fromLatin1(k));
+    for (const Stunde& s : stunden)
+        plan.stunde(s);
+    return plan.stufenAusNamen();
+}
+
+QStringList agEintraege(const KlasseSatz& ag1, const KlasseSatz& ag2, int s)
+{
+    QStringList l;
+    for (int r = 0; r < 2; ++r) {
+        const StundeSatz& st = (r == 0 ? ag1 : ag2).Stunde[s];
+        for (int g = 1; g <= 6; ++g)
+            if (!st.Fach[g].trimmed().isEmpty())
+                l << QStringLiteral("%1.%2 ").arg(47 + r).arg(g) + st.Fach[g].trimmed() + QLatin1Char('/') +
+                         st.Lehrer[g].trimmed() + QLatin1Char('/') + st.Raum[g].trimmed() + QLatin1Char('/') +
+                         st.UG[g].trimmed();
+    }
+    return l;
+}
+
+void klassenSchreiben(const Stundenplan& plan)
+{
+    dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
 }
 
 } // namespace Testhilfen

@@ -51,6 +51,14 @@ public:
 // the given lessons.
 Stundenplan schule(std::initializer_list<Stunde> stunden = {});
 
+// Classes 7a, 7b (level 7) and 8c (level 8) as records 1 to 3 with the given lessons: the school
+// of the teacher's week plan tests.
+Stundenplan lehrerplanSchule(std::initializer_list<Stunde> stunden = {});
+// The entries of slot s in the working-group records 47 and 48, as "47.1 AG1/Mü/R1/u".
+QStringList agEintraege(const KlasseSatz& ag1, const KlasseSatz& ag2, int s);
+// Writes the plan's 48 class records as the year's class file.
+void klassenSchreiben(const Stundenplan& plan);
+
 // The actual side of the used rows as "Fach|Std|Klasse1,Klasse2" (texts trimmed), for comparing.
 QStringList istZeilen(const LehrerSatz& l);
 // The same for the planned side.

@@ -9,8 +9,9 @@
 #include "core/Textroutinen.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmListen.h"
-#include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 #include "timetable/FrmLehrerPlan.h"
@@ -20,53 +21,25 @@
 #include <QtTest>
 
 using Testhilfen::fokusName;
+using Testhilfen::lehrerplanSchule;
 using Testhilfen::Stundenplan;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString breit(const QString& t)
-{
-    return t.leftJustified(4, u' ', true);
-}
-
-// 7a, 7b (level 7) and 8c (level 8) as records 1 to 3, then the lessons.
-Stundenplan schule(std::initializer_list<Testhilfen::Stunde> stunden = {})
-{
-    Stundenplan plan;
-    for (const char* k : {"7a", "7b", "8c"})
-        plan.nummer(QString::fromLatin1(k));
-    for (const Testhilfen::Stunde& s : stunden)
-        plan.stunde(s);
-    return plan.stufenAusNamen();
-}
-
 // The entries of slot s of records 47 and 48 as the class file holds them: "47.1 AG1/Mü/R1/u".
 QStringList agImDatei(int s)
 {
-    QStringList l;
-    for (int nr : {47, 48}) {
-        const auto k = satzAusDatei<KlasseSatz>(PfadDAT, nr);
-        for (int g = 1; g <= 6; ++g)
-            if (!IstLeer(k.Stunde[s].Fach[g]))
-                l << u"%1.%2 "_s.arg(nr).arg(g) + k.Stunde[s].Fach[g].trimmed() + u'/' +
-                         k.Stunde[s].Lehrer[g].trimmed() + u'/' + k.Stunde[s].Raum[g].trimmed() + u'/' +
-                         k.Stunde[s].UG[g].trimmed();
-    }
-    return l;
+    return Testhilfen::agEintraege(satzAusDatei<KlasseSatz>(PfadDAT, 47), satzAusDatei<KlasseSatz>(PfadDAT, 48), s);
 }
 
 const QStringList lehrerKuerzel{u"Mü"_s, u"Sch"_s, u"Ba"_s, u"Ne"_s, u"T5"_s, u"T6"_s, u"T7"_s};
 
 } // namespace
 
-class TestFrmLehrerPlan : public QObject
+class TestFrmLehrerPlan : public QObject, Fensterumgebung<FrmLehrerPlan>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmLehrerPlan> f_;
 
     void stammdatenSchreiben()
     {
@@ -77,42 +50,25 @@ class TestFrmLehrerPlan : public QObject
         };
         for (const F& f : {F{"M", "Mathematik", " ", " "}, F{"D", "Deutsch", " ", " "}, F{"AG1", "Chor", " ", " "},
                            F{"AG2", "Theater", "4", " "}, F{"Fö", "Förderunterricht", " ", "A"}}) {
-            FachSatz s = Testhilfen::fach(breit(QString::fromUtf8(f.kurz)), QString::fromUtf8(f.name));
+            FachSatz s = Testhilfen::fach(Kurz4(QString::fromUtf8(f.kurz)), QString::fromUtf8(f.name));
             s.Faktor = QString::fromLatin1(f.faktor);
             s.Kennung = QString::fromLatin1(f.kennung);
             faecher << s;
         }
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(faecher));
-        QList<LehrerSatz> lehrer;
-        for (const QString& k : lehrerKuerzel) {
-            LehrerSatz l = Testhilfen::lehrer(k);
-            l.Name = (u"Name "_s + k).leftJustified(20);
-            lehrer << l;
-        }
-        const auto alle = Testhilfen::lehrerdatei();
-        while (lehrer.size() < 75)
-            lehrer << alle.back();
-        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(lehrer));
+        Testhilfen::lehrerSchreiben(lehrerKuerzel);
         QList<RaumSatz> raeume;
         for (int i = 1; i <= 4; ++i)
             raeume << Testhilfen::raum(u"R%1"_s.arg(i));
         Testhilfen::dateiSchreiben(PfadRAU, saetzeBytes(raeume));
     }
 
-    void klassenSchreiben(const Stundenplan& plan)
+    void oeffnen(const Stundenplan& plan = lehrerplanSchule())
     {
-        Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        Testhilfen::klassenSchreiben(plan);
+        fensterOeffnenMitFokus(u"tbLehrer"_s);
     }
 
-    void oeffnen(const Stundenplan& plan = schule())
-    {
-        klassenSchreiben(plan);
-        f_ = new FrmLehrerPlan;
-        QVERIFY(Testhilfen::aktivieren(f_));
-        QCOMPARE(fokusName(), u"tbLehrer"_s);
-    }
-
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
     void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text); }
     void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void speichern() { klicken(f_->cmdAktion(2)); }
@@ -120,32 +76,22 @@ class TestFrmLehrerPlan : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>(QDate(2005, 10, 1));
-        dialoge_ = std::make_unique<SkriptDialoge>();
+        umgebungAnlegen(QDate(2005, 10, 1));
         stammdatenSchreiben();
     }
-    void cleanup()
-    {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-        QVERIFY(!f_);
-    }
+    void cleanup() { umgebungAbbauen(true); }
 
     void weekMergesClassesAndCountsHours_data()
     {
         QTest::addColumn<Stundenplan>("plan");
         QTest::addColumn<QString>("stunden");
         QTest::newRow("7a and 7b in one lesson")
-            << schule({{"7a", 1, "M", "Mü", "", 0, "R1"}, {"7b", 1, "M", "Mü", "", 0, "R1"}}) << u" 1.0"_s;
-        QTest::newRow("and a u lesson") << schule({{"7a", 1, "M", "Mü", "", 0, "R1"},
-                                                   {"7b", 1, "M", "Mü", "", 0, "R1"},
-                                                   {"7a", 2, "M", "Mü"},
-                                                   {"8c", 3, "D", "Mü"},
-                                                   {"8c", 4, "D", "Mü", "u"}})
+            << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"}, {"7b", 1, "M", "Mü", "", 0, "R1"}}) << u" 1.0"_s;
+        QTest::newRow("and a u lesson") << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"},
+                                                             {"7b", 1, "M", "Mü", "", 0, "R1"},
+                                                             {"7a", 2, "M", "Mü"},
+                                                             {"8c", 3, "D", "Mü"},
+                                                             {"8c", 4, "D", "Mü", "u"}})
                                         << u" 3.5"_s;
     }
     void weekMergesClassesAndCountsHours()
@@ -192,7 +138,7 @@ private slots:
 
     void seventhTeachersWorkingGroupGoesToAgK2()
     {
-        Stundenplan plan = schule();
+        Stundenplan plan = lehrerplanSchule();
         for (int i = 0; i < 6; ++i)
             plan.stunde({"AGKl", 1, "AG2", lehrerKuerzel[i]});
         oeffnen(plan);
@@ -208,7 +154,7 @@ private slots:
 
     void thirteenthEntryIsRefusedBeforeAnythingIsWritten()
     {
-        Stundenplan plan = schule();
+        Stundenplan plan = lehrerplanSchule();
         for (int i = 1; i <= 12; ++i)
             plan.stunde({i <= 6 ? "AGKl" : "AgK2", 5, "AG2", u"X%1"_s.arg(i)});
         oeffnen(plan);
@@ -227,11 +173,11 @@ private slots:
 
     void markRules()
     {
-        oeffnen(schule({{"AGKl", 1, "AG1", "Mü", "u"},
-                        {"AGKl", 2, "AG1", "Mü", "u"},
-                        {"AGKl", 2, "AG2", "Mü", "g"},
-                        {"AGKl", 3, "AG1", "Mü"},
-                        {"AGKl", 4, "AG1", "Mü", "1"}}));
+        oeffnen(lehrerplanSchule({{"AGKl", 1, "AG1", "Mü", "u"},
+                                  {"AGKl", 2, "AG1", "Mü", "u"},
+                                  {"AGKl", 2, "AG2", "Mü", "g"},
+                                  {"AGKl", 3, "AG1", "Mü"},
+                                  {"AGKl", 4, "AG1", "Mü", "1"}}));
         // Line 2 beside a marked line 1 takes the other mark.
         tippen(u"tbFach2_1"_s, u"AG2"_s);
         QCOMPARE(f_->lbUG2(1)->text(), u"g"_s);
@@ -261,7 +207,7 @@ private slots:
 
     void subjectRules()
     {
-        oeffnen(schule({{"7a", 3, "Fö", "Mü", "u"}}));
+        oeffnen(lehrerplanSchule({{"7a", 3, "Fö", "Mü", "u"}}));
         QString titel;
         QStringList zeilen;
         dialoge_->fenster << [&](Fenster& fenster) {
@@ -297,7 +243,7 @@ private slots:
 
     void roomUsedByAClassIsRefused()
     {
-        oeffnen(schule({{"7b", 1, "M", "Ba", "", 0, "R2"}}));
+        oeffnen(lehrerplanSchule({{"7b", 1, "M", "Ba", "", 0, "R2"}}));
         tippen(u"tbFach1_1"_s, u"AG1"_s);
         tippen(u"tbRaum1_1"_s, u"R2"_s);
         QCOMPARE(fokusName(), u"tbRaum1_1"_s);
@@ -332,7 +278,7 @@ private slots:
         QCOMPARE(dialoge_->gezeigt[0].text, u"Sollen die Eingaben gespeichert werden?"_s);
         QCOMPARE(dialoge_->gezeigt[0].titel, u"Notwendige Entscheidung..."_s);
         QCOMPARE(f_->scrLehrer->value(), gezeigt);
-        QCOMPARE(f_->tbLehrer->text(), breit(lehrerKuerzel[gezeigt - 1]));
+        QCOMPARE(f_->tbLehrer->text(), Kurz4(lehrerKuerzel[gezeigt - 1]));
         QTEST(agImDatei(1), "imDatei");
         if (gezeigt == 1) {
             QVERIFY(f_->Geaendert);
@@ -362,7 +308,7 @@ private slots:
 
     void tabRunsThroughLine1OfTheWeekThenLine2PassingLockedFields()
     {
-        oeffnen(schule({{"7a", 2, "M", "Mü"}}));
+        oeffnen(lehrerplanSchule({{"7a", 2, "M", "Mü"}}));
         const auto tab = [] {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             return fokusName();
@@ -390,11 +336,11 @@ private slots:
 
     void storingKeepsWhatOtherWindowsWroteMeanwhile()
     {
-        oeffnen(schule({{"AGKl", 1, "AG1", "Mü"}}));
+        oeffnen(lehrerplanSchule({{"AGKl", 1, "AG1", "Mü"}}));
         // Another window stores Ba's working group and renames 7a meanwhile.
-        Stundenplan anders = schule({{"AGKl", 1, "AG1", "Mü"}, {"AGKl", 2, "AG2", "Ba"}});
+        Stundenplan anders = lehrerplanSchule({{"AGKl", 1, "AG1", "Mü"}, {"AGKl", 2, "AG2", "Ba"}});
         anders.satz(1).Kurz = u"7x  "_s;
-        klassenSchreiben(anders);
+        Testhilfen::klassenSchreiben(anders);
         feld(u"tbFach1_1"_s)->setFocus();
         klicken(f_->cmdUG(1));
         speichern();
@@ -418,6 +364,13 @@ private slots:
         QCOMPARE(SatzLesen<LehrerSatz>(fremd, 1).Kurz, u"Mü  "_s);
         DateiSchliessen(fremd);
         DateinummerLehrer = 0;
+    }
+
+    void commandButtonsAreFoundByTheirIndexedNames()
+    {
+        oeffnen();
+        for (int i = 0; i <= 2; ++i)
+            QCOMPARE(f_->findChild<QPushButton*>(u"cmdAktion_%1"_s.arg(i)), f_->cmdAktion(i));
     }
 
     void summaryListsThePlannedRowsAndTheAccount()

@@ -11,8 +11,9 @@
 #include "core/Textroutinen.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmListen.h"
-#include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 #include "timetable/FrmQtlPlan.h"
@@ -29,11 +30,6 @@ using Testhilfen::Stundenplan;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString breit(const QString& t)
-{
-    return t.leftJustified(4, u' ', true);
-}
 
 // Types the text as keys; umlauts go as key events carrying their character.
 void tasten(QWidget* w, const QString& text)
@@ -75,67 +71,42 @@ LehrerSatz plant(const QString& kurz, const QString& fach, const QString& klasse
 {
     LehrerSatz l = Testhilfen::lehrer(kurz);
     l.Name = QStringLiteral("Name ") + kurz;
-    l.Lehrauftrag[1].FachPlan = breit(fach);
-    l.Lehrauftrag[1].KlassePlan[1] = breit(klasse);
+    l.Lehrauftrag[1].FachPlan = Kurz4(fach);
+    l.Lehrauftrag[1].KlassePlan[1] = Kurz4(klasse);
     return l;
 }
 
 } // namespace
 
-class TestFrmQtlPlan : public QObject
+class TestFrmQtlPlan : public QObject, Fensterumgebung<FrmQtlPlan>
 {
     Q_OBJECT
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
-    QPointer<FrmQtlPlan> f_;
 
     void stammdatenSchreiben()
     {
         QList<FachSatz> faecher;
         for (const char* k : {"M", "D", "E", "Sp", "Ch", "Ku"}) {
             FachSatz f = Satzcodec::leer<FachSatz>();
-            f.Kurz = breit(QString::fromLatin1(k));
+            f.Kurz = Kurz4(QString::fromLatin1(k));
             f.Name = QStringLiteral("Fach ") + QString::fromLatin1(k);
             faecher << f;
         }
         while (faecher.size() < 50)
             faecher << Satzcodec::leer<FachSatz>();
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(faecher));
-        QList<LehrerSatz> lehrer;
-        for (const char* k : {"Mü", "Sch", "Ba", "Ne"}) {
-            LehrerSatz l = Testhilfen::lehrer(QString::fromUtf8(k));
-            l.Name = QStringLiteral("Name ") + QString::fromUtf8(k);
-            lehrer << l;
-        }
-        const auto alle = Testhilfen::lehrerdatei();
-        while (lehrer.size() < 75)
-            lehrer << alle.back();
-        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(lehrer));
+        Testhilfen::lehrerSchreiben({u"Mü"_s, u"Sch"_s, u"Ba"_s, u"Ne"_s});
         QList<RaumSatz> raeume;
-        for (int i = 1; i <= 6; ++i) {
-            RaumSatz r = Satzcodec::leer<RaumSatz>();
-            r.Kurz = breit(QStringLiteral("R%1").arg(i));
-            r.Bezeichnung = QStringLiteral("Raum %1").arg(i);
-            raeume << r;
-        }
+        for (int i = 1; i <= 6; ++i)
+            raeume << Testhilfen::raum(QStringLiteral("R%1").arg(i), QStringLiteral("Raum %1").arg(i));
         Testhilfen::dateiSchreiben(PfadRAU, saetzeBytes(raeume));
-    }
-
-    void klassenSchreiben(const Stundenplan& plan)
-    {
-        Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
     }
 
     void oeffnen(const Stundenplan& plan = schule())
     {
-        klassenSchreiben(plan);
-        f_ = new FrmQtlPlan;
-        QVERIFY(Testhilfen::aktivieren(f_));
-        QCOMPARE(fokusName(), u"tbKlasse"_s);
+        Testhilfen::klassenSchreiben(plan);
+        fensterOeffnenMitFokus(u"tbKlasse"_s);
     }
 
-    QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
     // Enters the field (which selects its text), types over it and leaves it with Tab.
     void tippen(const QString& name, const QString& text)
     {
@@ -197,20 +168,10 @@ class TestFrmQtlPlan : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>(QDate(2005, 10, 1));
-        dialoge_ = std::make_unique<SkriptDialoge>();
+        umgebungAnlegen(QDate(2005, 10, 1));
         stammdatenSchreiben();
     }
-    void cleanup()
-    {
-        // Whatever a test left open goes without questions.
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        dialoge_.reset();
-        umgebung_.reset();
-        QVERIFY(!f_);
-    }
+    void cleanup() { umgebungAbbauen(false); }
 
     void opensOnTheFirstClassWithTheSchoolYearInItsCaption()
     {
@@ -302,7 +263,7 @@ private slots:
         // Meanwhile the class grid renamed 7a: the editor's class is nowhere in the file.
         Stundenplan umbenannt = schule();
         umbenannt.satz(1).Kurz = u"7x  "_s;
-        klassenSchreiben(umbenannt);
+        Testhilfen::klassenSchreiben(umbenannt);
         beenden(Antwort::Ja);
         QVERIFY(f_);
         QVERIFY(dialoge_->letzterText().startsWith(u"Problem entdeckt in FrmQtlPlan:KlasseSpeichern|"_s));

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 using namespace Lehrerplanregeln;
+using Testhilfen::agEintraege;
+using Testhilfen::lehrerplanSchule;
 using Testhilfen::Stundenplan;
 using namespace Qt::StringLiterals;
 
@@ -23,17 +25,6 @@ bool fachAbfrage(const QString& fach, float& faktor)
     return f == u"Fö"_s;
 }
 
-// 7a, 7b (level 7) and 8c (level 8) first, then the lessons.
-Stundenplan schule(std::initializer_list<Testhilfen::Stunde> stunden)
-{
-    Stundenplan plan;
-    for (const char* k : {"7a", "7b", "8c"})
-        plan.nummer(QString::fromLatin1(k));
-    for (const Testhilfen::Stunde& s : stunden)
-        plan.stunde(s);
-    return plan.stufenAusNamen();
-}
-
 // The lines of slot 1 in use as "subject|classes|room|mark", with "*" for a line entered here.
 QStringList zeilen(const Periode& p)
 {
@@ -41,20 +32,6 @@ QStringList zeilen(const Periode& p)
     for (const Zeile& z : p)
         if (!z.leer())
             l << z.Fach + u'|' + z.Klasse + u'|' + z.Raum + u'|' + z.UG.trimmed() + (z.bearbeitbar() ? u"*"_s : u""_s);
-    return l;
-}
-
-// Entries of slot s in both working-group records: "47.1 AG1/Mü/R1/u".
-QStringList eintraege(const KlasseSatz& ag1, const KlasseSatz& ag2, int s)
-{
-    QStringList l;
-    for (int r = 0; r < 2; ++r) {
-        const StundeSatz& st = (r == 0 ? ag1 : ag2).Stunde[s];
-        for (int g = 1; g <= 6; ++g)
-            if (!IstLeer(st.Fach[g]))
-                l << u"%1.%2 "_s.arg(47 + r).arg(g) + st.Fach[g].trimmed() + u'/' + st.Lehrer[g].trimmed() + u'/' +
-                         st.Raum[g].trimmed() + u'/' + st.UG[g].trimmed();
-    }
     return l;
 }
 
@@ -78,34 +55,37 @@ private slots:
         QTest::addColumn<Stundenplan>("plan");
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<QString>("stunden");
-        QTest::newRow("no lessons") << schule({}) << QStringList() << u" 0.0"_s;
+        QTest::newRow("no lessons") << lehrerplanSchule({}) << QStringList() << u" 0.0"_s;
         QTest::newRow("one level merges to 7ab, counted once")
-            << schule({{"7a", 1, "M", "Mü", "", 0, "R1"}, {"7b", 1, "M", "Mü", "", 0, "R2"}})
+            << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"}, {"7b", 1, "M", "Mü", "", 0, "R2"}})
             << QStringList{u"M|7ab|R1|"_s} << u" 1.0"_s;
         QTest::newRow("another level appends the whole name")
-            << schule({{"7a", 1, "M", "Mü"}, {"8c", 1, "M", "Mü"}}) << QStringList{u"M|7a8c||"_s} << u" 1.0"_s;
+            << lehrerplanSchule({{"7a", 1, "M", "Mü"}, {"8c", 1, "M", "Mü"}}) << QStringList{u"M|7a8c||"_s}
+            << u" 1.0"_s;
         QTest::newRow("a u lesson counts half")
-            << schule({{"7a", 1, "M", "Mü", "u"}, {"7a", 2, "M", "Mü"}, {"7b", 3, "D", "Mü"}, {"8c", 4, "E", "Mü"}})
+            << lehrerplanSchule(
+                   {{"7a", 1, "M", "Mü", "u"}, {"7a", 2, "M", "Mü"}, {"7b", 3, "D", "Mü"}, {"8c", 4, "E", "Mü"}})
             << QStringList{u"M|7a||u"_s} << u" 3.5"_s;
         QTest::newRow("marks share a line only when equal")
-            << schule({{"7a", 1, "M", "Mü", "u"},
-                       {"7b", 1, "D", "Mü", "g"},
-                       {"8c", 1, "E", "Mü", "1"},
-                       {"AGKl", 1, "AG1", "Mü", "g"}})
+            << lehrerplanSchule({{"7a", 1, "M", "Mü", "u"},
+                                 {"7b", 1, "D", "Mü", "g"},
+                                 {"8c", 1, "E", "Mü", "1"},
+                                 {"AGKl", 1, "AG1", "Mü", "g"}})
             << QStringList{u"M|7a||u"_s, u"D|7b||g"_s, u"E|8c||1"_s} << u" 1.5"_s;
         QTest::newRow("working group of AGKl is entered here, without class")
-            << schule({{"AGKl", 1, "AG1", "Mü", "", 3, "R4"}, {"AGKl", 1, "AG2", "Ba"}}) << QStringList{u"AG1||R4|*"_s}
-            << u" 1.0"_s;
+            << lehrerplanSchule({{"AGKl", 1, "AG1", "Mü", "", 3, "R4"}, {"AGKl", 1, "AG2", "Ba"}})
+            << QStringList{u"AG1||R4|*"_s} << u" 1.0"_s;
         QTest::newRow("ordinary subject in AGKl stays locked")
-            << schule({{"AgK2", 1, "M", "Mü"}}) << QStringList{u"M|||"_s} << u" 1.0"_s;
+            << lehrerplanSchule({{"AgK2", 1, "M", "Mü"}}) << QStringList{u"M|||"_s} << u" 1.0"_s;
         QTest::newRow("additional subject of a class is a class lesson")
-            << schule({{"7a", 1, "Fö", "Mü", "u"}}) << QStringList{u"Fö|||u"_s} << u" 0.3"_s;
+            << lehrerplanSchule({{"7a", 1, "Fö", "Mü", "u"}}) << QStringList{u"Fö|||u"_s} << u" 0.3"_s;
         QTest::newRow("additional subject of AgK2 is entered here")
-            << schule({{"AgK2", 1, "Fö", "Mü"}}) << QStringList{u"Fö|||*"_s} << u" 0.5"_s;
+            << lehrerplanSchule({{"AgK2", 1, "Fö", "Mü"}}) << QStringList{u"Fö|||*"_s} << u" 0.5"_s;
         QTest::newRow("time value 0 and unknown subjects count nothing")
-            << schule({{"7a", 1, "Ku", "Mü"}, {"7a", 2, "Xx", "Mü"}}) << QStringList{u"Ku|7a||"_s} << u" 0.0"_s;
+            << lehrerplanSchule({{"7a", 1, "Ku", "Mü"}, {"7a", 2, "Xx", "Mü"}}) << QStringList{u"Ku|7a||"_s}
+            << u" 0.0"_s;
         QTest::newRow("letter case of the teacher counts")
-            << schule({{"7a", 1, "M", "mü"}}) << QStringList() << u" 0.0"_s;
+            << lehrerplanSchule({{"7a", 1, "M", "mü"}}) << QStringList() << u" 0.0"_s;
     }
     void woche()
     {
@@ -117,7 +97,7 @@ private slots:
 
     void nothingIsTheWeekOfABlankTeacher()
     {
-        const Stundenplan plan = schule({{"7a", 1, "M", ""}});
+        const Stundenplan plan = lehrerplanSchule({{"7a", 1, "M", ""}});
         QCOMPARE(BelegteZeilen(WocheBilden(plan.klassen, 3, u"    "_s, fachAbfrage)[1]), 0);
     }
 
@@ -129,25 +109,27 @@ private slots:
         QTest::addColumn<int>("voll");
         using A = Aenderung;
         QTest::newRow("new entry in the first free group of AGKl")
-            << schule({{"AGKl", 1, "AG3", "Ba", "u"}}) << std::vector<A>{{1, {}, linie(u"AG1"_s, {}, u"R1"_s)}}
+            << lehrerplanSchule({{"AGKl", 1, "AG3", "Ba", "u"}})
+            << std::vector<A>{{1, {}, linie(u"AG1"_s, {}, u"R1"_s)}}
             << QStringList{u"47.1 AG3/Ba//u"_s, u"47.2 AG1/Mü/R1/"_s} << 0;
         QTest::newRow("a changed mark replaces the entry")
-            << schule({{"AGKl", 1, "AG1", "Mü"}}) << std::vector<A>{{1, linie(u"AG1"_s), linie(u"AG1"_s, u"u"_s)}}
-            << QStringList{u"47.1 AG1/Mü//u"_s} << 0;
+            << lehrerplanSchule({{"AGKl", 1, "AG1", "Mü"}})
+            << std::vector<A>{{1, linie(u"AG1"_s), linie(u"AG1"_s, u"u"_s)}} << QStringList{u"47.1 AG1/Mü//u"_s} << 0;
         QTest::newRow("a cleared line removes only the entry of its mark")
-            << schule({{"AGKl", 1, "AG1", "Mü", "u"}, {"AGKl", 1, "AG2", "Mü", "g"}, {"AGKl", 1, "AG3", "Ba"}})
+            << lehrerplanSchule(
+                   {{"AGKl", 1, "AG1", "Mü", "u"}, {"AGKl", 1, "AG2", "Mü", "g"}, {"AGKl", 1, "AG3", "Ba"}})
             << std::vector<A>{{1, linie(u"AG2"_s, u"g"_s), {}}} << QStringList{u"47.1 AG1/Mü//u"_s, u"47.2 AG3/Ba//"_s}
             << 0;
         QTest::newRow("marks swapped between the lines")
-            << schule({{"AGKl", 1, "AG1", "Mü", "u"}, {"AGKl", 1, "AG2", "Mü", "g"}})
+            << lehrerplanSchule({{"AGKl", 1, "AG1", "Mü", "u"}, {"AGKl", 1, "AG2", "Mü", "g"}})
             << std::vector<A>{{1, linie(u"AG1"_s, u"u"_s), linie(u"AG1"_s, u"g"_s)},
                               {1, linie(u"AG2"_s, u"g"_s), linie(u"AG2"_s, u"u"_s)}}
             << QStringList{u"47.1 AG1/Mü//g"_s, u"47.2 AG2/Mü//u"_s} << 0;
         QTest::newRow("cleared line 1 frees its group for a new line 2")
-            << schule({{"AGKl", 1, "AG1", "Mü", "u"}})
+            << lehrerplanSchule({{"AGKl", 1, "AG1", "Mü", "u"}})
             << std::vector<A>{{1, linie(u"AG1"_s, u"u"_s), {}}, {1, {}, linie(u"AG2"_s, u"g"_s)}}
             << QStringList{u"47.1 AG2/Mü//g"_s} << 0;
-        Stundenplan sechs = schule({});
+        Stundenplan sechs = lehrerplanSchule({});
         for (const char* l : {"T1", "T2", "T3", "T4", "T5", "T6"})
             sechs.stunde({"AGKl", 1, "AG1", QString::fromLatin1(l)});
         QStringList siebte;
@@ -177,7 +159,7 @@ private slots:
             return;
         }
         QFETCH(QStringList, stunde1);
-        QCOMPARE(eintraege(ag1, ag2, 1), stunde1);
+        QCOMPARE(agEintraege(ag1, ag2, 1), stunde1);
         // Slots not changed stay as they were.
         for (int s = 2; s <= 55; ++s) {
             QCOMPARE(ag1.Stunde[s], plan.satz(47).Stunde[s]);
@@ -187,11 +169,12 @@ private slots:
 
     void deletingAnEntryMovesTheLaterGroupsUp()
     {
-        Stundenplan plan = schule({{"AGKl", 7, "AG1", "Ba"}, {"AGKl", 7, "AG2", "Mü", "g"}, {"AGKl", 7, "AG3", "Ne"}});
+        Stundenplan plan =
+            lehrerplanSchule({{"AGKl", 7, "AG1", "Ba"}, {"AGKl", 7, "AG2", "Mü", "g"}, {"AGKl", 7, "AG3", "Ne"}});
         KlasseSatz ag1 = plan.satz(47), ag2 = plan.satz(48);
         QVERIFY(!AGLoeschen(ag1, ag2, 7, u"Mü"_s, u"u"_s));
         QVERIFY(AGLoeschen(ag1, ag2, 7, u"Mü"_s, u"g   "_s));
-        QCOMPARE(eintraege(ag1, ag2, 7), (QStringList{u"47.1 AG1/Ba//"_s, u"47.2 AG3/Ne//"_s}));
+        QCOMPARE(agEintraege(ag1, ag2, 7), (QStringList{u"47.1 AG1/Ba//"_s, u"47.2 AG3/Ne//"_s}));
         QCOMPARE(ag1.Stunde[7].Fach[6], u"    "_s);
     }
 
