@@ -240,13 +240,18 @@ struct FachSatz
     static constexpr int Anzahl = 50;
     QString Kurz, Name, Folge1, Faktor, Kennung, Folge2, Folge3, Text;
 
+    // The first 28 bytes, laid out as the older record holds them whole.
+    template <class V, class F> static void kopffelder(V& v, F& f)
+    {
+        v.text(f.Kurz, 4);
+        v.text(f.Name, 20);
+        v.text(f.Folge1, 2);
+        v.text(f.Faktor, 1);
+        v.text(f.Kennung, 1);
+    }
     template <class V> void felder(V& v)
     {
-        v.text(Kurz, 4);
-        v.text(Name, 20);
-        v.text(Folge1, 2);
-        v.text(Faktor, 1);
-        v.text(Kennung, 1);
+        kopffelder(v, *this);
         v.text(Folge2, 2);
         v.text(Folge3, 2);
         v.text(Text, 20);
@@ -254,21 +259,14 @@ struct FachSatz
     bool operator==(const FachSatz&) const = default;
 };
 
-// Older subject layout, converted on sight.
+// Older subject layout, converted on sight: the head of today's record.
 struct FachSatzAlt
 {
     static constexpr int Laenge = 28;
     static constexpr int Anzahl = FachSatz::Anzahl;
     QString Kurz, Name, Folge1, Faktor, Kennung;
 
-    template <class V> void felder(V& v)
-    {
-        v.text(Kurz, 4);
-        v.text(Name, 20);
-        v.text(Folge1, 2);
-        v.text(Faktor, 1);
-        v.text(Kennung, 1);
-    }
+    template <class V> void felder(V& v) { FachSatz::kopffelder(v, *this); }
     bool operator==(const FachSatzAlt&) const = default;
 };
 

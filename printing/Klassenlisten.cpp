@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 int16_t KlassenZaehlen(const std::vector<KlasseSatz>& klassen)
 {
@@ -154,9 +155,25 @@ private:
     std::function<void()> koepfe_;
 };
 
-void kopf(const char* text, float x, Zeichenziel& ziel, bool rechts = false)
+// A column head in the header band, left- or right-aligned at x.
+struct Spaltenkopf
 {
-    TextDrucken(QString::fromUtf8(text), true, GroesseKopf, x, SpaltenkopfY, rechts, ziel);
+    Spaltenkopf(const char* text, float x, bool rechts = false) : text(text), x(x), rechts(rechts) {}
+    const char* text;
+    float x;
+    bool rechts;
+};
+
+// The page header with the column heads, and the rows below them: every new page repeats the heads.
+Zeilenfolge listeBeginnen(Zeichenziel& ziel, std::vector<Spaltenkopf> koepfe)
+{
+    auto zeichnen = [&ziel, koepfe = std::move(koepfe)] {
+        for (const Spaltenkopf& k : koepfe)
+            TextDrucken(QString::fromUtf8(k.text), true, GroesseKopf, k.x, SpaltenkopfY, k.rechts, ziel);
+    };
+    KopfzeileDrucken(ziel);
+    zeichnen();
+    return Zeilenfolge(ziel, ZeilenProSeite, std::move(zeichnen));
 }
 
 void spaltenSetzen(std::initializer_list<float> spalten)
@@ -171,15 +188,7 @@ void klassenlisteEinfach(const std::vector<KlasseSatz>& klassen, Zeichenziel& zi
 {
     ListenTitel = QStringLiteral("Klassenliste");
     spaltenSetzen({6, 10, 25, 40});
-    const auto koepfe = [&] {
-        kopf("Nr", 6, ziel, true);
-        kopf("Klasse", 8, ziel);
-        kopf("Lehrer", 22, ziel);
-        kopf("Raum", 38, ziel);
-    };
-    KopfzeileDrucken(ziel);
-    koepfe();
-    Zeilenfolge folge(ziel, ZeilenProSeite, koepfe);
+    Zeilenfolge folge = listeBeginnen(ziel, {{"Nr", 6, true}, {"Klasse", 8}, {"Lehrer", 22}, {"Raum", 38}});
     for (const Klassenzeile& z : KlassenlisteZeilen(klassen)) {
         if (z.art == Klassenzeile::Stufenwechsel) {
             // A gap that falls below the frame is left out: the next class starts a new page.
@@ -205,17 +214,8 @@ void klassenlisteSchueler(const std::vector<KlasseSatz>& klassen, Zeichenziel& z
 {
     ListenTitel = QStringLiteral("Klassenliste mit Schülerzahlen");
     spaltenSetzen({0, 4, 19, 34, 54, 69, 84});
-    const auto koepfe = [&] {
-        kopf("Klasse", 2, ziel);
-        kopf("Lehrer", 16, ziel);
-        kopf("Raum", 32, ziel);
-        kopf("Schüler", 48, ziel);
-        kopf("Mädchen", 62, ziel);
-        kopf("Jungen", 79, ziel);
-    };
-    KopfzeileDrucken(ziel);
-    koepfe();
-    Zeilenfolge folge(ziel, ZeilenProSeite, koepfe);
+    Zeilenfolge folge = listeBeginnen(
+        ziel, {{"Klasse", 2}, {"Lehrer", 16}, {"Raum", 32}, {"Schüler", 48}, {"Mädchen", 62}, {"Jungen", 79}});
     for (const Klassenzeile& z : SchuelerzahlenZeilen(klassen)) {
         folge.platz();
         PosY = folge.grundlinie();
@@ -250,13 +250,7 @@ void klassenlisteFachlehrer(const std::vector<KlasseSatz>& klassen, Zeichenziel&
 {
     ListenTitel = QStringLiteral("Klassenliste mit Fachlehrern");
     spaltenSetzen({1, 10, 20});
-    const auto koepfe = [&] {
-        kopf("Kl", 1, ziel);
-        kopf("KL", 10, ziel);
-        kopf("Fachlehrer an der Klasse", 20, ziel);
-    };
-    KopfzeileDrucken(ziel);
-    koepfe();
+    Zeilenfolge folge = listeBeginnen(ziel, {{"Kl", 1}, {"KL", 10}, {"Fachlehrer an der Klasse", 20}});
 
     // The subjects of every school type, read once; a type without a subject file has none.
     std::map<int16_t, std::vector<FachSatz>> faecherJeSchulart;
@@ -274,7 +268,6 @@ void klassenlisteFachlehrer(const std::vector<KlasseSatz>& klassen, Zeichenziel&
         return it->second;
     };
 
-    Zeilenfolge folge(ziel, ZeilenProSeite, koepfe);
     QString stufe = klassen.empty() ? QString() : klassen[0].KlStufe;
     QString schulart = klassen.empty() ? QString() : klassen[0].Schulart;
     for (size_t i = 0; i < klassen.size() && i < size_t(KlasseSatz::Klassenzeilen); ++i) {

@@ -1,69 +1,78 @@
 #pragma once
-// What the list tests share: a year environment with scripted dialogs, the open file a list
-// reads, and a list drawn on a recording 600 dpi printer whose printable area is the whole
-// paper, so that page x lies at target x - 20 and page y at target y - 10.
+// What the tests of the lists share: a year of their own with scripted dialogs, the file a list
+// reads open as the window hands it over, and the list drawn on a recording printer of 600 dpi
+// whose printable area is the whole paper, so that page x lies at target x - 20 and page y at
+// target y - 10.
 
-#include "core/Programmstart.h"
-#include "core/Puffer.h"
-#include "core/Satzdatei.h"
+#include "core/Saetze.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/Zeichenziel.h"
-#include "printing/Listendruck.h"
-#include "printing/ModDruck.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Pdfinhalt.h"
 #include "tests/support/Testhilfen.h"
 
+#include <QDate>
+#include <QObject>
 #include <QStringList>
-#include <cstdint>
+#include <memory>
+#include <vector>
 
-struct Listenumgebung
+// One test's year files and scripted dialogs. The list settings a test may change (the number of
+// copies, the "aus Std-Plan" choices) start at their defaults and are put back when it goes.
+class Listentest
 {
-    Jahresumgebung jahr;
-    SkriptDialoge dialoge;
+public:
+    explicit Listentest(QDate heute = QDate(2026, 10, 1));
+    ~Listentest();
+    Listentest(const Listentest&) = delete;
+    Listentest& operator=(const Listentest&) = delete;
 
-    Listenumgebung() { DialogeSetzen(&dialoge); }
-    ~Listenumgebung()
-    {
-        DialogeSetzen(nullptr);
-        DateiSchliessen(DateinummerProfil);
-        DateinummerProfil = 0;
-    }
-    Listenumgebung(const Listenumgebung&) = delete;
-    Listenumgebung& operator=(const Listenumgebung&) = delete;
-
-    // Writes the records and opens the file as the one the list reads.
+    // Writes the records to `pfad` and opens that file as the one the list reads.
     template <class S> void listendatei(const QString& pfad, const QList<S>& saetze)
     {
         Testhilfen::dateiSchreiben(pfad, saetzeBytes(saetze));
-        DateiSchliessen(DateinummerProfil);
-        DateinummerProfil = DateiOeffnenFrei(pfad, S::Laenge);
+        listendateiOeffnen(pfad, S::Laenge);
     }
+    // The teacher file of the year, opened as the file the list reads.
+    void lehrerSchreiben(const QList<LehrerSatz>& lehrer);
+    // The teacher file written and drawn as teacher list `variante`.
+    Aufzeichnungsziel lehrerliste(const QList<LehrerSatz>& lehrer, int variante);
+    // The list of the open file printed into a PDF file, as poppler's tools read it.
+    Testhilfen::Pdfinhalt pdf(int druckArt, int variante) const;
+
+    Jahresumgebung jahr;
+    SkriptDialoge dialoge;
+
+private:
+    static void listendateiOeffnen(const QString& pfad, int laenge);
 };
 
-// A new job of the list kind on the recording printer.
-inline Aufzeichnungsziel listeAufzeichnen(int druckArt, int variante = 0)
-{
-    Aufzeichnungsziel d(600, true);
-    DruckArt = int16_t(druckArt);
-    SeiteEinrichtenOffen = true;
-    ListeDrucken(d, int16_t(variante));
-    return d;
-}
+// A new job of the list kind on the recording printer, from the open file.
+Aufzeichnungsziel listeAufzeichnen(int druckArt, int variante = 0);
 
-inline double seitenX(const Zeichenbefehl& b)
-{
-    return b.x1 - 20;
-}
-inline double seitenY(const Zeichenbefehl& b)
-{
-    return b.y1 - 10;
-}
+// The class file of the year and the Realschule subject file with the subjects taught, each
+// counting one hour.
+void stundenplanSchreiben(const std::vector<KlasseSatz>& klassen, const QStringList& faecher);
 
-inline QStringList seitentexte(const Seite& seite)
+// Page position of a recorded command.
+double seitenX(const Zeichenbefehl& b);
+double seitenY(const Zeichenbefehl& b);
+// The texts of a job or of one of its pages, in the order drawn.
+QStringList texte(const Aufzeichnungsziel& d);
+QStringList seitentexte(const Seite& seite);
+
+// The test class of a list: every test function starts with a Listentest of its own; with
+// `fragenPruefen` it fails when it leaves a question unanswered.
+class Listentestfall : public QObject
 {
-    QStringList liste;
-    for (const Zeichenbefehl& b : seite)
-        if (b.art == Zeichenbefehl::Text)
-            liste << b.text;
-    return liste;
-}
+    Q_OBJECT
+protected:
+    explicit Listentestfall(bool fragenPruefen = false) : fragenPruefen_(fragenPruefen) {}
+    std::unique_ptr<Listentest> t_;
+protected slots:
+    void init();
+    void cleanup();
+
+private:
+    bool fragenPruefen_;
+};

@@ -10,7 +10,8 @@
 #include "printing/Abwesenheitsstatistik.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
-#include "tests/support/Listentest.h"
+#include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -41,17 +42,13 @@ AbwesenheitSatz abwesenheiten(const QList<Eintrag>& eintraege)
 
 Q_DECLARE_METATYPE(QList<Eintrag>)
 
-class TestAbwesenheitsstatistik : public QObject
+class TestAbwesenheitsstatistik : public Listentestfall
 {
     Q_OBJECT
-private slots:
-    void init() { t_ = std::make_unique<Listentest>(); }
-    void cleanup()
-    {
-        QCOMPARE(t_->dialoge.unbeantwortet, 0);
-        t_.reset();
-    }
+public:
+    TestAbwesenheitsstatistik() : Listentestfall(true) {}
 
+private slots:
     void daysCountWhenTheAbsenceBeginsInTheSchoolYear_data()
     {
         QTest::addColumn<QList<Eintrag>>("eintraege");
@@ -145,10 +142,9 @@ private slots:
         QList<LehrerSatz> lehrer{Testhilfen::lehrer(QStringLiteral("Mü"))};
         lehrer[0].Name = QStringLiteral("Müller");
         schreiben(lehrer, {abwesenheiten({{"01.03.2027", "03.03.2027", "2"}})});
-        const QString datei = t_->jahr.daten(QStringLiteral("Abwesenheit.pdf"));
-        ListeAlsPdf(datei, 1, 7, DateinummerProfil);
-        QCOMPARE(Testhilfen::pdfSeiten(datei), 1);
-        const QString text = Testhilfen::pdfText(datei);
+        const Testhilfen::Pdfinhalt pdf = t_->pdf(1, 7);
+        QCOMPARE(pdf.seiten, 1);
+        const QString& text = pdf.text;
         QVERIFY2(text.contains(QStringLiteral("Abwesenheitsstatistik")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Beginn 01.08.2026 bis 31.07.2027")));
         QVERIFY(text.contains(QStringLiteral("Müller")));
@@ -177,10 +173,8 @@ private:
     Aufzeichnungsziel drucken(const QList<LehrerSatz>& lehrer, const QList<AbwesenheitSatz>& abw)
     {
         schreiben(lehrer, abw);
-        return t_->drucken(1, 7);
+        return listeAufzeichnen(1, 7);
     }
-
-    std::unique_ptr<Listentest> t_;
 };
 
 QTEST_MAIN(TestAbwesenheitsstatistik)

@@ -2,9 +2,13 @@
 // records, and as drawn on the recording target (a 600 dpi printer whose printable area is the
 // whole paper: page x lies at target x - 20, page y at target y - 10) and into a real PDF file.
 
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "printing/Ermaessigungsuebersicht.h"
+#include "printing/Listendruck.h"
 #include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 
@@ -66,13 +70,10 @@ double y(int zeile)
 
 } // namespace
 
-class TestErmaessigungsuebersicht : public QObject
+class TestErmaessigungsuebersicht : public Listentestfall
 {
     Q_OBJECT
 private slots:
-    void init() { u_ = std::make_unique<Listenumgebung>(); }
-    void cleanup() { u_.reset(); }
-
     void reductionBlocks_data()
     {
         QTest::addColumn<std::vector<LehrerSatz>>("lehrer");
@@ -227,7 +228,7 @@ private slots:
     void overviewIntoPdf()
     {
         teachersWrite({mit("Ab", {{1, "SL", " 2.5"}, {2, "SV", " 1.0", "Stellv."}}), mitAGs("Bc", {{"AG2", " 2.0"}})});
-        const QString datei = u_->jahr.daten(QStringLiteral("Ermaessigungen.pdf"));
+        const QString datei = t_->jahr.daten(QStringLiteral("Ermaessigungen.pdf"));
         // Without an open teacher file the list reads the year's file.
         DateiSchliessen(DateinummerProfil);
         ListeAlsPdf(datei, 10, 0, 0);
@@ -242,9 +243,8 @@ private slots:
 private:
     void teachersWrite(const std::vector<LehrerSatz>& liste)
     {
-        u_->listendatei(PfadLEH, QList<LehrerSatz>(liste.begin(), liste.end()));
+        t_->listendatei(PfadLEH, QList<LehrerSatz>(liste.begin(), liste.end()));
     }
-    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestErmaessigungsuebersicht)

@@ -4,11 +4,15 @@
 
 #include "core/Beschriftungen.h"
 #include "core/Fensterzustand.h"
+#include "core/Puffer.h"
 #include "core/Schuljahr.h"
 #include "printing/Fachfolgeliste.h"
+#include "printing/Listendruck.h"
 #include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 
@@ -43,17 +47,16 @@ QByteArray titeldatei()
 
 } // namespace
 
-class TestFachfolgeliste : public QObject
+class TestFachfolgeliste : public Listentestfall
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        u_ = std::make_unique<Listenumgebung>();
-        dateiSchreiben(u_->jahr.programm(CaptionsDateiName), titeldatei());
+        Listentestfall::init();
+        dateiSchreiben(t_->jahr.programm(CaptionsDateiName), titeldatei());
         GewaehlteSchulart = 1;
     }
-    void cleanup() { u_.reset(); }
 
     void rowsAndHeadingsOfEachForm_data()
     {
@@ -111,7 +114,7 @@ private slots:
                 regeln << l.y1 - 10;
         QCOMPARE(regeln.size(), positionen + vor.size());
         QVERIFY(qAbs(regeln.last() - unten) < 1e-3);
-        QVERIFY(u_->dialoge.gezeigt.isEmpty());
+        QVERIFY(t_->dialoge.gezeigt.isEmpty());
     }
 
     void positionsAreReadByValueAndClashesAreShown()
@@ -146,24 +149,24 @@ private slots:
 
     void missingTitlesFileIsReported()
     {
-        QFile::remove(u_->jahr.programm(CaptionsDateiName));
+        QFile::remove(t_->jahr.programm(CaptionsDateiName));
         subjectsWrite({folgefach("D", "1")});
         const Aufzeichnungsziel d = listeAufzeichnen(5);
-        QCOMPARE(u_->dialoge.gezeigt.size(), 1);
-        QVERIFY(u_->dialoge.letzterText().contains(QStringLiteral("Captions.PVQ")));
-        QVERIFY(u_->dialoge.letzterText().contains(QStringLiteral("fehlt")));
-        QCOMPARE(u_->dialoge.gezeigt.first().titel, QStringLiteral("Hinweis..."));
+        QCOMPARE(t_->dialoge.gezeigt.size(), 1);
+        QVERIFY(t_->dialoge.letzterText().contains(QStringLiteral("Captions.PVQ")));
+        QVERIFY(t_->dialoge.letzterText().contains(QStringLiteral("fehlt")));
+        QCOMPARE(t_->dialoge.gezeigt.first().titel, QStringLiteral("Hinweis..."));
         // The positions are printed all the same, in their places.
         QVERIFY(qAbs(seitenY(d.textSuchen(QStringLiteral("D"))) - (21 + 2 * 246.0 / 34 - 246.0 / 34 / 4)) < 1e-3);
         QVERIFY(!d.textSuchen(QStringLiteral("30)")).text.isEmpty());
-        QVERIFY(!QFile::exists(u_->jahr.programm(CaptionsDateiName)));
+        QVERIFY(!QFile::exists(t_->jahr.programm(CaptionsDateiName)));
         QCOMPARE(d.protokoll.count(QStringLiteral("EndDoc")), 1);
     }
 
     void subjectOrderIntoPdf()
     {
         subjectsWrite({folgefach("D", "1", "3"), folgefach("Ku", "1")});
-        const QString datei = u_->jahr.daten(QStringLiteral("Fachfolgen.pdf"));
+        const QString datei = t_->jahr.daten(QStringLiteral("Fachfolgen.pdf"));
         ListeAlsPdf(datei, 5, 0, DateinummerProfil);
         const Pdfinhalt pdf = pdfLesen(datei);
         QVERIFY2(pdf.fehler.isEmpty(), qPrintable(pdf.fehler));
@@ -178,9 +181,8 @@ private:
         QList<FachSatz> saetze = liste;
         while (saetze.size() < FachSatz::Anzahl)
             saetze << gespeichert(fach(QString()));
-        u_->listendatei(PfadFRS, saetze);
+        t_->listendatei(PfadFRS, saetze);
     }
-    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestFachfolgeliste)

@@ -3,13 +3,19 @@
 // target y - 10), and the subject groups in a real PDF file.
 
 #include "core/Fensterzustand.h"
+#include "core/Puffer.h"
+#include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "printing/Fachlisten.h"
+#include "printing/Listendruck.h"
+#include "printing/ModDruck.h"
 #include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
 
 #include <QtTest>
 
@@ -47,21 +53,15 @@ std::vector<FachSatz> faecher(const QStringList& kurz)
 
 } // namespace
 
-class TestFachlisten : public QObject
+class TestFachlisten : public Listentestfall
 {
     Q_OBJECT
 private slots:
     void init()
     {
-        u_ = std::make_unique<Listenumgebung>();
+        Listentestfall::init();
         Profil.Zeile4 = QStringLiteral("Realschule Talheim");
         GewaehlteSchulart = 1;
-        AusStdPlanFachschaft = false;
-    }
-    void cleanup()
-    {
-        AusStdPlanFachschaft = false;
-        u_.reset();
     }
 
     void groupMembers_data()
@@ -222,7 +222,7 @@ private slots:
     {
         subjectsWrite(faecher({"D", "M"}));
         teachersWrite({befaehigt("Ab", "D"), befaehigt("Bcd", "D,M")});
-        const QString datei = u_->jahr.daten(QStringLiteral("Fachschaften.pdf"));
+        const QString datei = t_->jahr.daten(QStringLiteral("Fachschaften.pdf"));
         // The window's file is closed meanwhile: the list reads the year's subject file.
         DateiSchliessen(DateinummerProfil);
         ListeAlsPdf(datei, 7, 0, DateinummerProfil);
@@ -240,14 +240,13 @@ private:
         QList<FachSatz> saetze(liste.begin(), liste.end());
         while (saetze.size() < FachSatz::Anzahl)
             saetze << gespeichert(fach(QString()));
-        u_->listendatei(PfadFRS, saetze);
+        t_->listendatei(PfadFRS, saetze);
     }
     void teachersWrite(const std::vector<LehrerSatz>& liste)
     {
         QList<LehrerSatz> saetze(liste.begin(), liste.end());
         dateiSchreiben(PfadLEH, saetzeBytes(saetze));
     }
-    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestFachlisten)

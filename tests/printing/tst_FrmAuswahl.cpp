@@ -19,6 +19,7 @@
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
+#include "tests/printing/Druckfenstertest.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
@@ -52,12 +53,10 @@ QString dateiname(const QString& pfad)
 
 } // namespace
 
-class TestFrmAuswahl : public QObject
+class TestFrmAuswahl : public Druckfenstertestfall
 {
     Q_OBJECT
 
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
     QPointer<FrmAuswahl> f_;
     QList<Aufruf> aufrufe_;
     int druckerdialoge_ = 0;
@@ -103,8 +102,7 @@ class TestFrmAuswahl : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
+        Druckfenstertestfall::init();
         DruckArt = 0;
         AusStdPlanLehrauftraege = AusStdPlanDeputate = AusStdPlanFachschaft = AusStdPlanLehrauftrag = false;
         aufrufe_.clear();
@@ -123,18 +121,6 @@ private slots:
             return true;
         });
     }
-    void cleanup()
-    {
-        for (Fenster* w : Fenster::geladene())
-            w->entladen();
-        entladeneFreigeben();
-        ListenaufrufBeobachten(nullptr);
-        DruckerdialogHakenSetzen(nullptr);
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-    }
-
     void listButtonsStartTheirListFromTheWindowsFile_data()
     {
         QTest::addColumn<QString>("knopf");

@@ -12,6 +12,7 @@
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
+#include "tests/printing/Druckfenstertest.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -22,12 +23,10 @@
 
 using namespace Testhilfen;
 
-class TestFrmStatistik : public QObject
+class TestFrmStatistik : public Druckfenstertestfall
 {
     Q_OBJECT
 
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
     QPointer<FrmStatistik> f_;
     QList<Listenaufruf> aufrufe_;
 
@@ -45,24 +44,11 @@ class TestFrmStatistik : public QObject
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
+        Druckfenstertestfall::init();
         aufrufe_.clear();
         ListenVariante = 0;
         ListenaufrufBeobachten([this](const Listenaufruf& a) { aufrufe_ << a; });
     }
-    void cleanup()
-    {
-        for (Fenster* w : Fenster::geladene())
-            w->entladen();
-        entladeneFreigeben();
-        ListenaufrufBeobachten(nullptr);
-        DruckerdialogHakenSetzen(nullptr);
-        QCOMPARE(dialoge_->unbeantwortet, 0);
-        dialoge_.reset();
-        umgebung_.reset();
-    }
-
     void evaluationsShowTheirListInThePreview_data()
     {
         QTest::addColumn<int>("knopf");

@@ -4,11 +4,12 @@
 #include "core/Schulprofil.h"
 #include "core/Zahlen.h"
 #include "printing/Geburtstagsliste.h"
-#include "tests/printing/Lehrerlistendruck.h"
+#include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 
 #include <QLocale>
-
-using namespace Listentest;
+#include <QtTest>
 
 namespace {
 
@@ -30,15 +31,15 @@ QList<LehrerSatz> kollegium()
 
 } // namespace
 
-class TestGeburtstagsliste : public QObject
+class TestGeburtstagsliste : public Listentestfall
 {
     Q_OBJECT
 private slots:
-    void init() { u_ = std::make_unique<Listenumgebung>(QDate(2024, 10, 1)); }
+    void init() { t_ = std::make_unique<Listentest>(QDate(2024, 10, 1)); }
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
-        u_.reset();
+        Listentestfall::cleanup();
     }
 
     void birthdayText_data()
@@ -66,24 +67,24 @@ private slots:
     {
         const QList<LehrerSatz> alle = kollegium();
         QCOMPARE(GeburtstagsZeilen(std::vector<LehrerSatz>(alle.begin(), alle.end())), (std::vector<int>{2, 1, 3}));
-        const Aufzeichnungsziel d = drucken(kollegium(), 6);
+        const Aufzeichnungsziel d = t_->lehrerliste(kollegium(), 6);
         QVERIFY(texte(d).contains(QStringLiteral("Lehrerliste sortiert nach Geburtstagen")));
         const auto zeile = [](int r) { return (r - 1) * 4.1 + 25.1; };
-        QVERIFY(qAbs(y(d.textSuchen(QStringLiteral("F.Berg"))) - zeile(1)) < 1e-4);
-        QVERIFY(qAbs(y(d.textSuchen(QStringLiteral("F.Abel"))) - zeile(2)) < 1e-4);
-        QVERIFY(qAbs(y(d.textSuchen(QStringLiteral("F.Cramer"))) - zeile(3)) < 1e-4);
+        QVERIFY(qAbs(seitenY(d.textSuchen(QStringLiteral("F.Berg"))) - zeile(1)) < 1e-4);
+        QVERIFY(qAbs(seitenY(d.textSuchen(QStringLiteral("F.Abel"))) - zeile(2)) < 1e-4);
+        QVERIFY(qAbs(seitenY(d.textSuchen(QStringLiteral("F.Cramer"))) - zeile(3)) < 1e-4);
         const Zeichenbefehl tag = d.textSuchen(QStringLiteral("Dienstag, 5.März"));
-        QCOMPARE(x(tag), 50.0);
-        QVERIFY(qAbs(y(tag) - zeile(2)) < 1e-4);
+        QCOMPARE(seitenX(tag), 50.0);
+        QVERIFY(qAbs(seitenY(tag) - zeile(2)) < 1e-4);
         const Zeichenbefehl alter = d.textSuchen(QStringLiteral("44"));
-        QCOMPARE(x(alter), 100.0);
-        QVERIFY(qAbs(y(alter) - zeile(2)) < 1e-4);
-        QCOMPARE(x(d.textSuchen(QStringLiteral("05.03.1980"))), 150.0);
-        QCOMPARE(x(d.textSuchen(QStringLiteral("Montag, 1.Januar"))), 50.0);
+        QCOMPARE(seitenX(alter), 100.0);
+        QVERIFY(qAbs(seitenY(alter) - zeile(2)) < 1e-4);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("05.03.1980"))), 150.0);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("Montag, 1.Januar"))), 50.0);
         // (44 + 34 + 49) / 3 in the header band.
         const Zeichenbefehl kopf = d.textSuchen(QStringLiteral("Alter im Jahr 2024(42,3)"));
-        QCOMPARE(x(kopf), 100.0);
-        QCOMPARE(y(kopf), 20.0);
+        QCOMPARE(seitenX(kopf), 100.0);
+        QCOMPARE(seitenY(kopf), 20.0);
         QVERIFY(kopf.fett);
         QCOMPARE(kopf.groesse, 10.0);
     }
@@ -91,31 +92,28 @@ private slots:
     void filteredListKeepsRowsAndAveragesTheListed()
     {
         Profil.MehrereSchularten = QStringLiteral("j");
-        u_->dialoge.eingaben << QStringLiteral("1");
-        const Aufzeichnungsziel d = drucken(kollegium(), 6);
+        t_->dialoge.eingaben << QStringLiteral("1");
+        const Aufzeichnungsziel d = t_->lehrerliste(kollegium(), 6);
         QVERIFY(!texte(d).contains(QStringLiteral("F.Berg")));
-        QVERIFY(qAbs(y(d.textSuchen(QStringLiteral("F.Abel"))) - 29.2) < 1e-4);
+        QVERIFY(qAbs(seitenY(d.textSuchen(QStringLiteral("F.Abel"))) - 29.2) < 1e-4);
         // (44 + 49) / 2, not divided by all three teachers.
         QVERIFY(texte(d).contains(QStringLiteral("Alter im Jahr 2024(46,5)")));
         // The rules lie under the rows drawn: rows 2 and 3.
         QList<double> regeln;
         for (const Zeichenbefehl& l : d.linien())
-            if (l.y1 == l.y2 && y(l) > 21.01)
-                regeln << qRound(y(l) * 10) / 10.0;
+            if (l.y1 == l.y2 && seitenY(l) > 21.01)
+                regeln << qRound(seitenY(l) * 10) / 10.0;
         QCOMPARE(regeln, (QList<double>{29.2, 33.3}));
     }
 
     void birthdayListIntoPdf()
     {
-        lehrerSchreiben(kollegium());
-        const QString text = pdfText(u_->jahr, 6);
+        t_->lehrerSchreiben(kollegium());
+        const QString text = t_->pdf(1, 6).text;
         QVERIFY2(text.contains(QStringLiteral("Lehrerliste sortiert nach Geburtstagen")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Dienstag, 5.März")));
         QVERIFY(text.contains(QStringLiteral("Alter im Jahr 2024(42,3)")));
     }
-
-private:
-    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestGeburtstagsliste)

@@ -10,8 +10,10 @@
 #include "printing/Klassenlisten.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
-#include "tests/support/Listentest.h"
+#include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 
@@ -113,17 +115,13 @@ void innerhalbDesRahmens(const Aufzeichnungsziel& d, const QString& titel)
 
 } // namespace
 
-class TestKlassenlisten : public QObject
+class TestKlassenlisten : public Listentestfall
 {
     Q_OBJECT
-private slots:
-    void init() { t_ = std::make_unique<Listentest>(); }
-    void cleanup()
-    {
-        QCOMPARE(t_->dialoge.unbeantwortet, 0);
-        t_.reset();
-    }
+public:
+    TestKlassenlisten() : Listentestfall(true) {}
 
+private slots:
     void pupilSumsPerLevelGroup_data()
     {
         QTest::addColumn<QList<Klassenangabe>>("liste");
@@ -365,10 +363,9 @@ private slots:
     {
         QVERIFY2(Testhilfen::pdfWerkzeugeDa(), "poppler-utils missing");
         schreiben(klassen({{"5a", "5", 25, 12, 13}, {"5b", "5", 24, 12, 12}, {"5c", "5", 21, 11, 10}}));
-        const QString datei = t_->jahr.daten(QStringLiteral("Klassenliste.pdf"));
-        ListeAlsPdf(datei, 3, 1, DateinummerProfil);
-        QCOMPARE(Testhilfen::pdfSeiten(datei), 1);
-        const QString text = Testhilfen::pdfText(datei);
+        const Testhilfen::Pdfinhalt pdf = t_->pdf(3, 1);
+        QCOMPARE(pdf.seiten, 1);
+        const QString& text = pdf.text;
         QVERIFY2(text.contains(QStringLiteral("Klassenliste mit Schülerzahlen")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Gesamtsummen:")));
         QVERIFY(text.contains(QStringLiteral("23,3")));
@@ -393,10 +390,8 @@ private:
     Aufzeichnungsziel drucken(const Stundenplan& plan, int variante)
     {
         schreiben(plan);
-        return t_->drucken(3, int16_t(variante));
+        return listeAufzeichnen(3, int16_t(variante));
     }
-
-    std::unique_ptr<Listentest> t_;
 };
 
 QTEST_MAIN(TestKlassenlisten)

@@ -4,10 +4,13 @@
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
 #include "printing/Kurzplan.h"
-#include "tests/printing/Lehrerlistendruck.h"
+#include "printing/ModDruck.h"
+#include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
 
-using namespace Listentest;
+#include <QtTest>
 
 namespace {
 
@@ -45,13 +48,10 @@ QList<Zeichenbefehl> punkte(const Aufzeichnungsziel& d)
 
 } // namespace
 
-class TestKurzplan : public QObject
+class TestKurzplan : public Listentestfall
 {
     Q_OBJECT
 private slots:
-    void init() { u_ = std::make_unique<Listenumgebung>(); }
-    void cleanup() { u_.reset(); }
-
     void gapsAndCounts_data()
     {
         QTest::addColumn<Wochenbelegung>("belegung");
@@ -90,17 +90,17 @@ private slots:
                                      {"5a", 19, "E", "Mü"},
                                      {"5a", 3, "M", "Xy"}};
         stundenplanSchreiben(plan.klassen, {});
-        const Aufzeichnungsziel d = drucken({lehrer("Mü", "Müller"), lehrer("Ba", "Bauer")}, 5);
+        const Aufzeichnungsziel d = t_->lehrerliste({lehrer("Mü", "Müller"), lehrer("Ba", "Bauer")}, 5);
         QVERIFY(texte(d).contains(QStringLiteral("Lehrerkurzplan")));
         for (int tag = 1; tag <= 5; ++tag) {
             const Zeichenbefehl kopf = d.textSuchen(TagLang(int16_t(tag)));
-            QCOMPARE(x(kopf), 32.0 + 27 * (tag - 1));
-            QCOMPARE(y(kopf), 20.0);
+            QCOMPARE(seitenX(kopf), 32.0 + 27 * (tag - 1));
+            QCOMPARE(seitenY(kopf), 20.0);
         }
-        QCOMPARE(x(d.textSuchen(QStringLiteral("Ho"))), 165.5);
-        QCOMPARE(x(d.textSuchen(QStringLiteral("fT"))), 175.5);
-        QCOMPARE(x(d.textSuchen(QStringLiteral("Müller"))), 1.0); // without salutation
-        QCOMPARE(texte(d).count(QStringLiteral(".")), 110 + 2);   // two grids, two gaps covered
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("Ho"))), 165.5);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("fT"))), 175.5);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("Müller"))), 1.0); // without salutation
+        QCOMPARE(texte(d).count(QStringLiteral(".")), 110 + 2);         // two grids, two gaps covered
 
         // Dots of the four lessons in row 1 (baseline 25.1), none for the unknown teacher Xy.
         QList<QPair<double, double>> orte;
@@ -119,10 +119,10 @@ private slots:
         for (const Zeichenbefehl& t : d.texte())
             if (t.text == QLatin1String("H")) {
                 QCOMPARE(t.farbe, qRgb(255, 0, 0));
-                QVERIFY(qAbs(y(t) - 25.1) < 1e-4);
-                h << qRound((x(t) - 0.6) * 1000) / 1000.0;
+                QVERIFY(qAbs(seitenY(t) - 25.1) < 1e-4);
+                h << qRound((seitenX(t) - 0.6) * 1000) / 1000.0;
             } else if (t.text == QLatin1String(".") && t.farbe == qRgb(255, 255, 255)) {
-                QVERIFY(qAbs(y(t) - 24.1) < 1e-4);
+                QVERIFY(qAbs(seitenY(t) - 24.1) < 1e-4);
             }
         QCOMPARE(h, (QList<double>{qRound(feldX(1, 2) * 1000) / 1000.0, qRound(feldX(1, 3) * 1000) / 1000.0}));
         QCOMPARE(d.texte().last().farbe, qRgb(0, 0, 0));
@@ -131,8 +131,8 @@ private slots:
         QStringList zahlen;
         for (const Zeichenbefehl& t : d.texte())
             for (const double rand : {169.0, 174.0, 179.0})
-                if (qAbs(Aufzeichnungsziel::rechtesEnde(t) - 20 - rand) < 1e-3 && y(t) > 21)
-                    zahlen << t.text + QLatin1Char('@') + QString::number(qRound(y(t) * 10) / 10.0);
+                if (qAbs(Aufzeichnungsziel::rechtesEnde(t) - 20 - rand) < 1e-3 && seitenY(t) > 21)
+                    zahlen << t.text + QLatin1Char('@') + QString::number(qRound(seitenY(t) * 10) / 10.0);
         QCOMPARE(zahlen, QStringList({"2@25.1", "1@25.1", "3@25.1", "0@29.2", "0@29.2", "5@29.2"}));
     }
 
@@ -142,34 +142,31 @@ private slots:
         stundenplanSchreiben(plan.klassen, {});
         const QList<LehrerSatz> liste{lehrer("Mü", "Müller", 1), lehrer("Ba", "Bauer", 2)};
         // A list of all teachers leaves Ba in the short-plan index ...
-        drucken(liste, 0);
+        t_->lehrerliste(liste, 0);
         QCOMPARE(LehrerIndex(QStringLiteral("Ba")), int16_t(2));
         // ... but the short plan of school type 1 draws nothing in Ba's row.
         Profil.MehrereSchularten = QStringLiteral("J");
-        u_->dialoge.eingaben << QStringLiteral("1");
-        const Aufzeichnungsziel d = drucken(liste, 5);
+        t_->dialoge.eingaben << QStringLiteral("1");
+        const Aufzeichnungsziel d = t_->lehrerliste(liste, 5);
         QVERIFY(!texte(d).contains(QStringLiteral("Bauer")));
         QVERIFY(!texte(d).contains(QStringLiteral("H")));
         QCOMPARE(punkte(d).size(), 1);
         for (const Zeichenbefehl& t : d.texte())
-            QVERIFY2(y(t) < 26, qPrintable(t.text));
+            QVERIFY2(seitenY(t) < 26, qPrintable(t.text));
     }
 
     void shortPlanIntoPdf()
     {
         Testhilfen::Stundenplan plan{{"5a", 1, "M", "Mü"}, {"5a", 3, "M", "Mü"}};
         stundenplanSchreiben(plan.klassen, {});
-        lehrerSchreiben({lehrer("Mü", "Müller")});
-        const QString text = pdfText(u_->jahr, 5);
+        t_->lehrerSchreiben({lehrer("Mü", "Müller")});
+        const QString text = t_->pdf(1, 5).text;
         QVERIFY2(text.contains(QStringLiteral("Lehrerkurzplan")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Montag")));
         QVERIFY(text.contains(QStringLiteral("Freitag")));
         QVERIFY(text.contains(QStringLiteral("Müller")));
         QVERIFY(text.contains(QStringLiteral("H")));
     }
-
-private:
-    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestKurzplan)

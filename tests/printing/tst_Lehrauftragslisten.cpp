@@ -1,13 +1,22 @@
 // The teacher lists with assignments and with load figures: the assignment groups on records, and
 // both lists on the recording printer, planned and derived from the timetables.
 
+#include "core/Dialogdienst.h"
+#include "core/Puffer.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
 #include "printing/Lehrauftragslisten.h"
+#include "printing/Listendruck.h"
+#include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
-#include "tests/printing/Lehrerlistendruck.h"
+#include "tests/printing/Listentest.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
+#include "tests/support/Testhilfen.h"
 
-using namespace Listentest;
+#include <QtTest>
 
 namespace {
 
@@ -51,13 +60,10 @@ LehrerSatz konto(const QString& kurz, const QString& regel, const QString& bezah
 
 } // namespace
 
-class TestLehrauftragslisten : public QObject
+class TestLehrauftragslisten : public Listentestfall
 {
     Q_OBJECT
 private slots:
-    void init() { u_ = std::make_unique<Listenumgebung>(); }
-    void cleanup() { u_.reset(); }
-
     void assignmentGroups_data()
     {
         QTest::addColumn<QStringList>("zeilen");
@@ -80,22 +86,22 @@ private slots:
 
     void plannedAssignmentLine()
     {
-        const Aufzeichnungsziel d = drucken({geplant({"M:5a", "M:6b", "D:5a+5b"})}, 3);
+        const Aufzeichnungsziel d = t_->lehrerliste({geplant({"M:5a", "M:6b", "D:5a+5b"})}, 3);
         QVERIFY(texte(d).contains(QStringLiteral("Lehrerliste mit geplanten Lehraufträgen")));
-        QCOMPARE(x(d.textSuchen(QStringLiteral("Geplante Lehraufträge im Schuljahr: 2026/27"))), 37.0);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("Geplante Lehraufträge im Schuljahr: 2026/27"))), 37.0);
         const Zeichenbefehl m = d.textSuchen(QStringLiteral("M"));
         const Zeichenbefehl mk = d.textSuchen(QStringLiteral("5a,6b"));
         const Zeichenbefehl dd = d.textSuchen(QStringLiteral("D"));
         const Zeichenbefehl dk = d.textSuchen(QStringLiteral("5ab"));
-        QCOMPARE(x(m), 37.0);
+        QCOMPARE(seitenX(m), 37.0);
         QVERIFY(m.fett && !mk.fett);
         QCOMPARE(m.groesse, 8.0);
         QCOMPARE(mk.groesse, 8.0);
         QVERIFY(qAbs(mk.x1 - Aufzeichnungsziel::rechtesEnde(m)) < 1e-3);
         QVERIFY(qAbs(dd.x1 - (Aufzeichnungsziel::rechtesEnde(mk) + 3)) < 1e-3);
         QVERIFY(qAbs(dk.x1 - Aufzeichnungsziel::rechtesEnde(dd)) < 1e-3);
-        QVERIFY(qAbs(y(m) - 25.1) < 1e-4);
-        QCOMPARE(x(d.textSuchen(QStringLiteral("H.Müller"))), 4.0);
+        QVERIFY(qAbs(seitenY(m) - 25.1) < 1e-4);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("H.Müller"))), 4.0);
     }
 
     void overlongLineStaysInsideTheFrame()
@@ -103,12 +109,12 @@ private slots:
         QStringList zeilen;
         for (int r = 1; r <= 20; ++r)
             zeilen << QStringLiteral("F%1:%2a+%2b+%3c").arg(r).arg(5 + r % 5).arg(6 + r % 4);
-        const Aufzeichnungsziel d = drucken({geplant(zeilen)}, 3);
+        const Aufzeichnungsziel d = t_->lehrerliste({geplant(zeilen)}, 3);
         const Zeichenbefehl letzte = d.textSuchen(QStringLiteral("F20"));
         QVERIFY(!letzte.text.isEmpty());
         double ende = 0;
         for (const Zeichenbefehl& t : d.texte())
-            if (y(t) > 21)
+            if (seitenY(t) > 21)
                 ende = qMax(ende, Aufzeichnungsziel::rechtesEnde(t) - 20);
         QVERIFY2(ende <= 180, qPrintable(QString::number(ende)));
         QVERIFY(letzte.groesse < 8);
@@ -122,11 +128,11 @@ private slots:
         stundenplanSchreiben(plan.klassen, {"M", "D", "AG"});
         LehrerSatz l = geplant({"E:7a"});
         l.Deputat.BezahltStd = QStringLiteral("25.0");
-        lehrerSchreiben({l});
+        t_->lehrerSchreiben({l});
         const QByteArray vorher = Testhilfen::dateiInhalt(PfadLEH);
 
         AusStdPlanLehrauftraege = true;
-        Aufzeichnungsziel d = drucken({l}, 3);
+        Aufzeichnungsziel d = t_->lehrerliste({l}, 3);
         QVERIFY(texte(d).contains(QStringLiteral("Lehrerliste mit aktuellen Lehraufträgen")));
         QVERIFY(texte(d).contains(QStringLiteral("Lehraufträge im aktuellen Stundenplan")));
         QStringList zeile;
@@ -136,10 +142,10 @@ private slots:
         QCOMPARE(zeile, QStringList({"M", "5a", "D", "6b", "AG", ""}));
 
         AusStdPlanDeputate = true;
-        d = drucken({l}, 4);
+        d = t_->lehrerliste({l}, 4);
         QVERIFY(texte(d).contains(QStringLiteral("Lehrerliste mit aktuellen Deputatszahlen")));
-        QCOMPARE(x(d.textSuchen(QStringLiteral("Unter"))), 60.5);
-        QCOMPARE(x(d.textSuchen(QStringLiteral("AgNeu"))), 70.5);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("Unter"))), 60.5);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("AgNeu"))), 70.5);
         QVERIFY(qAbs(Aufzeichnungsziel::rechtesEnde(d.textSuchen(QStringLiteral("4.0"))) - 20 - 69.5) < 1e-3);
         QVERIFY(qAbs(Aufzeichnungsziel::rechtesEnde(d.textSuchen(QStringLiteral("21.0"))) - 20 - 79.5) < 1e-3);
         QCOMPARE(Testhilfen::dateiInhalt(PfadLEH), vorher);
@@ -152,10 +158,10 @@ private slots:
         l.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
         l.Ermaessigung.Art[2] = QStringLiteral("SL");
         l.Ermaessigung.Std[2] = QStringLiteral(" 1.5");
-        const Aufzeichnungsziel d = drucken({gespeichert(l)}, 4);
+        const Aufzeichnungsziel d = t_->lehrerliste({gespeichert(l)}, 4);
         QVERIFY(texte(d).contains(QStringLiteral("Lehrerliste mit geplanten Deputatszahlen")));
-        QCOMPARE(x(d.textSuchen(QStringLiteral("vpStd"))), 60.5);
-        QCOMPARE(x(d.textSuchen(QStringLiteral("ofStd"))), 70.5);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("vpStd"))), 60.5);
+        QCOMPARE(seitenX(d.textSuchen(QStringLiteral("ofStd"))), 70.5);
         const auto rechts = [&](const QString& t) { return Aufzeichnungsziel::rechtesEnde(d.textSuchen(t)) - 20; };
         const Zeichenbefehl bezahlt = d.textSuchen(QStringLiteral("25"));
         QVERIFY(bezahlt.fett);
@@ -164,9 +170,9 @@ private slots:
         QVERIFY(qAbs(rechts(QStringLiteral("-2.5")) - 89.5) < 1e-3);
         QVERIFY(qAbs(rechts(QStringLiteral("1.5")) - 98) < 1e-3);
         const Zeichenbefehl liste = d.textSuchen(QStringLiteral("(SL1.5)"));
-        QCOMPARE(x(liste), 98.5);
+        QCOMPARE(seitenX(liste), 98.5);
         QCOMPARE(liste.groesse, 6.0);
-        QVERIFY(qAbs(y(liste) - 24.6) < 1e-4);
+        QVERIFY(qAbs(seitenY(liste) - 24.6) < 1e-4);
         // RegelStd 0 leaves the RegM column empty: no text ends at 49.
         for (const Zeichenbefehl& t : d.texte())
             QVERIFY(qAbs(Aufzeichnungsziel::rechtesEnde(t) - 20 - 49) > 1e-3);
@@ -191,11 +197,11 @@ private slots:
         for (int i = 1; i <= anzahl; ++i)
             liste << konto(QStringLiteral("L%1").arg(i), QStringLiteral("27.0"), QStringLiteral("25.0"),
                            QStringLiteral("12.5"), i == 1 ? QStringLiteral("-2.5") : QStringLiteral(" 0.0"));
-        const Aufzeichnungsziel d = drucken(liste, 4);
+        const Aufzeichnungsziel d = t_->lehrerliste(liste, 4);
         QCOMPARE(d.seiten.size(), seite + 1);
         const Zeichenbefehl summen = d.textSuchen(QStringLiteral("Summen:"));
         QVERIFY(summen.fett);
-        QVERIFY(qAbs(y(summen) - grundlinie) < 1e-3);
+        QVERIFY(qAbs(seitenY(summen) - grundlinie) < 1e-3);
         bool aufSeite = false;
         for (const Zeichenbefehl& b : d.seiten[seite])
             aufSeite = aufSeite || b.text == summen.text;
@@ -231,11 +237,11 @@ private slots:
             liste << l;
         }
         Profil.MehrereSchularten = QStringLiteral("J");
-        u_->dialoge.eingaben << QStringLiteral("1");
-        const Aufzeichnungsziel d = drucken(liste, 4);
+        t_->dialoge.eingaben << QStringLiteral("1");
+        const Aufzeichnungsziel d = t_->lehrerliste(liste, 4);
         // Teacher 3 is not listed: its row stays empty, and the sums (of teachers 1 and 2) follow the table.
         QVERIFY(!texte(d).contains(QStringLiteral("L3")));
-        QVERIFY(qAbs(y(d.textSuchen(QStringLiteral("Summen:"))) - (4 * 4.1 + 21)) < 1e-3);
+        QVERIFY(qAbs(seitenY(d.textSuchen(QStringLiteral("Summen:"))) - (4 * 4.1 + 21)) < 1e-3);
         QVERIFY(texte(d).contains(QStringLiteral("50")));
         QVERIFY(texte(d).contains(QStringLiteral("25.0")));
     }
@@ -246,8 +252,8 @@ private slots:
         for (int i = 1; i <= 60; ++i)
             liste << konto(QStringLiteral("L%1").arg(i), QStringLiteral("27.0"), QStringLiteral("25.0"),
                            QStringLiteral("12.5"), QStringLiteral(" 0.0"));
-        lehrerSchreiben(liste);
-        u_->dialoge.antworten << Antwort::Nein;
+        t_->lehrerSchreiben(liste);
+        t_->dialoge.antworten << Antwort::Nein;
         ListeVorschauen(1, 4, DateinummerProfil);
         frmVorschau* f = Fenster::geladenes<frmVorschau>();
         QVERIFY(f && f->isVisible());
@@ -270,18 +276,15 @@ private slots:
         l.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
         l.Ermaessigung.Art[1] = QStringLiteral("SL");
         l.Ermaessigung.Std[1] = QStringLiteral(" 1.5");
-        lehrerSchreiben({gespeichert(l)});
-        const QString auftraege = pdfText(u_->jahr, 3);
+        t_->lehrerSchreiben({gespeichert(l)});
+        const QString auftraege = t_->pdf(1, 3).text;
         QVERIFY2(auftraege.contains(QStringLiteral("Lehrerliste mit geplanten Lehraufträgen")), qPrintable(auftraege));
         QVERIFY2(auftraege.contains(QStringLiteral("M5a,6b")), qPrintable(auftraege));
         QVERIFY(auftraege.contains(QStringLiteral("D5ab")));
-        const QString deputate = pdfText(u_->jahr, 4);
+        const QString deputate = t_->pdf(1, 4).text;
         QVERIFY2(deputate.contains(QStringLiteral("(SL1.5)")), qPrintable(deputate));
         QVERIFY(deputate.contains(QStringLiteral("Summen:")));
     }
-
-private:
-    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestLehrauftragslisten)

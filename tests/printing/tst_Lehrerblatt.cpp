@@ -2,9 +2,13 @@
 // recording target (a 600 dpi printer whose printable area is the whole paper: page x lies at
 // target x - 20, page y at target y - 10) and into a real PDF file.
 
+#include "core/Puffer.h"
 #include "core/Zahlen.h"
 #include "printing/Lehrerblatt.h"
+#include "printing/Listendruck.h"
+#include "printing/ModDruck.h"
 #include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 
@@ -94,22 +98,10 @@ QStringList texte(const Blattzeile& z)
 
 } // namespace
 
-class TestLehrerblatt : public QObject
+class TestLehrerblatt : public Listentestfall
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        u_ = std::make_unique<Listenumgebung>();
-        AusStdPlanLehrauftrag = false;
-        Kopien = 1;
-    }
-    void cleanup()
-    {
-        AusStdPlanLehrauftrag = false;
-        u_.reset();
-    }
-
     void baselines_data()
     {
         QTest::addColumn<QList<int>>("ermaessigungen");
@@ -329,7 +321,7 @@ private slots:
     void sheetIntoPdf()
     {
         AktLehrer = beispiel({1}, 1);
-        const QString datei = u_->jahr.daten(QStringLiteral("Lehrauftrag.pdf"));
+        const QString datei = t_->jahr.daten(QStringLiteral("Lehrauftrag.pdf"));
         ListeAlsPdf(datei, 23, 0, 0);
         const Pdfinhalt pdf = pdfLesen(datei);
         QVERIFY2(pdf.fehler.isEmpty(), qPrintable(pdf.fehler));
@@ -338,9 +330,6 @@ private slots:
                                  "(Heckwelle aktuelles Schuljahr)", "05.März.1970", "seit den 90ern"})
             QVERIFY2(pdf.text.contains(QString::fromUtf8(text)), qPrintable(pdf.text));
     }
-
-private:
-    std::unique_ptr<Listenumgebung> u_;
 };
 
 QTEST_MAIN(TestLehrerblatt)

@@ -14,7 +14,9 @@
 #include "printing/Listen.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
+#include "tests/printing/Listentest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QProcess>
@@ -25,9 +27,7 @@ namespace {
 
 LehrerSatz lehrer(const QString& kurz, const QString& anrede, const QString& name, const QString& schulart = "1")
 {
-    LehrerSatz l;
-    LehrerNeuesJahr(l, true, schulart);
-    l.Kurz = kurz;
+    LehrerSatz l = Testhilfen::lehrer(kurz, schulart.toInt());
     l.Anrede = anrede;
     l.Name = name;
     l.Telefon = QStringLiteral("0711 1");
@@ -57,36 +57,12 @@ QList<QPair<double, int>> regeln(const Aufzeichnungsziel& d)
     return liste;
 }
 
-QStringList texte(const Aufzeichnungsziel& d)
-{
-    QStringList liste;
-    for (const Zeichenbefehl& b : d.texte())
-        liste << b.text;
-    return liste;
-}
-
 } // namespace
 
-class TestListendruck : public QObject
+class TestListendruck : public Listentestfall
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        dialoge_ = std::make_unique<SkriptDialoge>();
-        DialogeSetzen(dialoge_.get());
-        Kopien = 1;
-    }
-    void cleanup()
-    {
-        DialogeSetzen(nullptr);
-        dialoge_.reset();
-        DateiSchliessen(DateinummerProfil);
-        DateinummerProfil = 0;
-        umgebung_.reset();
-    }
-
     void teacherRowsShrinkUntilAllFit_data()
     {
         QTest::addColumn<int>("anzahl");
@@ -104,7 +80,7 @@ private slots:
         QFETCH(int, anzahl);
         QFETCH(double, zeilenHoehe);
         QFETCH(QList<double>, dicke);
-        const Aufzeichnungsziel d = drucken(kollegium(anzahl), 0);
+        const Aufzeichnungsziel d = t_->lehrerliste(kollegium(anzahl), 0);
         QVERIFY(qAbs(ZeilenHoehe - zeilenHoehe) < 1e-5);
         QVERIFY(qAbs(RahmenHoehe - (21 + anzahl * zeilenHoehe)) < 1e-3);
         const auto r = regeln(d);
@@ -131,7 +107,7 @@ private slots:
 
     void teacherListRowAndHeader()
     {
-        const Aufzeichnungsziel d = drucken(kollegium(20), 0);
+        const Aufzeichnungsziel d = t_->lehrerliste(kollegium(20), 0);
         const Zeichenbefehl nr = d.textSuchen(QStringLiteral("1)"));
         QVERIFY(qAbs(Aufzeichnungsziel::rechtesEnde(nr) - 20 - 6) < 1e-4);
         QVERIFY(qAbs(nr.y1 - 10 - 25.1) < 1e-4);
@@ -180,7 +156,7 @@ private slots:
         QFETCH(QStringList, koepfe);
         QFETCH(QStringList, werte);
         QFETCH(QList<double>, spalten);
-        const Aufzeichnungsziel d = drucken(kollegium(3), variante);
+        const Aufzeichnungsziel d = t_->lehrerliste(kollegium(3), variante);
         QVERIFY(texte(d).contains(titel));
         for (int i = 0; i < spalten.size(); ++i) {
             const Zeichenbefehl kopf = d.textSuchen(koepfe[i]);
@@ -209,14 +185,14 @@ private slots:
         QFETCH(QStringList, namen);
         Profil.MehrereSchularten = QStringLiteral("j");
         for (const QString& a : antworten)
-            dialoge_->eingaben << a;
+            t_->dialoge.eingaben << a;
         const QList<LehrerSatz> liste{
             lehrer(QStringLiteral("Mü"), QStringLiteral("H."), QStringLiteral("Müller"), QStringLiteral("1")),
             lehrer(QStringLiteral("L2"), QStringLiteral("F."), QStringLiteral("Lehrerin 2"), QStringLiteral("2"))};
-        const Aufzeichnungsziel d = drucken(liste, 0);
+        const Aufzeichnungsziel d = t_->lehrerliste(liste, 0);
         Profil.MehrereSchularten.clear();
-        QCOMPARE(dialoge_->eingabeFragen.size(), antworten.size());
-        QCOMPARE(dialoge_->eingabeFragen.first(), QStringLiteral("Welche Schulart(rs=1, hs=2, beide=0)?"));
+        QCOMPARE(t_->dialoge.eingabeFragen.size(), antworten.size());
+        QCOMPARE(t_->dialoge.eingabeFragen.first(), QStringLiteral("Welche Schulart(rs=1, hs=2, beide=0)?"));
         QStringList gedruckt;
         for (const QString& t : texte(d))
             if (t.startsWith(QLatin1String("H.")) || t.startsWith(QLatin1String("F.")))
@@ -232,7 +208,7 @@ private slots:
     void printerDocumentEndsAndCopiesAreRestored()
     {
         Kopien = 3;
-        Aufzeichnungsziel d = drucken(kollegium(2), 0);
+        Aufzeichnungsziel d = t_->lehrerliste(kollegium(2), 0);
         QCOMPARE(d.protokoll, QStringList({"Querformat=0", "EndDoc", "Copies=3"}));
 
         // A list that fails discards its document, restores the copies and says what failed.
@@ -273,8 +249,8 @@ private slots:
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QVERIFY2(!pdfinfo.isEmpty() && !pdftotext.isEmpty(), "poppler-utils missing");
-        schreiben(kollegium(20));
-        const QString datei = umgebung_->daten(QStringLiteral("Lehrerliste.pdf"));
+        t_->lehrerSchreiben(kollegium(20));
+        const QString datei = t_->jahr.daten(QStringLiteral("Lehrerliste.pdf"));
         ListeAlsPdf(datei, 1, 0, DateinummerProfil);
         QVERIFY(Testhilfen::dateiInhalt(datei).startsWith("%PDF-"));
 
@@ -294,27 +270,6 @@ private slots:
         QVERIFY(inhalt.contains(QStringLiteral("Lehrerliste")));
         QVERIFY(inhalt.contains(QStringLiteral("20)")));
     }
-
-private:
-    void schreiben(const QList<LehrerSatz>& liste)
-    {
-        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(liste));
-        DateiSchliessen(DateinummerProfil);
-        DateinummerProfil = DateiOeffnenFrei(PfadLEH, LehrerSatz::Laenge);
-    }
-
-    Aufzeichnungsziel drucken(const QList<LehrerSatz>& liste, int variante)
-    {
-        schreiben(liste);
-        Aufzeichnungsziel d(600, true);
-        DruckArt = 1;
-        SeiteEinrichtenOffen = true;
-        ListeDrucken(d, int16_t(variante));
-        return d;
-    }
-
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    std::unique_ptr<SkriptDialoge> dialoge_;
 };
 
 QTEST_MAIN(TestListendruck)

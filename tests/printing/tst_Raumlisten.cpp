@@ -10,8 +10,10 @@
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/Raumlisten.h"
-#include "tests/support/Listentest.h"
+#include "tests/printing/Listentest.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 
@@ -51,17 +53,13 @@ bool nahe(double a, double b, double toleranz = 0.005)
 
 } // namespace
 
-class TestRaumlisten : public QObject
+class TestRaumlisten : public Listentestfall
 {
     Q_OBJECT
-private slots:
-    void init() { t_ = std::make_unique<Listentest>(); }
-    void cleanup()
-    {
-        QCOMPARE(t_->dialoge.unbeantwortet, 0);
-        t_.reset();
-    }
+public:
+    TestRaumlisten() : Listentestfall(true) {}
 
+private slots:
     void roomRowsFitTheFrame_data()
     {
         QTest::addColumn<int>("anzahl");
@@ -228,10 +226,9 @@ private slots:
         QList<RaumSatz> liste = raeume(4);
         liste[2] = Testhilfen::raum(QStringLiteral("Bio"), QStringLiteral("Biologiesaal"));
         schreiben(liste, Stundenplan{{"5a", 1, "M", "Mü", "", 0, "Bio"}});
-        const QString datei = t_->jahr.daten(QStringLiteral("Raumkurzplan.pdf"));
-        ListeAlsPdf(datei, 2, 1, DateinummerProfil);
-        QCOMPARE(Testhilfen::pdfSeiten(datei), 1);
-        const QString text = Testhilfen::pdfText(datei);
+        const Testhilfen::Pdfinhalt pdf = t_->pdf(2, 1);
+        QCOMPARE(pdf.seiten, 1);
+        const QString& text = pdf.text;
         QVERIFY2(text.contains(QStringLiteral("Raumkurzplan")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Biologiesaal")));
         QVERIFY(text.contains(QStringLiteral("Donnerstag")));
@@ -250,10 +247,8 @@ private:
     Aufzeichnungsziel drucken(const QList<RaumSatz>& liste, const std::optional<Stundenplan>& plan, int variante)
     {
         schreiben(liste, plan);
-        return t_->drucken(2, int16_t(variante));
+        return listeAufzeichnen(2, int16_t(variante));
     }
-
-    std::unique_ptr<Listentest> t_;
 };
 
 QTEST_MAIN(TestRaumlisten)

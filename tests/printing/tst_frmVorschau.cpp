@@ -13,6 +13,7 @@
 #include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QPrinter>
@@ -22,9 +23,7 @@ namespace {
 
 LehrerSatz lehrer(const QString& kurz, const QString& name)
 {
-    LehrerSatz l;
-    LehrerNeuesJahr(l, true, QStringLiteral("1"));
-    l.Kurz = kurz;
+    LehrerSatz l = Testhilfen::lehrer(kurz);
     l.Anrede = QStringLiteral("H.");
     l.Name = name;
     return gespeichert(l);
