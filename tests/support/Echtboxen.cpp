@@ -55,6 +55,7 @@ void warten(std::function<void(QWidget*)> aktion)
 {
     wacheStarten();
     ++ausstehend();
+    zuletztBeantwortet() = nullptr; // a box answered before this answer was queued may be shown again
     const int nummer = vergeben()++;
     auto* uhr = new QTimer(qApp);
     auto versuche = std::make_shared<int>(0);
