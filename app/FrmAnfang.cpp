@@ -11,6 +11,7 @@
 #include "core/Umwandlung.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
+#include "platform/Verzeichniswahl.h"
 #include "platform/frmAnfrage.h"
 #include "platform/frmFortschritt.h"
 #include "platform/frmMessage.h"

@@ -18,8 +18,10 @@
 #include "core/Suchen.h"
 #include "core/Umwandlung.h"
 #include "core/basACDebug.h"
+#include "platform/Anlegehinweise.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
+#include "platform/Verzeichniswahl.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -285,6 +287,7 @@ void FrmHauptmenü::menueAktion(int index)
 bool FrmHauptmenü::klassenVorhanden()
 {
     anzahlKlassen_ = AnzahlKlassen(0);
+    AnlegeHinweiseZeigen();
     if (anzahlKlassen_ > 0)
         return true;
     MsgBox(QStringLiteral("Es wurden noch keine Klassen gefunden!") + Cr +
@@ -297,6 +300,7 @@ bool FrmHauptmenü::klassenVorhanden()
 bool FrmHauptmenü::lehrerVorhanden()
 {
     anzahlLehrer_ = AnzahlLehrer(0);
+    AnlegeHinweiseZeigen();
     if (anzahlLehrer_ > 0)
         return true;
     MsgBox(QStringLiteral("Es wurden keine Lehrer gefunden!") + Cr +
@@ -342,6 +346,7 @@ void FrmHauptmenü::abwesenheitOeffnen()
     DateinummerLehrer = lehrer;
     int16_t abwesenheit = 0;
     try {
+        AnlegeHinweiseZeigen();
         AktLehrer = SatzLesen<LehrerSatz>(lehrer, 1);
         abwesenheit = LAWDateiOeffnen(0);
         DateinummerAbwesenheit = abwesenheit;

@@ -176,11 +176,11 @@ const bool angemeldet = FigurenAnmelden(10, [](Vollesjahr& jahr) {
          "the same on class records read once",
          [=] {
              for (LehrerSatz& l : *lehrer)
-                 LehrauftraegeErmitteln(l, *klassen, int16_t(Vollesjahr::Klassen), 0, fachFaktor);
+                 LehrauftraegeErmitteln(l, *klassen, int16_t(Vollesjahr::Klassen), nullptr, fachFaktor);
          },
          Ziel::hoechstens(40)},
         {"LehrauftraegeErmitteln for one teacher (reads the class file)",
-         [=] { LehrauftraegeErmitteln((*lehrer)[0], int16_t(0), int16_t(Vollesjahr::Klassen), false); },
+         [=] { LehrauftraegeErmitteln((*lehrer)[0], int16_t(0), int16_t(Vollesjahr::Klassen)); },
          "",
          {}},
         {"renaming a subject abbreviation (mode 1)",

@@ -24,9 +24,6 @@ bool DateiVorhanden(const QString& pfad);
 // a folder under /media or /mnt) is not ready: its name is then the missing mount.
 // A path without a drive part (a relative or empty path) raises an error.
 bool LaufwerkPruefen(const QString& pfad, int16_t& typ, QString& typText, QString& name);
-// The folder dialog: the chosen folder ending in "/", or "\" when cancelled. A folder whose
-// drive is not ready brings the dialog back.
-QString VerzeichnisWaehlen(const QString& hinweis);
 // The text up to its first zero character.
 QString NullAbschneiden(const QString& text);
 

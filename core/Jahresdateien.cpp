@@ -17,7 +17,9 @@
 #include <QStringList>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -123,11 +125,25 @@ QString planungsBuchstaben(int16_t code)
     }
 }
 
-void anlegenMelden(const QString& zeile1, const QString& zeile2)
+Meldung anlegenHinweis(const QString& zeile1, const QString& zeile2)
 {
-    MsgBox(zeile1 + QLatin1Char('\r') + zeile2 + QLatin1Char('\r') +
-               QStringLiteral("oder eine neue leere Datei anzulegen!"),
-           Knoepfe::Ok, Symbol::Information, QStringLiteral("Das muss sein..."));
+    return Meldung{zeile1 + QLatin1Char('\r') + zeile2 + QLatin1Char('\r') +
+                       QStringLiteral("oder eine neue leere Datei anzulegen!"),
+                   QStringLiteral("Das muss sein..."), Symbol::Information, Knoepfe::Ok};
+}
+
+std::vector<Meldung>& anlegeHinweise()
+{
+    static std::vector<Meldung> hinweise;
+    return hinweise;
+}
+
+// Keeps the notices of a file created on demand for the window that opened it; a creation that
+// failed leaves none, since no file came into being.
+void merken(std::vector<Meldung> hinweise)
+{
+    auto& offen = anlegeHinweise();
+    offen.insert(offen.end(), std::make_move_iterator(hinweise.begin()), std::make_move_iterator(hinweise.end()));
 }
 
 KlasseSatz arbeitsgemeinschaft(const QString& kurz)
@@ -169,14 +185,14 @@ template <class S> void schulartdateiAnlegen(const QString& art, const QString& 
 int16_t KlassendateiOeffnen(int16_t versatz)
 {
     if (!DateiVorhanden(PfadDAT))
-        KlassendateiAnlegen();
+        merken(KlassendateiAnlegen());
     return jahresdateiOeffnen(QStringLiteral("DAT"), KlasseSatz::Laenge, versatz);
 }
 
 int16_t LehrerdateiOeffnen(int16_t versatz)
 {
     if (!DateiVorhanden(PfadLEH)) {
-        LehrerdateiAnlegen();
+        merken(LehrerdateiAnlegen());
         if (!DateiVorhanden(PfadLAB))
             LABDateiAnlegen();
     }
@@ -248,10 +264,11 @@ void KlasseLesen(int16_t satznr, KlasseSatz& satz, int16_t versatz)
 
 // ---- Creators -----------------------------------------------------------------------------
 
-void KlassendateiAnlegen()
+std::vector<Meldung> KlassendateiAnlegen()
 {
-    anlegenMelden(QStringLiteral("Für dieses Schuljahr ist noch keine Klassendatei angelegt!"),
-                  QStringLiteral("Es wird versucht die Klassen vom letzten Schuljahr zu übernehmen,"));
+    std::vector<Meldung> hinweise{
+        anlegenHinweis(QStringLiteral("Für dieses Schuljahr ist noch keine Klassendatei angelegt!"),
+                       QStringLiteral("Es wird versucht die Klassen vom letzten Schuljahr zu übernehmen,"))};
     const QString vorjahr = vorjahrPfad(QStringLiteral("DAT"));
     std::vector<KlasseSatz> klassen;
     if (quelleVorhanden(vorjahr)) {
@@ -268,12 +285,14 @@ void KlassendateiAnlegen()
         if (IstLeer(klassen[size_t(n - 1)].Kurz))
             klassen[size_t(n - 1)] = arbeitsgemeinschaft(n == KlasseSatz::Klassenzeilen + 1 ? AGKl : AgK2);
     DateiErsetzen(PfadDAT, alsBytes(klassen));
+    return hinweise;
 }
 
-void LehrerdateiAnlegen()
+std::vector<Meldung> LehrerdateiAnlegen()
 {
-    anlegenMelden(QStringLiteral("Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!"),
-                  QStringLiteral("Es wird versucht die Lehrer vom letzten Schuljahr zu übernehmen,"));
+    std::vector<Meldung> hinweise{
+        anlegenHinweis(QStringLiteral("Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!"),
+                       QStringLiteral("Es wird versucht die Lehrer vom letzten Schuljahr zu übernehmen,"))};
     const QString vorjahr = vorjahrPfad(QStringLiteral("LEH"));
     std::vector<LehrerSatz> lehrer;
     if (quelleVorhanden(vorjahr)) {
@@ -286,17 +305,19 @@ void LehrerdateiAnlegen()
                                         QStringLiteral(" Stunden)");
         }
         if (!nichtUebernommen.isEmpty())
-            MsgBox(QStringLiteral("Der Ausgleich aus dem letzten Schuljahr passt bei ") +
-                       nichtUebernommen.join(QStringLiteral(", ")) +
-                       QStringLiteral(" nicht in das Stundenfeld, das nur -999 bis 9999 Stunden fasst!\rEr wird dort "
-                                      "mit 0 Stunden übernommen."),
-                   Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Leider..."));
+            hinweise.push_back(Meldung{
+                QStringLiteral("Der Ausgleich aus dem letzten Schuljahr passt bei ") +
+                    nichtUebernommen.join(QStringLiteral(", ")) +
+                    QStringLiteral(" nicht in das Stundenfeld, das nur -999 bis 9999 Stunden fasst!\rEr wird dort "
+                                   "mit 0 Stunden übernommen."),
+                QStringLiteral("Leider..."), Symbol::Ausruf, Knoepfe::Ok});
     } else {
         LehrerSatz leer;
         LehrerNeuesJahr(leer, true, Profil.Schulart);
         lehrer.assign(LehrerSatz::Anzahl, leer);
     }
     DateiErsetzen(PfadLEH, alsBytes(lehrer));
+    return hinweise;
 }
 
 void LABDateiAnlegen()
@@ -367,6 +388,11 @@ void PlanungsdateiAnlegen(const QString& buchstaben)
         DateiErsetzen(ziel, saetzeKopieren<LehrerbedarfSatz>(vorjahr));
     else
         DateiErsetzen(ziel, Satzcodec::inBytes(LehrerbedarfNeu()));
+}
+
+std::vector<Meldung> AnlegeHinweiseAbholen()
+{
+    return std::exchange(anlegeHinweise(), {});
 }
 
 void DateinummernLoeschen()

@@ -7,11 +7,17 @@
 //
 // Files of other years are never created: a missing one opens as empty and stays missing
 // until something is written to it.
+//
+// Creating the class or teacher file brings notices for the user (the new file, a balance that
+// could not be carried over). The openers show nothing: they keep the notices until the window
+// that opened the file takes them (AnlegeHinweiseAbholen) and shows them.
 
+#include "core/Dialogdienst.h"
 #include "core/Saetze.h"
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // By year offset (0 the selected year, -1 the previous one); the result is the file number.
 int16_t KlassendateiOeffnen(int16_t versatz);
@@ -36,9 +42,14 @@ int16_t AbkuerzungsdateiOeffnen();
 // Reads one class record of the year at the offset; creates nothing.
 void KlasseLesen(int16_t satznr, KlasseSatz& satz, int16_t versatz);
 
-// Creators of the selected year's files. Letters: RS, HS, FS, GS (and GH for Planung).
-void KlassendateiAnlegen();
-void LehrerdateiAnlegen();
+// The notices of the files the openers created since the last call, in the order they arose;
+// taking them clears them.
+std::vector<Meldung> AnlegeHinweiseAbholen();
+
+// Creators of the selected year's files. Letters: RS, HS, FS, GS (and GH for Planung). The class
+// and teacher creators give their notices back, in order; they show nothing.
+std::vector<Meldung> KlassendateiAnlegen();
+std::vector<Meldung> LehrerdateiAnlegen();
 void LABDateiAnlegen();
 void LAWDateiAnlegen();
 void RaumdateiAnlegen();

@@ -23,7 +23,7 @@ struct Geoeffnet
 
 } // namespace
 
-void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t schulart)
+void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t schulart, Fortschritt* fortschritt)
 {
     Geoeffnet d;
     if (modus >= 1 && modus <= 3)
@@ -32,7 +32,7 @@ void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t sc
         d.lehrer = LehrerdateiOeffnen(0);
     else if (modus == 4)
         d.lehrer = DateiOeffnenFrei(PfadLEH, LehrerSatz::Laenge, Anlegen::BeimSchreiben);
-    KuerzelErsetzen(alt, neu, modus, schulart, d.klassen, d.lehrer);
+    KuerzelErsetzen(alt, neu, modus, schulart, d.klassen, d.lehrer, fortschritt);
 }
 
 bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus)
@@ -61,11 +61,11 @@ int16_t klassendateiDesJahres(int16_t versatz)
 } // namespace
 
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t versatz, int16_t anzahlKlassen,
-                                            bool fortschritt)
+                                            Fortschritt* fortschritt)
 {
     Geoeffnet d;
     d.klassen = klassendateiDesJahres(versatz);
-    return LehrauftraegeErmitteln(lehrer, d.klassen, anzahlKlassen, fortschritt ? 1 : 0, fachFaktor);
+    return LehrauftraegeErmitteln(lehrer, d.klassen, anzahlKlassen, fortschritt, fachFaktor);
 }
 
 std::vector<Lehrauftragsergebnis> LehrauftraegeErmitteln(std::vector<LehrerSatz>& lehrer, int16_t versatz,
@@ -80,6 +80,6 @@ std::vector<Lehrauftragsergebnis> LehrauftraegeErmitteln(std::vector<LehrerSatz>
     std::vector<Lehrauftragsergebnis> ergebnisse;
     ergebnisse.reserve(lehrer.size());
     for (LehrerSatz& l : lehrer)
-        ergebnisse.push_back(LehrauftraegeErmitteln(l, klassen, anzahlKlassen, 0, fachFaktor));
+        ergebnisse.push_back(LehrauftraegeErmitteln(l, klassen, anzahlKlassen, nullptr, fachFaktor));
     return ergebnisse;
 }

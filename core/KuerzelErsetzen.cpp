@@ -1,6 +1,6 @@
 #include "core/KuerzelErsetzen.h"
 
-#include "core/Dialogdienst.h"
+#include "core/Fortschritt.h"
 #include "core/Satzdatei.h"
 #include "core/Textroutinen.h"
 
@@ -8,15 +8,31 @@
 
 namespace {
 
-// The progress window, closed on every way out.
-struct Fortschritt
+// The caller's progress display, if any, ended on every way out.
+class Verlauf
 {
-    explicit Fortschritt(int maximum) { bereich(maximum); }
-    ~Fortschritt() { Dialoge().fortschrittEnde(); }
-    Fortschritt(const Fortschritt&) = delete;
-    Fortschritt& operator=(const Fortschritt&) = delete;
-    void bereich(int maximum) { Dialoge().fortschrittStart(QStringLiteral("Bitte etwas Geduld..."), 1, maximum); }
-    void wert(int w) { Dialoge().fortschrittWert(w); }
+public:
+    Verlauf(Fortschritt* fortschritt, int maximum) : fortschritt_(fortschritt) { bereich(maximum); }
+    ~Verlauf()
+    {
+        if (fortschritt_)
+            fortschritt_->ende();
+    }
+    Verlauf(const Verlauf&) = delete;
+    Verlauf& operator=(const Verlauf&) = delete;
+    void bereich(int maximum)
+    {
+        if (fortschritt_)
+            fortschritt_->start(1, maximum);
+    }
+    void wert(int w)
+    {
+        if (fortschritt_)
+            fortschritt_->wert(w);
+    }
+
+private:
+    Fortschritt* fortschritt_;
 };
 
 class Ersetzer
@@ -80,12 +96,12 @@ private:
 };
 
 void klassenErsetzen(const Ersetzer& e, int16_t modus, int16_t schulart, std::vector<KlasseSatz>& klassen,
-                     const std::vector<LehrerSatz>& lehrer, Fortschritt& fortschritt, Umbenennung& ergebnis)
+                     const std::vector<LehrerSatz>& lehrer, Verlauf& verlauf, Umbenennung& ergebnis)
 {
     const Schularten arten(klassen, lehrer);
     const int n = std::min<int>(KlasseSatz::Anzahl, int(klassen.size()));
     for (int nr = 1; nr <= n; ++nr) {
-        fortschritt.wert(nr);
+        verlauf.wert(nr);
         KlasseSatz& k = klassen[size_t(nr - 1)];
         bool geaendert = false;
         if (modus == 2) {
@@ -115,12 +131,12 @@ void klassenErsetzen(const Ersetzer& e, int16_t modus, int16_t schulart, std::ve
 }
 
 void lehrerErsetzen(const Ersetzer& e, int16_t modus, int16_t schulart, const std::vector<KlasseSatz>& klassen,
-                    std::vector<LehrerSatz>& lehrer, Fortschritt& fortschritt, Umbenennung& ergebnis)
+                    std::vector<LehrerSatz>& lehrer, Verlauf& verlauf, Umbenennung& ergebnis)
 {
     const Schularten arten(klassen, lehrer);
     const int n = std::min<int>(LehrerSatz::Anzahl, int(lehrer.size()));
     for (int nr = 1; nr <= n; ++nr) {
-        fortschritt.wert(nr);
+        verlauf.wert(nr);
         LehrerSatz& l = lehrer[size_t(nr - 1)];
         bool geaendert = false;
         if (modus == 4)
@@ -146,25 +162,25 @@ void lehrerErsetzen(const Ersetzer& e, int16_t modus, int16_t schulart, const st
 } // namespace
 
 Umbenennung KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t schulart,
-                            std::vector<KlasseSatz>& klassen, std::vector<LehrerSatz>& lehrer)
+                            std::vector<KlasseSatz>& klassen, std::vector<LehrerSatz>& lehrer, Fortschritt* fortschritt)
 {
     Umbenennung ergebnis;
     alt = Trimmen(alt);
     if (alt.isEmpty())
         return ergebnis;
-    Fortschritt fortschritt(modus == 4 ? LehrerSatz::Anzahl : KlasseSatz::Anzahl);
+    Verlauf verlauf(fortschritt, modus == 4 ? LehrerSatz::Anzahl : KlasseSatz::Anzahl);
     const Ersetzer e(alt, neu);
     if (modus >= 1 && modus <= 3)
-        klassenErsetzen(e, modus, schulart, klassen, lehrer, fortschritt, ergebnis);
+        klassenErsetzen(e, modus, schulart, klassen, lehrer, verlauf, ergebnis);
     if (modus == 1)
-        fortschritt.bereich(LehrerSatz::Anzahl);
+        verlauf.bereich(LehrerSatz::Anzahl);
     if (modus == 1 || modus == 4)
-        lehrerErsetzen(e, modus, schulart, klassen, lehrer, fortschritt, ergebnis);
+        lehrerErsetzen(e, modus, schulart, klassen, lehrer, verlauf, ergebnis);
     return ergebnis;
 }
 
 void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t schulart, int16_t klassendatei,
-                     int16_t lehrerdatei)
+                     int16_t lehrerdatei, Fortschritt* fortschritt)
 {
     alt = Trimmen(alt);
     if (alt.isEmpty())
@@ -176,7 +192,7 @@ void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t sc
     if (modus == 1 || modus == 4)
         lehrer = SaetzeLesen<LehrerSatz>(lehrerdatei);
 
-    const Umbenennung geaendert = KuerzelErsetzen(alt, neu, modus, schulart, klassen, lehrer);
+    const Umbenennung geaendert = KuerzelErsetzen(alt, neu, modus, schulart, klassen, lehrer, fortschritt);
 
     for (int nr : geaendert.klassen)
         SatzSchreiben(klassendatei, nr, klassen[size_t(nr - 1)]);

@@ -26,6 +26,7 @@
 //   class (working groups) follows the teacher's Schulart.
 // School types are compared as codes (SchulartNummer of the stored text).
 
+#include "core/Fortschritt.h"
 #include "core/Saetze.h"
 
 #include <QString>
@@ -41,11 +42,13 @@ struct Umbenennung
 
 // The rule, on records: `klassen` holds the class records from record 1 on (48), `lehrer` the
 // teacher records (75); fewer records are taken as they are. `alt` is trimmed in place; an empty
-// one changes nothing and shows nothing. Otherwise the progress window is shown while the records
-// are gone through and closed at the end; a mode outside 1 to 4 shows and closes it and changes
-// nothing. `schulart` is used by mode 1 only.
+// one changes nothing and reports no progress. Otherwise `fortschritt` (may be null) follows the
+// records as they are gone through: a pass from 1 to 48 over the class records (modes 1 to 3),
+// then one from 1 to 75 over the teacher records (modes 1 and 4), and an end on every way out; a
+// mode outside 1 to 4 starts and ends it and changes nothing. `schulart` is used by mode 1 only.
 Umbenennung KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t schulart,
-                            std::vector<KlasseSatz>& klassen, std::vector<LehrerSatz>& lehrer);
+                            std::vector<KlasseSatz>& klassen, std::vector<LehrerSatz>& lehrer,
+                            Fortschritt* fortschritt = nullptr);
 
 // The same on the year files open under the given numbers: the class file of the selected year
 // (KlassendateiOeffnen with offset 0) for modes 1 to 3, the teacher file of the selected year for
@@ -55,4 +58,4 @@ Umbenennung KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int
 // the windows hold them), the renaming is worked out completely, and only then are the changed
 // records written back: a failure while reading leaves both files as they were.
 void KuerzelErsetzen(QString& alt, const QString& neu, int16_t modus, int16_t schulart, int16_t klassendatei,
-                     int16_t lehrerdatei);
+                     int16_t lehrerdatei, Fortschritt* fortschritt = nullptr);

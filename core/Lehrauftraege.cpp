@@ -1,6 +1,5 @@
 #include "core/Lehrauftraege.h"
 
-#include "core/Dialogdienst.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
 #include "core/Satzfelder.h"
@@ -49,7 +48,7 @@ struct Zeile
 class Ermittlung
 {
 public:
-    Ermittlung(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen, int anzahlKlassen, bool fortschritt,
+    Ermittlung(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen, int anzahlKlassen, Fortschritt* fortschritt,
                const FachFaktorAbfrage& faktor)
         : lehrer_(lehrer), klassen_(klassen), anzahlKlassen_(anzahlKlassen), fortschritt_(fortschritt), faktor_(faktor)
     {
@@ -121,7 +120,7 @@ private:
     {
         const KlasseSatz& k = klasse(nr);
         if (fortschritt_)
-            Dialoge().fortschrittWert(nr);
+            fortschritt_->wert(nr);
         const bool ag = istArbeitsgruppe(k);
         const int16_t schulart = ag ? SchulartNummer(std::as_const(lehrer_.Schulart)) : int16_t(ZahlLesen(k.Schulart));
 
@@ -292,7 +291,7 @@ private:
     LehrerSatz& lehrer_;
     const std::vector<KlasseSatz>& klassen_;
     const int anzahlKlassen_;
-    const bool fortschritt_;
+    Fortschritt* const fortschritt_;
     const FachFaktorAbfrage& faktor_;
     std::array<QString, 56> marken_; // slots 1 to 55, one character per entry
     std::map<std::pair<int16_t, QString>, float> faktoren_;
@@ -339,16 +338,17 @@ void sortieren(LehrerSatz& lehrer)
 } // namespace
 
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen,
-                                            int16_t anzahlKlassen, int16_t fortschritt, const FachFaktorAbfrage& faktor)
+                                            int16_t anzahlKlassen, Fortschritt* fortschritt,
+                                            const FachFaktorAbfrage& faktor)
 {
     if (!faktor)
         throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Keine Fachfaktoren angegeben"));
-    Ermittlung e(lehrer, klassen, anzahlBegrenzt(anzahlKlassen), fortschritt != 0, faktor);
+    Ermittlung e(lehrer, klassen, anzahlBegrenzt(anzahlKlassen), fortschritt, faktor);
     return e.ausfuehren();
 }
 
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
-                                            int16_t fortschritt, const FachFaktorAbfrage& faktor)
+                                            Fortschritt* fortschritt, const FachFaktorAbfrage& faktor)
 {
     // One read of the whole class file; the classes beyond `anzahlKlassen` are not looked at.
     const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassendatei);

@@ -20,6 +20,7 @@
 // nothing: the notes for the teacher come back in the result, and the caller shows them.
 
 #include "core/Dialogdienst.h"
+#include "core/Fortschritt.h"
 #include "core/Saetze.h"
 
 #include <QString>
@@ -45,11 +46,11 @@ struct Lehrauftragsergebnis
 };
 
 // The rule, on records: `klassen` holds the class records from record 1 on (48; missing ones count
-// as empty); `anzahlKlassen` is taken within 0 to 46. With `fortschritt` not 0 the progress window, which the caller
-// has shown and given its range, is set to the number of each class record as it is taken. Gives the notes on a
-// seventh coupled class and on the 20th row filled in `hinweise`; writes no file.
+// as empty); `anzahlKlassen` is taken within 0 to 46. `fortschritt` (may be null), which the caller has started
+// with its range and ends, is given the number of each class record as it is taken. Gives the notes on a seventh
+// coupled class and on the 20th row filled in `hinweise`; writes no file.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen,
-                                            int16_t anzahlKlassen, int16_t fortschritt,
+                                            int16_t anzahlKlassen, Fortschritt* fortschritt,
                                             const FachFaktorAbfrage& faktor);
 
 // The same on the class file open under `klassendatei`: the caller opens the class file of the
@@ -61,7 +62,7 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vecto
 // this routine's own; AktKlasse and KlasseLeer are not touched. The teacher record is changed in
 // place; the caller decides whether and where it is written.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
-                                            int16_t fortschritt, const FachFaktorAbfrage& faktor);
+                                            Fortschritt* fortschritt, const FachFaktorAbfrage& faktor);
 
 // Orders the actual sides (Fach, Std, Klasse moved together) of the 20 rows: subjects in
 // descending order of their character codes, so that blank rows come last, and rows of one

@@ -18,6 +18,7 @@
 #include "masterdata/Rasterfelder.h"
 #include "masterdata/Titelbeschriftung.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Fortschrittsfenster.h"
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
 #include "printing/Listendruck.h"
@@ -340,7 +341,8 @@ void FrmFach::tbKurz_Validate(int r, bool& cancel)
         auto lehrer = mitLehrern ? SaetzeLesen<LehrerSatz>(pfadLEH_) : std::vector<LehrerSatz>{};
         auto alle = SaetzeLesen<FachSatz>(pfadFach_);
         QString alt = AltKurz;
-        const Umbenennung geaendert = KuerzelErsetzen(alt, k, 1, int16_t(schulart_), klassen, lehrer);
+        Fortschrittsfenster fortschritt;
+        const Umbenennung geaendert = KuerzelErsetzen(alt, k, 1, int16_t(schulart_), klassen, lehrer, &fortschritt);
         alle[size_t(r - 1)] = f;
         QList<QPair<QString, QByteArray>> dateien{MitSaetzen(pfadFach_, alle)};
         if (!geaendert.klassen.empty())

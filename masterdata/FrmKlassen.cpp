@@ -18,6 +18,7 @@
 #include "masterdata/Rasterfelder.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Fortschrittsfenster.h"
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
 #include "platform/frmFortschritt.h"
@@ -295,7 +296,8 @@ void FrmKlassen::tbKurz_Validate(int r, bool& cancel)
         if (!abgelehnt && KuerzelGeaendert && UmbenennungFragen(AltKurz, name)) {
             if (zeigen(Umbenennungsfrage(AltKurz, feld->text())) == Antwort::Ja) {
                 QString alt = AltKurz;
-                KuerzelErsetzen(alt, name, 4, GewaehlteSchulart, 0, lehrerDateinummer_);
+                Fortschrittsfenster fortschritt;
+                KuerzelErsetzen(alt, name, 4, GewaehlteSchulart, 0, lehrerDateinummer_, &fortschritt);
             }
         }
     }

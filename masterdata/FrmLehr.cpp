@@ -19,6 +19,7 @@
 #include "masterdata/Rasterfelder.h"
 #include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Fortschrittsfenster.h"
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
 #include "platform/frmListen.h"
@@ -318,7 +319,8 @@ void FrmLehr::tbKurz_Validate(int r, bool& cancel)
             Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad());
             umbau.klassenLesen(DateinameAufloesen(pfadDAT_));
             QString alt = AltKurz;
-            KuerzelErsetzen(alt, kurz, 2, 0, umbau.klassen, umbau.k.lehrer);
+            Fortschrittsfenster fortschritt;
+            KuerzelErsetzen(alt, kurz, 2, 0, umbau.klassen, umbau.k.lehrer, &fortschritt);
             umbau.k.lehrer[size_t(r - 1)] = l;
             umbau.einsetzen();
         } else {
@@ -449,7 +451,8 @@ void FrmLehr::LehrerLöschen(int r, int modus)
         if (modus != 3 && !IstLeer(kurz)) {
             umbau.klassenLesen(DateinameAufloesen(pfadDAT_));
             QString alt = kurz;
-            KuerzelErsetzen(alt, vierBlanks, 2, 0, umbau.klassen, umbau.k.lehrer);
+            Fortschrittsfenster fortschritt;
+            KuerzelErsetzen(alt, vierBlanks, 2, 0, umbau.klassen, umbau.k.lehrer, &fortschritt);
         }
         umbau.einsetzen();
         for (int i = r; i <= Zeilen; ++i)

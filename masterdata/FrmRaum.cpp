@@ -14,6 +14,7 @@
 #include "masterdata/Rasterregeln.h"
 #include "masterdata/Raumregeln.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Fortschrittsfenster.h"
 #include "platform/Hilfe.h"
 #include "printing/Listendruck.h"
 
@@ -193,7 +194,8 @@ void FrmRaum::tbKurz_Validate(int r, bool& cancel)
             auto klassen = SaetzeLesen<KlasseSatz>(pfadDAT_);
             std::vector<LehrerSatz> keineLehrer; // rooms are named in class records only
             QString alt = AltKurz;
-            if (!KuerzelErsetzen(alt, k, 3, GewaehlteSchulart, klassen, keineLehrer).klassen.empty())
+            Fortschrittsfenster fortschritt;
+            if (!KuerzelErsetzen(alt, k, 3, GewaehlteSchulart, klassen, keineLehrer, &fortschritt).klassen.empty())
                 dateien << MitSaetzen(pfadDAT_, klassen);
         }
         DateienErsetzen(dateien);

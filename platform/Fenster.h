@@ -29,6 +29,7 @@
 //    also when the box took the window's activation away and the window gets it back later.
 //  - Every handler runs inside FehlerAbfangen with the place text "<window>:<control>_<event>"
 //    ("FrmKlassen:tbKurz_Validate"): a failure is logged and shown, and the handler returns.
+//    The notices of year files the handler created on demand are shown as it ends.
 //
 // Loading is constructing: a window's constructor builds its controls and then does what its
 // Form_Load does, inside `abfangen("Form_Load", ...)`. Windows are made with new: unloading
@@ -65,6 +66,7 @@
 
 #include "core/Laufzeitfehler.h"
 #include "core/basACDebug.h"
+#include "platform/Anlegehinweise.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -133,9 +135,18 @@ public:
     }
 
     // Runs `f` as a procedure of this window: a failure is logged under "<window>:<prozedur>".
+    // The notices of year files that `f` created are shown when it ends, before its failure.
     template <class F> bool abfangen(const QString& prozedur, F&& f)
     {
-        return FehlerAbfangen(objectName() + QLatin1Char(':') + prozedur, std::forward<F>(f));
+        return FehlerAbfangen(objectName() + QLatin1Char(':') + prozedur, [&] {
+            try {
+                std::forward<F>(f)();
+            } catch (...) {
+                AnlegeHinweiseZeigen();
+                throw;
+            }
+            AnlegeHinweiseZeigen();
+        });
     }
 
 protected:

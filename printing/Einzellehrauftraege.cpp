@@ -81,7 +81,7 @@ template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)
             continue;
         AktLehrer = SatzLesen<LehrerSatz>(datei, nr);
         if (AusStdPlanLehrauftrag) {
-            const Lehrauftragsergebnis e = LehrauftraegeErmitteln(AktLehrer, 0, klassen, false);
+            const Lehrauftragsergebnis e = LehrauftraegeErmitteln(AktLehrer, 0, klassen);
             for (const Meldung& m : e.hinweise)
                 Dialoge().meldung(m);
             LehrauftraegeSortieren(AktLehrer);

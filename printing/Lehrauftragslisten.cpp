@@ -103,7 +103,7 @@ void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& kl
 {
     // The notes on rows beyond 20 or a seventh coupled class belong to the assignment windows; a
     // list shows what the rows hold.
-    LehrauftraegeErmitteln(lehrer, klassen, klassenZaehlen(klassen), 0, fachFaktor);
+    LehrauftraegeErmitteln(lehrer, klassen, klassenZaehlen(klassen), nullptr, fachFaktor);
     LehrauftraegeSortieren(lehrer);
 }
 

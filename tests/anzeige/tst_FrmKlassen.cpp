@@ -154,6 +154,30 @@ private slots:
         QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 4).Kurz, QStringLiteral("6c  "));
     }
 
+    // A year without class and teacher file: loading the grid creates both, their notices come up
+    // one after the other in real boxes, Enter answers each, and the grid then has the focus.
+    void creationNoticesComeUpAndEnterAnswersThem()
+    {
+        f_->entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(QFile::remove(PfadDAT));
+        QVERIFY(QFile::remove(PfadLEH));
+        Echtboxen::tasteDruecken(Qt::Key_Return);
+        Echtboxen::tasteDruecken(Qt::Key_Return);
+        f_ = new FrmKlassen;
+        QCOMPARE(Echtboxen::gezeigt(),
+                 (QStringList{"Für dieses Schuljahr ist noch keine Klassendatei angelegt!\n"
+                              "Es wird versucht die Klassen vom letzten Schuljahr zu übernehmen,\n"
+                              "oder eine neue leere Datei anzulegen!",
+                              "Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!\n"
+                              "Es wird versucht die Lehrer vom letzten Schuljahr zu übernehmen,\n"
+                              "oder eine neue leere Datei anzulegen!"}));
+        f_->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QVERIFY(Echtboxen::fokusAbwarten(feld(QStringLiteral("tbKurz_1"))));
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 47).Kurz, QStringLiteral("AGKl"));
+    }
+
     void fieldsAndHeadingsUseTheTahomaFace()
     {
         for (QWidget* w :

@@ -330,6 +330,41 @@ private slots:
         QCOMPARE(DruckArt, int16_t(druckArt[knopf]));
     }
 
+    // A year without class or teacher file: the menu creates it and the user meets the notice on the
+    // new file first, then the count message or the window.
+    void newYearsFileIsAnnouncedBeforeWhatTheMenuShowsNext_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QStringList>("ablauf"); // titles of the boxes and names of the windows, in order
+        QTest::newRow("Stundenplaneingabe") << 2 << QStringList{"Das muss sein...", "Sorry..."};
+        QTest::newRow("Lehrerpläne ergänzen") << 3 << QStringList{"Das muss sein...", "Hinweis..."};
+        QTest::newRow("Abwesenheiten") << 17 << QStringList{"Das muss sein...", "FrmAbwesenheit"};
+    }
+    void newYearsFileIsAnnouncedBeforeWhatTheMenuShowsNext()
+    {
+        QFETCH(int, knopf);
+        QFETCH(QStringList, ablauf);
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        Oeffnerersatz ersatz;
+        for (const char* name : {"FrmQtlPlan", "FrmLehrerPlan", "FrmAbwesenheit"})
+            ersatz.setzen(name, [name] { return new Attrappe(name); });
+        auto* m = laden(u);
+        QStringList gesehen;
+        qsizetype boxen = 0;
+        const auto titel = [&] {
+            for (; boxen < dialoge.gezeigt.size(); ++boxen)
+                gesehen << dialoge.gezeigt[boxen].titel;
+        };
+        dialoge.fenster.enqueue([&](Fenster& f) {
+            titel();
+            gesehen << f.objectName();
+        });
+        m->cmdHauptmenü(knopf)->click();
+        titel();
+        QCOMPARE(gesehen, ablauf);
+    }
+
     void aWindowAlreadyOpenIsOnlyBroughtToTheFront()
     {
         Jahresumgebung u;

@@ -2,7 +2,6 @@
 #include "core/Laufzeitfehler.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
-#include "platform/SkriptDialoge.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Testhilfen.h"
 
@@ -18,7 +17,6 @@ private slots:
     void laufwerk_eines_lokalen_ordners();
     void ordner_auf_nicht_eingehaengtem_laufwerk_ist_nicht_bereit();
     void pfad_ohne_laufwerksteil_ist_ein_fehler();
-    void verzeichnis_waehlen();
     void nullAbschneiden();
     void datei_ersetzen_schreibt_ganz_oder_gar_nicht();
     void mehrere_dateien_werden_gemeinsam_ersetzt_oder_keine();
@@ -87,29 +85,6 @@ void TestDateiroutinen::pfad_ohne_laufwerksteil_ist_ein_fehler()
     QString text, name;
     QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, LaufwerkPruefen(QStringLiteral("Daten/"), typ, text, name));
     QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, LaufwerkPruefen(QString(), typ, text, name));
-}
-
-void TestDateiroutinen::verzeichnis_waehlen()
-{
-    SkriptDialoge dialoge;
-    QCOMPARE(VerzeichnisWaehlen(QStringLiteral("Verzeichnis wählen")), QStringLiteral("\\"));
-    QTemporaryDir dir;
-    dialoge.ordner.enqueue(dir.path());
-    QCOMPARE(VerzeichnisWaehlen(QStringLiteral("Verzeichnis wählen")), dir.path() + QLatin1Char('/'));
-    // A folder that comes back with trailing garbage after a zero character is cut there.
-    dialoge.ordner.enqueue(dir.path() + QLatin1Char('/') + QChar(0) + QStringLiteral("xyz"));
-    QCOMPARE(VerzeichnisWaehlen(QString()), dir.path() + QLatin1Char('/'));
-    // A relative path has no drive: the dialog comes back, and cancelling then gives "\".
-    dialoge.ordner.enqueue(QStringLiteral("relativ"));
-    QCOMPARE(VerzeichnisWaehlen(QString()), QStringLiteral("\\"));
-    // A name longer than 260 characters is refused, not cut into another folder.
-    const QString teil = QLatin1Char('/') + QString(100, QLatin1Char('a'));
-    const QString lang = dir.path() + teil + teil + teil;
-    QVERIFY(QDir().mkpath(lang));
-    dialoge.ordner << lang << dir.path();
-    QCOMPARE(VerzeichnisWaehlen(QString()), dir.path() + QLatin1Char('/'));
-    QCOMPARE(dialoge.gezeigt.size(), 1);
-    QVERIFY(dialoge.letzterText().startsWith(QStringLiteral("Der Name des gewählten Ordners ist zu lang")));
 }
 
 void TestDateiroutinen::nullAbschneiden()

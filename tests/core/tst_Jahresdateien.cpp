@@ -82,6 +82,10 @@ private slots:
         QVERIFY(nr > 0);
         DateiSchliessen(nr);
 
+        // The opener shows nothing; the window that opened the file shows the notice it kept.
+        QVERIFY(dialoge.gezeigt.isEmpty());
+        MeldungenZeigen(AnlegeHinweiseAbholen());
+        QVERIFY(AnlegeHinweiseAbholen().empty());
         QCOMPARE(dialoge.gezeigt.size(), 1);
         const Meldung& m = dialoge.gezeigt.first();
         QCOMPARE(m.text, QString("Für dieses Schuljahr ist noch keine Klassendatei angelegt!\r"
@@ -187,6 +191,8 @@ private slots:
         QCOMPARE(Datei(nr).pfad(), umgebung.daten("LEH2025_26.PVQ"));
         DateiSchliessen(nr);
 
+        QVERIFY(dialoge.gezeigt.isEmpty());
+        MeldungenZeigen(AnlegeHinweiseAbholen());
         QCOMPARE(dialoge.gezeigt.size(), 1);
         QCOMPARE(dialoge.letzterText(), QString("Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!|"
                                                 "Es wird versucht die Lehrer vom letzten Schuljahr zu übernehmen,|"
@@ -239,6 +245,8 @@ private slots:
                                    saetzeBytes(QList<LehrerSatz>{mue, volleLehrer("Sch")}));
 
         DateiSchliessen(LehrerdateiOeffnen(0));
+        QVERIFY(dialoge.gezeigt.isEmpty());
+        MeldungenZeigen(AnlegeHinweiseAbholen());
 
         QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 1).Deputat.AusgleichAlt, uebernommen);
         QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 2).Deputat.AusgleichAlt, QString("-2.5"));

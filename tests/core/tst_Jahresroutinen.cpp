@@ -74,7 +74,7 @@ void TestJahresroutinen::lehrauftraege_aus_dem_vorjahr_legen_nichts_an()
     m.Faktor = QStringLiteral("4"); // counts half
     Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{m}));
     LehrerSatz l = lehrer(QStringLiteral("Mü"));
-    LehrauftraegeErmitteln(l, int16_t(-1), int16_t(plan.anzahlKlassen()), false);
+    LehrauftraegeErmitteln(l, int16_t(-1), int16_t(plan.anzahlKlassen()));
     QCOMPARE(istZeilen(l), QStringList{QStringLiteral("M| 1.0|5a")});
     QVERIFY(!DateiVorhanden(PfadDAT));
 
@@ -89,7 +89,7 @@ void TestJahresroutinen::lehrauftraege_aus_dem_vorjahr_legen_nichts_an()
 
     // The selected year's file is missing: nothing is created, nothing is found.
     LehrerSatz leer = lehrer(QStringLiteral("Mü"));
-    LehrauftraegeErmitteln(leer, int16_t(0), int16_t(0), false);
+    LehrauftraegeErmitteln(leer, int16_t(0), int16_t(0));
     QVERIFY(istZeilen(leer).isEmpty());
     QVERIFY(!DateiVorhanden(PfadDAT));
 }

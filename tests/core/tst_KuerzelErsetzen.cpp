@@ -3,6 +3,7 @@
 #include "core/Puffer.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
+#include "platform/Fortschrittsfenster.h"
 #include "tests/support/Fortschrittsprotokoll.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
@@ -37,6 +38,9 @@ class TestKuerzelErsetzen : public QObject
 {
     Q_OBJECT
 
+    // The progress window the calling windows hand in.
+    Fortschrittsfenster fenster_;
+
 private slots:
     void teacherRenameReachesEveryClassRecordCaseSensitively()
     {
@@ -51,7 +55,7 @@ private slots:
         const auto lehrerVorher = lehrer;
 
         QString alt = u"MÜ"_s;
-        const Umbenennung u = KuerzelErsetzen(alt, u"MUE"_s, 2, 0, plan.klassen, lehrer);
+        const Umbenennung u = KuerzelErsetzen(alt, u"MUE"_s, 2, 0, plan.klassen, lehrer, &fenster_);
 
         QCOMPARE(u.klassen, (std::vector<int>{1, 2, 48}));
         QVERIFY(u.lehrer.empty());
@@ -101,7 +105,7 @@ private slots:
         const auto klassenVorher = plan.klassen;
 
         QString alt = u"5a"_s;
-        const Umbenennung u = KuerzelErsetzen(alt, u"5A"_s, 4, 0, plan.klassen, lehrer);
+        const Umbenennung u = KuerzelErsetzen(alt, u"5A"_s, 4, 0, plan.klassen, lehrer, &fenster_);
 
         QCOMPARE(u.lehrer, std::vector<int>{2});
         const LehrerSatz& l = lehrer[1];
@@ -167,7 +171,7 @@ private slots:
         }
 
         QString alt = u"M"_s;
-        KuerzelErsetzen(alt, u"Ma"_s, 1, 1, plan.klassen, lehrer);
+        KuerzelErsetzen(alt, u"Ma"_s, 1, 1, plan.klassen, lehrer, &fenster_);
 
         QCOMPARE(*feld, ersetzt ? u"Ma  "_s : u"M   "_s);
         if (stelle == "agzeile")
@@ -187,6 +191,7 @@ private slots:
         KuerzelErsetzen(alt, u"Mathe"_s, 1, 1, plan.klassen, lehrer);
         QCOMPARE(alt, u"M"_s);
         QCOMPARE(plan.satz(1).Stunde[1].Fach[1], u"Math"_s);
+        QVERIFY(dialoge.fortschrittTitel.isEmpty()); // the rule shows no progress window itself
     }
 
     void blankOldAbbreviationChangesNothingAndShowsNothing()
@@ -196,7 +201,7 @@ private slots:
         auto lehrer = Testhilfen::lehrerdatei();
         const auto klassenVorher = plan.klassen;
         QString alt = u"    "_s;
-        const Umbenennung u = KuerzelErsetzen(alt, u"X"_s, 2, 1, plan.klassen, lehrer);
+        const Umbenennung u = KuerzelErsetzen(alt, u"X"_s, 2, 1, plan.klassen, lehrer, &fenster_);
         QVERIFY(u.klassen.empty() && u.lehrer.empty());
         QVERIFY(plan.klassen == klassenVorher);
         QVERIFY(dialoge.bereiche.isEmpty());
@@ -211,7 +216,7 @@ private slots:
         const auto klassenVorher = plan.klassen;
         const auto lehrerVorher = lehrer;
         QString alt = u"Mü"_s;
-        KuerzelErsetzen(alt, u"X"_s, 5, 1, plan.klassen, lehrer);
+        KuerzelErsetzen(alt, u"X"_s, 5, 1, plan.klassen, lehrer, &fenster_);
         QVERIFY(plan.klassen == klassenVorher);
         QVERIFY(lehrer == lehrerVorher);
         QCOMPARE(dialoge.bereiche.size(), 1);
@@ -270,7 +275,7 @@ private slots:
         const int16_t dat = DateiOeffnenFrei(pfadDAT, KlasseSatz::Laenge);
         QString alt = u"M"_s;
         // The subject rename needs the teacher file too; without it nothing is written.
-        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, KuerzelErsetzen(alt, u"Ma"_s, 1, 1, dat, 0));
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, KuerzelErsetzen(alt, u"Ma"_s, 1, 1, dat, 0, &fenster_));
         DateiSchliessen(dat);
 
         QCOMPARE(Testhilfen::dateiInhalt(pfadDAT), datVorher);

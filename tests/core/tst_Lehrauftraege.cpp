@@ -3,6 +3,7 @@
 #include "core/Puffer.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
+#include "platform/Fortschrittsfenster.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fortschrittsprotokoll.h"
 #include "tests/support/Stundenplanbau.h"
@@ -181,7 +182,7 @@ private slots:
         SkriptDialoge dialoge;
         LehrerSatz l = mue();
         const int anzahl = anzahlKlassen < 0 ? plan.anzahlKlassen() : anzahlKlassen;
-        const Lehrauftragsergebnis e = LehrauftraegeErmitteln(l, plan.klassen, int16_t(anzahl), 0, faktor);
+        const Lehrauftragsergebnis e = LehrauftraegeErmitteln(l, plan.klassen, int16_t(anzahl), nullptr, faktor);
 
         QCOMPARE(Testhilfen::istZeilen(l), zeilen);
         QCOMPARE(l.Deputat.UnterrichtetStd, unterrichtet);
@@ -218,7 +219,7 @@ private slots:
         l.Lehrauftrag[1].Std = u" 3.0"_s;
         const LehrerSatz vorher = l;
         const Lehrauftragsergebnis e =
-            LehrauftraegeErmitteln(l, plan.klassen, int16_t(plan.anzahlKlassen()), 0, faktor);
+            LehrauftraegeErmitteln(l, plan.klassen, int16_t(plan.anzahlKlassen()), nullptr, faktor);
 
         QCOMPARE(e.stundenZuGross, !zuGross.isEmpty());
         if (zuGross.isEmpty()) {
@@ -243,7 +244,7 @@ private slots:
         for (const char* k : {"5a", "5b", "5c", "5d", "5e", "5f", "5g"})
             plan.stunde({k, 1, "M", "Mü"});
         LehrerSatz l = mue();
-        const Lehrauftragsergebnis e = LehrauftraegeErmitteln(l, plan.klassen, 7, 0, faktor);
+        const Lehrauftragsergebnis e = LehrauftraegeErmitteln(l, plan.klassen, 7, nullptr, faktor);
 
         QCOMPARE(Testhilfen::istZeilen(l), QStringList{u"M| 1.0|5a,5b,5c,5d,5e,5f"_s});
         QCOMPARE(l.Deputat.UnterrichtetStd, u" 1.0"_s);
@@ -278,7 +279,7 @@ private slots:
             plan.stunde({u"5a"_s, f, u"F%1"_s.arg(f, 2, 10, QLatin1Char('0')), u"Mü"_s});
         LehrerSatz l = mue();
         l.Deputat.BezahltStd = u"25.0"_s;
-        const Lehrauftragsergebnis e = LehrauftraegeErmitteln(l, plan.klassen, 1, 0, faktor);
+        const Lehrauftragsergebnis e = LehrauftraegeErmitteln(l, plan.klassen, 1, nullptr, faktor);
 
         QCOMPARE(e.auftraege, faecher);
         for (int r = 1; r <= std::min(faecher, 20); ++r) {
@@ -334,7 +335,7 @@ private slots:
         d.AusgleichAlt = konto[2];
         d.AndereSchulenStd = konto[3];
         d.ErmaessigungStd = konto[4];
-        LehrauftraegeErmitteln(l, plan.klassen, int16_t(plan.anzahlKlassen()), 0, faktor);
+        LehrauftraegeErmitteln(l, plan.klassen, int16_t(plan.anzahlKlassen()), nullptr, faktor);
 
         QCOMPARE(d.UnterrichtetStd, unterrichtet);
         QCOMPARE(d.AusgleichNeu, ausgleich);
@@ -358,7 +359,7 @@ private slots:
         LehrerSatz erwartet = l;
 
         const Stundenplan plan{{"5a", 1, "M", "Mü"}};
-        LehrauftraegeErmitteln(l, plan.klassen, 1, 0, faktor);
+        LehrauftraegeErmitteln(l, plan.klassen, 1, nullptr, faktor);
 
         LehrauftragSatz& z1 = erwartet.Lehrauftrag[1];
         z1.Fach = u"M   "_s;
@@ -382,10 +383,11 @@ private slots:
         Fortschrittsprotokoll dialoge;
         const Stundenplan plan{{"5a", 1, "M", "Mü"}, {"5b", 1, "D", "Sch"}, {"5c", 1, "E", "Sch"}};
         LehrerSatz l = mue();
-        LehrauftraegeErmitteln(l, plan.klassen, 3, 1, faktor);
+        Fortschrittsfenster fenster;
+        LehrauftraegeErmitteln(l, plan.klassen, 3, &fenster, faktor);
         QCOMPARE(dialoge.werte, (QList<int>{1, 2, 3, 47, 48}));
         dialoge.werte.clear();
-        LehrauftraegeErmitteln(l, plan.klassen, 3, 0, faktor);
+        LehrauftraegeErmitteln(l, plan.klassen, 3, nullptr, faktor);
         QVERIFY(dialoge.werte.isEmpty());
         QVERIFY(dialoge.bereiche.isEmpty());
     }
@@ -406,7 +408,7 @@ private slots:
 
         const int16_t nr = DateiOeffnenFrei(pfad, KlasseSatz::Laenge);
         LehrerSatz l = mue();
-        LehrauftraegeErmitteln(l, nr, 2, 0, faktor);
+        LehrauftraegeErmitteln(l, nr, 2, nullptr, faktor);
         DateiSchliessen(nr);
 
         QCOMPARE(Testhilfen::istZeilen(l), (QStringList{u"M| 1.0|5a,5b"_s, u"AG1| 0.5|"_s}));

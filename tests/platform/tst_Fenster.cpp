@@ -1,10 +1,13 @@
 // The behaviour of the windows' controls, driven with real key, mouse and focus events.
 
+#include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
+#include "core/Satzdatei.h"
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -375,6 +378,36 @@ private slots:
         QCOMPARE(dialoge.letzterText(),
                  QStringLiteral("Problem entdeckt in FrmTest:tbKurz_Validate|Datei nicht gefunden"));
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_2"));
+    }
+
+    // A handler that opens a year file creates it on demand; the notice the creation kept comes up
+    // as the handler ends, and before the report of its failure.
+    void yearFileNoticesComeUpWhenTheHandlerEnds_data()
+    {
+        QTest::addColumn<bool>("wirft");
+        QTest::newRow("handler ends") << false;
+        QTest::newRow("handler fails") << true;
+    }
+    void yearFileNoticesComeUpWhenTheHandlerEnds()
+    {
+        QFETCH(bool, wirft);
+        Jahresumgebung umgebung;
+        SkriptDialoge dialoge;
+        qsizetype imHandler = -1;
+        f_->abfangen(QStringLiteral("cmdOk_Click"), [&] {
+            DateiSchliessen(KlassendateiOeffnen(0));
+            imHandler = dialoge.gezeigt.size();
+            if (wirft)
+                throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden, QStringLiteral("Datei nicht gefunden"));
+        });
+        QCOMPARE(imHandler, 0);
+        QStringList texte;
+        for (const Meldung& m : dialoge.gezeigt)
+            texte << SkriptDialoge::zeilen(m.text).section(QLatin1Char('|'), 0, 0);
+        QStringList erwartet{QStringLiteral("Für dieses Schuljahr ist noch keine Klassendatei angelegt!")};
+        if (wirft)
+            erwartet << QStringLiteral("Problem entdeckt in FrmTest:cmdOk_Click");
+        QCOMPARE(texte, erwartet);
     }
 
     void changingTheActiveWindowIsNoMove()

@@ -32,27 +32,54 @@ QString boxText(QWidget* box)
 
 void wacheStarten();
 
+// Answers queued together are given in turn, one box each: the answer whose turn it is acts
+// on a box that no answer has acted on yet.
+int& vergeben()
+{
+    static int n = 0;
+    return n;
+}
+int& anDerReihe()
+{
+    static int n = 0;
+    return n;
+}
+QPointer<QWidget>& zuletztBeantwortet()
+{
+    static QPointer<QWidget> box;
+    return box;
+}
+
 // Polls for the modal window until it is active, then acts on it once.
 void warten(std::function<void(QWidget*)> aktion)
 {
     wacheStarten();
     ++ausstehend();
+    zuletztBeantwortet() = nullptr; // a box answered before this answer was queued may be shown again
+    const int nummer = vergeben()++;
     auto* uhr = new QTimer(qApp);
     auto versuche = std::make_shared<int>(0);
-    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, versuche, aktion] {
+    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, versuche, aktion, nummer] {
+        if (nummer != anDerReihe())
+            return;
         QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible() || QApplication::activeWindow() != box) {
+        if (box != zuletztBeantwortet())
+            zuletztBeantwortet() = nullptr; // gone: a window shown again later is a new box
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box || box == zuletztBeantwortet()) {
             if (++*versuche > 500) { // 10 s
                 uhr->deleteLater();
                 uhr->stop();
+                ++anDerReihe();
             }
             return;
         }
         uhr->stop();
         uhr->deleteLater();
         --ausstehend();
+        ++anDerReihe();
         gezeigt() << boxText(box);
         QPointer<QWidget> beantwortet = box;
+        zuletztBeantwortet() = box;
         aktion(box);
         // A box the answer did not close would block the test for good.
         QTimer::singleShot(5000, qApp, [beantwortet] {

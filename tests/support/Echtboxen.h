@@ -11,7 +11,8 @@ class QWidget;
 namespace Echtboxen {
 
 // The next modal window that shows is answered by clicking its button labelled `knopf` (the
-// text without "&"); `tasteDruecken` answers it with a key on its focused widget instead. The
+// text without "&"); `tasteDruecken` answers it with a key on its focused widget instead. Answers
+// queued before their boxes show are given in order, one to each box. The
 // texts of the boxes answered so far are in `gezeigt()`, followed by "offen geblieben: <text>"
 // for a box the answer did not close (closed by the helper after five seconds).
 void antworten(const QString& knopf);

@@ -1,5 +1,6 @@
 #include "tests/support/Jahresumgebung.h"
 
+#include "core/Jahresdateien.h"
 #include "core/Programm.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
@@ -18,11 +19,13 @@ Jahresumgebung::Jahresumgebung(QDate heute, int16_t versatz)
     Profil = Satzcodec::leer<Schulprofil>();
     Profil.Schulart = QStringLiteral("1");
     versatzSetzen(versatz);
+    AnlegeHinweiseAbholen(); // a year of its own starts without notices of another
 }
 
 Jahresumgebung::~Jahresumgebung()
 {
     AlleDateienSchliessen();
+    AnlegeHinweiseAbholen();
     UhrSetzen({});
     ProgrammPfad = altProgrammPfad_;
     DatenPfad = altDatenPfad_;

@@ -2,7 +2,8 @@
 // A temporary program and data directory with a fixed "today", for tests of the year files.
 // While it lives, ProgrammPfad and DatenPfad point into it, the selected year is the one of
 // the given date and offset, the file names are built and the profile is a blank Realschule
-// profile; everything is put back when it goes.
+// profile; everything is put back when it goes. Notices of year files created before or left
+// untaken are dropped.
 
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"

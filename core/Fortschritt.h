@@ -1,0 +1,14 @@
+#pragma once
+// How a long computation tells how far it has come: it starts a pass over the numbers `minimum`
+// to `maximum`, reports the number it has reached, and ends on every way out. The window that
+// runs the computation hands in what shows it (platform/Fortschrittsfenster); a computation
+// handed none reports nothing.
+
+class Fortschritt
+{
+public:
+    virtual ~Fortschritt() = default;
+    virtual void start(int minimum, int maximum) = 0;
+    virtual void wert(int wert) = 0;
+    virtual void ende() = 0;
+};

@@ -1,0 +1,9 @@
+#include "platform/Anlegehinweise.h"
+
+#include "core/Dialogdienst.h"
+#include "core/Jahresdateien.h"
+
+void AnlegeHinweiseZeigen()
+{
+    MeldungenZeigen(AnlegeHinweiseAbholen());
+}
