@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-pakete=(cmake g++ make qt6-base-dev fonts-liberation fonts-wine poppler-utils
+pakete=(cmake clang libclang-rt-dev make qt6-base-dev fonts-liberation fonts-wine poppler-utils
         qt6-translations-l10n xvfb openbox x11-utils)
 fehlend=()
 for p in "${pakete[@]}"; do
@@ -17,7 +17,7 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q "${fehlend[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 cmake --build build -j "$(nproc)"
 
 case "${1:-run}" in

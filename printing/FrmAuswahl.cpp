@@ -333,7 +333,8 @@ void FrmAuswahl::aufbauen()
                                                     {chkLehrauftrag, &AusStdPlanLehrauftrag}};
     const char* namen[] = {"chkLehraufträge", "chkDeputate", "chkFachschaft", "chkLehrauftrag"};
     for (int i = 0; i < 4; ++i) {
-        auto [kasten, wert] = kaesten[i];
+        QCheckBox* kasten = kaesten[i].first;
+        bool* wert = kaesten[i].second;
         kasten->setChecked(*wert);
         steuer(kasten, QString::fromUtf8(namen[i])).Click = [kasten, wert] { *wert = kasten->isChecked(); };
     }

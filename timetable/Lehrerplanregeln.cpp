@@ -168,7 +168,9 @@ Speicherergebnis AGAnwenden(KlasseSatz& ag1, KlasseSatz& ag2, const QString& leh
         if (!(a.alt == a.neu) && a.stunde >= 1 && a.stunde <= 55)
             jeStunde[a.stunde].push_back(&a);
 
-    for (const auto& [s, liste] : jeStunde) {
+    for (const auto& eintrag : jeStunde) {
+        const int s = eintrag.first;
+        const auto& liste = eintrag.second;
         // Cleared lines first: each removes only the entry of its own mark.
         for (const Aenderung* a : liste)
             if (a->neu.leer() && !a->alt.leer())
