@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-pakete=(cmake clang libclang-rt-dev make qt6-base-dev fonts-liberation fonts-wine poppler-utils
+pakete=(cmake clang libclang-rt-dev lld make qt6-base-dev fonts-liberation fonts-wine poppler-utils
         qt6-translations-l10n xvfb openbox x11-utils)
 fehlend=()
 for p in "${pakete[@]}"; do
