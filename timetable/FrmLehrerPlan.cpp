@@ -506,28 +506,16 @@ void FrmLehrerPlan::cmdBeenden_Click()
 {
     if (Geaendert && !speichernFragen())
         return;
-    beenden_ = true;
-    entladen();
+    beenden();
 }
 
-void FrmLehrerPlan::closeEvent(QCloseEvent* e)
+bool FrmLehrerPlan::verlassenErlaubt()
 {
-    if (beenden_ || !istGeladen()) {
-        Fenster::closeEvent(e);
-        return;
-    }
     // An entry still in its field is checked as leaving the field would, so that nothing
     // refused is stored; then the close box asks as "Beenden" does.
-    if (QWidget* fokus = QApplication::focusWidget(); fokus && fokus->window() == this && !eingabePruefen(fokus)) {
-        e->ignore();
-        return;
-    }
-    if (Geaendert && !speichernFragen()) {
-        e->ignore();
-        return;
-    }
-    beenden_ = true;
-    Fenster::closeEvent(e);
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && fokus->window() == this && !eingabePruefen(fokus))
+        return false;
+    return !Geaendert || speichernFragen();
 }
 
 void FrmLehrerPlan::Form_Unload()

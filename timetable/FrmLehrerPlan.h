@@ -67,7 +67,7 @@ public:
 protected:
     void Form_KeyPress(int& zeichen) override;
     void Form_Unload() override;
-    void closeEvent(QCloseEvent* e) override;
+    bool verlassenErlaubt() override;
 
 private:
     void steuerelementeAnlegen();
@@ -106,5 +106,4 @@ private:
     int anzahlLehrer_ = 0;
     int angezeigterLehrer_ = 0;
     bool zurueckStellen_ = false;
-    bool beenden_ = false;
 };

@@ -861,8 +861,7 @@ void FrmQtlPlan::cmdBeenden_Click()
     default:
         return;
     }
-    beenden_ = true;
-    entladen();
+    beenden();
 }
 
 bool FrmQtlPlan::aktuellesFeldPruefen()
@@ -877,24 +876,15 @@ bool FrmQtlPlan::aktuellesFeldPruefen()
     return false;
 }
 
-void FrmQtlPlan::closeEvent(QCloseEvent* e)
+bool FrmQtlPlan::verlassenErlaubt()
 {
-    if (beenden_ || !istGeladen()) {
-        Fenster::closeEvent(e);
-        return;
-    }
     // The close box leaves a changed class only after the question, as "Beenden" does.
-    bool gehen = aktuellesFeldPruefen();
-    if (gehen && zustand_.Geaendert) {
-        const Antwort a = speichernFragen(Frage::Wichtig);
-        gehen = a == Antwort::Nein || (a == Antwort::Ja && KlasseSpeichern());
-    }
-    if (!gehen) {
-        e->ignore();
-        return;
-    }
-    beenden_ = true;
-    Fenster::closeEvent(e);
+    if (!aktuellesFeldPruefen())
+        return false;
+    if (!zustand_.Geaendert)
+        return true;
+    const Antwort a = speichernFragen(Frage::Wichtig);
+    return a == Antwort::Nein || (a == Antwort::Ja && KlasseSpeichern());
 }
 
 void FrmQtlPlan::Form_Unload()

@@ -101,7 +101,7 @@ protected:
     void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
     void Form_KeyPress(int& zeichen) override;
     void Form_Unload() override;
-    void closeEvent(QCloseEvent* e) override;
+    bool verlassenErlaubt() override;
 
 private:
     void steuerelementeAnlegen();
@@ -156,7 +156,6 @@ private:
     int angezeigteKlasse_ = 1; // the scroll bar's position of the class shown
     bool zurueckStellen_ = false;
     bool klassenfeldPrueft_ = false;
-    bool beenden_ = false;
 };
 
 // The state of the editor a dialog of it works on; run-time error 91 once the editor is gone.

@@ -8,6 +8,7 @@
 #include "timetable/Planregeln.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QScreen>
 
@@ -255,4 +256,20 @@ void Plangitter::beiFeldZeigen(Fenster* popup, QLineEdit* feld)
         HervorhebenAus(ziel);
         ziel->setFocus();
     }
+}
+
+void Plangitter::closeEvent(QCloseEvent* e)
+{
+    if (beenden_ || !istGeladen() || verlassenErlaubt()) {
+        beenden_ = true;
+        Fenster::closeEvent(e);
+        return;
+    }
+    e->ignore();
+}
+
+void Plangitter::beenden()
+{
+    beenden_ = true;
+    entladen();
 }

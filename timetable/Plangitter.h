@@ -109,6 +109,13 @@ protected:
     // back afterwards.
     void beiFeldZeigen(Fenster* popup, QLineEdit* feld);
 
+    // The close box leaves the window only when `verlassenErlaubt` agrees, as "Beenden" would ask.
+    // `beenden` unloads the window once its own question was answered.
+    void closeEvent(QCloseEvent* e) override;
+    virtual bool verlassenErlaubt() = 0;
+    void beenden();
+
 private:
+    bool beenden_ = false;
     Steuerfeld<QLineEdit> mitte_[3];
 };

@@ -342,12 +342,9 @@ private slots:
     {
         oeffnen();
         QVERIFY(f_->cmdAktion(0)->isEnabled());
-        dialoge_->antworten << Antwort::Nein;
-        klicken(0);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
-        auto* vorschau = Fenster::geladenes<frmVorschau>();
-        QVERIFY(vorschau && vorschau->isVisible());
-        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        frmVorschau* vorschau = vorschauOeffnen(0);
+        QVERIFY(vorschau);
+        const Aufzeichnungsziel& seiten = vorschauSeiten(vorschau);
         QVERIFY(seiten.textSuchen(QStringLiteral("Liste der Fächer")).fett);
         // Row 5 holds Bio, 40 subjects are listed.
         const Zeichenbefehl bio = seiten.textSuchen(QStringLiteral("Bio"));

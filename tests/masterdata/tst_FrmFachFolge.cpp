@@ -182,14 +182,11 @@ private slots:
     {
         oeffnen();
         Testhilfen::tippen(f_, QStringLiteral("tbKurz2_2"), QString());
-        dialoge_->antworten << Antwort::Nein;
-        QTest::mouseClick(f_->cmdAktion(0), Qt::LeftButton);
+        frmVorschau* vorschau = vorschauOeffnen(0);
         QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("0 ")); // the full save came first
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
-        auto* vorschau = Fenster::geladenes<frmVorschau>();
-        QVERIFY(vorschau && vorschau->isVisible());
+        QVERIFY(vorschau);
         QVERIFY(vorschau->cmdDrucken(0)->isVisible());
-        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        const Aufzeichnungsziel& seiten = vorschauSeiten(vorschau);
         QVERIFY(seiten.textSuchen(QStringLiteral("Fachfolgen Schulamtsformular")).fett);
         QVERIFY(seiten.textSuchen(QStringLiteral("Gruppe 1.22")).fett);
         // Ph on position 5 of Folge 1 (D, on Folge 2 no longer, is on position 1 of Folge 1 only).

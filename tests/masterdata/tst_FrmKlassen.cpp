@@ -771,13 +771,10 @@ private slots:
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_2"));
 
         // The print button shows the class list of the window's file in the preview.
-        dialoge_->antworten << Antwort::Nein;
-        klicken(4);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
-        auto* vorschau = Fenster::geladenes<frmVorschau>();
-        QVERIFY(vorschau && vorschau->isVisible());
+        frmVorschau* vorschau = vorschauOeffnen(4);
+        QVERIFY(vorschau);
         QVERIFY(vorschau->cmdDrucken(0)->isVisible());
-        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        const Aufzeichnungsziel& seiten = vorschauSeiten(vorschau);
         QCOMPARE(seiten.textSuchen(QStringLiteral("Klassenliste")).fett, true);
         const Zeichenbefehl klasse5b = seiten.textSuchen(QStringLiteral("5b"));
         QVERIFY(klasse5b.fett);

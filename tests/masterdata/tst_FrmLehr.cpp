@@ -460,12 +460,9 @@ private slots:
     void printButtonShowsTheTeacherListInThePreview()
     {
         oeffnen();
-        dialoge_->antworten << Antwort::Nein;
-        klicken(0);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
-        auto* vorschau = Fenster::geladenes<frmVorschau>();
-        QVERIFY(vorschau && vorschau->isVisible());
-        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        frmVorschau* vorschau = vorschauOeffnen(0);
+        QVERIFY(vorschau);
+        const Aufzeichnungsziel& seiten = vorschauSeiten(vorschau);
         QVERIFY(seiten.textSuchen(QStringLiteral("Lehrerliste")).fett);
         QCOMPARE(seiten.textSuchen(QStringLiteral("F.Schmidt")).text, QStringLiteral("F.Schmidt"));
         vorschau->entladen();

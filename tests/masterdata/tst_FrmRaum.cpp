@@ -317,14 +317,11 @@ private slots:
     {
         oeffnen();
         tippen(QStringLiteral("tbLang_2"), QStringLiteral("Werkraum"));
-        dialoge_->antworten << Antwort::Nein; // no fitting to the screen
         QVERIFY(f_->cmdAktion(0)->isEnabled());
-        klicken(0);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
-        auto* vorschau = Fenster::geladenes<frmVorschau>();
-        QVERIFY(vorschau && vorschau->isVisible());
+        frmVorschau* vorschau = vorschauOeffnen(0);
+        QVERIFY(vorschau);
         QVERIFY(vorschau->cmdDrucken(0)->isVisible());
-        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        const Aufzeichnungsziel& seiten = vorschauSeiten(vorschau);
         QVERIFY(seiten.textSuchen(QStringLiteral("Verzeichnis der Räume")).fett);
         // Room 2 with the name just typed, in the second row.
         const Zeichenbefehl name = seiten.textSuchen(QStringLiteral("Werkraum"));

@@ -9,6 +9,8 @@
 #include "core/Schulprofil.h"
 #include "platform/QtDialoge.h"
 #include "platform/SkriptDialoge.h"
+#include "platform/Zeichenziel.h"
+#include "printing/frmVorschau.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
@@ -89,6 +91,22 @@ protected:
     void klicken(int knopf) { QTest::mouseClick(f_->cmdAktion(knopf), Qt::LeftButton); }
     QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
     static QString fokusName() { return Testhilfen::fokusName(); }
+
+    // Clicks the print button (action `knopf`) and declines fitting the preview to the screen.
+    // Returns the preview that came up after that question, or nullptr.
+    frmVorschau* vorschauOeffnen(int knopf)
+    {
+        dialoge_->antworten << Antwort::Nein;
+        klicken(knopf);
+        frmVorschau* vorschau = Fenster::geladenes<frmVorschau>();
+        const bool gefragt = dialoge_->letzterText() == QStringLiteral("Vorschau dem Bildschirm anpassen?");
+        return gefragt && vorschau && vorschau->isVisible() ? vorschau : nullptr;
+    }
+    // What the preview drew.
+    static const Aufzeichnungsziel& vorschauSeiten(frmVorschau* vorschau)
+    {
+        return dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+    }
 };
 
 // On a real X server with a window manager, with the real Qt boxes answered through Echtboxen.
