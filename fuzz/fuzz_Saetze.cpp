@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         return 0;
     // The first byte picks the type, so that each gets inputs of its own length.
     const QByteArray bytes(reinterpret_cast<const char*>(daten) + 1, qsizetype(groesse - 1));
-    switch (daten[0] % 18) {
+    switch (daten[0] % 19) {
     case 0:
         satz<KlasseSatz>(bytes);
         break;
@@ -77,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         break;
     case 16:
         satz<ErmaessigungSatz>(bytes);
+        break;
+    case 17:
+        satz<CaptionsSatz>(bytes);
         break;
     default:
         satz<LehrauftragSatz>(bytes);

@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     alleLesen<StundentafelSatz>(pfad);
     alleLesen<AbkuerzungSatz>(pfad);
     alleLesen<LehrauftragsplanSatz>(pfad);
+    alleLesen<AbwesenheitSatz>(pfad);
+    alleLesen<AbgangSatz>(pfad);
+    alleLesen<LehrerbedarfSatz>(pfad);
+    alleLesen<CaptionsSatz>(pfad);
     Fuzz::pruefen(Fuzz::Arbeitsordner::lesen(pfad) == inhalt, "Lesen hat die Datei verändert");
     return 0;
 }
