@@ -1,43 +1,14 @@
 #include "platform/Hilfe.h"
 
-#include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
+#include "core/Hilfedatei.h"
 #include "core/Programm.h"
 
-#include <QFile>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace {
-
-struct Thema
-{
-    int nummer = 0;
-    QString titel;
-    QString text;
-};
-
-QList<Thema> themenLesen()
-{
-    QFile datei(DateinameAufloesen(MitTrenner(ProgrammPfad) + QStringLiteral("QtlHilfe.hlp")));
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression kopf(QStringLiteral("^@(\\d+)\\s*(.*)$"));
-    QList<Thema> themen;
-    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
-    for (QString zeile : zeilen) {
-        if (zeile.endsWith(QLatin1Char('\r')))
-            zeile.chop(1);
-        const auto treffer = kopf.match(zeile);
-        if (treffer.hasMatch())
-            themen << Thema{treffer.captured(1).toInt(), treffer.captured(2).trimmed(), QString()};
-        else if (!themen.isEmpty())
-            themen.last().text += zeile + QLatin1Char('\n');
-    }
-    return themen;
-}
 
 void keineHilfe(int thema)
 {
@@ -80,16 +51,16 @@ void anzeigen(const QString& titel, const QString& text, bool html)
 void HilfeZeigen(int thema)
 {
     try {
-        const QList<Thema> themen = themenLesen();
+        const QList<Hilfethema> themen = HilfedateiLesen();
         if (thema == 0 && !themen.isEmpty()) {
             QString liste = QStringLiteral("<h3>Hilfethemen</h3><ul>");
-            for (const Thema& t : themen)
+            for (const Hilfethema& t : themen)
                 liste +=
                     QStringLiteral("<li><a href=\"thema:%1\">%2</a></li>").arg(t.nummer).arg(t.titel.toHtmlEscaped());
             anzeigen(QStringLiteral("Hilfethemen"), liste + QStringLiteral("</ul>"), true);
             return;
         }
-        for (const Thema& t : themen)
+        for (const Hilfethema& t : themen)
             if (t.nummer == thema) {
                 anzeigen(t.titel, t.text, Qt::mightBeRichText(t.text));
                 return;

@@ -1,10 +1,7 @@
 #pragma once
 // The help layer: the help file "QtlHilfe.hlp" in the program directory (its name matched
-// without regard to case), shown at a topic number or at its list of topics (0).
-//
-// The help file is UTF-8 text. A topic begins with a line "@<number> <title>"; the lines after
-// it, up to the next topic, are its text (plain, or simple HTML). Lines before the first topic
-// are ignored.
+// without regard to case; its format in core/Hilfedatei.h), shown at a topic number or at its
+// list of topics (0).
 
 // Shows the topic in the help window (created once, not modal; objectName "dlgHilfe"), or the
 // list of topics for 0. When the help file or the topic is missing, an information box says
