@@ -159,9 +159,14 @@ QString SchriftEinrichten()
     return QFontInfo(QFont(Tahoma)).family();
 }
 
+const QScreen* BildschirmVon(const QWidget* w)
+{
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
 void FormZentrieren(QWidget* fenster)
 {
-    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    const QScreen* bildschirm = BildschirmVon(fenster);
     if (!bildschirm)
         return;
     const QRect g = bildschirm->geometry();

@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QScreen;
 class QWidget;
 
 // FaktorX = screen width / 800, FaktorY = screen height / 600 (the design's pixels).
@@ -27,6 +28,9 @@ void FormAnpassen(QWidget* fenster, float x, float y);
 // installs) and gives the family actually drawn for "Tahoma", so that start-up can tell when a
 // stand-in is in use.
 QString SchriftEinrichten();
+
+// The screen a widget stands on, else the primary screen (null only without any screen).
+const QScreen* BildschirmVon(const QWidget* w);
 
 // Left edge := (screen width - window width) / 2; the top stays.
 void FormZentrieren(QWidget* fenster);

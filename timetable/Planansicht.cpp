@@ -4,7 +4,6 @@
 #include "core/Textroutinen.h"
 #include "platform/Fensterhilfen.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 
@@ -27,8 +26,7 @@ void Anpassen(Fenster* fenster)
 
 void AufBildschirm(QWidget* fenster, QPoint ort, const QWidget* bezug)
 {
-    const QScreen* bildschirm = bezug->screen() ? bezug->screen() : QGuiApplication::primaryScreen();
-    const QRect b = bildschirm->availableGeometry();
+    const QRect b = BildschirmVon(bezug)->availableGeometry();
     const QSize groesse = fenster->frameGeometry().size();
     fenster->move(std::max(b.left(), std::min(ort.x(), b.right() + 1 - groesse.width())),
                   std::max(b.top(), std::min(ort.y(), b.bottom() + 1 - groesse.height())));

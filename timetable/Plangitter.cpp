@@ -54,18 +54,22 @@ QLineEdit* Plangitter::gitterfeld(int art, int zeile, int s) const
     return gitterspalte(art, zeile)(s);
 }
 
+Steuerfeld<Beschriftung>& Plangitter::markenspalte(int zeile)
+{
+    return const_cast<Steuerfeld<Beschriftung>&>(std::as_const(*this).markenspalte(zeile));
+}
+
+const Steuerfeld<Beschriftung>& Plangitter::markenspalte(int zeile) const
+{
+    if (zeile < 1 || zeile > 3)
+        indexFehler();
+    const Steuerfeld<Beschriftung>* const marken[3] = {&lbUG1, &lbUG2, &lbUG3};
+    return *marken[zeile - 1];
+}
+
 Beschriftung* Plangitter::marke(int zeile, int s) const
 {
-    switch (zeile) {
-    case 1:
-        return lbUG1(s);
-    case 2:
-        return lbUG2(s);
-    case 3:
-        return lbUG3(s);
-    default:
-        indexFehler();
-    }
+    return markenspalte(zeile)(s);
 }
 
 void Plangitter::gitterAnlegen(const QString& spalten, int fetteZeilen)
@@ -73,7 +77,6 @@ void Plangitter::gitterAnlegen(const QString& spalten, int fetteZeilen)
     Wochenkopf(this, Label1, Label3, Label4, spalten);
     QFont fett = font();
     fett.setBold(true);
-    Steuerfeld<Beschriftung>* const marken[3] = {&lbUG1, &lbUG2, &lbUG3};
     for (int s = 1; s <= 55; ++s) {
         const int tag = (s - 1) / 11;
         const int k = (s - 1) % 11 + 1;
@@ -88,7 +91,7 @@ void Plangitter::gitterAnlegen(const QString& spalten, int fetteZeilen)
                 t->setAlignment(Qt::AlignCenter);
                 t->setMaxLength(4);
             }
-            Beschriftung* l = marken[z - 1]->laden(s, this);
+            Beschriftung* l = markenspalte(z).laden(s, this);
             l->setGeometry(TagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);
             l->setAlignment(Qt::AlignCenter);
             MarkeZeigen(l, QString());
@@ -106,8 +109,7 @@ void Plangitter::gitterAnschliessen(std::initializer_list<int> arten, std::funct
             feld.Change = [geaendert](int) { geaendert(); };
             feld.Click = [this, art, z](int s) { TextMarkieren(gitterfeld(art, z, s)); };
         }
-        Steuerfeld<Beschriftung>& ug = z == 1 ? lbUG1 : z == 2 ? lbUG2 : lbUG3;
-        ug.Change = [geaendert](int) { geaendert(); };
+        markenspalte(z).Change = [geaendert](int) { geaendert(); };
     }
 }
 
@@ -246,8 +248,7 @@ void Plangitter::beiFeldZeigen(Fenster* popup, QLineEdit* feld)
     // Beside the field, in screen coordinates, and wholly on the screen with its frame.
     const QSize rahmen = frameGeometry().size() - size();
     const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
-    const QScreen* bildschirm = feld->screen() ? feld->screen() : QGuiApplication::primaryScreen();
-    popup->move(Planregeln::NebenFeld(feldOrt, popup->size() + rahmen, bildschirm->availableGeometry()));
+    popup->move(Planregeln::NebenFeld(feldOrt, popup->size() + rahmen, BildschirmVon(feld)->availableGeometry()));
 
     ::ZielTextfeld = feld;
     Hervorheben(feld);

@@ -116,6 +116,10 @@ protected:
     void beenden();
 
 private:
+    // The marks' array of line 1 to 3.
+    Steuerfeld<Beschriftung>& markenspalte(int zeile);
+    const Steuerfeld<Beschriftung>& markenspalte(int zeile) const;
+
     bool beenden_ = false;
     Steuerfeld<QLineEdit> mitte_[3];
 };
