@@ -24,6 +24,19 @@ constexpr int agKlasse2 = KlasseSatz::Anzahl;
 const QString leer4 = QStringLiteral("    ");
 const QString alleBenutzt = QStringLiteral("      ");
 
+Meldung kopplungsHinweis(const QString& betroffene)
+{
+    return Meldung{QStringLiteral("Es werden maximal 6 Kopplungsklassen angezeigt!") + betroffene,
+                   QStringLiteral("Hinweis..."), Symbol::Information};
+}
+
+Meldung zeilenHinweis(const QString& lehrer)
+{
+    return Meldung{QStringLiteral("Es können maximal 20 Einzellehraufträge für ") + lehrer +
+                       QStringLiteral(" vergeben werden!\rDas müsste eigentlich reichen?!"),
+                   QStringLiteral("Nebenbei bemerkt..."), Symbol::Information};
+}
+
 // Position of a week mark in "ug12": "u" 1, "g" 2, "1" 3, "2" 4; blank -1; anything else 0.
 int16_t markenPosition(const QString& marke)
 {
@@ -184,10 +197,9 @@ private:
                 if (!passt(s, g, zeile.fach) || markenPosition(s.UG[g]) != zeile.ersteMarke)
                     continue;
                 if (zeile.anzahl == maxKopplung) {
-                    ++ergebnis_.ueberzaehligeKopplungen;
-                    ergebnis_.hinweise.push_back(
-                        Meldung{QStringLiteral("Es werden maximal 6 Kopplungsklassen angezeigt!"),
-                                QStringLiteral("Hinweis..."), Symbol::Information});
+                    // One note per call, however many classes are left out.
+                    if (ergebnis_.ueberzaehligeKopplungen++ == 0)
+                        ergebnis_.hinweise.push_back(kopplungsHinweis(QString()));
                     break;
                 }
                 const QString kurz = Kurz4(k.Kurz);
@@ -264,10 +276,7 @@ private:
             ueberhang_ += ZahlLesen(std);
         }
         if (nr == anzahlZeilen)
-            ergebnis_.hinweise.push_back(
-                Meldung{QStringLiteral("Es können maximal 20 Einzellehraufträge für ") + Trimmen(lehrer_.Kurz) +
-                            QStringLiteral(" vergeben werden!\rDas müsste eigentlich reichen?!"),
-                        QStringLiteral("Nebenbei bemerkt..."), Symbol::Information});
+            ergebnis_.hinweise.push_back(zeilenHinweis(Trimmen(lehrer_.Kurz)));
     }
 
     void stundenSummieren()
@@ -353,6 +362,34 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassend
     // One read of the whole class file; the classes beyond `anzahlKlassen` are not looked at.
     const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassendatei);
     return LehrauftraegeErmitteln(lehrer, klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), fortschritt, faktor);
+}
+
+void Lehrauftragshinweise::aufnehmen(const QString& lehrer, const Lehrauftragsergebnis& ergebnis)
+{
+    const QString kurz = Trimmen(lehrer);
+    if (ergebnis.ueberzaehligeKopplungen > 0)
+        kopplungen_ << kurz;
+    if (ergebnis.auftraege >= anzahlZeilen)
+        zeilen_ << kurz;
+    if (ergebnis.stundenZuGross && !ergebnis.hinweise.empty())
+        stundenfelder_ << ergebnis.hinweise.back().text;
+}
+
+std::vector<Meldung> Lehrauftragshinweise::meldungen() const
+{
+    std::vector<Meldung> m;
+    if (!kopplungen_.isEmpty()) {
+        // Some lines of names rather than one that runs off the screen.
+        QStringList zeilen;
+        for (qsizetype i = 0; i < kopplungen_.size(); i += 15)
+            zeilen << kopplungen_.mid(i, 15).join(QStringLiteral(", "));
+        m.push_back(kopplungsHinweis(QStringLiteral("\r\rBetroffene Lehrer: ") + zeilen.join(QStringLiteral(",\r"))));
+    }
+    if (!zeilen_.isEmpty())
+        m.push_back(zeilenHinweis(zeilen_.join(QStringLiteral(", "))));
+    if (!stundenfelder_.isEmpty())
+        m.push_back(Meldung{stundenfelder_.join(QStringLiteral("\r\r")), QStringLiteral("Leider..."), Symbol::Ausruf});
+    return m;
 }
 
 void LehrauftraegeSortieren(LehrerSatz& lehrer)

@@ -24,6 +24,7 @@
 #include "core/Saetze.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,9 +41,25 @@ struct Lehrauftragsergebnis
     // An hours value (a row's, the hours taught or the new balance) did not fit its 4-character
     // field: the teacher record is left as it was, and a note says which value.
     bool stundenZuGross = false;
-    // The notes to show, in the order they arose: one for each coupled class left out, and one
-    // when the 20th row has been filled.
+    // The notes to show, each once, in the order they arose: one when coupled classes were left
+    // out, one when the 20th row has been filled, and last the one on a value too wide.
     std::vector<Meldung> hinweise;
+};
+
+// The notes of a job that derives the assignments of several teachers, to be shown once it has
+// ended: each kind of note once, naming the teachers it concerns, so that no job asks for a click
+// per teacher.
+class Lehrauftragshinweise
+{
+public:
+    // The result of the derivation for the teacher `lehrer` (an abbreviation).
+    void aufnehmen(const QString& lehrer, const Lehrauftragsergebnis& ergebnis);
+    // A note on left-out coupled classes, one on filled rows naming every teacher concerned, and
+    // one with the values too wide, teacher by teacher; empty when there is nothing to say.
+    std::vector<Meldung> meldungen() const;
+
+private:
+    QStringList kopplungen_, zeilen_, stundenfelder_;
 };
 
 // The rule, on records: `klassen` holds the class records from record 1 on (48; missing ones count

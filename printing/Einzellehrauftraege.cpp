@@ -73,6 +73,7 @@ template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)
             DateiSchliessen(datei);
         }
     } abschluss{datei};
+    Lehrauftragshinweise hinweise;
     int j = 0;
     for (const QString& kurz : kuerzel) {
         // A teacher removed since the selection was made has no sheet.
@@ -81,14 +82,13 @@ template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)
             continue;
         AktLehrer = SatzLesen<LehrerSatz>(datei, nr);
         if (AusStdPlanLehrauftrag) {
-            const Lehrauftragsergebnis e = LehrauftraegeErmitteln(AktLehrer, 0, klassen);
-            for (const Meldung& m : e.hinweise)
-                Dialoge().meldung(m);
+            hinweise.aufnehmen(kurz, LehrauftraegeErmitteln(AktLehrer, 0, klassen));
             LehrauftraegeSortieren(AktLehrer);
         }
         ListenFortschrittWert(j + 1);
         blatt(j++);
     }
+    MeldungenZeigen(hinweise.meldungen());
 }
 
 } // namespace

@@ -74,7 +74,7 @@ std::vector<Fachschaft> FachschaftenErmitteln(const std::vector<FachSatz>& faech
     return liste;
 }
 
-std::vector<LehrerSatz> LehrerFuerFachschaften(bool ausStdPlan)
+std::vector<LehrerSatz> LehrerFuerFachschaften(bool ausStdPlan, Lehrauftragshinweise& hinweise)
 {
     const int16_t datei = LehrerdateiOeffnen(0);
     std::vector<LehrerSatz> lehrer;
@@ -85,8 +85,11 @@ std::vector<LehrerSatz> LehrerFuerFachschaften(bool ausStdPlan)
         throw;
     }
     DateiSchliessen(datei);
-    if (ausStdPlan)
-        LehrauftraegeErmitteln(lehrer, 0, AnzahlKlassen(0));
+    if (ausStdPlan) {
+        const auto ergebnisse = LehrauftraegeErmitteln(lehrer, 0, AnzahlKlassen(0));
+        for (size_t i = 0; i < lehrer.size(); ++i)
+            hinweise.aufnehmen(lehrer[i].Kurz, ergebnisse[i]);
+    }
     return lehrer;
 }
 
@@ -105,9 +108,10 @@ void Fachliste(Zeichenziel& ziel)
 
     const auto faecher = SaetzeLesen<FachSatz>(DateinummerProfil, FachSatz::Anzahl);
     std::vector<Fachschaft> liste;
+    Lehrauftragshinweise hinweise;
     if (gruppen) {
-        liste = FachschaftenErmitteln(faecher, LehrerFuerFachschaften(AusStdPlanFachschaft), GewaehlteSchulart,
-                                      AusStdPlanFachschaft);
+        liste = FachschaftenErmitteln(faecher, LehrerFuerFachschaften(AusStdPlanFachschaft, hinweise),
+                                      GewaehlteSchulart, AusStdPlanFachschaft);
     } else {
         for (const FachSatz& f : faecher) {
             if (IstLeer(f.Kurz))
@@ -158,4 +162,5 @@ void Fachliste(Zeichenziel& ziel)
         WaagrechteLinien(0.2f, 0, ZeilenNr * ZeilenHoehe + ErsteZeileOben, RahmenBreite, 1, 0, ziel);
         ++ZeilenNr;
     }
+    MeldungenZeigen(hinweise.meldungen());
 }

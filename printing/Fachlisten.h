@@ -2,6 +2,7 @@
 // The subject list of a school type and its subject groups ("Fachschaften"): for every subject
 // the teachers who may teach it by their qualification, or who teach it by the timetables.
 
+#include "core/Lehrauftraege.h"
 #include "core/Saetze.h"
 
 #include <QStringList>
@@ -23,5 +24,5 @@ std::vector<Fachschaft> FachschaftenErmitteln(const std::vector<FachSatz>& faech
 
 // The teacher records of the selected year up to the first blank abbreviation; with
 // `ausStdPlan` their actual assignment rows derived afresh from the class timetables. Only the
-// copies change: nothing is written.
-std::vector<LehrerSatz> LehrerFuerFachschaften(bool ausStdPlan);
+// copies change: nothing is written. The notes of the derivation go to `hinweise`.
+std::vector<LehrerSatz> LehrerFuerFachschaften(bool ausStdPlan, Lehrauftragshinweise& hinweise);

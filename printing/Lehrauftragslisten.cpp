@@ -99,11 +99,10 @@ Summentexte SummenTexte(const Deputatssummen& s)
             eins(s.ermaessigung),   eins(s.andereSchulen), eins(s.mehrarbeit)};
 }
 
-void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen)
+void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen, Lehrauftragshinweise& hinweise)
 {
-    // The notes on rows beyond 20 or a seventh coupled class belong to the assignment windows; a
-    // list shows what the rows hold.
-    LehrauftraegeErmitteln(lehrer, klassen, klassenZaehlen(klassen), nullptr, fachFaktor);
+    hinweise.aufnehmen(lehrer.Kurz,
+                       LehrauftraegeErmitteln(lehrer, klassen, klassenZaehlen(klassen), nullptr, fachFaktor));
     LehrauftraegeSortieren(lehrer);
 }
 
@@ -139,7 +138,7 @@ public:
     {
         TextDrucken(NameMitAnrede(l), false, SchriftZeile, Spalte[2], PosY, false, ziel);
         if (aktuell_)
-            AktuelleLehrauftraege(l, klassen_);
+            AktuelleLehrauftraege(l, klassen_, hinweise);
         const QList<Auftragsgruppe> gruppen = Auftragsgruppen(l, aktuell_);
         if (gruppen.isEmpty())
             return;
@@ -162,6 +161,8 @@ public:
             PosX += TextBreite(groesse, true, g.fach, ziel) + TextBreite(groesse, false, g.klassen, ziel) + abstand;
         }
     }
+
+    Lehrauftragshinweise hinweise;
 
 private:
     bool aktuell_ = false;
@@ -196,7 +197,7 @@ public:
     void zeile(LehrerSatz& l, Zeichenziel& ziel) override
     {
         if (aktuell_)
-            AktuelleLehrauftraege(l, klassen_);
+            AktuelleLehrauftraege(l, klassen_, hinweise);
         const DeputatSatz& d = l.Deputat;
         const auto zahl = [&](QString text, bool fett, float x) {
             ZahlDrucken(text, fett, SchriftZeile, x, PosY, 0, ziel);
@@ -261,6 +262,10 @@ private:
             TextDrucken(koepfe[i], true, SchriftZeile, Spalte[i + 1] + 0.5f, SpaltenkopfY, false, ziel);
     }
 
+public:
+    Lehrauftragshinweise hinweise;
+
+private:
     bool aktuell_ = false;
     int16_t anzahl_ = 0;
     std::vector<KlasseSatz> klassen_;
@@ -273,10 +278,12 @@ void LehrauftraegeListe(Zeichenziel& ziel)
 {
     Auftragsliste art;
     LehrerlisteZeichnen(ziel, art);
+    MeldungenZeigen(art.hinweise.meldungen());
 }
 
 void DeputateListe(Zeichenziel& ziel)
 {
     Deputatsliste art;
     LehrerlisteZeichnen(ziel, art);
+    MeldungenZeigen(art.hinweise.meldungen());
 }

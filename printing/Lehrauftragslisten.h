@@ -4,6 +4,7 @@
 // ("(AE2.0,SL1.5)") and the sums row. Either side of the record is shown: the actual one, derived
 // from the class timetables in memory, or the planned one as stored.
 
+#include "core/Lehrauftraege.h"
 #include "core/Saetze.h"
 
 #include <QList>
@@ -46,5 +47,6 @@ struct Summentexte
 Summentexte SummenTexte(const Deputatssummen& summen);
 
 // The teacher's actual assignments from the class records 1 to 48 of the year (KlasseSatz rows,
-// the working-group records included), sorted by subject and class; only `lehrer` changes.
-void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen);
+// the working-group records included), sorted by subject and class; only `lehrer` changes. The
+// notes of the derivation go to `hinweise`, which the list shows when it has ended.
+void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen, Lehrauftragshinweise& hinweise);

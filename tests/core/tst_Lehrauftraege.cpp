@@ -254,6 +254,58 @@ private slots:
         QVERIFY(dialoge.gezeigt.isEmpty()); // the caller shows the note
     }
 
+    void coupledClassesLeftOutInSeveralRowsGiveOneNote()
+    {
+        Stundenplan plan;
+        for (const char* k : {"5a", "5b", "5c", "5d", "5e", "5f", "5g", "5h"}) {
+            plan.stunde({k, 1, "M", "Mü"});
+            plan.stunde({k, 2, "D", "Mü"});
+        }
+        LehrerSatz l = mue();
+        const Lehrauftragsergebnis e = LehrauftraegeErmitteln(l, plan.klassen, 8, nullptr, faktor);
+
+        QCOMPARE(e.ueberzaehligeKopplungen, 4);
+        QCOMPARE(meldungen(e.hinweise), QStringList{u"Hinweis... Es werden maximal 6 Kopplungsklassen angezeigt!"_s});
+    }
+
+    // A job over several teachers: each kind of note once, naming the teachers concerned.
+    void aJobOverSeveralTeachersGivesEachNoteOnce()
+    {
+        Stundenplan plan;
+        for (const char* k : {"5a", "5b", "5c", "5d", "5e", "5f", "5g"}) {
+            plan.stunde({k, 1, "M", "Ab"});
+            plan.stunde({k, 2, "D", "Bc"});
+        }
+        for (int f = 1; f <= 21; ++f) {
+            plan.stunde({u"5a"_s, 10 + f, u"F%1"_s.arg(f, 2, 10, QLatin1Char('0')), u"Cd"_s});
+            plan.stunde({u"5b"_s, 10 + f, u"F%1"_s.arg(f, 2, 10, QLatin1Char('0')), u"Ab"_s});
+        }
+        plan.stunde({u"5c"_s, 40, u"Rie"_s, u"De"_s});
+        plan.stunde({u"5d"_s, 40, u"Rie"_s, u"Ef"_s});
+
+        SkriptDialoge dialoge;
+        Lehrauftragshinweise hinweise;
+        QVERIFY(hinweise.meldungen().empty());
+        for (const char* kurz : {"Ab", "Bc", "Cd", "De", "Ef", "Fg"}) {
+            LehrerSatz l = Testhilfen::lehrer(QString::fromUtf8(kurz));
+            hinweise.aufnehmen(l.Kurz, LehrauftraegeErmitteln(l, plan.klassen, 7, nullptr, faktor));
+        }
+
+        const std::vector<Meldung> m = hinweise.meldungen();
+        QCOMPARE(
+            meldungen(m),
+            QStringList({u"Hinweis... Es werden maximal 6 Kopplungsklassen angezeigt!||Betroffene Lehrer: Ab, Bc"_s,
+                         u"Nebenbei bemerkt... Es können maximal 20 Einzellehraufträge für Ab, Cd vergeben "
+                         u"werden!|Das müsste eigentlich reichen?!"_s,
+                         u"Leider... Die Lehraufträge von De ergeben 10000,0 Stunden in Rie 5c;|ein Stundenfeld "
+                         u"fasst nur -999 bis 9999 Stunden.|Die Lehraufträge von De bleiben unverändert!||"
+                         u"Die Lehraufträge von Ef ergeben 10000,0 Stunden in Rie 5d;|ein Stundenfeld fasst nur "
+                         u"-999 bis 9999 Stunden.|Die Lehraufträge von Ef bleiben unverändert!"_s}));
+        QCOMPARE(m[0].symbol, Symbol::Information);
+        QCOMPARE(m[2].symbol, Symbol::Ausruf);
+        QVERIFY(dialoge.gezeigt.isEmpty()); // the job shows them when it has ended
+    }
+
     // Subjects F01, F02 ... taught once a week each, in one class.
     void onlyTwentyRowsButEveryLessonCounts_data()
     {
