@@ -81,6 +81,13 @@ struct Lauf
 
     void regel(float y) { WaagrechteLinien(0.2f, 0, y, RahmenBreite, 1, 0, ziel); }
 
+    // A word of a block's label, inside the first column.
+    void bezeichnung(const QString& wort, float y)
+    {
+        TextDrucken(wort, true, GroesseFuerBreite(GroesseKopf, true, wort, Spalte[1] - 2.5f - Spalte[10], ziel),
+                    Spalte[10], y, false, ziel);
+    }
+
     void eintrag(const Uebersichtseintrag& e, bool rechts, float y)
     {
         const size_t s = rechts ? 1 : 0;
@@ -99,9 +106,9 @@ struct Lauf
         for (int r = 0; r < zeilen; ++r) {
             y = platz();
             if (r == 0 && !b.ag)
-                TextDrucken(b.wort1, true, GroesseKopf, Spalte[10], y, false, ziel);
+                bezeichnung(b.wort1, y);
             if (r == 1 && !b.ag && !b.wort2.isEmpty())
-                TextDrucken(b.wort2, true, GroesseKopf, Spalte[10], y, false, ziel);
+                bezeichnung(b.wort2, y);
             for (int h = 0; h < proZeile; ++h) {
                 const size_t j = size_t(r * proZeile + h);
                 if (j < b.eintraege.size())
@@ -187,8 +194,8 @@ Uebersichtsblock AGBlock(const std::vector<LehrerSatz>& lehrer)
 
 QString SummeText(float summe)
 {
-    QString text = ZahlFest(summe, 1);
-    if (text.endsWith(QLatin1String(".0")))
+    QString text = ZahlDeutsch(summe, 1);
+    if (text.endsWith(QLatin1String(",0")))
         text.chop(2);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }

@@ -34,6 +34,6 @@ std::vector<Uebersichtsblock> ErmaessigungsBloecke(const std::vector<LehrerSatz>
 // counts as 3) with the working group's text.
 Uebersichtsblock AGBlock(const std::vector<LehrerSatz>& lehrer);
 
-// A block total as the list prints it: with the point of the rows' hours, decimals only where
-// the value has them ("12", "12.5").
+// A block total as the list prints it: a shown number with the German comma, decimals only where
+// the value has them ("12", "12,5"); the rows print their hours as stored.
 QString SummeText(float summe);

@@ -94,9 +94,9 @@ void Deputatssummen::addieren(const DeputatSatz& d, bool aktuell)
 
 Summentexte SummenTexte(const Deputatssummen& s)
 {
-    const auto eins = [](double wert) { return ZahlFest(wert, 1); };
-    return {ZahlFest(s.bezahlt, 0), eins(s.stunden),       eins(s.ausgleich), eins(s.ausgleichAlt),
-            eins(s.ermaessigung),   eins(s.andereSchulen), eins(s.mehrarbeit)};
+    const auto eins = [](double wert) { return ZahlDeutsch(wert, 1); };
+    return {ZahlDeutsch(s.bezahlt, 0), eins(s.stunden),       eins(s.ausgleich), eins(s.ausgleichAlt),
+            eins(s.ermaessigung),      eins(s.andereSchulen), eins(s.mehrarbeit)};
 }
 
 void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen, Lehrauftragshinweise& hinweise)
@@ -199,22 +199,24 @@ public:
         if (aktuell_)
             AktuelleLehrauftraege(l, klassen_, hinweise);
         const DeputatSatz& d = l.Deputat;
-        const auto zahl = [&](QString text, bool fett, float x) {
-            ZahlDrucken(text, fett, SchriftZeile, x, PosY, 0, ziel);
+        const auto zahl = [&](QString text, bool fett, int spalte, float x) {
+            zahlInSpalte(text, fett, spalte, x, PosY, 0, ziel);
         };
-        TextDrucken(NameMitAnrede(l), false, SchriftZeile, 1, PosY, false, ziel);
-        zahl(ZahlFest(ZahlLesen(d.RegelStd), 0), true, 49);
-        zahl(ZahlFest(ZahlLesen(d.BezahltStd), 0), true, 59);
-        zahl(aktuell_ ? d.UnterrichtetStd : d.VerplantStd, false, 69.5f);
-        zahl(aktuell_ ? d.AusgleichNeu : d.OffenStd, false, 79.5f);
-        zahl(d.AusgleichAlt, false, 89.5f);
+        TextDrucken(NameMitAnrede(l), false, GroesseFuerBreite(SchriftZeile, false, NameMitAnrede(l), 38.5f, ziel), 1,
+                    PosY, false, ziel);
+        zahl(ZahlFest(ZahlLesen(d.RegelStd), 0), true, 2, 49);
+        zahl(ZahlFest(ZahlLesen(d.BezahltStd), 0), true, 3, 59);
+        zahl(aktuell_ ? d.UnterrichtetStd : d.VerplantStd, false, 4, 69.5f);
+        zahl(aktuell_ ? d.AusgleichNeu : d.OffenStd, false, 5, 79.5f);
+        zahl(d.AusgleichAlt, false, 6, 89.5f);
         if (ZahlLesen(d.ErmaessigungStd) > 0) {
-            zahl(d.ErmaessigungStd, false, 98);
-            TextDrucken(QLatin1Char('(') + Ermaessigungsliste(l.Ermaessigung) + QLatin1Char(')'), false, 6, 98.5f,
-                        PosY - 0.5f, false, ziel);
+            zahl(d.ErmaessigungStd, false, 7, 98);
+            const QString liste = QLatin1Char('(') + Ermaessigungsliste(l.Ermaessigung) + QLatin1Char(')');
+            TextDrucken(liste, false, GroesseFuerBreite(6, false, liste, Spalte[8] - 99, ziel), 98.5f, PosY - 0.5f,
+                        false, ziel);
         }
-        zahl(d.AndereSchulenStd, false, 149.5f);
-        zahl(d.MehrarbeitStd, false, 159.5f);
+        zahl(d.AndereSchulenStd, false, 8, 149.5f);
+        zahl(d.MehrarbeitStd, false, 9, 159.5f);
         summen_.addieren(d, aktuell_);
     }
 
@@ -234,14 +236,16 @@ public:
         const Summentexte s = SummenTexte(summen_);
         TextDrucken(QStringLiteral("Summen:"), true, SchriftZeile, 2, y, false, ziel);
         QString bezahlt = s.bezahlt;
-        ZahlDrucken(bezahlt, true, SchriftZeile, 59, y, 0, ziel);
-        const auto zahl = [&](QString text, float x) { ZahlDrucken(text, false, SchriftZeile, x, y, -1, ziel); };
-        zahl(s.stunden, 69);
-        zahl(s.ausgleich, 79.5f);
-        zahl(s.ausgleichAlt, 89.5f);
-        zahl(s.andereSchulen, 149.5f);
-        zahl(s.mehrarbeit, 159.5f);
-        TextDrucken(s.ermaessigung, false, SchriftZeile, 92, y, false, ziel);
+        zahlInSpalte(bezahlt, true, 3, 59, y, 0, ziel);
+        const auto zahl = [&](QString text, int spalte, float x) { zahlInSpalte(text, false, spalte, x, y, -1, ziel); };
+        zahl(s.stunden, 4, 69);
+        zahl(s.ausgleich, 5, 79.5f);
+        zahl(s.ausgleichAlt, 6, 89.5f);
+        zahl(s.andereSchulen, 8, 149.5f);
+        zahl(s.mehrarbeit, 9, 159.5f);
+        TextDrucken(s.ermaessigung, false,
+                    GroesseFuerBreite(SchriftZeile, false, s.ermaessigung, Spalte[8] - 92.5f, ziel), 92, y, false,
+                    ziel);
         LotrechteLinien(0.4f, 0, oben, ZeilenHoehe, 2, RahmenBreite, ziel);
         WaagrechteLinien(0.4f, 0, y, RahmenBreite, 1, 0, ziel);
     }
@@ -259,7 +263,18 @@ private:
                                   QStringLiteral("AbO"),
                                   QStringLiteral("MeA")};
         for (size_t i = 0; i < std::size(koepfe); ++i)
-            TextDrucken(koepfe[i], true, SchriftZeile, Spalte[i + 1] + 0.5f, SpaltenkopfY, false, ziel);
+            TextDrucken(koepfe[i], true,
+                        GroesseFuerBreite(SchriftZeile, true, koepfe[i], Spalte[i + 2] - Spalte[i + 1] - 1, ziel),
+                        Spalte[i + 1] + 0.5f, SpaltenkopfY, false, ziel);
+    }
+
+    // A number right-aligned at x in the column that begins at Spalte[spalte], at most as wide as
+    // the column leaves room for.
+    static void zahlInSpalte(QString& text, bool fett, int spalte, float x, float y, int16_t nullDrucken,
+                             Zeichenziel& ziel)
+    {
+        const float groesse = GroesseFuerBreite(SchriftZeile, fett, text, x - Spalte[size_t(spalte)] - 0.5f, ziel);
+        ZahlDrucken(text, fett, groesse, x, y, nullDrucken, ziel);
     }
 
 public:

@@ -38,8 +38,8 @@ struct Deputatssummen
     void addieren(const DeputatSatz& deputat, bool aktuell);
 };
 
-// The texts of the sums row in the list's one number format (the point of the stored figures):
-// paid hours as a whole number, the others with one decimal.
+// The texts of the sums row, shown numbers with the German comma (the rows print the stored
+// figures as they are, with their point): paid hours as a whole number, the others with one decimal.
 struct Summentexte
 {
     QString bezahlt, stunden, ausgleich, ausgleichAlt, ermaessigung, andereSchulen, mehrarbeit;

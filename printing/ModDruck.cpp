@@ -155,6 +155,20 @@ float TextBreite(float groesse, bool fett, const QString& text, Zeichenziel& zie
     return float(ziel.TextWidth(text));
 }
 
+float GroesseFuerBreite(float groesse, bool fett, const QString& text, float breite, Zeichenziel& ziel)
+{
+    const QString t = Trimmen(text);
+    float g = groesse;
+    // Font widths do not shrink quite in proportion to the size: a few steps close in on it.
+    for (int i = 0; i < 5 && g > 1; ++i) {
+        const float b = TextBreite(g, fett, t, ziel);
+        if (b <= breite)
+            break;
+        g *= breite / b * 0.99f;
+    }
+    return g;
+}
+
 int16_t LinienBreitePixel(float breite, const Zeichenziel& ziel)
 {
     const int16_t pixel = GanzzahlGerade(double(breite) * ziel.pixelProMm());

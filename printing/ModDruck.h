@@ -64,6 +64,9 @@ void TextVersetzt(const QString& text, bool fett, float groesse, float x, float 
 void ZahlDrucken(QString& zahl, bool fett, float groesse, float x, float y, int16_t nullDrucken, Zeichenziel& ziel);
 void PunktDrucken(float x, float y, float radius, float aspekt, Zeichenziel& ziel);
 float TextBreite(float groesse, bool fett, const QString& text, Zeichenziel& ziel);
+// The size, at most `groesse`, at which the trimmed `text` is at most `breite` page millimetres
+// wide: a text or number that would run into the next column is set smaller instead.
+float GroesseFuerBreite(float groesse, bool fett, const QString& text, float breite, Zeichenziel& ziel);
 // Width in the target's millimetres to device pixels, halves to even; at least 1 above 0.
 int16_t LinienBreitePixel(float breite, const Zeichenziel& ziel);
 // Once per job: offsets and scale. `querformat` and `anpassen` count only when exactly -1 / not 0.

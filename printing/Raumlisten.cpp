@@ -129,8 +129,10 @@ void Raumliste(Zeichenziel& ziel, int16_t variante)
         raeume << AktRaum.Kurz;
         PosY = (LaufIndex - 1) * ZeilenHoehe + ErsteZeileY;
         if (kurzplan) {
-            TextDrucken(AktRaum.Kurz, false, SchriftZeile, 1, PosY, false, ziel);
-            TextDrucken(AktRaum.Bezeichnung, false, SchriftKlein, 8, PosY, false, ziel);
+            TextDrucken(AktRaum.Kurz, false, GroesseFuerBreite(SchriftZeile, false, AktRaum.Kurz, 6.5f, ziel), 1, PosY,
+                        false, ziel);
+            TextDrucken(AktRaum.Bezeichnung, false,
+                        GroesseFuerBreite(SchriftKlein, false, AktRaum.Bezeichnung, 21.5f, ziel), 8, PosY, false, ziel);
             for (int k = 1; k <= 55; ++k)
                 TextDrucken(QStringLiteral("."), true, SchriftZeile, 31 + (k - 1) * Rasterbreite, PosY - 1, false,
                             ziel);

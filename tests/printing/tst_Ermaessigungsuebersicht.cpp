@@ -81,11 +81,11 @@ private slots:
         QTest::newRow("SL twice counts once, with the first hours")
             << std::vector<LehrerSatz>{mit("Ab", {{2, "SL", " 2.0"}, {5, "SL", " 3.0"}}),
                                        mit("Bc", {{1, "GS", " 1.5"}})}
-            << QStringList{"Name Ab 2.0 = 2", "Name Bc 1.5 = 1.5", " = 0", " = 0", " = 0", " = 0"};
+            << QStringList{"Name Ab 2.0 = 2", "Name Bc 1.5 = 1,5", " = 0", " = 0", " = 0", " = 0"};
         QTest::newRow("every AE and FB, with their texts")
             << std::vector<LehrerSatz>{mit("Ab", {{1, "AE", " 1.0", "Lesen"}, {4, "AE", " 0.5", "Chor"}}),
                                        mit("Bc", {{2, "FB", " 2.0", "Mentor"}})}
-            << QStringList{" = 0", " = 0", "Name Ab 1.0 Lesen; Name Ab 0.5 Chor = 1.5", "Name Bc 2.0 Mentor = 2",
+            << QStringList{" = 0", " = 0", "Name Ab 1.0 Lesen; Name Ab 0.5 Chor = 1,5", "Name Bc 2.0 Mentor = 2",
                            " = 0", " = 0"};
         QTest::newRow("a blank kind ends the search for A and the others only")
             << std::vector<LehrerSatz>{mit("Ab", {{1, "SV", " 1.0"}, {3, "A ", " 1.0"}, {4, "FB", " 1.0"}})}
@@ -98,7 +98,7 @@ private slots:
                            " = 0",
                            " = 0",
                            "Name Ab 1.0 = 1",
-                           "Name Ab 1.5 Stellv.(SV); Name Bc 0.5 Neu(XY); Name Bc 0.5 (sl) = 2.5"};
+                           "Name Ab 1.5 Stellv.(SV); Name Bc 0.5 Neu(XY); Name Bc 0.5 (sl) = 2,5"};
         QTest::newRow("a blank abbreviation ends the teachers")
             << std::vector<LehrerSatz>{mit("Ab", {{1, "SL", " 1.0"}}), mit("", {{1, "SL", " 4.0"}}),
                                        mit("Cd", {{1, "SL", " 4.0"}})}
@@ -119,7 +119,7 @@ private slots:
         const auto block = AGBlock({mitAGs("Ab", {{"AG", " 2.0"}, {"AG2", " 1.0"}, {"AG7", " 0.5"}, {"WAG", " 3.0"}}),
                                     mitAGs("Bc", {{"M", " 4.0"}, {"", ""}, {"AG1", " 2.0"}})});
         QCOMPARE(beschreibung(block),
-                 QStringLiteral("Name Ab 2.0 Text 1; Name Ab 1.0 Text 2; Name Ab 0.5 Text 3 = 3.5"));
+                 QStringLiteral("Name Ab 2.0 Text 1; Name Ab 1.0 Text 2; Name Ab 0.5 Text 3 = 3,5"));
     }
 
     void rowsOfABlock_data()
@@ -171,13 +171,13 @@ private slots:
         }
         QVERIFY(qAbs(Aufzeichnungsziel::rechtesEnde(d.textSuchen(QStringLiteral("2.0"))) - 20 - 69) < 1e-4);
         QVERIFY(qAbs(Aufzeichnungsziel::rechtesEnde(d.textSuchen(QStringLiteral("0.5"))) - 20 - 140) < 1e-4);
-        // Totals at 29 on each block's last row: 2, 0, 1.5, 0, 0, 0, 0.
+        // Totals at 29 on each block's last row: 2, 0, 1,5, 0, 0, 0, 0.
         QList<std::pair<QString, double>> summen;
         for (const Zeichenbefehl& b : d.texte())
             if (b.fett && qAbs(b.x1 - 20 - 29) < 1e-4 && seitenY(b) > 21)
                 summen << std::pair{b.text, qRound((seitenY(b) - 21) / Zeile) * 1.0};
         QCOMPARE(summen, (QList<std::pair<QString, double>>{
-                             {"2", 2}, {"0", 3}, {"1.5", 6}, {"0", 8}, {"0", 10}, {"0", 12}, {"0", 14}}));
+                             {"2", 2}, {"0", 3}, {"1,5", 6}, {"0", 8}, {"0", 10}, {"0", 12}, {"0", 14}}));
         // Rules under each block and the working groups' label; vertical rules at 27, 37 and 108.
         QList<int> regeln;
         QList<std::tuple<double, double, double>> senkrecht;
