@@ -100,18 +100,21 @@ private slots:
     {
         dialoge_ = std::make_unique<SkriptDialoge>();
         jahr_ = std::make_unique<Vollesjahr>();
-        // Every teacher with the widest account and reductions the fields take.
+        // Every teacher with an account and reductions in every field; every third one with the
+        // widest values the fields take.
         const int16_t datei = LehrerdateiOeffnen(0);
         for (int n = 1; n <= Vollesjahr::Lehrer; ++n) {
             LehrerSatz l = SatzLesen<LehrerSatz>(datei, n);
             DeputatSatz& d = l.Deputat;
-            d.RegelStd = QStringLiteral("28.0");
-            d.ErmaessigungStd = QStringLiteral("12.5");
-            d.AusgleichAlt = QStringLiteral("-9.5");
-            d.AndereSchulenStd = QStringLiteral("10.5");
-            d.MehrarbeitStd = QStringLiteral("-2.5");
-            d.VerplantStd = QStringLiteral("27.5");
-            d.OffenStd = QStringLiteral("-8.5");
+            const bool breit = n % 3 == 0;
+            d.RegelStd = breit ? QStringLiteral("9999") : QStringLiteral("28.0");
+            d.BezahltStd = breit ? QStringLiteral("9999") : QStringLiteral("26.0");
+            d.ErmaessigungStd = breit ? QStringLiteral("9999") : QStringLiteral("12.5");
+            d.AusgleichAlt = breit ? QStringLiteral("-999") : QStringLiteral("-9.5");
+            d.AndereSchulenStd = breit ? QStringLiteral("9999") : QStringLiteral("10.5");
+            d.MehrarbeitStd = breit ? QStringLiteral("-999") : QStringLiteral("-2.5");
+            d.VerplantStd = breit ? QStringLiteral("9999") : QStringLiteral("27.5");
+            d.OffenStd = breit ? QStringLiteral("-999") : QStringLiteral("-8.5");
             for (int i = 1; i <= 6; ++i) {
                 l.Ermaessigung.Art[i] = QStringLiteral("AE");
                 l.Ermaessigung.Std[i] = QStringLiteral(" 2.5");
