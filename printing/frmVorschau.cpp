@@ -3,10 +3,14 @@
 #include "core/Fensterzustand.h"
 #include "core/Programmstart.h"
 #include "platform/Fensterhilfen.h"
+#include "printing/ModDruck.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
+#include <array>
 
 namespace {
 // Pixels per millimetre of the screen, as the window system has always converted them.
@@ -16,6 +20,9 @@ int pixel(double mm)
 {
     return int(mm * PixelProMm + 0.5);
 }
+
+// The zooms of the zoom box and of the zoom keys, in percent.
+constexpr std::array<int, 8> Zoomstufen{50, 75, 100, 125, 150, 200, 300, 400};
 
 bool istQuerformat(int16_t art)
 {
@@ -62,7 +69,7 @@ void Vorschauseite::paintEvent(QPaintEvent*)
         return;
     maler.setRenderHint(QPainter::Antialiasing);
     for (const Zeichenbefehl& b : *seite)
-        BefehlZeichnen(maler, b, PixelProMm, PixelProMm);
+        BefehlZeichnen(maler, b, PixelProMm * zoom, PixelProMm);
 }
 
 void Vorschauseite::mouseDoubleClickEvent(QMouseEvent*)
@@ -98,6 +105,17 @@ frmVorschau::frmVorschau() : Fenster(QStringLiteral("frmVorschau")), seiten_(std
         k->setGeometry(560 + 110 * i, 530, 110, 27);
     }
     cmdDrucken.Click = [this](int i) { cmdDrucken_Click(i); };
+    cboZoom = new QComboBox(this);
+    steuer(cboZoom, QStringLiteral("cboZoom"));
+    for (int prozent : Zoomstufen)
+        cboZoom->addItem(QStringLiteral("%1 %").arg(prozent), prozent);
+    cboZoom->setCurrentIndex(2);
+    cboZoom->setToolTip(QStringLiteral("Zoom (Strg + Plus/Minus)"));
+    // The keys scroll the pages whatever has the focus; the box is for the mouse.
+    cboZoom->setFocusPolicy(Qt::NoFocus);
+    cboZoom->setGeometry(340, 530, 90, 27);
+    QObject::connect(cboZoom, &QComboBox::activated, this,
+                     [this](int i) { zoomSetzen(cboZoom->itemData(i).toInt() / 100.0); });
     QObject::connect(VScroll1, &QScrollBar::valueChanged, this, [this] { schieben(); });
     QObject::connect(HScroll1, &QScrollBar::valueChanged, this,
                      [this] { abfangen(QStringLiteral("HScroll1_Change"), [this] { schieben(); }); });
@@ -128,6 +146,7 @@ frmVorschau::frmVorschau() : Fenster(QStringLiteral("frmVorschau")), seiten_(std
         }
         for (int i = 0; i < 2; ++i)
             cmdDrucken(i)->raise();
+        cboZoom->raise();
         VScroll1->raise();
         HScroll1->raise();
         seitengroesseSetzen();
@@ -141,12 +160,18 @@ Zeichenziel& frmVorschau::ziel()
 
 double frmVorschau::seiteBreiteMm() const
 {
-    return (quer_ ? 297 : 210) * double(FaktorX);
+    return (quer_ ? 297 : 210) * massstab_ * zoom_;
 }
 
 double frmVorschau::seiteHoeheMm() const
 {
-    return (quer_ ? 210 : 297) * double(FaktorY);
+    return (quer_ ? 210 : 297) * massstab_ * zoom_;
+}
+
+bool frmVorschau::waagrechtScrollen() const
+{
+    // A portrait page as designed keeps the window without one.
+    return quer_ || (zoom_ > 1 && seiteBreiteMm() > (width() - VScroll1->width()) / PixelProMm);
 }
 
 void frmVorschau::seitengroesseSetzen()
@@ -171,7 +196,9 @@ void frmVorschau::neuerAuftrag()
 {
     // A new job never draws over the pages of the last one.
     quer_ = istQuerformat(DruckArt);
-    HScroll1->setVisible(quer_);
+    // Until the job has set its page up, the page is scaled like the window.
+    massstab_ = FaktorX;
+    HScroll1->setVisible(waagrechtScrollen());
     randAnordnen();
     HScroll1->setValue(0);
     VScroll1->setValue(0);
@@ -194,6 +221,7 @@ void frmVorschau::seitenZeigen()
             beschriftung->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
         }
         seite->seite = &seiten_->seiten[k];
+        seite->zoom = zoom_;
         seite->resize(pixel(seiteBreiteMm()), pixel(seiteHoeheMm()));
         QLabel* beschriftung = lbSeite(k);
         beschriftung->setText(QStringLiteral("Seite %1 von %2").arg(k + 1).arg(anzahl));
@@ -202,12 +230,20 @@ void frmVorschau::seitenZeigen()
         seite->show();
         seite->update();
     }
-    // The scroll range reaches the last page; the horizontal one the page's right edge.
+    // A page wider than the window, landscape or zoomed, scrolls sideways too.
+    const bool waagrecht = waagrechtScrollen();
+    if (waagrecht != HScroll1->isVisibleTo(this)) {
+        HScroll1->setVisible(waagrecht);
+        randAnordnen();
+    }
+    // The scroll range reaches the last page; the horizontal one the page's right edge. A page
+    // step moves by what is seen between the top and the buttons, so that nothing is skipped.
     const double innenHoehe = height() / PixelProMm;
     const double innenBreite = width() / PixelProMm;
     const double zusatz = 2 * HScroll1->height() / PixelProMm;
+    const double sichtbar = cmdDrucken(1)->y() / PixelProMm;
     VScroll1->setMaximum(qMax(0, int(anzahl * seiteHoeheMm() - innenHoehe + zusatz + 0.5)));
-    VScroll1->setPageStep(qMax(1, int(innenHoehe)));
+    VScroll1->setPageStep(qMax(1, int(sichtbar)));
     VScroll1->setSingleStep(5);
     HScroll1->setMaximum(qMax(0, int(seiteBreiteMm() - innenBreite + 2 * VScroll1->width() / PixelProMm + 0.5)));
     HScroll1->setPageStep(qMax(1, int(innenBreite)));
@@ -217,21 +253,142 @@ void frmVorschau::seitenZeigen()
 
 void frmVorschau::zeichnenUndZeigen(const std::function<void()>& zeichnen)
 {
+    // The page boxes take the scale the job sets its page up with.
+    const bool einrichten = SeiteEinrichtenOffen;
+    const auto massstabNehmen = [&] {
+        if (einrichten && !SeiteEinrichtenOffen && Massstab > 0)
+            massstab_ = Massstab;
+    };
     try {
         zeichnen();
     } catch (...) {
+        massstabNehmen();
         seitenZeigen();
         anzeigen();
         throw;
     }
+    massstabNehmen();
     seitenZeigen();
     anzeigen();
+}
+
+void frmVorschau::zoomSetzen(double zoom)
+{
+    zoom = qBound(0.5, zoom, 4.0);
+    const int index = cboZoom->findData(qRound(zoom * 100));
+    if (index >= 0)
+        cboZoom->setCurrentIndex(index);
+    if (zoom == zoom_)
+        return;
+    const double faktor = zoom / zoom_;
+    const double v = VScroll1->value() * faktor, h = HScroll1->value() * faktor;
+    zoom_ = zoom;
+    seitenZeigen();
+    VScroll1->setValue(int(v + 0.5));
+    HScroll1->setValue(int(h + 0.5));
+    schieben();
+}
+
+void frmVorschau::zoomSchritt(int richtung)
+{
+    const int jetzt = qRound(zoom_ * 100);
+    if (richtung > 0) {
+        for (int stufe : Zoomstufen)
+            if (stufe > jetzt)
+                return zoomSetzen(stufe / 100.0);
+    } else {
+        for (auto it = Zoomstufen.rbegin(); it != Zoomstufen.rend(); ++it)
+            if (*it < jetzt)
+                return zoomSetzen(*it / 100.0);
+    }
+}
+
+bool frmVorschau::taste(int taste, Qt::KeyboardModifiers umschalt)
+{
+    const bool strg = umschalt & Qt::ControlModifier;
+    QScrollBar* quer = HScroll1->isVisibleTo(this) ? HScroll1 : nullptr;
+    switch (taste) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (!strg)
+            return false;
+        zoomSchritt(1);
+        return true;
+    case Qt::Key_Minus:
+        if (!strg)
+            return false;
+        zoomSchritt(-1);
+        return true;
+    case Qt::Key_0:
+        if (!strg)
+            return false;
+        zoomSetzen(1);
+        return true;
+    case Qt::Key_PageDown:
+        VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    case Qt::Key_PageUp:
+        VScroll1->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    case Qt::Key_Down:
+        VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_Up:
+        VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Home:
+        VScroll1->triggerAction(QAbstractSlider::SliderToMinimum);
+        return true;
+    case Qt::Key_End:
+        VScroll1->triggerAction(QAbstractSlider::SliderToMaximum);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        if (!quer)
+            return false;
+        quer->triggerAction(taste == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                   : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmVorschau::Form_KeyDown(int& t, Qt::KeyboardModifiers umschalt)
+{
+    if (taste(t, umschalt))
+        t = 0;
+}
+
+void frmVorschau::keyPressEvent(QKeyEvent* e)
+{
+    // Keys that no control has taken, when nothing in the window has the focus.
+    if (!taste(e->key(), e->modifiers()))
+        Fenster::keyPressEvent(e);
+}
+
+void frmVorschau::wheelEvent(QWheelEvent* e)
+{
+    const QPoint d = e->angleDelta();
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (d.y() != 0)
+            zoomSchritt(d.y() > 0 ? 1 : -1);
+        e->accept();
+        return;
+    }
+    // Three steps a notch, as in every other window; with Shift the wheel goes sideways.
+    const bool seitwaerts = d.x() != 0 || (e->modifiers() & Qt::ShiftModifier);
+    QScrollBar* leiste = seitwaerts ? HScroll1 : VScroll1;
+    const int delta = d.x() != 0 ? d.x() : d.y();
+    if (leiste->isVisibleTo(this))
+        leiste->setValue(leiste->value() - delta * 3 * leiste->singleStep() / 120);
+    e->accept();
 }
 
 void frmVorschau::schieben()
 {
     const double v = VScroll1->value();
-    const double h = quer_ ? HScroll1->value() : 0;
+    const double h = HScroll1->isVisibleTo(this) ? HScroll1->value() : 0;
     for (int i : picVorschau.indizes())
         picVorschau(i)->move(pixel(-h), pixel(i * seiteHoeheMm() - v));
 }
@@ -251,13 +408,15 @@ void frmVorschau::resizeEvent(QResizeEvent* e)
 
 void frmVorschau::randAnordnen()
 {
+    const bool waagrecht = HScroll1->isVisibleTo(this);
     const int breite = VScroll1->width(), hoehe = HScroll1->height();
-    VScroll1->setGeometry(width() - breite, 0, breite, quer_ ? height() - hoehe : height());
+    VScroll1->setGeometry(width() - breite, 0, breite, waagrecht ? height() - hoehe : height());
     HScroll1->setGeometry(0, height() - hoehe, width() - breite, hoehe);
     const int b = cmdDrucken(0)->width(), h = cmdDrucken(0)->height();
-    const int oben = height() - h - (quer_ ? hoehe : 0);
+    const int oben = height() - h - (waagrecht ? hoehe : 0);
     cmdDrucken(1)->move(VScroll1->x() - b, oben);
     cmdDrucken(0)->move(VScroll1->x() - 2 * b, oben);
+    cboZoom->setGeometry(cmdDrucken(0)->x() - cboZoom->width() - 4, oben, cboZoom->width(), h);
 }
 
 void frmVorschau::mouseDoubleClickEvent(QMouseEvent*)

@@ -5,11 +5,16 @@
 // preview; a new job replaces its pages.
 //
 // Units: the window and its pages work in millimetres of the screen (96 pixels to the inch). A
-// page box is as large as the paper, scaled like the window from the 800 x 600 design.
+// page box is as large as the paper at the scale the job was drawn with (the window's scale from
+// the 800 x 600 design, or the page fitted to the screen), times the zoom.
+//
+// Besides the scroll bars, the wheel and the keys scroll (Page Up/Down, arrows, Home/End); Ctrl
+// with the wheel, Ctrl+Plus/Minus and the zoom box `cboZoom` zoom, Ctrl+0 goes back to 100 %.
 
 #include "platform/Fenster.h"
 #include "platform/Zeichenziel.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <functional>
@@ -21,6 +26,7 @@ class Vorschauseite : public QWidget
 public:
     explicit Vorschauseite(QWidget* eltern = nullptr);
     const Seite* seite = nullptr;
+    double zoom = 1; // the preview's zoom: drawn millimetres to screen millimetres
     std::function<void()> doppelklick;
 
 protected:
@@ -39,6 +45,8 @@ public:
     Steuerfeld<QPushButton> cmdDrucken{this, QStringLiteral("cmdDrucken")}; // 0 "Ausdruck starten", 1 "Schließen"
     QScrollBar* VScroll1;
     QScrollBar* HScroll1;
+    // The zoom in percent of the job's scale.
+    QComboBox* cboZoom;
     // Index of the last page box.
     int16_t AzPicVor = 0;
 
@@ -55,10 +63,17 @@ public:
     // Runs `zeichnen` on the job's pages, then shows them and the window, also what was drawn
     // before a failure (which goes on to the caller).
     void zeichnenUndZeigen(const std::function<void()>& zeichnen);
+    // The zoom (1 = the page as the job set it up), kept between 0.5 and 4; the pages keep the
+    // place shown at the top left.
+    double zoom() const { return zoom_; }
+    void zoomSetzen(double zoom);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
 
 private:
     // Scroll bars along the right and bottom edge, the buttons beside them, whatever the size.
@@ -70,8 +85,14 @@ private:
     void cmdDrucken_Click(int i);
     double seiteBreiteMm() const;
     double seiteHoeheMm() const;
+    // Scrolling and zooming by key; false for a key that does neither.
+    bool taste(int taste, Qt::KeyboardModifiers umschalt);
+    void zoomSchritt(int richtung);
+    bool waagrechtScrollen() const;
 
     std::unique_ptr<Seiten> seiten_;
     QWidget* flaeche_;
     bool quer_ = false;
+    double massstab_ = 1; // the scale the job drew with: drawn millimetres per paper millimetre
+    double zoom_ = 1;
 };

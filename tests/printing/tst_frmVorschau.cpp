@@ -16,7 +16,10 @@
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
+#include <QComboBox>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -78,7 +81,7 @@ private slots:
         // A portrait page box as large as the paper, scaled like the window.
         const auto* seite = f->picVorschau(0);
         QCOMPARE(seite->width(), qRound(210 * FaktorX * 96 / 25.4));
-        QCOMPARE(seite->height(), qRound(297 * FaktorY * 96 / 25.4));
+        QCOMPARE(seite->height(), qRound(297 * FaktorX * 96 / 25.4));
         QVERIFY(seiten(f).textSuchen(QStringLiteral("H.Müller")).x1 > 0);
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
     }
@@ -115,10 +118,118 @@ private slots:
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lbSeite_2"))->text(), QStringLiteral("Seite 3 von 3"));
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lbSeite_0"))->text(), QStringLiteral("Seite 1 von 3"));
         f->VScroll1->setValue(100);
-        const double seite = 297 * double(FaktorY);
+        const double seite = 297 * double(FaktorX);
         QCOMPARE(f->picVorschau(2)->y(), int((2 * seite - 100) * 96 / 25.4 + 0.5));
         QCOMPARE(f->picVorschau(0)->y(), int(-100 * 96 / 25.4 + 0.5));
         QVERIFY(f->VScroll1->maximum() >= int(2 * seite));
+    }
+
+    // The page box is as large as the paper at the scale the list was drawn with, across and down:
+    // the frame's right rule (200 mm from the paper's left edge) lies where it lies on the paper.
+    void pageBoxMatchesWhatIsDrawn_data()
+    {
+        QTest::addColumn<bool>("anpassen");
+        QTest::newRow("page as designed") << false;
+        QTest::newRow("page fitted to the screen") << true;
+    }
+    void pageBoxMatchesWhatIsDrawn()
+    {
+        QFETCH(bool, anpassen);
+        dialoge_->antworten << (anpassen ? Antwort::Ja : Antwort::Nein);
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        const auto* seite = f->picVorschau(0);
+        QCOMPARE(seite->height(), qRound(297 * Massstab * 96 / 25.4));
+        QCOMPARE(seite->width(), qRound(210 * Massstab * 96 / 25.4));
+        double rechts = 0;
+        for (const Zeichenbefehl& b : seiten(f).seiten[0])
+            rechts = qMax(rechts, qMax(b.x1, b.x2));
+        QVERIFY(qAbs(rechts * 96 / 25.4 - 200.0 / 210 * seite->width()) < 2);
+    }
+
+    void wheelAndKeysScroll()
+    {
+        dialoge_->antworten << Antwort::Ja;
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        f->ziel().NewPage();
+        f->ziel().NewPage();
+        f->seitenZeigen();
+        QScrollBar* v = f->VScroll1;
+        // A page step shows what lay just above the buttons at the top: nothing is skipped.
+        QVERIFY(v->pageStep() * 96 / 25.4 <= f->cmdDrucken(1)->y() + 1);
+        QVERIFY(v->pageStep() * 96 / 25.4 >= f->cmdDrucken(1)->y() - 4);
+        QTest::keyClick(f->cmdDrucken(1), Qt::Key_PageDown);
+        QCOMPARE(v->value(), v->pageStep());
+        QCOMPARE(f->picVorschau(0)->y(), int(-v->pageStep() * 96 / 25.4 + 0.5));
+        QTest::keyClick(f->cmdDrucken(1), Qt::Key_PageUp);
+        QCOMPARE(v->value(), 0);
+        QTest::keyClick(f, Qt::Key_End);
+        QCOMPARE(v->value(), v->maximum());
+        // The last page's foot can be seen, and no more than the blank margin below it.
+        const auto* letzte = f->picVorschau(2);
+        QVERIFY(letzte->geometry().bottom() <= f->height() + 2 * f->HScroll1->height());
+        QTest::keyClick(f, Qt::Key_Home);
+        QCOMPARE(v->value(), 0);
+
+        // One notch of the wheel: three steps down, then back up (the pages pass it on to the
+        // window, as the display tests show).
+        const auto rad = [&](int delta, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
+            const QPointF p(f->width() / 2.0, 50);
+            QWheelEvent e(p, f->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, umschalt, Qt::NoScrollPhase,
+                          false);
+            QApplication::sendEvent(f, &e);
+        };
+        rad(-120);
+        QCOMPARE(v->value(), 3 * v->singleStep());
+        rad(120);
+        QCOMPARE(v->value(), 0);
+        // Ctrl with the wheel zooms.
+        rad(120, Qt::ControlModifier);
+        QCOMPARE(f->zoom(), 1.25);
+        QCOMPARE(v->value(), 0);
+    }
+
+    void zoomByKeysAndBox()
+    {
+        dialoge_->antworten << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        f->ziel().NewPage();
+        f->seitenZeigen();
+        // The keys reach the pages whatever control has the focus.
+        QVERIFY(Testhilfen::aktivieren(f));
+        f->cmdDrucken(1)->setFocus();
+        const int breite = f->picVorschau(0)->width(), hoehe = f->picVorschau(0)->height();
+        auto* zoom = f->findChild<QComboBox*>(QStringLiteral("cboZoom"));
+        QVERIFY(zoom);
+        QCOMPARE(zoom->currentText(), QStringLiteral("100 %"));
+        f->VScroll1->setValue(100);
+
+        QTest::keyClick(f->cmdDrucken(1), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(f->zoom(), 1.25);
+        QCOMPARE(zoom->currentText(), QStringLiteral("125 %"));
+        QVERIFY(qAbs(f->picVorschau(0)->height() - hoehe * 1.25) <= 1);
+        QVERIFY(qAbs(f->picVorschau(1)->y() - (hoehe * 1.25 - 125 * 96 / 25.4)) <= 2); // the same place on top
+        // A page wider than the window scrolls sideways too.
+        QVERIFY(f->HScroll1->isVisible());
+        QVERIFY(f->HScroll1->maximum() > 0);
+        QTest::keyClick(f->cmdDrucken(1), Qt::Key_Right);
+        QCOMPARE(f->picVorschau(0)->x(), int(-f->HScroll1->singleStep() * 96 / 25.4 + 0.5));
+
+        QTest::keyClick(f->cmdDrucken(1), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(f->cmdDrucken(1), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(f->zoom(), 0.75);
+        QVERIFY(f->HScroll1->isHidden());
+        QCOMPARE(f->picVorschau(0)->x(), 0);
+        QVERIFY(qAbs(f->picVorschau(0)->width() - breite * 0.75) <= 1);
+
+        zoom->activated(zoom->findText(QStringLiteral("200 %")));
+        QCOMPARE(f->zoom(), 2.0);
+        QTest::keyClick(f->cmdDrucken(1), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(f->zoom(), 1.0);
+        QCOMPARE(f->picVorschau(0)->height(), hoehe);
+        QCOMPARE(zoom->currentText(), QStringLiteral("100 %"));
     }
 
     void printButtonPrintsTheListAndCloses()
