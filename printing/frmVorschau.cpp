@@ -226,7 +226,8 @@ void frmVorschau::seitenZeigen()
         QLabel* beschriftung = lbSeite(k);
         beschriftung->setText(QStringLiteral("Seite %1 von %2").arg(k + 1).arg(anzahl));
         beschriftung->adjustSize();
-        beschriftung->move(qMax(0, VScroll1->x() - beschriftung->width() - 8), 4);
+        // At the right edge of what is seen of the page, also when the page is narrower.
+        beschriftung->move(qMax(0, qMin(VScroll1->x(), seite->width()) - beschriftung->width() - 8), 4);
         seite->show();
         seite->update();
     }

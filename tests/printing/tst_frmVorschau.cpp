@@ -223,6 +223,9 @@ private slots:
         QVERIFY(f->HScroll1->isHidden());
         QCOMPARE(f->picVorschau(0)->x(), 0);
         QVERIFY(qAbs(f->picVorschau(0)->width() - breite * 0.75) <= 1);
+        // The caption stays on the narrower page.
+        const QLabel* beschriftung = f->findChild<QLabel*>(QStringLiteral("lbSeite_0"));
+        QVERIFY(beschriftung->x() > 0 && beschriftung->geometry().right() < f->picVorschau(0)->width());
 
         zoom->activated(zoom->findText(QStringLiteral("200 %")));
         QCOMPARE(f->zoom(), 2.0);
