@@ -1,0 +1,111 @@
+// The single teachers' sheets and their preview on a real X server with a window manager: the
+// notes of a job come in one box each, and the preview scrolls and zooms by the keys that reach
+// whatever control has the focus, and by the real mouse wheel over its pages.
+
+#include "core/Dialogdienst.h"
+#include "core/Puffer.h"
+#include "core/Schuljahr.h"
+#include "platform/QtDialoge.h"
+#include "printing/Einzellehrauftraege.h"
+#include "printing/ModDruck.h"
+#include "printing/frmVorschau.h"
+#include "tests/support/Echtboxen.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
+#include "tests/support/Stundenplanbau.h"
+
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestDruckvorschauX : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    QtDialoge dialoge_;
+    const QStringList kollegium_{u"Ab"_s, u"Bc"_s, u"Cd"_s, u"De"_s};
+
+    // The sheets of the four teachers in the preview, whose fit question is answered "Nein" and
+    // any further box by `weitere`.
+    frmVorschau* vorschauZeigen(const QStringList& weitere = {})
+    {
+        Echtboxen::antworten(u"Nein"_s);
+        for (const QString& knopf : weitere)
+            Echtboxen::antworten(knopf);
+        EinzellehrauftraegeVorschauen(kollegium_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        return f && QTest::qWaitForWindowActive(f) ? f : nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>();
+        DialogeSetzen(&dialoge_);
+        Echtboxen::gezeigt().clear();
+        // Ab and Bc teach one lesson in seven classes at once.
+        Testhilfen::Stundenplan plan;
+        for (const char* k : {"5a", "5b", "5c", "5d", "5e", "5f", "5g"}) {
+            plan.stunde({k, 1, "M", "Ab"});
+            plan.stunde({k, 2, "D", "Bc"});
+        }
+        Testhilfen::klassenSchreiben(plan);
+        Testhilfen::lehrerSchreiben(kollegium_);
+    }
+    void cleanup()
+    {
+        AusStdPlanLehrauftrag = false;
+        if (auto* f = Fenster::geladenes<frmVorschau>())
+            f->entladen();
+        Testhilfen::entladeneFreigeben();
+        QCOMPARE(Echtboxen::offen(), 0);
+        DialogeSetzen(nullptr);
+        umgebung_.reset();
+    }
+
+    void notesOfTheJobComeOnceAfterIt()
+    {
+        AusStdPlanLehrauftrag = true;
+        QVERIFY(vorschauZeigen({u"OK"_s}));
+        QCOMPARE(Echtboxen::gezeigt(),
+                 QStringList({u"Vorschau dem Bildschirm anpassen?"_s,
+                              u"Es werden maximal 6 Kopplungsklassen angezeigt!\n\nBetroffene Lehrer: Ab, Bc"_s}));
+    }
+
+    void keysAndWheelScrollAndZoom()
+    {
+        frmVorschau* f = vorschauZeigen();
+        QVERIFY(f);
+        QCOMPARE(f->AzPicVor, int16_t(3));
+        QWidget* schliessen = f->cmdDrucken(1);
+        schliessen->setFocus();
+        QVERIFY(Echtboxen::fokusAbwarten(schliessen));
+        QScrollBar* v = f->VScroll1;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(v->value(), v->pageStep());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(f->zoom(), 1.25);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(f->zoom(), 1.0);
+        QCOMPARE(QApplication::focusWidget(), schliessen);
+
+        // A real wheel turn over the pages, passed on from the page to the window.
+        if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
+            QSKIP("xdotool missing");
+        const int vorher = v->value();
+        const QPoint mitte = f->mapToGlobal(QPoint(f->width() / 2, f->height() / 3));
+        QVERIFY(qobject_cast<Vorschauseite*>(QApplication::widgetAt(mitte)));
+        QProcess::execute(u"xdotool"_s,
+                          {u"mousemove"_s, QString::number(mitte.x()), QString::number(mitte.y()), u"click"_s, u"5"_s});
+        QVERIFY(QTest::qWaitFor([&] { return v->value() > vorher; }, 3000));
+        QCOMPARE(v->value(), vorher + 3 * v->singleStep());
+    }
+};
+
+QTEST_MAIN(TestDruckvorschauX)
+#include "tst_Druckvorschau.moc"
