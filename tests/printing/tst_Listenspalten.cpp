@@ -181,6 +181,9 @@ private slots:
             for (const QString& f : kollisionen(d.seiten[p]))
                 fehler << QStringLiteral("page %1: ").arg(p + 1) + f;
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.mid(0, 20).join(QLatin1Char('\n'))));
+        // What is set smaller to fit stays readable.
+        for (const Zeichenbefehl& b : d.texte())
+            QVERIFY2(b.groesse >= 5, qPrintable(b.text));
     }
 
 private:
