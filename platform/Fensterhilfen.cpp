@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -200,6 +201,16 @@ void MausLoslassen(QWidget* w)
 {
     if (qobject_cast<QLineEdit*>(w))
         KlickVerwerfen(w);
+}
+
+void LeisteLoslassen(QWidget* leiste)
+{
+    if (!qobject_cast<QScrollBar*>(leiste))
+        return;
+    const QPointF mitte = QRectF(leiste->rect()).center();
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, leiste->mapToGlobal(mitte), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(leiste, &los);
 }
 
 void TabulatorSetzen(QListWidget* liste, int16_t position)

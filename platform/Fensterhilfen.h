@@ -49,6 +49,10 @@ void HervorhebenAus(QWidget* w);
 // typing replaces it. Other controls take their click as usual.
 void MausLoslassen(QWidget* w);
 
+// Before a handler of a scroll bar asks a question: the mouse held on its arrow or slider counts
+// as released, so that the bar does not go on moving behind the box and ask again.
+void LeisteLoslassen(QWidget* leiste);
+
 // Gives the list exactly one tab stop, at round-half-even(position * 0.044) dialog units (a
 // quarter of the list font's average character width each): 500 gives 22, 400 gives 18. Lines
 // "code<TAB>text" then show aligned columns. The stop is kept in the list's property "Tabulator".

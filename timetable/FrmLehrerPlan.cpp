@@ -46,10 +46,13 @@ void FrmLehrerPlan::steuerelementeAnlegen()
 {
     gitterAnlegen(QStringLiteral("Fach        Klasse    Raum"), 2);
     // Line 3 and the class column show only; the class lessons lock their lines when shown.
+    // The class column holds the whole text of classes taught together ("6e7b8f").
     for (int s = 1; s <= 55; ++s)
-        for (int z = 1; z <= 3; ++z)
+        for (int z = 1; z <= 3; ++z) {
             for (int art = 0; art < 3; ++art)
                 gitterfeld(art, z, s)->setEnabled(z < 3 && art != 1);
+            gitterfeld(1, z, s)->setMaxLength(32767);
+        }
 
     // The panel right of the grid.
     panelKopfAnlegen();
@@ -350,6 +353,7 @@ void FrmLehrerPlan::scrLehrer_Change()
 {
     if (zurueckStellen_ || scrLehrer->value() == angezeigterLehrer_)
         return;
+    LeisteLoslassen(scrLehrer);
     if (Geaendert && !speichernFragen()) {
         zurueckStellen_ = true;
         scrLehrer->setValue(angezeigterLehrer_);

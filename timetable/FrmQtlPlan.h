@@ -96,6 +96,9 @@ public:
     // Writes the shown class (and the changes kept for other classes) into the class file in one
     // step. False, with the error shown and nothing written, when that failed.
     bool KlasseSpeichern();
+    // Writes slot AktStunde of the shown class into the class records `ziele` at once, whether or
+    // not the shown class is saved later. A failure raises a run-time error, nothing written.
+    void StundeKoppeln(const std::vector<int>& ziele);
 
 protected:
     void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;

@@ -84,15 +84,23 @@ private slots:
     void weekMergesClassesAndCountsHours_data()
     {
         QTest::addColumn<Stundenplan>("plan");
+        QTest::addColumn<QString>("klassen");
         QTest::addColumn<QString>("stunden");
         QTest::newRow("7a and 7b in one lesson")
-            << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"}, {"7b", 1, "M", "Mü", "", 0, "R1"}}) << u" 1.0"_s;
+            << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"}, {"7b", 1, "M", "Mü", "", 0, "R1"}}) << u"7ab"_s
+            << u" 1.0"_s;
         QTest::newRow("and a u lesson") << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"},
                                                              {"7b", 1, "M", "Mü", "", 0, "R1"},
                                                              {"7a", 2, "M", "Mü"},
                                                              {"8c", 3, "D", "Mü"},
                                                              {"8c", 4, "D", "Mü", "u"}})
-                                        << u" 3.5"_s;
+                                        << u"7ab"_s << u" 3.5"_s;
+        QTest::newRow("three levels: the whole text")
+            << Stundenplan(lehrerplanSchule({{"6e", 1, "M", "Mü", "", 0, "R1"},
+                                             {"7b", 1, "M", "Mü", "", 0, "R1"},
+                                             {"8f", 1, "M", "Mü", "", 0, "R1"}})
+                               .stufenAusNamen())
+            << u"7b6e8f"_s << u" 1.0"_s;
     }
     void weekMergesClassesAndCountsHours()
     {
@@ -101,7 +109,7 @@ private slots:
         QCOMPARE(f_->windowTitle(), u"Lehrerplan im Schuljahr 2005/06"_s);
         QCOMPARE(f_->tbLehrer->text(), u"Mü  "_s);
         QCOMPARE(feld(u"tbFach1_1"_s)->text(), u"M"_s);
-        QCOMPARE(feld(u"tbKlasse1_1"_s)->text(), u"7ab"_s);
+        QTEST(feld(u"tbKlasse1_1"_s)->text(), "klassen");
         QCOMPARE(feld(u"tbRaum1_1"_s)->text(), u"R1"_s);
         QTEST(f_->lbStunden->text(), "stunden");
         // Class lessons are locked, and so is line 2 beside an every-week lesson.
