@@ -605,6 +605,7 @@ void FrmLehrerPlan::LehrauftraegeZeigen(int art, int)
         liste->cmdWeiter->move(liste->cmdWeiter->x(), l->y() + l->height());
         liste->resize(liste->width(), liste->cmdWeiter->y() + liste->cmdWeiter->height() + 8);
         l->setEnabled(false);
+        LesbarGesperrt(l);
         l->setToolTip(QString());
     }
     liste->anzeigenModal();

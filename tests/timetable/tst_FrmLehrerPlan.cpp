@@ -115,6 +115,9 @@ private slots:
         // Class lessons are locked, and so is line 2 beside an every-week lesson.
         QVERIFY(!feld(u"tbFach1_1"_s)->isEnabled());
         QVERIFY(!feld(u"tbFach2_1"_s)->isEnabled());
+        // Locked, they stay readable: black, not grey.
+        QCOMPARE_LT(Testhilfen::dunkelsteTinte(feld(u"tbFach1_1"_s)), 64);
+        QCOMPARE_LT(Testhilfen::dunkelsteTinte(feld(u"tbKlasse1_1"_s)), 64);
         QVERIFY(feld(u"tbFach1_5"_s)->isEnabled());
         QVERIFY(!f_->Geaendert);
         QCOMPARE(dialoge_->fortschrittTitel.size(), 1);
@@ -395,10 +398,12 @@ private slots:
         QString titel;
         QStringList zeilen;
         bool waehlbar = true;
+        int tinte = 255;
         dialoge_->fenster << [&](Fenster& fenster) {
             auto& liste = static_cast<frmListen&>(fenster);
             titel = liste.windowTitle();
             waehlbar = liste.libListe->isEnabled();
+            tinte = Testhilfen::dunkelsteTinte(liste.libListe);
             for (int i = 0; i < liste.libListe->count(); ++i)
                 zeilen << liste.libListe->item(i)->text();
             QCOMPARE(liste.cmdWeiter->y(), liste.libListe->y() + liste.libListe->height());
@@ -406,9 +411,21 @@ private slots:
         klicken(f_->cmdLehraufträge);
         QCOMPARE(titel, u"Lehraufträge"_s);
         QVERIFY(!waehlbar);
+        QCOMPARE_LT(tinte, 64); // not chosen from, but read
         QCOMPARE(zeilen, (QStringList{u"H.Name Mü  ()"_s, u"M   \t 4.0\t7a                      "_s,
                                       u"zu unterrichten: \t 2.0"_s, u"verplante Stunden: \t 4.0"_s,
                                       u"offene Stunden: \t 2.0"_s}));
+    }
+
+    void middayPeriodCoversNoLessonText()
+    {
+        oeffnen();
+        // Monday's subject fields, periods 1 to 10 and the midday period between 6 and 7.
+        QList<QWidget*> felder;
+        for (int s = 1; s <= 11; ++s)
+            for (int z = 1; z <= 3; ++z)
+                felder << feld(u"tbFach%1_%2"_s.arg(z).arg(s));
+        QCOMPARE_LE(Testhilfen::groessteUeberdeckung(felder), 2); // their borders, scaled
     }
 };
 

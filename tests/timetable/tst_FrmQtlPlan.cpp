@@ -498,6 +498,7 @@ private slots:
             QVERIFY(!d.fraRaumDoppel->isVisible());
             QCOMPARE(d.lbKlasseLDoppel->text(), u" 7b"_s);
             QCOMPARE(d.tbLDoppel(1)->text(), u"D   "_s);
+            QCOMPARE_LT(Testhilfen::dunkelsteTinte(d.tbLDoppel(1)), 64); // locked, still black
             QCOMPARE(fokusName(), u"cmdAktion_0"_s);
             QTest::mouseClick(d.cmdAktion(1), Qt::LeftButton);
         });
@@ -999,6 +1000,17 @@ private slots:
         });
         QTest::mouseClick(feld(u"tbRaum3_13"_s), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(zeilen, (QStringList{u"R1  "_s, u"R2   nicht (1)"_s, u"R4  "_s, u"R5  "_s, u"R6  "_s}));
+    }
+
+    void middayPeriodCoversNoLessonText()
+    {
+        oeffnen();
+        // Monday's subject fields, periods 1 to 10 and the midday period between 6 and 7.
+        QList<QWidget*> felder;
+        for (int s = 1; s <= 11; ++s)
+            for (int z = 1; z <= 3; ++z)
+                felder << feld(u"tbFach%1_%2"_s.arg(z).arg(s));
+        QCOMPARE_LE(Testhilfen::groessteUeberdeckung(felder), 2); // their borders, scaled
     }
 };
 
