@@ -34,6 +34,15 @@ QLineEdit* feld(const QWidget* fenster, const QString& name)
     return w;
 }
 
+QList<QWidget*> gitterfelder(const QWidget* fenster, const QString& spalte, int von, int bis)
+{
+    QList<QWidget*> felder;
+    for (int s = von; s <= bis; ++s)
+        for (int z = 1; z <= 3; ++z)
+            felder << feld(fenster, spalte + QString::number(z) + QLatin1Char('_') + QString::number(s));
+    return felder;
+}
+
 int groessteUeberdeckung(const QList<QWidget*>& widgets)
 {
     int groesste = 0;

@@ -35,6 +35,8 @@ void tippen(const QWidget* fenster, const QString& name, const QString& text, Ti
 // the test when no text box has it).
 void eingeben(const QString& text, Tippart art = {});
 
+// Lines 1 to 3 ("<spalte>1_s" to "<spalte>3_s") of the slots s = `von` to `bis` of a week grid.
+QList<QWidget*> gitterfelder(const QWidget* fenster, const QString& spalte, int von, int bis);
 // The most pixel rows by which two of the widgets cover each other where they also meet side by
 // side: 1 or 2 where they share a border line, more where one hides part of another's text.
 int groessteUeberdeckung(const QList<QWidget*>& widgets);

@@ -1005,12 +1005,8 @@ private slots:
     void middayPeriodCoversNoLessonText()
     {
         oeffnen();
-        // Monday's subject fields, periods 1 to 10 and the midday period between 6 and 7.
-        QList<QWidget*> felder;
-        for (int s = 1; s <= 11; ++s)
-            for (int z = 1; z <= 3; ++z)
-                felder << feld(u"tbFach%1_%2"_s.arg(z).arg(s));
-        QCOMPARE_LE(Testhilfen::groessteUeberdeckung(felder), 2); // their borders, scaled
+        // Monday: periods 1 to 10 and the midday period between 6 and 7 share only their borders.
+        QCOMPARE_LE(Testhilfen::groessteUeberdeckung(Testhilfen::gitterfelder(f_, u"tbFach"_s, 1, 11)), 2);
     }
 };
 
