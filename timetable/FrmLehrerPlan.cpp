@@ -353,7 +353,8 @@ void FrmLehrerPlan::scrLehrer_Change()
 {
     if (zurueckStellen_ || scrLehrer->value() == angezeigterLehrer_)
         return;
-    LeisteLoslassen(scrLehrer);
+    if (Geaendert)
+        LeisteLoslassen(scrLehrer); // held, the arrow would go on behind the question
     if (Geaendert && !speichernFragen()) {
         zurueckStellen_ = true;
         scrLehrer->setValue(angezeigterLehrer_);

@@ -673,8 +673,9 @@ void FrmQtlPlan::scrKlassen_Change()
 {
     if (zurueckStellen_ || scrKlassen->value() == angezeigteKlasse_)
         return;
-    LeisteLoslassen(scrKlassen);
     if (zustand_.Geaendert) {
+        // The arrow held would go on behind the question and ask again.
+        LeisteLoslassen(scrKlassen);
         const Antwort a = speichernFragen(Frage::Wichtig);
         if (a == Antwort::Abbrechen || (a == Antwort::Ja && !KlasseSpeichern())) {
             // The shown class stays, with its entries.
