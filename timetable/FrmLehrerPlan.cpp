@@ -601,10 +601,15 @@ void FrmLehrerPlan::LehrauftraegeZeigen(int art, int)
         liste->setWindowTitle(QStringLiteral("Lehraufträge"));
         int k = 0;
         l->addItems(LehrauftraegeZeilen(PlanLehrer, &k));
-        const int zeile = QFontMetrics(font()).height();
-        l->resize(l->width(), int((k + 5) * zeile * FaktorY));
+        // The list cannot be scrolled: it is as high as its rows are drawn, umlaut dots included.
+        const int zeile = std::max(int(QFontMetrics(font()).height() * FaktorY), l->sizeHintForRow(0));
+        l->resize(l->width(), (k + 5) * zeile);
         liste->cmdWeiter->move(liste->cmdWeiter->x(), l->y() + l->height());
         liste->resize(liste->width(), liste->cmdWeiter->y() + liste->cmdWeiter->height() + 8);
+        // Moved up as far as it reaches below the screen, with a frame like this window's.
+        const QRect b = BildschirmVon(this)->availableGeometry();
+        const int rahmen = frameGeometry().height() - height();
+        liste->move(liste->x(), std::max(b.top(), std::min(liste->y(), b.bottom() + 1 - liste->height() - rahmen)));
         l->setEnabled(false);
         LesbarGesperrt(l);
         l->setToolTip(QString());

@@ -7,6 +7,7 @@
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Textroutinen.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmListen.h"
 #include "tests/support/Fensterumgebung.h"
@@ -415,6 +416,33 @@ private slots:
         QCOMPARE(zeilen, (QStringList{u"H.Name Mü  ()"_s, u"M   \t 4.0\t7a                      "_s,
                                       u"zu unterrichten: \t 2.0"_s, u"verplante Stunden: \t 4.0"_s,
                                       u"offene Stunden: \t 2.0"_s}));
+    }
+
+    void fullSummaryShowsEveryRowUnscrolled()
+    {
+        LehrerSatz l = Testhilfen::lehrer(u"Mü"_s);
+        for (int r = 1; r <= 20; ++r) {
+            l.Lehrauftrag[r].FachPlan = u"M   "_s;
+            l.Lehrauftrag[r].StdPlan = u" 1.0"_s;
+            l.Lehrauftrag[r].KlassePlan[1] = u"7a  "_s;
+        }
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, l);
+        oeffnen();
+        int zeilen = 0, unten = 0, hoehe = 0;
+        bool aufDemBildschirm = false;
+        dialoge_->fenster << [&](Fenster& fenster) {
+            aufDemBildschirm = BildschirmVon(&fenster)->availableGeometry().contains(fenster.frameGeometry());
+            QListWidget* liste = static_cast<frmListen&>(fenster).libListe;
+            liste->doItemsLayout();
+            zeilen = liste->count();
+            unten = liste->visualItemRect(liste->item(zeilen - 1)).bottom();
+            hoehe = liste->viewport()->height();
+        };
+        klicken(f_->cmdLehraufträge);
+        QCOMPARE(zeilen, 24); // the name, 20 assignments and the account
+        // The list takes no input and cannot be scrolled: its last row must show.
+        QCOMPARE_LT(unten, hoehe);
+        QVERIFY(aufDemBildschirm);
     }
 
     void middayPeriodCoversNoLessonText()
