@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -55,6 +56,38 @@ int mal(int wert, float faktor)
     return qRound(wert * double(faktor));
 }
 
+// A list's rows as high as its font with the accents of capitals: faces such as Tahoma draw the
+// dots of "Ä", "Ö" and "Ü" above their ascent, where a row of the font's height cuts them off.
+class Zeilendarstellung : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize groesse = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QFontMetrics mass(opt.font);
+        // The text stands centred in its row: the room above the ascent is half of what the
+        // row has beyond the font's height.
+        const int ueberstand = std::max(0, -mass.boundingRect(QStringLiteral("ÄÖÜÂÉ")).top() - mass.ascent());
+        groesse.setHeight(std::max(groesse.height(), mass.height() + 2 * ueberstand + 2));
+        return groesse;
+    }
+};
+
+void listenzeilenEinrichten(QWidget* w)
+{
+    auto* liste = qobject_cast<QAbstractItemView*>(w);
+    if (liste && !dynamic_cast<Zeilendarstellung*>(liste->itemDelegate())) {
+        QAbstractItemDelegate* alt = liste->itemDelegate();
+        liste->setItemDelegate(new Zeilendarstellung(liste));
+        if (alt && alt->parent() == liste)
+            alt->deleteLater();
+    }
+}
+
 void kontrolleAnpassen(QWidget* w, QFont schrift, float x, float y)
 {
     const QRect g = w->geometry();
@@ -81,13 +114,14 @@ void kontrolleAnpassen(QWidget* w, QFont schrift, float x, float y)
             schrift.setPixelSize(qMax(1, mal(schrift.pixelSize(), y)));
     }
     w->setFont(schrift);
+    listenzeilenEinrichten(w);
 }
 
 // Draws a list's lines with the list's tab stop, so that "code<TAB>text" stands in columns.
-class Tabulatordarstellung : public QStyledItemDelegate
+class Tabulatordarstellung : public Zeilendarstellung
 {
 public:
-    Tabulatordarstellung(int einheiten, QObject* eltern) : QStyledItemDelegate(eltern), einheiten_(einheiten) {}
+    Tabulatordarstellung(int einheiten, QObject* eltern) : Zeilendarstellung(eltern), einheiten_(einheiten) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -196,10 +230,28 @@ void HervorhebenAus(QWidget* w)
     w->setPalette(p);
 }
 
+void LesbarGesperrt(QWidget* w)
+{
+    QPalette p = w->palette();
+    for (const QPalette::ColorRole rolle : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rolle, p.color(QPalette::Active, rolle));
+    w->setPalette(p);
+}
+
 void MausLoslassen(QWidget* w)
 {
     if (qobject_cast<QLineEdit*>(w))
         KlickVerwerfen(w);
+}
+
+void LeisteLoslassen(QWidget* leiste)
+{
+    if (!qobject_cast<QScrollBar*>(leiste))
+        return;
+    const QPointF mitte = QRectF(leiste->rect()).center();
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, leiste->mapToGlobal(mitte), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(leiste, &los);
 }
 
 void TabulatorSetzen(QListWidget* liste, int16_t position)

@@ -44,10 +44,19 @@ void Hervorheben(QWidget* w);
 // Background := GespeicherteFarbe, text black.
 void HervorhebenAus(QWidget* w);
 
+// Read-only but readable: a control that is disabled (it takes no focus and no input) shows its
+// text as when it is enabled, black where the style would grey it out; only its background
+// tells it apart. Set once, it holds whenever the control is disabled later.
+void LesbarGesperrt(QWidget* w);
+
 // Called when a control gets the focus: a click that entered a text field does not put the
 // cursor where the mouse was, so the text its GotFocus handler selected stays selected and
 // typing replaces it. Other controls take their click as usual.
 void MausLoslassen(QWidget* w);
+
+// Before a handler of a scroll bar asks a question: the mouse held on its arrow or slider counts
+// as released, so that the bar does not go on moving behind the box and ask again.
+void LeisteLoslassen(QWidget* leiste);
 
 // Gives the list exactly one tab stop, at round-half-even(position * 0.044) dialog units (a
 // quarter of the list font's average character width each): 500 gives 22, 400 gives 18. Lines

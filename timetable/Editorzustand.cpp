@@ -147,6 +147,29 @@ QByteArray Editorzustand::Speicherbild(const QByteArray& alt) const
     return neu;
 }
 
+QByteArray Editorzustand::Kopplungsbild(const QByteArray& alt, const std::vector<int>& ziele, int s) const
+{
+    QByteArray neu = alt;
+    const StundeSatz& quelle = AktKlasse().Stunde[s];
+    for (const int nr : ziele) {
+        KlasseSatz k = satzAus(neu, nr);
+        k.Stunde[s] = quelle;
+        satzEinsetzen(neu, nr, Satzcodec::inBytes(k));
+    }
+    return neu;
+}
+
+void Editorzustand::Gekoppelt(const std::vector<int>& ziele, int s)
+{
+    const StundeSatz quelle = Stunde(s);
+    for (const int nr : ziele) {
+        klassen.at(size_t(nr - 1)).Stunde[s] = quelle;
+        // The file holds the coupled lesson now; an older kept change there would overwrite it.
+        for (int g = 1; g <= 6; ++g)
+            fremde_.erase({nr, s, g});
+    }
+}
+
 void Editorzustand::Gespeichert()
 {
     fremde_.clear();

@@ -6,9 +6,9 @@
 // No other window reaches it, so nothing outside the editor can change the shown class, its
 // slot or its unsaved entries.
 //
-// Changes the double-booking dialog and the coupling list make to other classes' entries are kept
-// here with the shown class: they are written together with it by one replacement of the class
-// file, or discarded with it.
+// Changes the double-booking dialog makes to other classes' entries are kept here with the shown
+// class: they are written together with it by one replacement of the class file, or discarded
+// with it. The coupling list's copies into other classes are written at once and stay.
 
 #include "core/Konfliktpruefung.h"
 #include "core/Saetze.h"
@@ -78,6 +78,14 @@ public:
     QByteArray Speicherbild(const QByteArray& alt) const;
     // After the file was written: the kept changes are in it and the class counts as unchanged.
     void Gespeichert();
+
+    // A coupling is written at once, apart from the shown class: the class file's new content is
+    // `alt` with slot s of the class records `ziele` (numbered as the file holds them now) set to
+    // slot s of the shown class as it stands; the shown class's record stays as the file holds it.
+    QByteArray Kopplungsbild(const QByteArray& alt, const std::vector<int>& ziele, int s) const;
+    // After that content was written: the copies of those classes hold the slot, and changes
+    // kept for that slot of them are dropped, since the file now holds the coupled lesson.
+    void Gekoppelt(const std::vector<int>& ziele, int s);
 
 private:
     struct Fremd

@@ -46,10 +46,13 @@ void FrmLehrerPlan::steuerelementeAnlegen()
 {
     gitterAnlegen(QStringLiteral("Fach        Klasse    Raum"), 2);
     // Line 3 and the class column show only; the class lessons lock their lines when shown.
+    // The class column holds the whole text of classes taught together ("6e7b8f").
     for (int s = 1; s <= 55; ++s)
-        for (int z = 1; z <= 3; ++z)
+        for (int z = 1; z <= 3; ++z) {
             for (int art = 0; art < 3; ++art)
                 gitterfeld(art, z, s)->setEnabled(z < 3 && art != 1);
+            gitterfeld(1, z, s)->setMaxLength(32767);
+        }
 
     // The panel right of the grid.
     panelKopfAnlegen();
@@ -350,6 +353,8 @@ void FrmLehrerPlan::scrLehrer_Change()
 {
     if (zurueckStellen_ || scrLehrer->value() == angezeigterLehrer_)
         return;
+    if (Geaendert)
+        LeisteLoslassen(scrLehrer); // held, the arrow would go on behind the question
     if (Geaendert && !speichernFragen()) {
         zurueckStellen_ = true;
         scrLehrer->setValue(angezeigterLehrer_);
@@ -596,11 +601,17 @@ void FrmLehrerPlan::LehrauftraegeZeigen(int art, int)
         liste->setWindowTitle(QStringLiteral("Lehraufträge"));
         int k = 0;
         l->addItems(LehrauftraegeZeilen(PlanLehrer, &k));
-        const int zeile = QFontMetrics(font()).height();
-        l->resize(l->width(), int((k + 5) * zeile * FaktorY));
+        // The list cannot be scrolled: it is as high as its rows are drawn, umlaut dots included.
+        const int zeile = std::max(int(QFontMetrics(font()).height() * FaktorY), l->sizeHintForRow(0));
+        l->resize(l->width(), (k + 5) * zeile);
         liste->cmdWeiter->move(liste->cmdWeiter->x(), l->y() + l->height());
         liste->resize(liste->width(), liste->cmdWeiter->y() + liste->cmdWeiter->height() + 8);
+        // Moved up as far as it reaches below the screen, with a frame like this window's.
+        const QRect b = BildschirmVon(this)->availableGeometry();
+        const int rahmen = frameGeometry().height() - height();
+        liste->move(liste->x(), std::max(b.top(), std::min(liste->y(), b.bottom() + 1 - liste->height() - rahmen)));
         l->setEnabled(false);
+        LesbarGesperrt(l);
         l->setToolTip(QString());
     }
     liste->anzeigenModal();

@@ -662,11 +662,20 @@ bool FrmQtlPlan::KlasseSpeichern()
     return ok;
 }
 
+void FrmQtlPlan::StundeKoppeln(const std::vector<int>& ziele)
+{
+    const QString pfad = Datei(klassenDatei_).pfad();
+    DateiErsetzen(pfad, zustand_.Kopplungsbild(DateiGanzLesen(pfad), ziele, zustand_.AktStunde));
+    zustand_.Gekoppelt(ziele, zustand_.AktStunde);
+}
+
 void FrmQtlPlan::scrKlassen_Change()
 {
     if (zurueckStellen_ || scrKlassen->value() == angezeigteKlasse_)
         return;
     if (zustand_.Geaendert) {
+        // The arrow held would go on behind the question and ask again.
+        LeisteLoslassen(scrKlassen);
         const Antwort a = speichernFragen(Frage::Wichtig);
         if (a == Antwort::Abbrechen || (a == Antwort::Ja && !KlasseSpeichern())) {
             // The shown class stays, with its entries.

@@ -8,9 +8,9 @@
 //
 // Every accepted entry goes at once into the class record held in the editor's own state
 // (Editorzustand); the class file is written only when the user saves, and then in one step
-// together with the changes the double-booking dialog made to other classes. Every way out of a
-// changed class asks first. The editor keeps its own files and its own state: no other window
-// can change the class it shows or close its files.
+// together with the changes the double-booking dialog made to other classes. Only a coupling is
+// written into the coupled classes at once. Every way out of a changed class asks first. The editor keeps its own files
+// and its own state: no other window can change the class it shows or close its files.
 //
 // The grid and the parts of the panel it shares with the teacher's week plan are Plangitter's;
 // the middle column is the teacher (tbLehrer1_13 is the teacher of group 1 in slot 13).
@@ -96,6 +96,9 @@ public:
     // Writes the shown class (and the changes kept for other classes) into the class file in one
     // step. False, with the error shown and nothing written, when that failed.
     bool KlasseSpeichern();
+    // Writes slot AktStunde of the shown class into the class records `ziele` at once, whether or
+    // not the shown class is saved later. A failure raises a run-time error, nothing written.
+    void StundeKoppeln(const std::vector<int>& ziele);
 
 protected:
     void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;

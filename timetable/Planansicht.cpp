@@ -73,8 +73,10 @@ int TagLinks(int tag)
 
 int ZeileOben(int k)
 {
+    // The midday period's three lines fill the gap between periods 6 and 7, touching them by the
+    // one-pixel border every period shares with the next, so that no line covers another's text.
     if (k == 11)
-        return 336;
+        return 328;
     return k <= 6 ? 40 + 48 * (k - 1) : 376 + 48 * (k - 7);
 }
 
@@ -99,7 +101,7 @@ void Wochenkopf(QWidget* fenster, Steuerfeld<QLabel>& Label1, Steuerfeld<QLabel>
     for (int spalte = 0; spalte < 6; ++spalte)
         for (int k = 1; k <= 11; ++k) {
             QLabel* nr = Label1.laden(spalte * 11 + k - 1, fenster);
-            nr->setGeometry(Spaltenbreite * spalte, ZeileOben(k), 16, k == 11 ? 40 : 48);
+            nr->setGeometry(Spaltenbreite * spalte, ZeileOben(k), 16, 48);
             nr->setText(k == 11 ? QStringLiteral("0") : QString::number(k));
             nr->setAlignment(Qt::AlignCenter);
         }

@@ -90,6 +90,7 @@ void Plangitter::gitterAnlegen(const QString& spalten, int fetteZeilen)
                     t->setFont(fett);
                 t->setAlignment(Qt::AlignCenter);
                 t->setMaxLength(4);
+                LesbarGesperrt(t); // locked lessons stay readable
             }
             Beschriftung* l = markenspalte(z).laden(s, this);
             l->setGeometry(TagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);

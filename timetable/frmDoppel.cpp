@@ -118,6 +118,7 @@ void frmDoppel::steuerelementeAnlegen()
             box->setAlignment(Qt::AlignCenter);
             box->setMaxLength(4);
             box->setEnabled(false);
+            LesbarGesperrt(box);
             box->setFocusPolicy(Qt::NoFocus);
         }
         *zeile.ug = new Beschriftung(f);

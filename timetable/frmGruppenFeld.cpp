@@ -22,7 +22,6 @@ frmGruppenFeld::frmGruppenFeld(FrmQtlPlan* editor) : Fenster(QStringLiteral("frm
     Anpassen(this);
     abfangen(QStringLiteral("Form_Load"), [this] {
         stunde_ = zustand().AktStunde;
-        vorher_ = stunde();
         GruppenZeigen();
     });
     tbFach(1)->setFocus();
@@ -197,7 +196,6 @@ void frmGruppenFeld::cmdAktion_Click(int i)
         tbFach(zeile_)->setFocus();
         break;
     case 3:
-        uebernehmen_ = true;
         entladen();
         return;
     default:
@@ -215,7 +213,7 @@ void frmGruppenFeld::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
         cmdAktion_Click(1);
         break;
     case Qt::Key_Escape:
-        entladen(); // the period goes back as it was
+        entladen(); // only the entry being typed is dropped
         break;
     case Qt::Key_Down:
         if (imFeld && zeile_ < 6)
@@ -231,11 +229,4 @@ void frmGruppenFeld::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
     // Enter goes on, to move on like Tab.
     if (Feldtaste(taste))
         taste = 0;
-}
-
-void frmGruppenFeld::Form_Unload()
-{
-    // Only what was accepted stays, and only when the window was closed with "&weg".
-    if (!uebernehmen_ && editor_ && stunde_ >= 1)
-        stunde() = vorher_;
 }

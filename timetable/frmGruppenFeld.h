@@ -2,8 +2,8 @@
 // The group field: all six groups of the editor's current period in one small modal window, each
 // a subject, a rhythm mark, a teacher and a room, looked up and tested for double bookings like
 // the grid. Accepted entries, marks and the group commands ("- S", "- G", "+ G") go straight into
-// the period of the editor's class; "&weg" closes and keeps them, Esc and the close box put the
-// period back as it was when the window opened.
+// the period of the editor's class and stay there however the window is closed: "&weg" leaves
+// the field being typed in first, as Tab would; Esc and the close box drop only that field's entry.
 
 #include "core/Saetze.h"
 #include "platform/Fenster.h"
@@ -37,7 +37,6 @@ public:
 
 protected:
     void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
-    void Form_Unload() override;
 
 private:
     void steuerelementeAnlegen();
@@ -52,7 +51,5 @@ private:
 
     QPointer<FrmQtlPlan> editor_;
     int stunde_ = 0;
-    StundeSatz vorher_; // the period as it was when the window opened
     int zeile_ = 1;
-    bool uebernehmen_ = false; // closed by "&weg": the period keeps its entries
 };

@@ -69,10 +69,8 @@ void frmKopplungen::cmdWeiter_Click()
         Editorzustand& z = editor_->zustand();
         const std::vector<KlasseSatz> klassen = editor_->aktuelleKlassen();
         const Kopplung::Ergebnis e = Kopplung::Pruefen(klassen, z.KlassenAnzahl, z.AktKlassenNr, z.AktStunde, ziele);
-        for (int c : e.gekoppelt)
-            for (int g = 1; g <= 6; ++g)
-                z.EintragAendern(c, z.AktStunde, g, Planregeln::EintragLesen(z.Stunde(z.AktStunde), g),
-                                 Planregeln::AlleFelder);
+        if (!e.gekoppelt.empty())
+            editor_->StundeKoppeln(e.gekoppelt);
         const QString meldung = Kopplung::Meldung(e, klassen);
         if (!meldung.isEmpty())
             MsgBox(meldung, Knoepfe::Ok, Symbol::Information, QStringLiteral("Kopplung..."));

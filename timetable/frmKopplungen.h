@@ -1,8 +1,8 @@
 #pragma once
 // The coupling list: the classes of the year with a tick each; "Fertig" copies the editor's
 // current period into the ticked classes that can take it (Kopplung) and names the others with
-// why. At most six classes are ticked at once. The copies are kept with the editor's class and
-// written with it. The close box copies nothing.
+// why. At most six classes are ticked at once. The copies are written into the class file at
+// once, while the editor's own class is saved later or not at all. The close box copies nothing.
 
 #include "platform/Fenster.h"
 

@@ -18,11 +18,12 @@ class TestFrmLehrerPlanX : public QObject, Echtfensterumgebung<FrmLehrerPlan>
 {
     Q_OBJECT
 
-    // Teacher Mü; 7b has room R2 in slot 1; the subject AG1.
+    // Teachers Mü and Ba; 7b has room R2 in slot 1; the subject AG1.
     void dateienSchreiben()
     {
         Testhilfen::klassenSchreiben({{"7b", 1, "M", "Ba", "", 0, "R2"}});
-        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(u"Mü"_s)}));
+        Testhilfen::dateiSchreiben(
+            PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(u"Mü"_s), Testhilfen::lehrer(u"Ba"_s)}));
         Testhilfen::dateiSchreiben(PfadRAU, saetzeBytes(QList<RaumSatz>{Testhilfen::raum(u"R2"_s)}));
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach(u"AG1 "_s, u"Chor"_s)}));
     }
@@ -62,6 +63,28 @@ private slots:
         QTest::mouseClick(f_->cmdAktion(1), Qt::LeftButton);
         QTRY_COMPARE(Echtboxen::gezeigt(), QStringList{u"Nur in leere Felder können AGs eingegeben werden!"_s});
         QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbFach1_2"_s)));
+    }
+
+    void scrollArrowAsksOncePerChangeOfTeacher_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("lehrer");
+        QTest::newRow("Abbrechen keeps the teacher") << u"Abbrechen"_s << 1 << u"Mü  "_s;
+        QTest::newRow("Nein goes one teacher on") << u"Nein"_s << 2 << u"Ba  "_s;
+    }
+    void scrollArrowAsksOncePerChangeOfTeacher()
+    {
+        QFETCH(QString, antwort);
+        eintreten(u"tbFach1_2"_s);
+        QTest::keyClicks(feld(u"tbFach1_2"_s), u"AG1"_s);
+        eintreten(u"tbLehrer"_s);
+        Echtboxen::antworten(antwort);
+        // Held well beyond the arrow's repeat delay.
+        Echtboxen::pfeilHalten(f_->scrLehrer, 1500);
+        QCOMPARE(Echtboxen::gezeigt(), QStringList{u"Sollen die Eingaben gespeichert werden?"_s});
+        QTEST(f_->scrLehrer->value(), "position");
+        QTEST(f_->tbLehrer->text(), "lehrer");
     }
 };
 

@@ -61,6 +61,27 @@ private slots:
         QVERIFY(Echtboxen::fokusAbwarten(feld(QStringLiteral("tbLehrer2_13"))));
         QCOMPARE(Echtboxen::offen(), 0);
     }
+
+    void scrollArrowAsksOncePerChangeOfClass_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("klasse");
+        QTest::newRow("Abbrechen keeps the class") << QStringLiteral("Abbrechen") << 1 << QStringLiteral("7a  ");
+        QTest::newRow("Nein goes one class on") << QStringLiteral("Nein") << 2 << QStringLiteral("7b  ");
+    }
+    void scrollArrowAsksOncePerChangeOfClass()
+    {
+        QFETCH(QString, antwort);
+        eintreten(QStringLiteral("tbFach1_14"));
+        QTest::keyClicks(feld(QStringLiteral("tbFach1_14")), QStringLiteral("M"));
+        Echtboxen::antworten(antwort);
+        // Held well beyond the arrow's repeat delay.
+        Echtboxen::pfeilHalten(f_->scrKlassen, 1500);
+        QCOMPARE(Echtboxen::gezeigt(), QStringList{QStringLiteral("Sollen die Änderungen gespeichert werden?")});
+        QTEST(f_->scrKlassen->value(), "position");
+        QTEST(f_->tbKlasse->text(), "klasse");
+    }
 };
 
 QTEST_MAIN(TestFrmQtlPlanX)

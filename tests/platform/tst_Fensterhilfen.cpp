@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -232,6 +233,43 @@ private slots:
         const QRect rechts(stop, 0, eins.width() - stop, eins.height());
         QVERIFY(eins.copy(rechts) == zwei.copy(rechts));
         QVERIFY(eins.copy(0, 0, stop, eins.height()) != zwei.copy(0, 0, stop, eins.height()));
+    }
+
+    void capitalUmlautsKeepTheirDots_data()
+    {
+        QTest::addColumn<int>("art"); // 0 plain, 1 with a tab stop, 2 with check boxes
+        QTest::addColumn<qreal>("punkte");
+        for (const qreal punkte : {8.0, 9.75, 12.0}) {
+            const QByteArray p = QByteArray::number(punkte);
+            QTest::newRow("plain list, " + p + " pt") << 0 << punkte;
+            QTest::newRow("tabbed list, " + p + " pt") << 1 << punkte;
+            QTest::newRow("tick list, " + p + " pt") << 2 << punkte;
+        }
+    }
+    void capitalUmlautsKeepTheirDots()
+    {
+        QFETCH(int, art);
+        QFETCH(qreal, punkte);
+        std::unique_ptr<Fenster> f(new Fenster(QStringLiteral("FrmListe")));
+        f->setGeometry(0, 0, 300, 200);
+        auto* liste = static_cast<QListWidget*>(mitSchrift(new QListWidget(f.get()), {5, 5, 250, 150}, punkte));
+        liste->addItems({QStringLiteral("MU\tOztUrk"), QStringLiteral("MÜ\tÖztÜrk")});
+        // Scaled as on a 1024 x 768 screen.
+        FormAnpassen(f.get(), 1.28f, 1.28f);
+        if (art == 1)
+            TabulatorSetzen(liste, 500);
+        for (int i = 0; art == 2 && i < liste->count(); ++i) {
+            liste->item(i)->setFlags(liste->item(i)->flags() | Qt::ItemIsUserCheckable);
+            liste->item(i)->setCheckState(Qt::Unchecked);
+        }
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        // The dots are the only difference between the two lines, and stand wholly inside their
+        // line: its top pixel row is blank.
+        const QImage umlaute = zeilenBild(liste, 1);
+        QVERIFY(zeilenBild(liste, 0) != umlaute);
+        for (int x = 0; x < umlaute.width(); ++x)
+            QVERIFY2(umlaute.pixelIndex(x, 0) == 0, qPrintable(QStringLiteral("ink at x %1").arg(x)));
     }
 
     void mausLoslassenNeverFails()

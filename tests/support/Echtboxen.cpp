@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -162,6 +163,15 @@ void tasteDruecken(int taste)
 bool fokusAbwarten(QWidget* w, int ms)
 {
     return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; }, ms);
+}
+
+void pfeilHalten(QScrollBar* leiste, int ms)
+{
+    const QPoint pfeil = leiste->orientation() == Qt::Horizontal ? QPoint(leiste->width() - 4, leiste->height() / 2)
+                                                                 : QPoint(leiste->width() / 2, leiste->height() - 4);
+    QTest::mousePress(leiste, Qt::LeftButton, Qt::NoModifier, pfeil);
+    QTest::qWait(ms);
+    QTest::mouseRelease(leiste, Qt::LeftButton, Qt::NoModifier, pfeil);
 }
 
 } // namespace Echtboxen

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QScrollBar;
 class QWidget;
 
 namespace Echtboxen {
@@ -20,6 +21,10 @@ void tasteDruecken(int taste);
 QStringList& gezeigt();
 // Pending answers not yet given (a box the test expected did not show).
 int offen();
+
+// Holds the left button on the scroll bar's forward arrow (right or down) for `ms` milliseconds,
+// with the events handled meanwhile (boxes it opens answered as queued), then releases it.
+void pfeilHalten(QScrollBar* leiste, int ms);
 
 // Waits until `w` has the keyboard focus, with the events handled meanwhile.
 bool fokusAbwarten(QWidget* w, int ms = 3000);

@@ -1,6 +1,7 @@
 #include "tests/support/Fenstertest.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -31,6 +32,38 @@ QLineEdit* feld(const QWidget* fenster, const QString& name)
     if (!w)
         qFatal("no field %s", qPrintable(name));
     return w;
+}
+
+QList<QWidget*> gitterfelder(const QWidget* fenster, const QString& spalte, int von, int bis)
+{
+    QList<QWidget*> felder;
+    for (int s = von; s <= bis; ++s)
+        for (int z = 1; z <= 3; ++z)
+            felder << feld(fenster, spalte + QString::number(z) + QLatin1Char('_') + QString::number(s));
+    return felder;
+}
+
+int groessteUeberdeckung(const QList<QWidget*>& widgets)
+{
+    int groesste = 0;
+    for (int i = 0; i < widgets.size(); ++i)
+        for (int j = i + 1; j < widgets.size(); ++j) {
+            const QRect schnitt = widgets[i]->geometry().intersected(widgets[j]->geometry());
+            if (!schnitt.isEmpty())
+                groesste = std::max(groesste, schnitt.height());
+        }
+    return groesste;
+}
+
+int dunkelsteTinte(QWidget* w)
+{
+    // Inside the frame, whose corners may show the window's ground.
+    const QImage bild = w->grab(w->rect().adjusted(3, 3, -3, -3)).toImage();
+    int dunkelste = 255;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            dunkelste = std::min(dunkelste, qGray(bild.pixel(x, y)));
+    return dunkelste;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that drive windows with real events under the offscreen platform.
 
+#include <QList>
 #include <QString>
 
 class QLineEdit;
@@ -33,6 +34,16 @@ void tippen(const QWidget* fenster, const QString& name, const QString& text, Ti
 // Replaces the text of the text box that has the focus and leaves it with Tab (a failed check in
 // the test when no text box has it).
 void eingeben(const QString& text, Tippart art = {});
+
+// Lines 1 to 3 ("<spalte>1_s" to "<spalte>3_s") of the slots s = `von` to `bis` of a week grid.
+QList<QWidget*> gitterfelder(const QWidget* fenster, const QString& spalte, int von, int bis);
+// The most pixel rows by which two of the widgets cover each other where they also meet side by
+// side: 1 or 2 where they share a border line, more where one hides part of another's text.
+int groessteUeberdeckung(const QList<QWidget*>& widgets);
+
+// The darkest grey (0 black to 255 white) inside the widget's frame as it draws itself: below 64
+// where its text stands black, about 190 where the style greys it out.
+int dunkelsteTinte(QWidget* w);
 
 // Clicks row `zeile` of the list, then double-clicks it, as a user picks an entry.
 void zeileDoppelklicken(QListWidget* liste, int zeile);

@@ -155,6 +155,27 @@ private slots:
         QCOMPARE(neu.size(), 3 * KlasseSatz::Laenge);
         QCOMPARE(satz(neu, 3).Stunde[13].Fach[2], u"E   "_s);
     }
+
+    void couplingWritesOnlyTheCoupledSlotAndOutrunsAnOlderKeptChange()
+    {
+        Editorzustand z;
+        z.Laden(plan().klassen, 1);
+        z.Stunde(20).Fach[1] = u"Ku  "_s; // unsaved: stays out of the coupling's write
+        z.EintragAendern(3, 13, 1, Planregeln::LeererEintrag(), Planregeln::AlleFelder);
+        z.EintragAendern(2, 14, 1, Eintrag{u"Sp  "_s, u"Ba  "_s, u"R4  "_s, u"    "_s}, Planregeln::AlleFelder);
+        const QByteArray vorher = datei(plan());
+        const QByteArray nachher = z.Kopplungsbild(vorher, {3}, 13);
+        QCOMPARE(satz(nachher, 3).Stunde[13].Fach[1], u"M   "_s);
+        QCOMPARE(satz(nachher, 3).Stunde[13].Fach[2], u"    "_s);
+        QCOMPARE(nachher.left(2 * KlasseSatz::Laenge), vorher.left(2 * KlasseSatz::Laenge));
+        z.Gekoppelt({3}, 13);
+        // Saved later, 7c keeps the coupled lesson; the change kept for 7b still goes in.
+        QCOMPARE(z.FremdeAenderungen(), 1);
+        const QByteArray gespeichert = z.Speicherbild(nachher);
+        QCOMPARE(satz(gespeichert, 3).Stunde[13].Lehrer[1], u"Mü  "_s);
+        QCOMPARE(satz(gespeichert, 2).Stunde[14].Fach[1], u"Sp  "_s);
+        QCOMPARE(satz(gespeichert, 1).Stunde[20].Fach[1], u"Ku  "_s);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestEditorzustand)

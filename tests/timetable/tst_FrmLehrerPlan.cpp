@@ -7,6 +7,7 @@
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Textroutinen.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmListen.h"
 #include "tests/support/Fensterumgebung.h"
@@ -84,15 +85,23 @@ private slots:
     void weekMergesClassesAndCountsHours_data()
     {
         QTest::addColumn<Stundenplan>("plan");
+        QTest::addColumn<QString>("klassen");
         QTest::addColumn<QString>("stunden");
         QTest::newRow("7a and 7b in one lesson")
-            << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"}, {"7b", 1, "M", "Mü", "", 0, "R1"}}) << u" 1.0"_s;
+            << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"}, {"7b", 1, "M", "Mü", "", 0, "R1"}}) << u"7ab"_s
+            << u" 1.0"_s;
         QTest::newRow("and a u lesson") << lehrerplanSchule({{"7a", 1, "M", "Mü", "", 0, "R1"},
                                                              {"7b", 1, "M", "Mü", "", 0, "R1"},
                                                              {"7a", 2, "M", "Mü"},
                                                              {"8c", 3, "D", "Mü"},
                                                              {"8c", 4, "D", "Mü", "u"}})
-                                        << u" 3.5"_s;
+                                        << u"7ab"_s << u" 3.5"_s;
+        QTest::newRow("three levels: the whole text")
+            << Stundenplan(lehrerplanSchule({{"6e", 1, "M", "Mü", "", 0, "R1"},
+                                             {"7b", 1, "M", "Mü", "", 0, "R1"},
+                                             {"8f", 1, "M", "Mü", "", 0, "R1"}})
+                               .stufenAusNamen())
+            << u"7b6e8f"_s << u" 1.0"_s;
     }
     void weekMergesClassesAndCountsHours()
     {
@@ -101,12 +110,15 @@ private slots:
         QCOMPARE(f_->windowTitle(), u"Lehrerplan im Schuljahr 2005/06"_s);
         QCOMPARE(f_->tbLehrer->text(), u"Mü  "_s);
         QCOMPARE(feld(u"tbFach1_1"_s)->text(), u"M"_s);
-        QCOMPARE(feld(u"tbKlasse1_1"_s)->text(), u"7ab"_s);
+        QTEST(feld(u"tbKlasse1_1"_s)->text(), "klassen");
         QCOMPARE(feld(u"tbRaum1_1"_s)->text(), u"R1"_s);
         QTEST(f_->lbStunden->text(), "stunden");
         // Class lessons are locked, and so is line 2 beside an every-week lesson.
         QVERIFY(!feld(u"tbFach1_1"_s)->isEnabled());
         QVERIFY(!feld(u"tbFach2_1"_s)->isEnabled());
+        // Locked, they stay readable: black, not grey.
+        QCOMPARE_LT(Testhilfen::dunkelsteTinte(feld(u"tbFach1_1"_s)), 64);
+        QCOMPARE_LT(Testhilfen::dunkelsteTinte(feld(u"tbKlasse1_1"_s)), 64);
         QVERIFY(feld(u"tbFach1_5"_s)->isEnabled());
         QVERIFY(!f_->Geaendert);
         QCOMPARE(dialoge_->fortschrittTitel.size(), 1);
@@ -387,10 +399,12 @@ private slots:
         QString titel;
         QStringList zeilen;
         bool waehlbar = true;
+        int tinte = 255;
         dialoge_->fenster << [&](Fenster& fenster) {
             auto& liste = static_cast<frmListen&>(fenster);
             titel = liste.windowTitle();
             waehlbar = liste.libListe->isEnabled();
+            tinte = Testhilfen::dunkelsteTinte(liste.libListe);
             for (int i = 0; i < liste.libListe->count(); ++i)
                 zeilen << liste.libListe->item(i)->text();
             QCOMPARE(liste.cmdWeiter->y(), liste.libListe->y() + liste.libListe->height());
@@ -398,9 +412,44 @@ private slots:
         klicken(f_->cmdLehraufträge);
         QCOMPARE(titel, u"Lehraufträge"_s);
         QVERIFY(!waehlbar);
+        QCOMPARE_LT(tinte, 64); // not chosen from, but read
         QCOMPARE(zeilen, (QStringList{u"H.Name Mü  ()"_s, u"M   \t 4.0\t7a                      "_s,
                                       u"zu unterrichten: \t 2.0"_s, u"verplante Stunden: \t 4.0"_s,
                                       u"offene Stunden: \t 2.0"_s}));
+    }
+
+    void fullSummaryShowsEveryRowUnscrolled()
+    {
+        LehrerSatz l = Testhilfen::lehrer(u"Mü"_s);
+        for (int r = 1; r <= 20; ++r) {
+            l.Lehrauftrag[r].FachPlan = u"M   "_s;
+            l.Lehrauftrag[r].StdPlan = u" 1.0"_s;
+            l.Lehrauftrag[r].KlassePlan[1] = u"7a  "_s;
+        }
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, l);
+        oeffnen();
+        int zeilen = 0, unten = 0, hoehe = 0;
+        bool aufDemBildschirm = false;
+        dialoge_->fenster << [&](Fenster& fenster) {
+            aufDemBildschirm = BildschirmVon(&fenster)->availableGeometry().contains(fenster.frameGeometry());
+            QListWidget* liste = static_cast<frmListen&>(fenster).libListe;
+            liste->doItemsLayout();
+            zeilen = liste->count();
+            unten = liste->visualItemRect(liste->item(zeilen - 1)).bottom();
+            hoehe = liste->viewport()->height();
+        };
+        klicken(f_->cmdLehraufträge);
+        QCOMPARE(zeilen, 24); // the name, 20 assignments and the account
+        // The list takes no input and cannot be scrolled: its last row must show.
+        QCOMPARE_LT(unten, hoehe);
+        QVERIFY(aufDemBildschirm);
+    }
+
+    void middayPeriodCoversNoLessonText()
+    {
+        oeffnen();
+        // Monday: periods 1 to 10 and the midday period between 6 and 7 share only their borders.
+        QCOMPARE_LE(Testhilfen::groessteUeberdeckung(Testhilfen::gitterfelder(f_, u"tbFach"_s, 1, 11)), 2);
     }
 };
 

@@ -498,6 +498,7 @@ private slots:
             QVERIFY(!d.fraRaumDoppel->isVisible());
             QCOMPARE(d.lbKlasseLDoppel->text(), u" 7b"_s);
             QCOMPARE(d.tbLDoppel(1)->text(), u"D   "_s);
+            QCOMPARE_LT(Testhilfen::dunkelsteTinte(d.tbLDoppel(1)), 64); // locked, still black
             QCOMPARE(fokusName(), u"cmdAktion_0"_s);
             QTest::mouseClick(d.cmdAktion(1), Qt::LeftButton);
         });
@@ -781,15 +782,15 @@ private slots:
         QCOMPARE(faecherImDatei(1, 13), faecher);
     }
 
-    void onlyAcceptedRowsStayAndOnlyWithWeg_data()
+    void acceptedRowsStayHoweverTheGroupFieldCloses_data()
     {
         QTest::addColumn<int>("ende"); // 0 "&weg", 1 Esc, 2 the close box
         QTest::addColumn<QString>("faecher");
         QTest::newRow("&weg keeps the rows, the last one accepted on leaving") << 0 << "M,,,D,Ku,";
-        QTest::newRow("Esc puts the period back") << 1 << "M,,,,,";
-        QTest::newRow("the close box puts the period back") << 2 << "M,,,,,";
+        QTest::newRow("Esc drops only the row being typed") << 1 << "M,,,D,,";
+        QTest::newRow("the close box drops only the row being typed") << 2 << "M,,,D,,";
     }
-    void onlyAcceptedRowsStayAndOnlyWithWeg()
+    void acceptedRowsStayHoweverTheGroupFieldCloses()
     {
         QFETCH(int, ende);
         oeffnen(schule({{"7a", 13, "M", "Mü", "", 1, "R1"}}));
@@ -841,8 +842,9 @@ private slots:
         QTest::mouseClick(f_->cmdAktion(4), Qt::LeftButton);
         QCOMPARE(titel, (QStringList{u"Liste der Lehrer"_s, u"Liste der Lehrer"_s}));
         QCOMPARE(dialoge_->unbeantwortet, 0);
-        // Esc: the period as it was.
-        QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Fach[2], u"    "_s);
+        // Esc drops the refused teacher; the subject accepted before stays.
+        QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Fach[2], u"D   "_s);
+        QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Lehrer[2], u"    "_s);
     }
 
     void groupFieldKeysMoveBetweenTheRows()
@@ -946,9 +948,16 @@ private slots:
         QTest::mouseClick(f_->cmdAktion(5), Qt::LeftButton);
         QCOMPARE(dialoge_->letzterText(),
                  u"Diese Klassen wurden nicht gekoppelt:|7a: die Klasse selbst|7c: die Stunde ist dort schon belegt"_s);
-        beenden(Antwort::Ja);
+        // Written at once: they stay when the shown class is left without saving.
+        wiederAktiv();
+        tippen(u"tbFach1_14"_s, u"D"_s);
+        dialoge_->antworten << Antwort::Nein;
+        klasseWaehlen(u"7b"_s);
+        QCOMPARE(f_->zustand().AktKlassenNr, 2);
+        QCOMPARE(feld(u"tbFach1_13"_s)->text(), u"M   "_s);
         QCOMPARE(eintragImDatei(2, 13, 1), u"M/Mü/R1/u"_s);
         QCOMPARE(eintragImDatei(2, 13, 2), u"E/Ba/R3/"_s);
+        QCOMPARE(faecherImDatei(1, 14), u",,,,,"_s);
         QCOMPARE(faecherImDatei(3, 13), u",,Ku,,,"_s);
         QCOMPARE(stundeImDatei(4, 13), QByteArray(96, ' '));
     }
@@ -991,6 +1000,13 @@ private slots:
         });
         QTest::mouseClick(feld(u"tbRaum3_13"_s), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(zeilen, (QStringList{u"R1  "_s, u"R2   nicht (1)"_s, u"R4  "_s, u"R5  "_s, u"R6  "_s}));
+    }
+
+    void middayPeriodCoversNoLessonText()
+    {
+        oeffnen();
+        // Monday: periods 1 to 10 and the midday period between 6 and 7 share only their borders.
+        QCOMPARE_LE(Testhilfen::groessteUeberdeckung(Testhilfen::gitterfelder(f_, u"tbFach"_s, 1, 11)), 2);
     }
 };
 
