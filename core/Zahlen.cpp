@@ -193,6 +193,20 @@ QDate DatumAusText(const QString& text)
     return QDate(jahr, monat, tag);
 }
 
+QDate DatumImSchuljahr(const QString& text, int erstesJahr)
+{
+    if (const QDate d = DatumAusText(text); d.isValid())
+        return d;
+    const QStringList teile = text.trimmed().split(QLatin1Char('.'));
+    if (teile.size() != 3 || !teile[2].isEmpty())
+        return {};
+    bool ok = false;
+    const int monat = teile[1].toInt(&ok);
+    if (!ok)
+        return {};
+    return DatumAusText(text.trimmed() + QString::number(monat >= 8 ? erstesJahr : erstesJahr + 1));
+}
+
 QString DatumText(const QDate& datum)
 {
     return datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
