@@ -532,6 +532,13 @@ void Fenster::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
 }
 
+void Fenster::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && geladen_ && isActiveWindow())
+        abfangen(QStringLiteral("Form_Activate"), [this] { Form_Activate(); });
+}
+
 void Fenster::closeEvent(QCloseEvent* e)
 {
     e->accept();

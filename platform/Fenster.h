@@ -155,6 +155,10 @@ protected:
     virtual void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt);
     virtual void Form_KeyPress(int& zeichen);
     virtual void Form_Unload() {}
+    // The window became the active one again (also when a box it showed has closed): a window
+    // that shows what other windows may change meanwhile reads it afresh here.
+    virtual void Form_Activate() {}
+    void changeEvent(QEvent* e) override;
 
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
