@@ -192,6 +192,7 @@ private:
     bool imWechsel_ = false;
     int still_ = 0;
     bool geladen_ = true;
+    bool aktivierungFehlgeschlagen_ = false; // Form_Activate failed and showed its box
     QEventLoop* modalSchleife_ = nullptr;
 };
 
