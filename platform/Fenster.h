@@ -150,15 +150,15 @@ public:
     }
 
 protected:
+    // The window became the active one again (also when a box it showed has closed): a window
+    // that shows what other windows may change meanwhile reads it afresh here.
+    virtual void Form_Activate() {}
+    void changeEvent(QEvent* e) override;
     // Key preview. `taste` is the Qt key, `zeichen` the typed character (13 for Enter);
     // setting either to 0 swallows the key. The default Form_KeyPress handles Enter as described above.
     virtual void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt);
     virtual void Form_KeyPress(int& zeichen);
     virtual void Form_Unload() {}
-    // The window became the active one again (also when a box it showed has closed): a window
-    // that shows what other windows may change meanwhile reads it afresh here.
-    virtual void Form_Activate() {}
-    void changeEvent(QEvent* e) override;
 
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -192,8 +192,8 @@ private:
     bool imWechsel_ = false;
     int still_ = 0;
     bool geladen_ = true;
-    bool aktivierungFehlgeschlagen_ = false; // Form_Activate failed and showed its box
     QEventLoop* modalSchleife_ = nullptr;
+    bool aktivierungFehlgeschlagen_ = false; // Form_Activate failed and showed its box
 };
 
 // An indexed control array, as tbKurz(i): element i is named "<name>_<i>". The handlers are set
