@@ -200,11 +200,12 @@ QDate DatumImSchuljahr(const QString& text, int erstesJahr)
     const QStringList teile = text.trimmed().split(QLatin1Char('.'));
     if (teile.size() != 3 || !teile[2].isEmpty())
         return {};
-    bool ok = false;
-    const int monat = teile[1].toInt(&ok);
-    if (!ok)
+    bool okT = false, okM = false;
+    const int tag = teile[0].toInt(&okT);
+    const int monat = teile[1].toInt(&okM);
+    if (!okT || !okM)
         return {};
-    return DatumAusText(text.trimmed() + QString::number(monat >= 8 ? erstesJahr : erstesJahr + 1));
+    return QDate(monat >= 8 ? erstesJahr : erstesJahr + 1, monat, tag);
 }
 
 QString DatumText(const QDate& datum)

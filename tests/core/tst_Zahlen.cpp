@@ -212,6 +212,7 @@ void TestZahlen::dayAndMonthFallInsideTheSchoolYear_data()
     QTest::newRow("a full date keeps its year") << "15.3.2026" << 2026 << QDate(2026, 3, 15);
     QTest::newRow("29 February of a common year") << "29.2." << 2026 << QDate();
     QTest::newRow("29 February of a leap year") << "29.2." << 2027 << QDate(2028, 2, 29);
+    QTest::newRow("a short year is not read as two digits") << "1.10." << 5 << QDate(5, 10, 1);
     QTest::newRow("no trailing point") << "15.3" << 2026 << QDate();
     QTest::newRow("month no number") << "15.x." << 2026 << QDate();
     QTest::newRow("empty") << "" << 2026 << QDate();
