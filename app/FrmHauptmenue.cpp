@@ -24,6 +24,7 @@
 #include "platform/Verzeichniswahl.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStyle>
@@ -449,6 +450,10 @@ void FrmHauptmenü::DateienKopieren(const QString& quelle, const QString& ziel, 
 
 void FrmHauptmenü::cmdÄndern_Click(int index)
 {
+    // A window works on one year from its opening to its closing: the windows of the year
+    // left close first, each after its own question, and one that stays keeps the year.
+    if (!AndereFensterSchliessen(this))
+        return;
     const QString ort = objectName() + QStringLiteral(":cmdÄndern_Click");
     FehlerAbfangen(ort, [] { AlleDateienSchliessen(); });
     if (index == 0) {
@@ -468,10 +473,18 @@ void FrmHauptmenü::cmdBeenden_Click(int index)
         HilfeZeigen(0);
         return;
     }
-    FensterEntladen(QStringLiteral("FrmAuswahl"));
-    FensterEntladen(QStringLiteral("frmVorschau"));
-    FensterEntladen(QStringLiteral("frmFortschritt"));
-    entladen();
+    close();
+}
+
+void FrmHauptmenü::closeEvent(QCloseEvent* e)
+{
+    // The program ends with the main menu: every other window goes first, after its own
+    // question; one that stays keeps the menu and the program.
+    if (!AndereFensterSchliessen(this)) {
+        e->ignore();
+        return;
+    }
+    Fenster::closeEvent(e);
 }
 
 void FrmHauptmenü::Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt)

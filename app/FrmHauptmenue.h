@@ -1,7 +1,8 @@
 #pragma once
 // The main menu, the program's first window. Its load is the start of the program; its buttons
 // open the other windows and menus, back a year's files up and restore them, and its minus and
-// plus buttons select the school year that every window opened afterwards works on.
+// plus buttons select the school year that every window opened afterwards works on; the windows
+// still open close first. The program ends when the menu closes, with every other window.
 //
 // Restricted mode (the profile's `Eingeschraenkt` "J" or "j"): only the printing buttons, the
 // school-year selection, help and quit are shown. Ctrl+Shift+F12 on the menu switches the mode
@@ -61,6 +62,7 @@ protected:
     void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
     void Form_KeyPress(int& zeichen) override;
     void Form_Unload() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void menueAktion(int index);

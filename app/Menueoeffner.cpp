@@ -46,6 +46,21 @@ void FensterEntladen(const QString& name)
         f->entladen();
 }
 
+bool AndereFensterSchliessen(const Fenster* bleibt)
+{
+    const QList<Fenster*> geladene = Fenster::geladene();
+    QList<QPointer<Fenster>> fenster(geladene.begin(), geladene.end());
+    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it) {
+        const QPointer<Fenster>& f = *it;
+        if (!f || f == bleibt || !f->istGeladen())
+            continue;
+        f->close();
+        if (f && f->istGeladen())
+            return false;
+    }
+    return true;
+}
+
 void VerfuegbarkeitSetzen(QPushButton* knopf, bool verfuegbar)
 {
     knopf->setEnabled(verfuegbar);

@@ -28,6 +28,10 @@ Fenster* FensterLaden(const QString& name, const Fensteroeffner& oeffner);
 Fenster* FensterZeigen(const QString& name, const Fensteroeffner& oeffner);
 // Unloads the loaded window of that name, if any.
 void FensterEntladen(const QString& name);
+// Closes every loaded window but `bleibt`, the last loaded first, each as its close box does (a
+// window with unsaved work asks its own question). False, and the remaining windows stay, as
+// soon as one refuses to close.
+bool AndereFensterSchliessen(const Fenster* bleibt);
 
 // A button whose part is missing: disabled, with the notice as its tool tip. With the part
 // present the button is enabled and keeps no notice.

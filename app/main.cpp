@@ -27,10 +27,12 @@ int main(int argc, char* argv[])
     QtDialoge dialoge;
     DialogeSetzen(&dialoge);
 
-    // The main menu's load is the start of the program; the program ends with its last window.
+    // The main menu's load is the start of the program.
     int ergebnis = 1;
     auto* menue = new FrmHauptmenü(QCoreApplication::applicationDirPath());
     if (menue->gestartet()) {
+        // The program ends with its main menu, whichever way the menu goes.
+        QObject::connect(menue, &QObject::destroyed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         menue->anzeigen();
         ergebnis = app.exec();
     } else {

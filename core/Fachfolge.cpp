@@ -52,17 +52,29 @@ Meldung NichtDefiniert(const QString& kurz4)
                    QStringLiteral("Kann es sein, dass...?"), Symbol::Frage, Knoepfe::Ok, 0};
 }
 
-void FolgenNeu(std::vector<FachSatz>& faecher, const std::vector<std::array<int, 3>>& gefunden)
+std::vector<std::array<int, 3>> Belegung(const std::vector<FachSatz>& faecher, int zeilen)
+{
+    std::vector<std::array<int, 3>> belegung(size_t(std::max(zeilen, 0)), {0, 0, 0});
+    for (int n = 1; n <= int(faecher.size()); ++n) {
+        FachSatz f = faecher[size_t(n - 1)];
+        if (IstLeer(f.Kurz))
+            continue;
+        for (int k = 1; k <= 3; ++k)
+            if (const int zeile = FolgeWert(Folgefeld(f, k), zeilen); zeile > 0)
+                belegung[size_t(zeile - 1)][size_t(k - 1)] = n;
+    }
+    return belegung;
+}
+
+void FolgenAendern(std::vector<FachSatz>& faecher, const std::vector<Zeilenwahl>& aenderungen, int zeilen)
 {
     for (FachSatz& f : faecher)
-        for (int k = 1; k <= 3; ++k)
-            Folgefeld(f, k) = QStringLiteral("0 ");
-    for (int l = 1; l <= int(gefunden.size()); ++l)
-        for (int k = 1; k <= 3; ++k) {
-            const int nr = gefunden[size_t(l - 1)][size_t(k - 1)];
-            if (nr >= 1 && nr <= int(faecher.size()))
-                Folgefeld(faecher[size_t(nr - 1)], k) = FolgeText(l);
-        }
+        for (const Zeilenwahl& a : aenderungen)
+            if (FolgeWert(Folgefeld(f, a.folge), zeilen) == a.zeile)
+                Folgefeld(f, a.folge) = QStringLiteral("0 ");
+    for (const Zeilenwahl& a : aenderungen)
+        if (a.nr >= 1 && a.nr <= int(faecher.size()))
+            Folgefeld(faecher[size_t(a.nr - 1)], a.folge) = FolgeText(a.zeile);
 }
 
 } // namespace Fachfolge

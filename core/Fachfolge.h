@@ -36,9 +36,21 @@ QString FolgeText(int zeile);
 
 Meldung NichtDefiniert(const QString& kurz4);
 
-// The full save: every order field becomes "0 ", then the subject found on line L of sequence k
-// (its record number in `gefunden[L - 1][k - 1]`, 0 or less for none) gets L. A subject on
-// several lines of a sequence ends with the highest.
-void FolgenNeu(std::vector<FachSatz>& faecher, const std::vector<std::array<int, 3>>& gefunden);
+// The subject on each line of each sequence: `zeilen` lines of three record numbers (from 1; 0
+// for none). A later subject naming the same line replaces an earlier one.
+std::vector<std::array<int, 3>> Belegung(const std::vector<FachSatz>& faecher, int zeilen);
+
+// A line of the grid the user changed: line `zeile` of sequence `folge` now holds subject `nr`
+// (record number from 1; 0 for none).
+struct Zeilenwahl
+{
+    int folge = 1;
+    int zeile = 1;
+    int nr = 0;
+};
+// Writes the changed lines onto the subjects as they stand: every subject naming a changed line
+// of its sequence loses it ("0 "), then each chosen subject gets its line. Every other order
+// field stays as it is, so that what another window wrote meanwhile is kept.
+void FolgenAendern(std::vector<FachSatz>& faecher, const std::vector<Zeilenwahl>& aenderungen, int zeilen);
 
 } // namespace Fachfolge

@@ -51,11 +51,16 @@ void SchuljahrFestlegen()
     festgelegt() = Heute();
 }
 
-QString SchuljahrText(int versatz, const QString& trenner)
+int ErstesJahr(int versatz)
 {
     const QDate heute = Stichtag();
     const int jahr = heute.year() + versatz;
-    const int erstes = heute.month() >= 8 ? jahr : jahr - 1;
+    return heute.month() >= 8 ? jahr : jahr - 1;
+}
+
+QString SchuljahrText(int versatz, const QString& trenner)
+{
+    const int erstes = ErstesJahr(versatz);
     return QString::number(erstes) + trenner + QString::number(erstes + 1).right(2);
 }
 

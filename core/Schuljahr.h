@@ -26,6 +26,8 @@ void SchuljahrFestlegen();
 
 // "2026_27" or "2026/27": the school year `versatz` years from the current one.
 QString SchuljahrText(int versatz, const QString& trenner);
+// The calendar year in which the school year `versatz` years from the current one begins.
+int ErstesJahr(int versatz);
 // The selected school year and the one before it.
 QString Schuljahr(const QString& trenner);
 QString Vorjahr(const QString& trenner);

@@ -193,6 +193,21 @@ QDate DatumAusText(const QString& text)
     return QDate(jahr, monat, tag);
 }
 
+QDate DatumImSchuljahr(const QString& text, int erstesJahr)
+{
+    if (const QDate d = DatumAusText(text); d.isValid())
+        return d;
+    const QStringList teile = text.trimmed().split(QLatin1Char('.'));
+    if (teile.size() != 3 || !teile[2].isEmpty())
+        return {};
+    bool okT = false, okM = false;
+    const int tag = teile[0].toInt(&okT);
+    const int monat = teile[1].toInt(&okM);
+    if (!okT || !okM)
+        return {};
+    return QDate(monat >= 8 ? erstesJahr : erstesJahr + 1, monat, tag);
+}
+
 QString DatumText(const QDate& datum)
 {
     return datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : QString();

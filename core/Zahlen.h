@@ -48,4 +48,8 @@ QDate DatumAusWert(double wert);
 // "dd.mm.yyyy" (day and month also with one digit, a two-digit year read as 1930 to 2029);
 // an invalid QDate when the text is no date.
 QDate DatumAusText(const QString& text);
+// A typed date: a full one as DatumAusText reads it, or day and month with their trailing point
+// ("15.3."), which take the year that puts them inside the school year beginning on 1 August of
+// `erstesJahr` (August to December that year, January to July the next).
+QDate DatumImSchuljahr(const QString& text, int erstesJahr);
 QString DatumText(const QDate& datum);

@@ -47,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     bool ok = false;
     ZahlEingabe(text, &ok);
     DatumText(DatumAusText(text));
+    // A day and month alone fall inside the school year, whatever the year it begins in.
+    for (const int erstesJahr : {1, 2026, 9998}) {
+        const QDate d = DatumImSchuljahr(text, erstesJahr);
+        if (d.isValid() && !DatumAusText(text).isValid())
+            Fuzz::pruefen(d >= QDate(erstesJahr, 8, 1) && d <= QDate(erstesJahr + 1, 7, 31),
+                          "Tag und Monat außerhalb des Schuljahres");
+    }
 
     if (groesse >= 9) {
         double d;

@@ -19,30 +19,27 @@ Urteil keinDatum()
 
 } // namespace
 
-QString DatumVervollstaendigen(const QString& text, const QString& kalenderjahr)
+QString DatumVervollstaendigen(const QString& text, int erstesJahr)
 {
-    QDate d = DatumAusText(text);
-    if (!d.isValid())
-        d = DatumAusText(text.trimmed() + kalenderjahr);
-    return DatumText(d);
+    return DatumText(DatumImSchuljahr(text, erstesJahr));
 }
 
-Urteil BeginnPruefen(QString& text, const QString& kalenderjahr)
+Urteil BeginnPruefen(QString& text, int erstesJahr)
 {
     if (IstLeer(text))
         return {};
-    const QString datum = DatumVervollstaendigen(text, kalenderjahr);
+    const QString datum = DatumVervollstaendigen(text, erstesJahr);
     if (datum.isEmpty())
         return keinDatum();
     text = datum;
     return {};
 }
 
-Urteil EndePruefen(QString& text, const QString& beginn, const QString& kalenderjahr)
+Urteil EndePruefen(QString& text, const QString& beginn, int erstesJahr)
 {
     if (text == QLatin1String("-") || IstLeer(text))
         return {};
-    const QString datum = DatumVervollstaendigen(text, kalenderjahr);
+    const QString datum = DatumVervollstaendigen(text, erstesJahr);
     if (datum.isEmpty())
         return keinDatum();
     text = datum;

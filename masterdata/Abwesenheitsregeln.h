@@ -15,15 +15,16 @@ constexpr int Eintraege = 25;
 // The stored end of an absence of part of a day; the window shows and takes "-".
 inline const QString TeilTag = QStringLiteral("01.01.1000");
 
-// A typed date as "dd.mm.yyyy": a full date, or day and month completed with `kalenderjahr`
-// ("15.3." gives 15.03. of that year). Empty when the text is no date either way.
-QString DatumVervollstaendigen(const QString& text, const QString& kalenderjahr);
+// A typed date as "dd.mm.yyyy": a full date, or day and month completed to lie inside the school
+// year beginning in `erstesJahr` ("15.3." in 2026/27 gives 15.03.2027). Empty when the text is
+// no date either way.
+QString DatumVervollstaendigen(const QString& text, int erstesJahr);
 
 // The begin field: an empty text is accepted; a date is accepted and rewritten in `text`.
-Urteil BeginnPruefen(QString& text, const QString& kalenderjahr);
+Urteil BeginnPruefen(QString& text, int erstesJahr);
 // The end field: "-" and an empty text are accepted as they are; a date is rewritten in `text`
 // and must not lie before the row's begin date, which must be a date.
-Urteil EndePruefen(QString& text, const QString& beginn, const QString& kalenderjahr);
+Urteil EndePruefen(QString& text, const QString& beginn, int erstesJahr);
 // The reason: empty, or a number from 1 to 6.
 Urteil GrundPruefen(const QString& text);
 

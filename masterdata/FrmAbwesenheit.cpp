@@ -28,7 +28,8 @@ constexpr int zeilenHoehe = 16;
 
 } // namespace
 
-FrmAbwesenheit::FrmAbwesenheit(int ersterLehrer) : Fenster(QStringLiteral("FrmAbwesenheit"))
+FrmAbwesenheit::FrmAbwesenheit(int ersterLehrer)
+    : Fenster(QStringLiteral("FrmAbwesenheit")), jahr_(ErstesJahr(SchuljahrVersatz))
 {
     Rasterfelder::FensterEinrichten(*this, QStringLiteral("Abwesenheit"), 560);
     steuerelementeAnlegen();
@@ -253,8 +254,7 @@ void FrmAbwesenheit::datumValidate(int n, bool ende, bool& cancel)
 {
     QLineEdit* feld = ende ? tbEnde(n) : tbBeginn(n);
     QString text = feld->text();
-    const Urteil u =
-        ende ? EndePruefen(text, tbBeginn(n)->text(), Kalenderjahr()) : BeginnPruefen(text, Kalenderjahr());
+    const Urteil u = ende ? EndePruefen(text, tbBeginn(n)->text(), jahr_) : BeginnPruefen(text, jahr_);
     if (text != feld->text())
         feld->setText(text);
     if (u.ablehnen) {

@@ -66,4 +66,5 @@ private:
     int ersteLeereZeile_ = 1;
     int aktuelleZeile_ = 0;       // the row whose begin field had the focus last
     AbwesenheitSatz gespeichert_; // as saved last
+    int jahr_;                    // the first calendar year of the school year the window opened on
 };

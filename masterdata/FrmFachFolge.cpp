@@ -210,18 +210,30 @@ void FrmFachFolge::rasterBauen(const CaptionsSatz& satz)
 
 void FrmFachFolge::fuellen()
 {
-    libKurz->clear();
-    for (int n = 1; n <= 50; ++n) {
-        FachSatz f = SatzLesen<FachSatz>(FachDateinummer, n);
+    const std::vector<FachSatz> faecher = SaetzeLesen<FachSatz>(FachDateinummer, 50);
+    const auto belegung = Belegung(faecher, formular_.AnzahlZeilen);
+    gezeigt_.resize(size_t(formular_.AnzahlZeilen));
+    for (int l = 1; l <= formular_.AnzahlZeilen; ++l)
         for (int k = 1; k <= 3; ++k) {
-            const int zeile = FolgeWert(Folgefeld(f, k), formular_.AnzahlZeilen);
-            if (zeile > 0)
-                folgeFelder(k)(zeile)->setText(Trimmen(f.Kurz)); // a later subject replaces an earlier one
+            const int nr = belegung[size_t(l - 1)][size_t(k - 1)];
+            const QString kurz = nr > 0 ? Trimmen(faecher[size_t(nr - 1)].Kurz) : QString();
+            QString& alt = gezeigt_[size_t(l - 1)][size_t(k - 1)];
+            QLineEdit* feld = folgeFelder(k)(l);
+            if (Trimmen(feld->text()) == alt && alt != kurz)
+                feld->setText(kurz);
+            alt = kurz;
         }
+    libKurz->clear();
+    for (const FachSatz& f : faecher)
         if (!IstLeer(f.Kurz))
             libKurz->addItem(Rasterregeln::Kurz4(f.Kurz) + QLatin1Char('\t') + f.Name.left(20));
-    }
     TabulatorSetzen(libKurz, 500);
+}
+
+void FrmFachFolge::Form_Activate()
+{
+    if (formular_.AnzahlZeilen > 0 && FachDateinummer != 0)
+        fuellen();
 }
 
 void FrmFachFolge::BeschriftungSchreiben(int welche)
@@ -245,11 +257,8 @@ void FrmFachFolge::feld_Validate(int folge, int zeile, bool& cancel)
     feld->setText(text);
     if (IstLeer(text))
         return;
-    const int16_t nr = FachSuchen(text, FachDateinummer);
-    if (nr > 0) {
-        FachSatz f = SatzLesen<FachSatz>(FachDateinummer, nr);
-        Folgefeld(f, folge) = FolgeText(zeile);
-        SatzSchreiben(FachDateinummer, nr, f);
+    if (FachSuchen(text, FachDateinummer) > 0) {
+        zeilenSpeichern({{folge, zeile}});
         return;
     }
     Dialoge().meldung(NichtDefiniert(text));
@@ -272,15 +281,35 @@ void FrmFachFolge::FachFolgeSpeichern()
 {
     if (formular_.AnzahlZeilen == 0 || FachDateinummer == 0)
         return;
-    std::vector<std::array<int, 3>> gefunden(size_t(formular_.AnzahlZeilen), {0, 0, 0});
-    for (int l = 1; l <= formular_.AnzahlZeilen; ++l)
-        for (int k = 1; k <= 3; ++k)
-            if (QLineEdit* feld = folgeFelder(k).element(l))
-                gefunden[size_t(l - 1)][size_t(k - 1)] = FachSuchen(feld->text(), FachDateinummer);
-    // All 50 records change together.
+    std::vector<std::pair<int, int>> felder;
+    for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= formular_.AnzahlZeilen; ++l)
+            felder.emplace_back(k, l);
+    zeilenSpeichern(felder);
+}
+
+void FrmFachFolge::zeilenSpeichern(const std::vector<std::pair<int, int>>& felder)
+{
+    std::vector<Zeilenwahl> aenderungen;
+    for (const auto& [k, l] : felder) {
+        QLineEdit* feld = folgeFelder(k).element(l);
+        if (!feld || Trimmen(feld->text()) == gezeigt_[size_t(l - 1)][size_t(k - 1)])
+            continue;
+        const bool leer = IstLeer(feld->text());
+        const int nr = leer ? 0 : FachSuchen(feld->text(), FachDateinummer);
+        // A subject not (or no longer) in the file is no change that could be stored.
+        if (leer || nr > 0)
+            aenderungen.push_back({k, l, nr});
+    }
+    if (aenderungen.empty())
+        return;
+    // Read now, so that what other windows wrote to the subjects meanwhile stays.
     auto faecher = SaetzeLesen<FachSatz>(pfadFach_);
-    FolgenNeu(faecher, gefunden);
+    FolgenAendern(faecher, aenderungen, formular_.AnzahlZeilen);
     DateienErsetzen({MitSaetzen(pfadFach_, faecher)});
+    for (const Zeilenwahl& a : aenderungen)
+        gezeigt_[size_t(a.zeile - 1)][size_t(a.folge - 1)] = Trimmen(folgeFelder(a.folge)(a.zeile)->text());
+    fuellen();
 }
 
 void FrmFachFolge::Form_Unload()

@@ -2,8 +2,10 @@
 // The subject order on the school-authority form: the form's lines, grouped under headings, with
 // one field per sequence ("Folge 1" to "Folge 3") on every line, beside the list of the school
 // type's subjects. What it keeps are the order fields Folge1 to Folge3 of the subject records: an
-// accepted field stores its line at once, and printing and closing rewrite all of them from the
-// grid.
+// accepted field stores its line at once, and printing and closing store the lines still changed
+// (an emptied one). Only changed lines are written, onto the subjects as the file holds them
+// then; lines the user has not changed show the file afresh whenever the window becomes active,
+// so that a subject renamed in "Fächer" meanwhile keeps its place under its new name.
 //
 // The window works on the subject file of the school type and year it was opened for, under a
 // file number of its own, and writes no other file.
@@ -16,7 +18,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 class QGroupBox;
 
@@ -46,17 +50,22 @@ public:
 
 protected:
     void Form_Unload() override;
+    void Form_Activate() override;
 
 private:
     void steuerelementeAnlegen();
     void rasterBauen(const CaptionsSatz& satz);
+    // Shows the subjects as the file holds them: the list, and every line not changed since.
     void fuellen();
     void FachFolgeSpeichern();
+    // Stores the lines among `felder` (sequence, line) whose text differs from what was shown.
+    void zeilenSpeichern(const std::vector<std::pair<int, int>>& felder);
     Steuerfeld<QLineEdit>& folgeFelder(int folge);
     void feld_Validate(int folge, int zeile, bool& cancel);
     void libKurz_DblClick();
 
     Fachfolge::Formular formular_;
+    std::vector<std::array<QString, 3>> gezeigt_; // per line: the abbreviations the file gave last
     int schulart_ = 0;
     int16_t FachDateinummer = 0;
     int16_t CaptionsDateinummer = 0;

@@ -175,6 +175,7 @@ void FrmKlassen::laden()
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
     });
+    gezeigt_.resize(Zeilen);
     schritt([this] { setWindowTitle(QStringLiteral("Klassen im Schuljahr ") + Schuljahr(QStringLiteral("/"))); });
     schritt([this] { KlassenDateinummer = KlassendateiOeffnen(0); });
     schritt([this] {
@@ -190,21 +191,9 @@ void FrmKlassen::laden()
         for (int r = 1; r <= Zeilen; ++r)
             zeileZeigen(r, klassen[size_t(r - 1)]);
     });
-    schritt([this] {
-        libLehrer->clear();
-        for (const LehrerSatz& l : SaetzeLesen<LehrerSatz>(lehrerDateinummer_))
-            if (!IstLeer(l.Kurz))
-                libLehrer->addItem(Kurz4(l.Kurz) + QLatin1Char('\t') + l.Name);
-        TabulatorSetzen(libLehrer, 500);
-    });
+    schritt([this] { lehrerlisteFuellen(); });
     libLehrer->setEnabled(false);
-    schritt([this] {
-        libRäume->clear();
-        for (const RaumSatz& raum : SaetzeLesen<RaumSatz>(RaumDateinummer))
-            if (!IstLeer(raum.Kurz))
-                libRäume->addItem(Kurz4(raum.Kurz) + QLatin1Char('\t') + raum.Bezeichnung);
-        TabulatorSetzen(libRäume, 500);
-    });
+    schritt([this] { raumlisteFuellen(); });
     libRäume->setEnabled(false);
     KuerzelGeaendert = false;
     tbKurz(1)->setFocus();
@@ -216,18 +205,77 @@ std::vector<KlasseSatz::KopfFeld> FrmKlassen::klassenKoepfe() const
     return TeileLesen<KlasseSatz, KlasseSatz::KopfFeld>(KlassenDateinummer, KlasseSatz::KopfVersatz, Zeilen);
 }
 
-template <class K> void FrmKlassen::zeileZeigen(int r, const K& k)
+std::array<QLineEdit*, 8> FrmKlassen::zeilenFelder(int r) const
 {
-    tbKurz(r)->setText(k.Kurz);
-    tbKlLehrer(r)->setText(k.KlLehrer);
-    tbVertreter(r)->setText(k.Vertreter);
-    tbKlRaum(r)->setText(k.KlRaum);
+    return {tbKurz(r),    tbKlLehrer(r), tbVertreter(r), tbKlRaum(r),
+            tbSchüler(r), tbMädchen(r),  tbJungen(r),    tbKlStufe(r)};
+}
+
+template <class K> FrmKlassen::Zeilentexte FrmKlassen::zeilenTexte(const K& k)
+{
     // Numbers stand without their padding: a count field of two characters holding "0 " would
     // take no further digit.
-    tbSchüler(r)->setText(k.Jungen.trimmed());
-    tbMädchen(r)->setText(k.Maedchen.trimmed());
-    tbJungen(r)->setText(k.Schueler.trimmed());
-    tbKlStufe(r)->setText(k.KlStufe.trimmed());
+    return {k.Kurz,
+            k.KlLehrer,
+            k.Vertreter,
+            k.KlRaum,
+            k.Jungen.trimmed(),
+            k.Maedchen.trimmed(),
+            k.Schueler.trimmed(),
+            k.KlStufe.trimmed()};
+}
+
+template <class K> void FrmKlassen::zeileZeigen(int r, const K& k)
+{
+    const Zeilentexte texte = zeilenTexte(k);
+    const auto felder = zeilenFelder(r);
+    for (size_t i = 0; i < felder.size(); ++i)
+        felder[i]->setText(texte[i]);
+    gezeigt_[size_t(r - 1)] = texte;
+}
+
+void FrmKlassen::Form_Activate()
+{
+    if (KlassenDateinummer == 0 || gezeigt_.empty())
+        return;
+    const auto klassen = klassenKoepfe();
+    const bool kuerzelGeaendert = KuerzelGeaendert;
+    for (int r = 1; r <= Zeilen; ++r) {
+        const Zeilentexte neu = zeilenTexte(klassen[size_t(r - 1)]);
+        Zeilentexte& alt = gezeigt_[size_t(r - 1)];
+        const auto felder = zeilenFelder(r);
+        for (size_t i = 0; i < felder.size(); ++i)
+            if (neu[i] != alt[i] && felder[i]->text().trimmed() == alt[i].trimmed())
+                felder[i]->setText(neu[i]);
+        alt = neu;
+    }
+    KuerzelGeaendert = kuerzelGeaendert;
+    lehrerlisteFuellen();
+    raumlisteFuellen();
+}
+
+namespace {
+
+// A pick list: abbreviation, tab, name, for every record with an abbreviation.
+template <class S, class T> void listeFuellen(QListWidget* liste, const std::vector<S>& saetze, T S::*name)
+{
+    liste->clear();
+    for (const S& satz : saetze)
+        if (!IstLeer(satz.Kurz))
+            liste->addItem(Kurz4(satz.Kurz) + QLatin1Char('\t') + satz.*name);
+    TabulatorSetzen(liste, 500);
+}
+
+} // namespace
+
+void FrmKlassen::lehrerlisteFuellen()
+{
+    listeFuellen(libLehrer, SaetzeLesen<LehrerSatz>(lehrerDateinummer_), &LehrerSatz::Name);
+}
+
+void FrmKlassen::raumlisteFuellen()
+{
+    listeFuellen(libRäume, SaetzeLesen<RaumSatz>(RaumDateinummer), &RaumSatz::Bezeichnung);
 }
 
 KlasseSatz FrmKlassen::klasseLesen(int r) const
@@ -238,6 +286,7 @@ KlasseSatz FrmKlassen::klasseLesen(int r) const
 void FrmKlassen::klasseSchreiben(int r, const KlasseSatz& k)
 {
     SatzSchreiben(KlassenDateinummer, r, k);
+    gezeigt_[size_t(r - 1)] = zeilenTexte(k);
 }
 
 // ---- Focus ------------------------------------------------------------------------------------

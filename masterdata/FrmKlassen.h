@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -53,12 +54,22 @@ public:
 
 protected:
     void Form_Unload() override;
+    // What other windows changed meanwhile shows: the fields the user has not changed since they
+    // were last read or written take the class records as the file holds them now (a teacher
+    // renamed in the teacher grid), and the pick lists the teachers and rooms of the files.
+    void Form_Activate() override;
 
 private:
     void steuerelementeAnlegen();
     void ereignisseAnschliessen();
     void laden();
     template <class K> void zeileZeigen(int r, const K& k);
+    // A row's fields, and the texts they show for a class record, in the same order.
+    using Zeilentexte = std::array<QString, 8>;
+    std::array<QLineEdit*, 8> zeilenFelder(int r) const;
+    template <class K> static Zeilentexte zeilenTexte(const K& k);
+    void lehrerlisteFuellen();
+    void raumlisteFuellen();
     std::vector<KlasseSatz::KopfFeld> klassenKoepfe() const;
 
     void cmdAktion_Click(int i);
@@ -89,6 +100,8 @@ private:
     int16_t RaumDateinummer = 0;
     int16_t lehrerDateinummer_ = 0; // also put into the shared DateinummerLehrer
     QString pfadLAP_;               // the assignment-plan file of the year the window was opened for
+
+    std::vector<Zeilentexte> gezeigt_; // per row: the record as the window last read or wrote it
 
     int16_t AktZeile = 0;
     QString AltKurz;

@@ -236,6 +236,20 @@ QList<Fenster*> Fenster::geladene()
     return liste;
 }
 
+void Fenster::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !geladen_ || !isActiveWindow())
+        return;
+    // The box that reported a failure gives the activation back when it closes: that return is
+    // no new use of the window, or a failing read would bring its box for ever.
+    if (aktivierungFehlgeschlagen_) {
+        aktivierungFehlgeschlagen_ = false;
+        return;
+    }
+    aktivierungFehlgeschlagen_ = !abfangen(QStringLiteral("Form_Activate"), [this] { Form_Activate(); });
+}
+
 Ereignisse& Fenster::steuer(QWidget* w, const QString& name)
 {
     w->setObjectName(name);

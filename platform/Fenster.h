@@ -150,6 +150,10 @@ public:
     }
 
 protected:
+    // The window became the active one again (also when a box it showed has closed): a window
+    // that shows what other windows may change meanwhile reads it afresh here.
+    virtual void Form_Activate() {}
+    void changeEvent(QEvent* e) override;
     // Key preview. `taste` is the Qt key, `zeichen` the typed character (13 for Enter);
     // setting either to 0 swallows the key. The default Form_KeyPress handles Enter as described above.
     virtual void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt);
@@ -189,6 +193,7 @@ private:
     int still_ = 0;
     bool geladen_ = true;
     QEventLoop* modalSchleife_ = nullptr;
+    bool aktivierungFehlgeschlagen_ = false; // Form_Activate failed and showed its box
 };
 
 // An indexed control array, as tbKurz(i): element i is named "<name>_<i>". The handlers are set

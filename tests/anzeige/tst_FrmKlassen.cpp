@@ -8,6 +8,7 @@
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
 #include "masterdata/FrmKlassen.h"
+#include "masterdata/FrmLehr.h"
 #include "masterdata/Klassenregeln.h"
 #include "platform/QtDialoge.h"
 #include "tests/support/Echtboxen.h"
@@ -184,6 +185,44 @@ private slots:
              {static_cast<QWidget*>(feld(QStringLiteral("tbKurz_1"))),
               f_->findChild<QWidget*>(QStringLiteral("lbBezeichnung_0")), static_cast<QWidget*>(f_->Frame1)})
             QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Tahoma"));
+    }
+
+    // The teacher grid beside renames Mu to MUE and carries it into the classes: back in the class
+    // grid the field shows MUE and is left without a box.
+    void teacherRenamedInTheTeacherGridDoesNotTrapTheField()
+    {
+        QLineEdit* lehrerfeld = feld(QStringLiteral("tbKlLehrer_2"));
+        QTest::mouseClick(lehrerfeld, Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(lehrerfeld));
+        QTest::keyClicks(lehrerfeld, QStringLiteral("Mu"));
+        QTest::keyClick(lehrerfeld, Qt::Key_Tab);
+        QTRY_COMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 2).KlLehrer, QStringLiteral("Mu  "));
+
+        QPointer<FrmLehr> lehr = new FrmLehr;
+        lehr->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(lehr));
+        QLineEdit* kurz = Testhilfen::feld(lehr, QStringLiteral("tbKurz_1"));
+        QTest::mouseClick(kurz, Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(kurz));
+        kurz->selectAll();
+        QTest::keyClicks(kurz, QStringLiteral("MUE"));
+        Echtboxen::antworten(QStringLiteral("Ja"));
+        QTest::keyClick(kurz, Qt::Key_Tab);
+        QTRY_COMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 2).KlLehrer, QStringLiteral("MUE "));
+        QCOMPARE(Echtboxen::gezeigt().size(), 1);
+
+        // Back to the class grid, as the window manager brings it up on a click.
+        f_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QTest::mouseClick(lehrerfeld, Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(lehrerfeld));
+        QCOMPARE(lehrerfeld->text(), QStringLiteral("MUE "));
+        QVERIFY(f_->libLehrer->item(0)->text().startsWith(QStringLiteral("MUE ")));
+        QTest::keyClick(lehrerfeld, Qt::Key_Tab);
+        QTRY_COMPARE(fokusName(), QStringLiteral("tbVertreter_2"));
+        QTest::qWait(200);
+        QCOMPARE(Echtboxen::gezeigt().size(), 1);
+        lehr->entladen();
     }
 };
 

@@ -61,6 +61,23 @@ public:
     static inline int geladen = 0;
 };
 
+// A window with unsaved work: its close box asks whether to save, and "Abbrechen" keeps it open.
+class Fragende : public Fenster
+{
+public:
+    Fragende() : Fenster(QStringLiteral("FrmQtlPlan")) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (Dialoge().meldung(Meldung{QStringLiteral("Änderungen speichern?"), QStringLiteral("Frage"), Symbol::Frage,
+                                      Knoepfe::JaNeinAbbrechen, 0}) == Antwort::Abbrechen)
+            e->ignore();
+        else
+            Fenster::closeEvent(e);
+    }
+};
+
 // Puts openers into the menu's table for one test and takes them out again.
 class Oeffnerersatz
 {
@@ -683,21 +700,60 @@ private slots:
         QVERIFY(s && s->isVisible());
     }
 
-    void quitUnloadsMenuAndPrintSelectionOnly()
+    // Quitting and changing the year close every other window first, each after its own question
+    // once; a window that stays keeps the menu (and so the program) and the year.
+    void quitAndYearChangeCloseEveryOtherWindowFirst_data()
     {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("abbrechen");
+        for (const char* weg : {"Beenden", "close box", "year +"}) {
+            QTest::addRow("%s", weg) << weg << false;
+            QTest::addRow("%s, Abbrechen", weg) << weg << true;
+        }
+    }
+    void quitAndYearChangeCloseEveryOtherWindowFirst()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, abbrechen);
         Jahresumgebung u;
         SkriptDialoge dialoge;
         Oeffnerersatz ersatz;
         ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
         ersatz.setzen(FrmHauptmenü::PlanauswahlEintrag, [] { return new Auswahlattrappe; });
+        ersatz.setzen("FrmQtlPlan", [] { return new Fragende; });
+        klassenAblegen({"5a"});
         auto* m = laden(u);
         m->cmdHauptmenü(6)->click();
+        m->cmdHauptmenü(2)->click();
         m->cmdHauptmenü(1)->click();
-        QCOMPARE(Fenster::geladene().size(), 3);
-        m->cmdBeenden(1)->click();
-        const QList<Fenster*> bleiben = Fenster::geladene();
-        QCOMPARE(bleiben.size(), 1);
-        QCOMPARE(bleiben[0]->objectName(), QString("FrmAnfang"));
+        QCOMPARE(Fenster::geladene().size(), 4);
+        const QPointer<FrmHauptmenü> menue = m;
+
+        dialoge.antworten << (abbrechen ? Antwort::Abbrechen : Antwort::Nein);
+        if (weg == "Beenden")
+            m->cmdBeenden(1)->click();
+        else if (weg == "close box")
+            m->close();
+        else
+            m->cmdÄndern(1)->click();
+
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QStringList bleiben;
+        for (Fenster* f : Fenster::geladene())
+            bleiben << f->objectName();
+        const bool jahr = weg == "year +";
+        if (abbrechen) // the windows loaded after the one that stays are gone
+            QCOMPARE(bleiben, (QStringList{"FrmHauptmenü", "FrmAuswahl", "FrmQtlPlan"}));
+        else
+            QCOMPARE(bleiben, jahr ? QStringList{"FrmHauptmenü"} : QStringList{});
+        QCOMPARE(SchuljahrVersatz, int16_t(jahr && !abbrechen ? 1 : 0));
+        if (jahr || abbrechen) {
+            QVERIFY(menue && menue->isVisible());
+            QCOMPARE(m->Label1->text(), jahr && !abbrechen ? QString("Hauptmenü   Schuljahr 2027/28")
+                                                           : QString("Hauptmenü   Schuljahr 2026/27"));
+        } else {
+            QVERIFY(!menue || !menue->istGeladen());
+        }
     }
 };
 

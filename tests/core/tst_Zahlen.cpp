@@ -25,6 +25,8 @@ private slots:
     void hoursValueFitsItsFieldOrIsRefused();
     void runden_gerade();
     void datumswerte();
+    void dayAndMonthFallInsideTheSchoolYear_data();
+    void dayAndMonthFallInsideTheSchoolYear();
 };
 
 void TestZahlen::initTestCase()
@@ -195,6 +197,33 @@ void TestZahlen::datumswerte()
     QVERIFY(!DatumAusText(QStringLiteral("morgen")).isValid());
     QVERIFY(!DatumAusText(QString()).isValid());
     QCOMPARE(DatumText(QDate(2005, 3, 1)), QStringLiteral("01.03.2005"));
+}
+
+void TestZahlen::dayAndMonthFallInsideTheSchoolYear_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("erstesJahr");
+    QTest::addColumn<QDate>("datum"); // invalid: no date
+    QTest::newRow("1 August begins it") << "1.8." << 2026 << QDate(2026, 8, 1);
+    QTest::newRow("December") << "24.12." << 2026 << QDate(2026, 12, 24);
+    QTest::newRow("January is the next calendar year") << "6.1." << 2026 << QDate(2027, 1, 6);
+    QTest::newRow("15 March") << " 15.3. " << 2026 << QDate(2027, 3, 15);
+    QTest::newRow("31 July ends it") << "31.07." << 2026 << QDate(2027, 7, 31);
+    QTest::newRow("a full date keeps its year") << "15.3.2026" << 2026 << QDate(2026, 3, 15);
+    QTest::newRow("29 February of a common year") << "29.2." << 2026 << QDate();
+    QTest::newRow("29 February of a leap year") << "29.2." << 2027 << QDate(2028, 2, 29);
+    QTest::newRow("a short year is not read as two digits") << "1.10." << 5 << QDate(5, 10, 1);
+    QTest::newRow("no trailing point") << "15.3" << 2026 << QDate();
+    QTest::newRow("month no number") << "15.x." << 2026 << QDate();
+    QTest::newRow("empty") << "" << 2026 << QDate();
+}
+
+void TestZahlen::dayAndMonthFallInsideTheSchoolYear()
+{
+    QFETCH(QString, text);
+    QFETCH(int, erstesJahr);
+    QFETCH(QDate, datum);
+    QCOMPARE(DatumImSchuljahr(text, erstesJahr), datum);
 }
 
 QTEST_GUILESS_MAIN(TestZahlen)

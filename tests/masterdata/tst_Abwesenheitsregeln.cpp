@@ -20,10 +20,19 @@ private slots:
         QTest::addColumn<QString>("ergebnis"); // the field afterwards
         QTest::addColumn<QString>("meldung");  // "" accepted
         const QString keinDatum = QStringLiteral("Bitte geben Sie nur Tag und Monat ein (TT.MM.).");
-        QTest::newRow("15.3. takes the calendar year") << false << "15.3."
-                                                       << ""
-                                                       << "15.03.2006"
-                                                       << "";
+        // The school year 2005/06 (erstesJahr 2005) unless a row says otherwise.
+        QTest::newRow("15.3. takes the spring of the school year") << false << "15.3."
+                                                                   << ""
+                                                                   << "15.03.2006"
+                                                                   << "";
+        QTest::newRow("15.9. takes the autumn of the school year") << false << "15.9."
+                                                                   << ""
+                                                                   << "15.09.2005"
+                                                                   << "";
+        QTest::newRow("end in spring after a begin in autumn") << true << "16.3."
+                                                               << "15.11.2005"
+                                                               << "16.03.2006"
+                                                               << "";
         QTest::newRow("a full date") << false << "1.2.2005"
                                      << ""
                                      << "01.02.2005"
@@ -65,8 +74,7 @@ private slots:
         QFETCH(QString, ergebnis);
         QFETCH(QString, meldung);
         QString text = eingabe;
-        const Urteil u =
-            ende ? EndePruefen(text, beginn, QStringLiteral("2006")) : BeginnPruefen(text, QStringLiteral("2006"));
+        const Urteil u = ende ? EndePruefen(text, beginn, 2005) : BeginnPruefen(text, 2005);
         QCOMPARE(text, ergebnis);
         QCOMPARE(u.ablehnen, !meldung.isEmpty());
         QCOMPARE(u.meldung.text, meldung);

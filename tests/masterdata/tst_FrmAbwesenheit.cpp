@@ -104,8 +104,8 @@ private slots:
         QVERIFY(
             f_->Label2->text().startsWith(QStringLiteral("Folgende Gründe sind für das Abwesenheitsblatt:\r\n1 = ")));
         QCOMPARE(fokusName(), QStringLiteral("tbBeginn_1"));
-        eingeben(QStringLiteral("15.3."));
-        QCOMPARE(feld(QStringLiteral("tbBeginn_1"))->text(), QStringLiteral("15.03.2026"));
+        eingeben(QStringLiteral("15.3.")); // inside the school year 2026/27
+        QCOMPARE(feld(QStringLiteral("tbBeginn_1"))->text(), QStringLiteral("15.03.2027"));
         eingeben(QStringLiteral("-"));
         eingeben(QStringLiteral("7"));
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es sind nur die Ziffern 1-6 erlaubt!"));
@@ -113,7 +113,7 @@ private slots:
         eingeben(QStringLiteral("6"));
         eingeben(QStringLiteral("Ausflug"));
         QCOMPARE(fokusName(), QStringLiteral("tbBeginn_2"));
-        eingeben(QStringLiteral("1.2.2026"));
+        eingeben(QStringLiteral("1.2.2027"));
         eingeben(QStringLiteral("31.1."));
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Das Anfangsdatum liegt nach dem Enddatum!"));
         QCOMPARE(fokusName(), QStringLiteral("tbEnde_2"));
@@ -122,7 +122,7 @@ private slots:
 
         QTest::mouseClick(f_->cmdEnde(0), Qt::LeftButton);
         QCOMPARE(eintraege(aufPlatte(1), 3),
-                 (QStringList{"01.02.2026|03.02.2026||", "15.03.2026|01.01.1000|6|Ausflug", "|||"}));
+                 (QStringList{"01.02.2027|03.02.2027||", "15.03.2027|01.01.1000|6|Ausflug", "|||"}));
         QCOMPARE(AktLehrerNr, 1);
         QCOMPARE(dialoge_->gezeigt.size(), 2);
 
@@ -184,7 +184,7 @@ private slots:
         oeffnen();
         eingeben(QStringLiteral("4.3."));
         f_->tbLehrer->setFocus();
-        QCOMPARE(aufPlatte(1).Beginn[1], QStringLiteral("04.03.2026")); // saved on entering
+        QCOMPARE(aufPlatte(1).Beginn[1], QStringLiteral("04.03.2027")); // saved on entering
         eingeben(QStringLiteral("XY"));
         QCOMPARE(fokusName(), QStringLiteral("tbLehrer")); // not found: no message
         eingeben(QStringLiteral("C"));
@@ -206,7 +206,7 @@ private slots:
         dialoge_->antworten << (ja ? Antwort::Ja : Antwort::Nein);
         f_->close();
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Sollen die Änderungen gespeichert werden?"));
-        QCOMPARE(aufPlatte(1).Beginn[1], ja ? QStringLiteral("04.03.2026") : QStringLiteral("          "));
+        QCOMPARE(aufPlatte(1).Beginn[1], ja ? QStringLiteral("04.03.2027") : QStringLiteral("          "));
     }
 };
 

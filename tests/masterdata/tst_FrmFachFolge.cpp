@@ -104,13 +104,52 @@ private slots:
         QVERIFY(f_->rect().contains(f_->Frame3->geometry()) && f_->rect().contains(f_->Frame2->geometry()));
         QVERIFY(f_->cmdAktion(0)->isEnabled());
 
-        // Closing rewrites every order field from the grid: M's "32" is on no line of the form.
+        // Closing without a change writes nothing, not even M's "32", which is on no line.
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadFRS);
         schliessen();
-        QCOMPARE(fachAufPlatte(2).Folge1, QStringLiteral("0 "));
-        QCOMPARE(fachAufPlatte(3).Folge1, QStringLiteral("0 "));
-        QCOMPARE(fachAufPlatte(4).Folge1, QStringLiteral("5 "));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadFRS), vorher);
+    }
+
+    // "Fächer" renames D to Deu and Ph to Phy while the order is open: the grid shows the new names
+    // once it is active again, and closing writes only the line changed here, onto the subjects
+    // as the file holds them then.
+    void subjectRenamedElsewhereKeepsItsPlaces()
+    {
+        oeffnen();
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_2"), QStringLiteral("E"));
+        for (const auto& [n, kurz] : {std::pair{1, "Deu"}, std::pair{4, "Phy"}}) {
+            FachSatz f = fachAufPlatte(n);
+            f.Kurz = Kurz4(QString::fromLatin1(kurz));
+            Satzdatei(PfadFRS, FachSatz::Laenge).schreiben(n, f);
+        }
+        QWidget anderes;
+        QVERIFY(Testhilfen::aktivieren(&anderes));
+        QVERIFY(Testhilfen::aktivieren(f_));
+        QCOMPARE(f_->tbKurz(1)->text(), QStringLiteral("Deu"));
+        QCOMPARE(f_->tbKurz2(2)->text(), QStringLiteral("Deu"));
+        QCOMPARE(f_->tbKurz(5)->text(), QStringLiteral("Phy"));
+        QCOMPARE(f_->libKurz->item(0)->text().left(5), QStringLiteral("Deu \t"));
+
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadFRS);
+        schliessen();
+        QCOMPARE(Testhilfen::dateiInhalt(PfadFRS), vorher);
+        QCOMPARE(fachAufPlatte(1).Folge1, QStringLiteral("1 "));
         QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("2 "));
-        QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("0 "));
+        QCOMPARE(fachAufPlatte(3).Folge1, QStringLiteral("2 "));
+        QCOMPARE(fachAufPlatte(4).Folge1, QStringLiteral("5 "));
+    }
+
+    // Renamed in the file but not yet shown (the window was not active since): the old name on an
+    // unchanged line is no change and stores nothing.
+    void closingWithAStaleNameOnAnUnchangedLineKeepsThePlace()
+    {
+        oeffnen();
+        FachSatz d = fachAufPlatte(1);
+        d.Kurz = Kurz4(QStringLiteral("Deu"));
+        Satzdatei(PfadFRS, FachSatz::Laenge).schreiben(1, d);
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadFRS);
+        f_->entladen();
+        QCOMPARE(Testhilfen::dateiInhalt(PfadFRS), vorher);
     }
 
     void enterInTheLastLineOfASequenceGoesOnWithTheNext()
@@ -132,13 +171,20 @@ private slots:
         Testhilfen::tippen(f_, QStringLiteral("tbKurz_7"), QStringLiteral("Bio"));
         QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("7 "));
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_8"));
+        // Bio moves to line 3: line 7 shows it no longer.
         Testhilfen::tippen(f_, QStringLiteral("tbKurz_3"), QStringLiteral("Bio"));
         QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("3 "));
+        QCOMPARE(f_->tbKurz(7)->text(), QString());
+        // A subject typed over another takes its line; the other loses it.
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_1"), QStringLiteral("M"));
+        QCOMPARE(fachAufPlatte(2).Folge1, QStringLiteral("1 "));
+        QCOMPARE(fachAufPlatte(1).Folge1, QStringLiteral("0 "));
+        QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("2 "));
         // Emptying a field writes nothing until the full save.
         Testhilfen::tippen(f_, QStringLiteral("tbKurz2_2"), QString());
         QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("2 "));
         schliessen();
-        QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("7 ")); // the highest line holding it
+        QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("3 "));
         QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("0 "));
         QVERIFY(dialoge_->gezeigt.isEmpty());
     }
@@ -189,11 +235,13 @@ private slots:
         const Aufzeichnungsziel& seiten = vorschauSeiten(vorschau);
         QVERIFY(seiten.textSuchen(QStringLiteral("Fachfolgen Schulamtsformular")).fett);
         QVERIFY(seiten.textSuchen(QStringLiteral("Gruppe 1.22")).fett);
-        // Ph on position 5 of Folge 1 (D, on Folge 2 no longer, is on position 1 of Folge 1 only).
+        // E on position 5 of Folge 1, Ph named beside it, as both name that line (D, on Folge 2
+        // no longer, is on position 1 of Folge 1 only).
         const double zeile = 246.0 / 34;
-        const Zeichenbefehl ph = seiten.textSuchen(QStringLiteral("Ph"));
-        QCOMPARE(ph.x1, double((RandX + 9) * Massstab));
-        QVERIFY(qAbs(ph.y1 - (RandY + 21 + 6 * zeile - zeile / 4) * Massstab) < 1e-3);
+        const Zeichenbefehl e = seiten.textSuchen(QStringLiteral("E"));
+        QCOMPARE(e.x1, double((RandX + 9) * Massstab));
+        QVERIFY(qAbs(e.y1 - (RandY + 21 + 6 * zeile - zeile / 4) * Massstab) < 1e-3);
+        QVERIFY(seiten.textSuchen(QStringLiteral("Fach E (auch: Ph)")).text.size() > 0);
         int d = 0;
         for (const Zeichenbefehl& b : seiten.texte())
             d += b.text == QLatin1String("D");

@@ -398,6 +398,39 @@ private slots:
         QCOMPARE(lehrerAufPlatte(3).Klassenlehrer, QStringLiteral("    "));
     }
 
+    // The teacher grid renames Mu to MUE (the class records with it) while the class grid is open:
+    // once active again the class grid shows and offers MUE, leaving the field asks nothing, and
+    // what is being typed stays.
+    void teacherRenamedElsewhereShowsWhenTheGridIsNextActive()
+    {
+        klassenSchreiben({klassenzeile("5a", "Mu", "Kr")});
+        oeffnen();
+        feld(QStringLiteral("tbKlRaum_1"))->setFocus();
+        QTest::keyClicks(feld(QStringLiteral("tbKlRaum_1")), QStringLiteral("R2"));
+
+        LehrerSatz mu = lehrerAufPlatte(1);
+        mu.Kurz = QStringLiteral("MUE ");
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, mu);
+        KlasseSatz k = klasseAufPlatte(1);
+        k.KlLehrer = QStringLiteral("MUE ");
+        Satzdatei(PfadDAT, KlasseSatz::Laenge).schreiben(1, k);
+        QWidget anderes;
+        QVERIFY(Testhilfen::aktivieren(&anderes));
+        QVERIFY(Testhilfen::aktivieren(f_));
+
+        QCOMPARE(feld(QStringLiteral("tbKlLehrer_1"))->text(), QStringLiteral("MUE "));
+        QVERIFY(f_->libLehrer->item(0)->text().startsWith(QStringLiteral("MUE \tMüller")));
+        QCOMPARE(fokusName(), QStringLiteral("tbKlRaum_1"));
+        QCOMPARE(feld(QStringLiteral("tbKlRaum_1"))->text(), QStringLiteral("R2"));
+
+        feld(QStringLiteral("tbKlLehrer_1"))->setFocus();
+        QTest::keyClick(feld(QStringLiteral("tbKlLehrer_1")), Qt::Key_Tab);
+        QCOMPARE(fokusName(), QStringLiteral("tbVertreter_1"));
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+        QCOMPARE(klasseAufPlatte(1).KlLehrer, QStringLiteral("MUE "));
+        QCOMPARE(klasseAufPlatte(1).KlRaum, QStringLiteral("R2  "));
+    }
+
     void teacherAndRoomFieldsKeepTheTeacherLinks()
     {
         klassenSchreiben({klassenzeile("5a", "Mu", "Kr")});

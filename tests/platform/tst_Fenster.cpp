@@ -35,6 +35,8 @@ public:
     QString abgelehnt = QStringLiteral("x");
     bool validateWirft = false;
     std::function<void()> beimEintrittZwei;
+    int aktiviert = 0;
+    bool aktivierenWirft = false;
 
     Testfenster() : Fenster(QStringLiteral("FrmTest"))
     {
@@ -91,6 +93,14 @@ public:
         steuer(lbInnen, QStringLiteral("lbInnen")).MouseUp = [this](const Maus&) {
             protokoll << QStringLiteral("MouseUp lbInnen");
         };
+    }
+
+protected:
+    void Form_Activate() override
+    {
+        ++aktiviert;
+        if (aktivierenWirft)
+            throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden, QStringLiteral("Datei nicht gefunden"));
     }
 };
 
@@ -408,6 +418,32 @@ private slots:
         if (wirft)
             erwartet << QStringLiteral("Problem entdeckt in FrmTest:cmdOk_Click");
         QCOMPARE(texte, erwartet);
+    }
+
+    // Every return to the window runs Form_Activate; after a failure, the return that the
+    // failure's own box gives runs nothing, so that one box does not bring the next.
+    void activationRunsFormActivateButNotRightAfterItsFailure()
+    {
+        SkriptDialoge dialoge;
+        Fenster anderes(QStringLiteral("FrmAnderes"));
+        anderes.setGeometry(600, 100, 200, 100);
+        const auto zurueck = [&] {
+            anderes.anzeigen();
+            return QTest::qWaitForWindowActive(&anderes) && Testhilfen::aktivieren(f_);
+        };
+        const int vorher = f_->aktiviert;
+        QVERIFY(zurueck());
+        QCOMPARE(f_->aktiviert, vorher + 1);
+        f_->aktivierenWirft = true;
+        QVERIFY(zurueck());
+        QCOMPARE(dialoge.letzterText(),
+                 QStringLiteral("Problem entdeckt in FrmTest:Form_Activate|Datei nicht gefunden"));
+        QVERIFY(zurueck()); // as the box gives the activation back
+        QCOMPARE(f_->aktiviert, vorher + 2);
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QVERIFY(zurueck());
+        QCOMPARE(f_->aktiviert, vorher + 3);
+        QCOMPARE(dialoge.gezeigt.size(), 2);
     }
 
     void changingTheActiveWindowIsNoMove()
