@@ -32,7 +32,7 @@ Urteil LehrerPruefen(int gefunden, const QString& text);
 Urteil RaumPruefen(int gefunden, const QString& text);
 
 // Boys' and girls' fields: an empty field becomes "0" (in `text`), a text with anything but
-// digits, "-" and "," is refused.
+// digits and "," is refused (a negative count too).
 Urteil ZahlPruefen(QString& text, bool jungenFeld);
 // The total of pupils; refused when the class record cannot hold it (two characters), with a
 // note above the Klassenteiler of 33.
