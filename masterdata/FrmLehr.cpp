@@ -186,7 +186,7 @@ void FrmLehr::ereignisseAnschliessen()
     };
     tbAnrede.GotFocus = [this](int r) { feldBetreten(r, tbAnrede(r)); };
     tbLang.GotFocus = [this](int r) { feldBetreten(r, tbLang(r)); };
-    tbAnrede.Validate = [this](int r, bool&) { tbAnrede_Validate(r); };
+    tbAnrede.Validate = [this](int r, bool& cancel) { tbAnrede_Validate(r, cancel); };
     tbLang.Validate = [this](int r, bool&) { tbLang_Validate(r); };
     for (Steuerfeld<QLineEdit>* f : {&tbKurz, &tbAnrede, &tbLang})
         f->LostFocus = [this](int r) { feldVerlassen(r); };
@@ -334,9 +334,16 @@ void FrmLehr::tbKurz_Validate(int r, bool& cancel)
     KuerzelGeaendert = false;
 }
 
-void FrmLehr::tbAnrede_Validate(int r)
+void FrmLehr::tbAnrede_Validate(int r, bool& cancel)
 {
-    const QString anrede = AnredeNormieren(tbAnrede(r)->text(), tbKurz(r)->text());
+    QString anrede = tbAnrede(r)->text();
+    const Urteil u = AnredeNormieren(anrede, tbKurz(r)->text());
+    if (u.ablehnen) {
+        zeigen(u.meldung);
+        TextMarkieren(tbAnrede(r));
+        cancel = true;
+        return;
+    }
     tbAnrede(r)->setText(anrede);
     LehrerSatz l = lehrerLesen(r);
     l.Anrede = anrede;

@@ -226,7 +226,11 @@ private slots:
         QTest::newRow("f.") << "f."
                             << "F.";
         QTest::newRow("Fr") << "Fr"
-                            << "H.";
+                            << "F.";
+        QTest::newRow("Frau, cut to the field") << "Frau"
+                                                << "F.";
+        QTest::newRow("Herr, cut to the field") << "Herr"
+                                                << "H.";
         QTest::newRow("blank") << ""
                                << "H.";
     }
@@ -245,6 +249,19 @@ private slots:
         QCOMPARE(lehrerAufPlatte(2).Name, QStringLiteral("Krause              "));
         QCOMPARE(lehrerAufPlatte(2).Vorname.trimmed(), QStringLiteral("Vorname Kr")); // the rest stays
         QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void unknownSalutationIsRefused()
+    {
+        oeffnen();
+        const QByteArray vorher = satzBytes(PfadLEH, LehrerSatz::Laenge, 2);
+        tippen(QStringLiteral("tbAnrede_2"), QStringLiteral("Dr"));
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Die Anrede Dr ist unbekannt!|Bitte H (Herr) oder F (Frau) eingeben."));
+        QCOMPARE(fokusName(), QStringLiteral("tbAnrede_2"));
+        QCOMPARE(feld(QStringLiteral("tbAnrede_2"))->selectedText(), QStringLiteral("Dr"));
+        QCOMPARE(satzBytes(PfadLEH, LehrerSatz::Laenge, 2), vorher);
     }
 
     void renameIsCarriedIntoTheClasses_data() { Testhilfen::jaNeinZeilen(); }
