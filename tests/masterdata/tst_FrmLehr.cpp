@@ -354,6 +354,38 @@ private slots:
         QCOMPARE(ListenAuswahl, 0);
     }
 
+    // MÜ leads 5a and deputises in 6a, and his record says so; archived and taken back, he names
+    // neither class any more, as neither names him.
+    void teacherTakenBackNamesOnlyClassesThatNameHim()
+    {
+        LehrerSatz mue = lehrerAufPlatte(1);
+        mue.Klassenlehrer = Kurz4(QStringLiteral("5a"));
+        mue.VertreterKlasse = Kurz4(QStringLiteral("6a"));
+        Testhilfen::dateiSchreiben(
+            PfadLEH, Testhilfen::dateiInhalt(PfadLEH).replace(0, LehrerSatz::Laenge, Satzcodec::inBytes(mue)));
+        oeffnen();
+        zeileWaehlen(1);
+        dialoge_->antworten << Antwort::Ja;
+        klicken(2);
+        zeileWaehlen(3);
+        dialoge_->antworten << Antwort::Ja;
+        dialoge_->fenster << [](Fenster& fenster) {
+            auto& liste = static_cast<frmListen&>(fenster);
+            Testhilfen::zeileDoppelklicken(liste.libListe, 0);
+            QTest::mouseClick(liste.cmdWeiter, Qt::LeftButton);
+        };
+        klicken(3);
+        QCOMPARE(reihe(3), (QStringList{"Kr", "Sch", "MÜ"}));
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 1).KlLehrer, QStringLiteral("    "));
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 2).Vertreter, QStringLiteral("    "));
+        const LehrerSatz zurueck = lehrerAufPlatte(3);
+        QCOMPARE(zurueck.Klassenlehrer, QStringLiteral("    "));
+        QCOMPARE(zurueck.VertreterKlasse, QStringLiteral("    "));
+        // The teacher who stayed keeps the classes that name him.
+        QCOMPARE(lehrerAufPlatte(1).Klassenlehrer, QStringLiteral("6a  "));
+        QCOMPARE(lehrerAufPlatte(1).VertreterKlasse, QStringLiteral("5a  "));
+    }
+
     void removeFollowsTheStoredAbbreviation()
     {
         oeffnen();
