@@ -95,6 +95,8 @@ void FrmRestdaten::steuerelementeAnlegen()
     scrLehrer = new QScrollBar(Qt::Horizontal, this);
     steuer(scrLehrer, QStringLiteral("scrLehrer"));
     scrLehrer->setGeometry(10, 10, 200, 18);
+    // A click on the scroll bar leaves the box being edited first, as a click on a field would.
+    scrLehrer->setFocusPolicy(Qt::StrongFocus);
     lbNr = new QLabel(this);
     steuer(lbNr, QStringLiteral("lbNr"));
     lbNr->setGeometry(220, 10, 40, 18);
@@ -151,7 +153,7 @@ void FrmRestdaten::ereignisseAnschliessen()
         else
             HilfeZeigen(1320);
     };
-    ereignisse(scrLehrer).Change = [this] { lehrerZeigen(); };
+    ereignisse(scrLehrer).Change = [this] { lehrerWechseln(); };
     tbDaten.GotFocus = [this](int i) {
         TextMarkieren(tbDaten(i));
         libFächer->setEnabled(i == 4);
@@ -189,9 +191,30 @@ void FrmRestdaten::laden(int ersterLehrer)
     });
 }
 
+// The boxes belong to the teacher shown: the one being edited is checked and stored for him
+// before another is shown, and a refused value keeps him and the scroll bar where they were.
+void FrmRestdaten::lehrerWechseln()
+{
+    if (scrLehrer->value() == gezeigt_)
+        return;
+    // A box the check shows may let the scroll bar move again meanwhile: that move is undone.
+    bool weiter = false;
+    if (!wechselnd_) {
+        wechselnd_ = true;
+        weiter = FeldVerlassen();
+        wechselnd_ = false;
+    }
+    if (!weiter) {
+        scrLehrer->setValue(gezeigt_);
+        return;
+    }
+    lehrerZeigen();
+}
+
 void FrmRestdaten::lehrerZeigen()
 {
     const int n = scrLehrer->value();
+    gezeigt_ = n;
     LehrerSatz l;
     StillVersuchen([&] {
         l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
@@ -261,7 +284,7 @@ void FrmRestdaten::tbDaten_Validate(int i, bool& cancel)
         cancel = true;
         return;
     }
-    const int n = scrLehrer->value();
+    const int n = gezeigt_;
     LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
     if (i == 11)
         l.Geburtsdatum = DatumsWert(datum);
@@ -329,7 +352,7 @@ void FrmRestdaten::picZiel_Click()
         return;
     }
     tbDaten(14)->setText(name);
-    const int n = scrLehrer->value();
+    const int n = gezeigt_;
     LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
     l.Bemerkungen = name;
     SatzSchreiben(lehrerDateinummer_, n, l);
@@ -338,5 +361,5 @@ void FrmRestdaten::picZiel_Click()
 
 void FrmRestdaten::Form_Unload()
 {
-    AktLehrerNr = int16_t(scrLehrer->value());
+    AktLehrerNr = int16_t(gezeigt_);
 }

@@ -532,8 +532,42 @@ void Fenster::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
 }
 
+bool Fenster::FeldVerlassen()
+{
+    if (imWechsel_)
+        return true;
+    QPointer<QWidget> pruefen = faellig_;
+    if (!pruefen && aktiv_ && hatValidate(aktiv_))
+        pruefen = aktiv_;
+    if (!pruefen)
+        return true;
+    bool cancel = false;
+    imWechsel_ = true;
+    ausloesen(pruefen, "Validate", [&cancel](const Ereignisse& e) {
+        if (e.Validate)
+            e.Validate(cancel);
+    });
+    imWechsel_ = false;
+    if (!cancel || !pruefen) {
+        faellig_ = nullptr;
+        return true;
+    }
+    aktiv_ = pruefen;
+    ++still_;
+    pruefen->setFocus(Qt::OtherFocusReason);
+    --still_;
+    if (auto* t = qobject_cast<QLineEdit*>(pruefen))
+        t->selectAll();
+    return false;
+}
+
 void Fenster::closeEvent(QCloseEvent* e)
 {
+    // Typed work goes where Tab would have taken it, or the window stays.
+    if (geladen_ && !FeldVerlassen()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     entladen();
 }

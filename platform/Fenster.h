@@ -30,6 +30,9 @@
 //  - Every handler runs inside FehlerAbfangen with the place text "<window>:<control>_<event>"
 //    ("FrmKlassen:tbKurz_Validate"): a failure is logged and shown, and the handler returns.
 //    The notices of year files the handler created on demand are shown as it ends.
+//  - Closing: the close box (or close()) first leaves the control being edited as Tab would;
+//    a refused value keeps the window open. A window's own ways out that do not move the focus
+//    (a scroll bar that changes the record) call FeldVerlassen themselves.
 //
 // Loading is constructing: a window's constructor builds its controls and then does what its
 // Form_Load does, inside `abfangen("Form_Load", ...)`. Windows are made with new: unloading
@@ -118,6 +121,10 @@ public:
     void anzeigenModal();
     // Unload: Form_Unload, then the window closes and releases itself.
     void entladen();
+    // Leaves the control being edited as Tab would, before the window closes or shows another
+    // record: its validation (or that of the control still due) runs now. False when it refused:
+    // the focus stays in the control with its text selected, and the caller does not go on.
+    bool FeldVerlassen();
     bool istGeladen() const { return geladen_; }
 
     // Enter in a field moves on like Tab (the grids and editors); otherwise it presses the

@@ -227,6 +227,41 @@ private slots:
         QCOMPARE(f_->protokoll, QStringList({"Validate 1"}));
     }
 
+    void closingLeavesTheFieldBeingEditedFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ueberListe"); // left for the pick list, so still due
+        QTest::addColumn<bool>("bleibtOffen");
+        QTest::newRow("accepted entry") << "ab" << false << false;
+        QTest::newRow("refused entry") << "x" << false << true;
+        QTest::newRow("accepted entry still due") << "ab" << true << false;
+        QTest::newRow("refused entry still due") << "x" << true << true;
+    }
+
+    void closingLeavesTheFieldBeingEditedFirst()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ueberListe);
+        QFETCH(bool, bleibtOffen);
+        QLineEdit* tb = f_->tbKurz(1);
+        QTest::keyClicks(tb, text);
+        if (ueberListe)
+            QTest::mouseClick(f_->libListe->viewport(), Qt::LeftButton, {}, zeilenMitte(f_->libListe, 1));
+        f_->protokoll.clear();
+        QCOMPARE(f_->close(), !bleibtOffen);
+        QCOMPARE(f_->protokoll.value(0), QStringLiteral("Validate 1"));
+        QCOMPARE(f_->istGeladen(), bleibtOffen);
+        if (!bleibtOffen)
+            return;
+        QVERIFY(f_->isVisible());
+        QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
+        QCOMPARE(tb->selectedText(), text);
+        // Corrected, the window closes.
+        tb->setText(QStringLiteral("y"));
+        QVERIFY(f_->close());
+        QVERIFY(!f_->istGeladen());
+    }
+
     void enterMovesOnLikeTab()
     {
         QTest::keyClicks(f_->tbKurz(1), QStringLiteral("ab"));
