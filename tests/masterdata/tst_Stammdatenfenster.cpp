@@ -126,6 +126,64 @@ private slots:
         QCOMPARE(Testhilfen::fokusName(), feld);
         QCOMPARE(gelesen(), vorher);
     }
+
+    void noFieldTakesMoreThanItsRecordHolds_data()
+    {
+        QTest::addColumn<Oeffner>("fenster");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<int>("breite");
+        const auto zeile = [](const char* fenster, const char* feld, int breite) {
+            QTest::addRow("%s %s", fenster, feld) << oeffner(QLatin1String(fenster)) << feld << breite;
+        };
+        using Satzcodec::breite;
+        zeile("FrmLehr", "tbKurz_1", breite(&LehrerSatz::Kurz));
+        zeile("FrmLehr", "tbAnrede_1", breite(&LehrerSatz::Anrede));
+        zeile("FrmLehr", "tbLang_1", breite(&LehrerSatz::Name));
+        zeile("FrmKlassen", "tbKurz_1", breite(&KlasseSatz::Kurz));
+        zeile("FrmKlassen", "tbKlLehrer_1", breite(&KlasseSatz::KlLehrer));
+        zeile("FrmKlassen", "tbVertreter_1", breite(&KlasseSatz::Vertreter));
+        zeile("FrmKlassen", "tbKlRaum_1", breite(&KlasseSatz::KlRaum));
+        zeile("FrmKlassen", "tbSchüler_1", breite(&KlasseSatz::Jungen));
+        zeile("FrmKlassen", "tbMädchen_1", breite(&KlasseSatz::Maedchen));
+        zeile("FrmRaum", "tbKurz_1", breite(&RaumSatz::Kurz));
+        zeile("FrmRaum", "tbLang_1", breite(&RaumSatz::Bezeichnung));
+        zeile("FrmFach", "tbKurz_1", breite(&FachSatz::Kurz));
+        zeile("FrmFach", "tbLang_1", breite(&FachSatz::Name));
+        zeile("FrmFachFolge", "tbKurz_1", breite(&FachSatz::Kurz));
+        zeile("FrmZeit", "tbKurz_1", breite(&ZeitSatz::Beginn));
+        zeile("FrmZeit", "tbKurz_2", breite(&ZeitSatz::Ende));
+        zeile("FrmAbwesenheit", "tbLehrer", breite(&LehrerSatz::Kurz));
+        zeile("FrmAbwesenheit", "tbBeginn_1", breite(&AbwesenheitSatz::Beginn));
+        zeile("FrmAbwesenheit", "tbEnde_1", breite(&AbwesenheitSatz::Ende));
+        zeile("FrmAbwesenheit", "tbGrund_1", breite(&AbwesenheitSatz::Grund));
+        zeile("FrmAbwesenheit", "tbErläuterungen_1", breite(&AbwesenheitSatz::Erlaeuterung));
+        const struct
+        {
+            int box;
+            QString LehrerSatz::*feld;
+        } restdaten[] = {
+            {1, &LehrerSatz::Vorname},          {2, &LehrerSatz::Titel},        {3, &LehrerSatz::Schulart},
+            {4, &LehrerSatz::Lehrbefaehigung},  {5, &LehrerSatz::Strasse},      {6, &LehrerSatz::PlzOrt},
+            {7, &LehrerSatz::Telefon},          {8, &LehrerSatz::Handy},        {9, &LehrerSatz::EMail},
+            {10, &LehrerSatz::AnDerSchuleSeit}, {12, &LehrerSatz::Geburtsname}, {13, &LehrerSatz::Personalnummer},
+            {14, &LehrerSatz::Bemerkungen}};
+        for (const auto& r : restdaten)
+            zeile("FrmRestdaten", qPrintable(QStringLiteral("tbDaten_%1").arg(r.box)), breite(r.feld));
+        zeile("FrmRestdaten", "tbDaten_11", int(QStringLiteral("31.12.1970").size())); // the birth date as a text
+    }
+
+    void noFieldTakesMoreThanItsRecordHolds()
+    {
+        QFETCH(Oeffner, fenster);
+        QFETCH(QString, feld);
+        QFETCH(int, breite);
+        oeffnen(fenster);
+        QLineEdit* w = Testhilfen::feld(f_, feld);
+        w->setEnabled(true); // the school-type box opens to a double click on its caption
+        w->clear();
+        QTest::keyClicks(w, QString(breite + 10, QLatin1Char('7')));
+        QCOMPARE(w->text().size(), breite);
+    }
 };
 
 QTEST_MAIN(TestStammdatenfenster)
