@@ -15,7 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -559,6 +562,47 @@ bool Fenster::FeldVerlassen()
     if (auto* t = qobject_cast<QLineEdit*>(pruefen))
         t->selectAll();
     return false;
+}
+
+void Fenster::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    einpassen_ = true;
+    QTimer::singleShot(0, this, [this] { einpassen(); });
+}
+
+void Fenster::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    // Framing moves the window: its frame is known from then on.
+    if (einpassen_)
+        einpassen();
+}
+
+// The title bar and borders come from the window manager and are known only once the window is
+// framed; the design positions leave no room for them, so the frame is moved to fit then.
+void Fenster::einpassen()
+{
+    if (!isVisible() || !geladen_)
+        return;
+    const QScreen* bildschirm = screen();
+    if (!bildschirm)
+        return;
+    const QRect platz = bildschirm->availableGeometry();
+    const QRect rahmen = frameGeometry();
+    if (rahmen != geometry())
+        einpassen_ = false;
+    QPoint ort = rahmen.topLeft();
+    if (rahmen.right() > platz.right())
+        ort.rx() -= rahmen.right() - platz.right();
+    if (rahmen.bottom() > platz.bottom())
+        ort.ry() -= rahmen.bottom() - platz.bottom();
+    ort.rx() = std::max(ort.x(), platz.left());
+    ort.ry() = std::max(ort.y(), platz.top());
+    if (ort != rahmen.topLeft())
+        move(ort);
 }
 
 void Fenster::closeEvent(QCloseEvent* e)

@@ -30,6 +30,8 @@
 //  - Every handler runs inside FehlerAbfangen with the place text "<window>:<control>_<event>"
 //    ("FrmKlassen:tbKurz_Validate"): a failure is logged and shown, and the handler returns.
 //    The notices of year files the handler created on demand are shown as it ends.
+//  - Placing: a window shown where its frame would reach beyond the screen's free area moves
+//    back into it, up and to the left, as soon as the window manager has framed it.
 //  - Closing: the close box (or close()) first leaves the control being edited as Tab would;
 //    a refused value keeps the window open. A window's own ways out that do not move the focus
 //    (a scroll bar that changes the record) call FeldVerlassen themselves.
@@ -165,6 +167,8 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     friend class FensterWaechter;
@@ -184,6 +188,7 @@ private:
     void fokusGewechselt(QWidget* neu);
     bool tasteGedrueckt(QWidget* w, QKeyEvent* k);
     void enterBetaetigen();
+    void einpassen();
 
     std::unordered_map<const QWidget*, Steuerdaten> steuer_;
     std::unique_ptr<QObject> verbinder_; // context of the signal connections; goes before the controls
@@ -193,6 +198,7 @@ private:
     QPointer<QWidget> loslassenSperre_;  // ... and the release that follows it
     QPointer<QWidget> zugelassen_;       // the move to it was accepted but a box took the focus first
     bool imWechsel_ = false;
+    bool einpassen_ = false; // shown, and not yet seen in its window manager's frame
     int still_ = 0;
     bool geladen_ = true;
     QEventLoop* modalSchleife_ = nullptr;

@@ -184,6 +184,20 @@ private slots:
         QTest::keyClicks(w, QString(breite + 10, QLatin1Char('7')));
         QCOMPARE(w->text().size(), breite);
     }
+
+    void everyControlLiesInsideItsWindow_data()
+    {
+        QTest::addColumn<Oeffner>("fenster");
+        for (const auto& art : Stammdaten::alleFenster())
+            QTest::newRow(qPrintable(art.name)) << art.oeffnen;
+    }
+
+    void everyControlLiesInsideItsWindow()
+    {
+        QFETCH(Oeffner, fenster);
+        oeffnen(fenster);
+        QCOMPARE(Stammdaten::abgeschnitten(f_), QStringList());
+    }
 };
 
 QTEST_MAIN(TestStammdatenfenster)

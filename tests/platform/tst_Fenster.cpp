@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -260,6 +261,17 @@ private slots:
         tb->setText(QStringLiteral("y"));
         QVERIFY(f_->close());
         QVERIFY(!f_->istGeladen());
+    }
+
+    void windowReachingBeyondTheScreenMovesIntoIt()
+    {
+        const QRect platz = f_->screen()->availableGeometry();
+        QPointer<Testfenster> g = new Testfenster;
+        g->move(platz.right() - 100, platz.bottom() - 100);
+        g->show();
+        QTRY_VERIFY(platz.contains(g->frameGeometry()));
+        QCOMPARE(g->size(), QSize(400, 300));
+        delete g;
     }
 
     void enterMovesOnLikeTab()
