@@ -95,8 +95,6 @@ void FrmRestdaten::steuerelementeAnlegen()
     scrLehrer = new QScrollBar(Qt::Horizontal, this);
     steuer(scrLehrer, QStringLiteral("scrLehrer"));
     scrLehrer->setGeometry(10, 10, 200, 18);
-    // A click on the scroll bar leaves the box being edited first, as a click on a field would.
-    scrLehrer->setFocusPolicy(Qt::StrongFocus);
     lbNr = new QLabel(this);
     steuer(lbNr, QStringLiteral("lbNr"));
     lbNr->setGeometry(220, 10, 40, 18);
@@ -153,7 +151,10 @@ void FrmRestdaten::ereignisseAnschliessen()
         else
             HilfeZeigen(1320);
     };
-    ereignisse(scrLehrer).Change = [this] { lehrerWechseln(); };
+    ereignisse(scrLehrer).Change = [this] {
+        if (LehrerwahlVerlassen(*this, scrLehrer, gezeigt_))
+            lehrerZeigen();
+    };
     tbDaten.GotFocus = [this](int i) {
         TextMarkieren(tbDaten(i));
         libFächer->setEnabled(i == 4);
@@ -189,26 +190,6 @@ void FrmRestdaten::laden(int ersterLehrer)
         LehrerwahlEinrichten(scrLehrer, anzahlLehrer_, ersterLehrer);
         lehrerZeigen();
     });
-}
-
-// The boxes belong to the teacher shown: the one being edited is checked and stored for him
-// before another is shown, and a refused value keeps him and the scroll bar where they were.
-void FrmRestdaten::lehrerWechseln()
-{
-    if (scrLehrer->value() == gezeigt_)
-        return;
-    // A box the check shows may let the scroll bar move again meanwhile: that move is undone.
-    bool weiter = false;
-    if (!wechselnd_) {
-        wechselnd_ = true;
-        weiter = FeldVerlassen();
-        wechselnd_ = false;
-    }
-    if (!weiter) {
-        scrLehrer->setValue(gezeigt_);
-        return;
-    }
-    lehrerZeigen();
 }
 
 void FrmRestdaten::lehrerZeigen()

@@ -40,7 +40,6 @@ private:
     void steuerelementeAnlegen();
     void ereignisseAnschliessen();
     void laden(int ersterLehrer);
-    void lehrerWechseln();
     void lehrerZeigen();
     void fotoZeigen(const QString& pfad);
     void tbDaten_Validate(int i, bool& cancel);
@@ -51,5 +50,4 @@ private:
     int16_t lehrerDateinummer_ = 0;
     int anzahlLehrer_ = 0;
     int gezeigt_ = 0; // the teacher whose data the boxes hold
-    bool wechselnd_ = false;
 };
