@@ -371,14 +371,7 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
     if (!pruefen)
         return false;
 
-    bool cancel = false;
-    imWechsel_ = true;
-    ausloesen(pruefen, "Validate", [&cancel](const Ereignisse& e) {
-        if (e.Validate)
-            e.Validate(cancel);
-    });
-    imWechsel_ = false;
-    if (!cancel || !pruefen) {
+    if (validieren(pruefen)) {
         QWidget* jetzt = QApplication::focusWidget();
         if (jetzt == w)
             return false;
@@ -393,13 +386,7 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
         return true;
     }
 
-    // Refused: the focus goes back, without any handler, as if it had never left.
-    aktiv_ = pruefen;
-    ++still_;
-    pruefen->setFocus(Qt::OtherFocusReason);
-    --still_;
-    if (auto* t = qobject_cast<QLineEdit*>(pruefen))
-        t->selectAll();
+    zurueckInsFeld(pruefen);
     if (grund == Qt::MouseFocusReason)
         mausSperre_ = w;
     return true;
@@ -544,6 +531,16 @@ bool Fenster::FeldVerlassen()
         pruefen = aktiv_;
     if (!pruefen)
         return true;
+    if (validieren(pruefen)) {
+        faellig_ = nullptr;
+        return true;
+    }
+    zurueckInsFeld(pruefen);
+    return false;
+}
+
+bool Fenster::validieren(QPointer<QWidget>& pruefen)
+{
     bool cancel = false;
     imWechsel_ = true;
     ausloesen(pruefen, "Validate", [&cancel](const Ereignisse& e) {
@@ -551,17 +548,18 @@ bool Fenster::FeldVerlassen()
             e.Validate(cancel);
     });
     imWechsel_ = false;
-    if (!cancel || !pruefen) {
-        faellig_ = nullptr;
-        return true;
-    }
+    return !cancel || !pruefen;
+}
+
+// Refused: the focus goes back, without any handler, as if it had never left.
+void Fenster::zurueckInsFeld(QWidget* pruefen)
+{
     aktiv_ = pruefen;
     ++still_;
     pruefen->setFocus(Qt::OtherFocusReason);
     --still_;
     if (auto* t = qobject_cast<QLineEdit*>(pruefen))
         t->selectAll();
-    return false;
 }
 
 void Fenster::showEvent(QShowEvent* e)

@@ -185,6 +185,9 @@ private:
     void anschliessen(QWidget* w);
     void ausloesen(const QWidget* w, const char* ereignis, const std::function<void(const Ereignisse&)>& ruf);
     bool fokusEin(QWidget* w, Qt::FocusReason grund);
+    // Runs the control's Validate: true when it accepted (or the control went meanwhile).
+    bool validieren(QPointer<QWidget>& pruefen);
+    void zurueckInsFeld(QWidget* pruefen);
     void fokusGewechselt(QWidget* neu);
     bool tasteGedrueckt(QWidget* w, QKeyEvent* k);
     void enterBetaetigen();

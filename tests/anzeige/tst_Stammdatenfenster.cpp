@@ -20,19 +20,7 @@
 #include <memory>
 
 using Stammdaten::Oeffner;
-Q_DECLARE_METATYPE(Oeffner)
-
-namespace {
-
-Oeffner oeffner(const QString& name)
-{
-    for (const auto& art : Stammdaten::alleFenster())
-        if (art.name == name)
-            return art.oeffnen;
-    qFatal("no window %s", qPrintable(name));
-}
-
-} // namespace
+using Stammdaten::oeffner;
 
 class TestStammdatenfensterX : public QObject
 {
@@ -84,12 +72,7 @@ private slots:
         umgebung_.reset();
     }
 
-    void everyWindowFitsTheScreenWithItsFrame_data()
-    {
-        QTest::addColumn<Oeffner>("fenster");
-        for (const auto& art : Stammdaten::alleFenster())
-            QTest::newRow(qPrintable(art.name)) << art.oeffnen;
-    }
+    void everyWindowFitsTheScreenWithItsFrame_data() { Stammdaten::fensterZeilen(); }
 
     void everyWindowFitsTheScreenWithItsFrame()
     {

@@ -17,19 +17,11 @@
 #include <memory>
 
 using Stammdaten::Oeffner;
+using Stammdaten::oeffner;
 using Gelesen = std::function<QString()>;
-Q_DECLARE_METATYPE(Oeffner)
 Q_DECLARE_METATYPE(Gelesen)
 
 namespace {
-
-Oeffner oeffner(const QString& name)
-{
-    for (const auto& art : Stammdaten::alleFenster())
-        if (art.name == name)
-            return art.oeffnen;
-    qFatal("no window %s", qPrintable(name));
-}
 
 // Field `feld` of record n as the file holds it when the test reads it (the file names are
 // built when the test's year is set up).
@@ -185,12 +177,7 @@ private slots:
         QCOMPARE(w->text().size(), breite);
     }
 
-    void everyControlLiesInsideItsWindow_data()
-    {
-        QTest::addColumn<Oeffner>("fenster");
-        for (const auto& art : Stammdaten::alleFenster())
-            QTest::newRow(qPrintable(art.name)) << art.oeffnen;
-    }
+    void everyControlLiesInsideItsWindow_data() { Stammdaten::fensterZeilen(); }
 
     void everyControlLiesInsideItsWindow()
     {

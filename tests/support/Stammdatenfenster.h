@@ -29,12 +29,17 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 
 namespace Stammdaten {
 
 using Oeffner = std::function<Fenster*()>;
+} // namespace Stammdaten
+Q_DECLARE_METATYPE(Stammdaten::Oeffner)
+
+namespace Stammdaten {
 
 inline void jahrSchreiben()
 {
@@ -100,6 +105,22 @@ inline QList<Fensterart> alleFenster()
         {QStringLiteral("FrmRestdaten"), aufLehrerdateien([] { return new FrmRestdaten(1); })},
         {QStringLiteral("FrmAbwesenheit"), aufLehrerdateien([] { return new FrmAbwesenheit(1); })},
     };
+}
+
+inline Oeffner oeffner(const QString& name)
+{
+    for (const auto& art : alleFenster())
+        if (art.name == name)
+            return art.oeffnen;
+    qFatal("no window %s", qPrintable(name));
+}
+
+// A column "fenster" with a row for each window, for a test that every window must pass.
+inline void fensterZeilen()
+{
+    QTest::addColumn<Oeffner>("fenster");
+    for (const auto& art : alleFenster())
+        QTest::newRow(qPrintable(art.name)) << art.oeffnen;
 }
 
 // The controls shown in the window that do not lie wholly inside the control that holds them,
