@@ -490,8 +490,13 @@ void Fenster::anzeigenModal()
     if (haken) {
         show();
         haken(*this);
-        if (selbst && geladen_ && isVisible())
+        if (selbst && geladen_ && isVisible()) {
             close();
+            // A refused entry the script left behind keeps the window from closing; nobody is
+            // there to correct it, and a modal show must not outlive its hook.
+            if (selbst && geladen_ && isVisible())
+                entladen();
+        }
         return;
     }
     anzeigen();

@@ -344,5 +344,6 @@ void TabulatorSenden();
 
 // Under test, a modal window is handed to this hook in place of waiting for the user. The hook
 // answers it (clicks, types, closes) and returns; a window it leaves open is closed as by its
-// close box. An empty hook restores the real modal show.
+// close box, and unloaded when a refused entry keeps it open. An empty hook restores the real
+// modal show.
 void ModalHakenSetzen(std::function<void(Fenster&)> haken);

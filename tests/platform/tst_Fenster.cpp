@@ -263,6 +263,26 @@ private slots:
         QVERIFY(!f_->istGeladen());
     }
 
+    void modalWindowLeftWithARefusedEntryIsUnloadedUnderTest()
+    {
+        QPointer<Testfenster> g = new Testfenster;
+        ModalHakenSetzen([](Fenster& f) {
+            auto& t = static_cast<Testfenster&>(f);
+            QVERIFY(Testhilfen::aktivieren(&t));
+            t.tbKurz(2)->setFocus();
+            QTest::keyClicks(t.tbKurz(2), QStringLiteral("x"));
+            t.protokoll.clear();
+        });
+        g->anzeigenModal();
+        ModalHakenSetzen({});
+        // Closed as by its close box, refused, and then unloaded all the same.
+        QVERIFY(g);
+        QVERIFY(!g->istGeladen());
+        QCOMPARE(g->protokoll, QStringList{"Validate 2"});
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!g);
+    }
+
     void windowReachingBeyondTheScreenMovesIntoIt()
     {
         const QRect platz = f_->screen()->availableGeometry();
