@@ -4,10 +4,10 @@
 // showing him without a word.
 
 #include <QScrollBar>
-
-class Fenster;
 #include <cstdint>
 #include <exception>
+
+class Fenster;
 
 // The teachers in use in the open teacher file: the records before the first empty abbreviation.
 int LehrerAnzahl(int16_t lehrerdatei);
