@@ -94,6 +94,34 @@ struct Messer
     }
 };
 
+// Finds the stored width of one text field, known by its address.
+struct Breitensucher
+{
+    const QString* ziel;
+    int breite = 0;
+    void text(const QString& s, int n)
+    {
+        if (&s == ziel)
+            breite = n;
+    }
+    void f32(const float&) {}
+    void f64(const double&) {}
+    void i16(const int16_t&) {}
+    template <class S> void satz(const S& s) { const_cast<S&>(s).felder(*this); }
+    template <class T, int A, int B> void texte(const Feld<T, A, B>& f, int n)
+    {
+        for (const auto& s : f)
+            text(s, n);
+    }
+    template <class T, int A, int B> void f32e(const Feld<T, A, B>&) {}
+    template <class T, int A, int B, int C, int D> void f32e(const Feld2<T, A, B, C, D>&) {}
+    template <class S, int A, int B> void saetze(const Feld<S, A, B>& f)
+    {
+        for (const auto& s : f)
+            satz(s);
+    }
+};
+
 // Reads the fields from their bytes.
 struct Leser
 {
@@ -218,6 +246,24 @@ template <class S> int laenge()
     Messer m;
     m.satz(S{});
     return m.laenge;
+}
+
+// How many characters a text field of a record holds: breite(&RaumSatz::Bezeichnung) is 20. What a
+// window lets the user type into a field comes from here, so that no field takes more than is stored.
+template <class S> int breite(QString S::*feld)
+{
+    S s;
+    Breitensucher b{&(s.*feld)};
+    b.satz(s);
+    return b.breite;
+}
+// The same for each text of a text array: breite(&AbwesenheitSatz::Beginn) is 10.
+template <class S, int A, int B> int breite(Feld<QString, A, B> S::*feld)
+{
+    S s;
+    Breitensucher b{&(s.*feld)[A]};
+    b.satz(s);
+    return b.breite;
 }
 
 // The empty record: all texts blank, all numbers 0 (what a read past the end of a file gives).

@@ -112,7 +112,10 @@ void FrmAbwesenheit::steuerelementeAnlegen()
 void FrmAbwesenheit::ereignisseAnschliessen()
 {
     cmdEnde.Click = [this](int i) { cmdEnde_Click(i); };
-    ereignisse(scrLehrer).Change = [this] { lehrerZeigen(); };
+    ereignisse(scrLehrer).Change = [this] {
+        if (LehrerwahlVerlassen(*this, scrLehrer, aktLehrer_))
+            lehrerZeigen();
+    };
     auto& lehrer = ereignisse(tbLehrer);
     lehrer.GotFocus = [this] {
         MausLoslassen(tbLehrer);

@@ -102,8 +102,8 @@ void FrmFach::steuerelementeAnlegen()
         QLabel* titel = lbBezeichnung.aufnehmen(n, new Titelbeschriftung(Frame1));
         ort(titel, 1);
         titel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        folge << Rasterfelder::FeldAnlegen(tbKurz, n, Frame1, platz(2), 4)
-              << Rasterfelder::FeldAnlegen(tbLang, n, Frame1, platz(3));
+        folge << Rasterfelder::FeldAnlegen(tbKurz, n, Frame1, platz(2), Satzcodec::breite(&FachSatz::Kurz))
+              << Rasterfelder::FeldAnlegen(tbLang, n, Frame1, platz(3), Satzcodec::breite(&FachSatz::Name));
         QLineEdit* wert = Rasterfelder::FeldAnlegen(tbWert, n, Frame1, platz(4));
         wert->setReadOnly(true); // changed by a left click only
         wert->setAlignment(Qt::AlignCenter);

@@ -68,13 +68,14 @@ void FrmKlassen::steuerelementeAnlegen()
         lbBezeichnung.aufnehmen(b, new Rasterfelder::Spaltenkopf(Frame1, spalten, blockBreite))
             ->setGeometry(blockLinks[b], 16, blockBreite, 16);
 
-    auto feld = [&](Steuerfeld<QLineEdit>& feldArray, int r, int spalte) {
+    auto feld = [&](Steuerfeld<QLineEdit>& feldArray, int r, int spalte, QString KlasseSatz::*satzfeld) {
         const int block = r <= 23 ? 0 : 1;
         const int zeile = r <= 23 ? r - 1 : r - 24;
         return Rasterfelder::FeldAnlegen(feldArray, r, Frame1,
                                          QRect(blockLinks[block] + spalten[spalte].links,
                                                ersteZeileOben + zeile * zeilenHoehe, spalten[spalte].breite,
-                                               zeilenHoehe));
+                                               zeilenHoehe),
+                                         Satzcodec::breite(satzfeld));
     };
     for (int r = 1; r <= Zeilen; ++r) {
         const int block = r <= 23 ? 0 : 1;
@@ -82,14 +83,15 @@ void FrmKlassen::steuerelementeAnlegen()
         QLabel* nr = lbNr.laden(r, Frame1);
         nr->setGeometry(blockLinks[block], ersteZeileOben + zeile * zeilenHoehe, spalten[0].breite, zeilenHoehe);
         nr->setText(QStringLiteral("%1.").arg(r));
-        feld(tbKurz, r, 1)->setMaxLength(4);
-        feld(tbKlLehrer, r, 2);
-        feld(tbVertreter, r, 3);
-        feld(tbKlRaum, r, 4);
-        feld(tbSchüler, r, 5)->setMaxLength(2);
-        feld(tbMädchen, r, 6)->setMaxLength(2);
-        feld(tbJungen, r, 7)->setEnabled(false);
-        feld(tbKlStufe, r, 8)->setEnabled(false);
+        // The boys stand in tbSchüler, the sum in tbJungen.
+        feld(tbKurz, r, 1, &KlasseSatz::Kurz);
+        feld(tbKlLehrer, r, 2, &KlasseSatz::KlLehrer);
+        feld(tbVertreter, r, 3, &KlasseSatz::Vertreter);
+        feld(tbKlRaum, r, 4, &KlasseSatz::KlRaum);
+        feld(tbSchüler, r, 5, &KlasseSatz::Jungen);
+        feld(tbMädchen, r, 6, &KlasseSatz::Maedchen);
+        feld(tbJungen, r, 7, &KlasseSatz::Schueler)->setEnabled(false);
+        feld(tbKlStufe, r, 8, &KlasseSatz::KlStufe)->setEnabled(false);
     }
 
     fraLehrerliste = new QGroupBox(QStringLiteral("Lehrerliste"), this);

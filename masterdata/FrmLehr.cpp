@@ -60,14 +60,17 @@ std::vector<AbgangSatz> abgangLesen(const QString& pfad)
 // The teacher and absence files, and where an operation needs them the archive and the class
 // file, read whole before a row operation; their new content is put in place together or not at
 // all. The archive goes first, so that no teacher leaves the list before the archive holds him.
+// Whatever the operation did, the teachers' class links then agree with the class records.
 struct Zeilenumbau
 {
     QString pfadLEH, pfadLAW, pfadLAB, pfadDAT;
+    QString klassendatei; // the year's class file, whose records the links follow
     Kollegium k;
     std::vector<AbgangSatz> abgang;
     std::vector<KlasseSatz> klassen;
 
-    Zeilenumbau(const QString& leh, const QString& law) : pfadLEH(leh), pfadLAW(law)
+    Zeilenumbau(const QString& leh, const QString& law, const QString& dat)
+        : pfadLEH(leh), pfadLAW(law), klassendatei(DateinameAufloesen(dat))
     {
         k.lehrer = SaetzeLesen<LehrerSatz>(pfadLEH);
         k.abwesenheit = SaetzeLesen<AbwesenheitSatz>(pfadLAW);
@@ -86,8 +89,21 @@ struct Zeilenumbau
         klassen = SaetzeLesen<KlasseSatz>(pfadDAT);
     }
 
-    void einsetzen() const
+    // A teacher taken back from the archive, or one whose class went while he was away, names
+    // the class whose record names him, and no other.
+    void verknuepfungenAbgleichen()
     {
+        if (!pfadDAT.isEmpty())
+            Klassenregeln::LehrerVerknuepfungen(k.lehrer, Zeilen, klassen, KlasseSatz::Klassenzeilen);
+        else if (QFileInfo::exists(klassendatei))
+            Klassenregeln::LehrerVerknuepfungen(k.lehrer, Zeilen,
+                                                SaetzeLesen<KlasseSatz>(klassendatei, KlasseSatz::Klassenzeilen),
+                                                KlasseSatz::Klassenzeilen);
+    }
+
+    void einsetzen()
+    {
+        verknuepfungenAbgleichen();
         QList<QPair<QString, QByteArray>> dateien;
         if (!pfadLAB.isEmpty()) {
             // The archive is read in sequence: it holds exactly its records.
@@ -186,7 +202,7 @@ void FrmLehr::ereignisseAnschliessen()
     };
     tbAnrede.GotFocus = [this](int r) { feldBetreten(r, tbAnrede(r)); };
     tbLang.GotFocus = [this](int r) { feldBetreten(r, tbLang(r)); };
-    tbAnrede.Validate = [this](int r, bool&) { tbAnrede_Validate(r); };
+    tbAnrede.Validate = [this](int r, bool& cancel) { tbAnrede_Validate(r, cancel); };
     tbLang.Validate = [this](int r, bool&) { tbLang_Validate(r); };
     for (Steuerfeld<QLineEdit>* f : {&tbKurz, &tbAnrede, &tbLang})
         f->LostFocus = [this](int r) { feldVerlassen(r); };
@@ -316,7 +332,7 @@ void FrmLehr::tbKurz_Validate(int r, bool& cancel)
         }
         if (umbenennen) {
             // The class records follow the new abbreviation in the same step as the teacher.
-            Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad());
+            Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad(), pfadDAT_);
             umbau.klassenLesen(DateinameAufloesen(pfadDAT_));
             QString alt = AltKurz;
             Fortschrittsfenster fortschritt;
@@ -334,9 +350,16 @@ void FrmLehr::tbKurz_Validate(int r, bool& cancel)
     KuerzelGeaendert = false;
 }
 
-void FrmLehr::tbAnrede_Validate(int r)
+void FrmLehr::tbAnrede_Validate(int r, bool& cancel)
 {
-    const QString anrede = AnredeNormieren(tbAnrede(r)->text(), tbKurz(r)->text());
+    QString anrede = tbAnrede(r)->text();
+    const Urteil u = AnredeNormieren(anrede, tbKurz(r)->text());
+    if (u.ablehnen) {
+        zeigen(u.meldung);
+        TextMarkieren(tbAnrede(r));
+        cancel = true;
+        return;
+    }
     tbAnrede(r)->setText(anrede);
     LehrerSatz l = lehrerLesen(r);
     l.Anrede = anrede;
@@ -435,7 +458,7 @@ void FrmLehr::entfernen(int r)
 void FrmLehr::LehrerLöschen(int r, int modus)
 {
     abfangen(QStringLiteral("LehrerLöschen"), [&] {
-        Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad());
+        Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad(), pfadDAT_);
         const QString kurz = umbau.k.lehrer[size_t(r - 1)].Kurz;
         if (modus == 1) {
             // Opening the archive creates it from the previous year's when it is missing.
@@ -485,7 +508,7 @@ void FrmLehr::einfuegen(int r)
 void FrmLehr::LehrerEinfügen(int r)
 {
     abfangen(QStringLiteral("cmdAktion_Click"), [&] {
-        Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad());
+        Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad(), pfadDAT_);
         if (!Einfuegen(umbau.k, r, leererLehrer())) {
             zeigen(EinfuegenUnmoeglich());
             return;
@@ -515,7 +538,7 @@ void FrmLehr::AbgangListe(int r)
 void FrmLehr::LehrerAusAbgang(int r)
 {
     abfangen(QStringLiteral("cmdAktion_Click"), [&] {
-        Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad());
+        Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad(), pfadDAT_);
         if (ListenAuswahl > 0) {
             umbau.archivLesen(DateinameAufloesen(pfadLAB_));
             const Urteil u = AusAbgang(umbau.k, r, umbau.abgang, ListenAuswahl);
@@ -534,7 +557,7 @@ void FrmLehr::LehrerAusAbgang(int r)
 void FrmLehr::LehrerSortieren()
 {
     abfangen(QStringLiteral("cmdAktion_Click"), [&] {
-        Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad());
+        Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad(), pfadDAT_);
         Sortieren(umbau.k);
         umbau.einsetzen();
         for (int i = 1; i <= Zeilen; ++i)
@@ -590,7 +613,7 @@ void FrmLehr::cmdVerschieben_Click(int i)
 void FrmLehr::LehrerVerschieben(int richtung)
 {
     const int v = VerschiebeZeile;
-    Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad());
+    Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad(), pfadDAT_);
     Tauschen(umbau.k, v, v + richtung);
     umbau.einsetzen();
     zeileZeigen(v, umbau.k.lehrer[size_t(v - 1)]);

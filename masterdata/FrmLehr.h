@@ -61,7 +61,7 @@ private:
     void tbKurz_Validate(int r, bool& cancel);
     void feldBetreten(int r, QLineEdit* feld);
     void feldVerlassen(int r);
-    void tbAnrede_Validate(int r);
+    void tbAnrede_Validate(int r, bool& cancel);
     void tbLang_Validate(int r);
 
     void entfernen(int r);

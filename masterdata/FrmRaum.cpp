@@ -40,7 +40,7 @@ constexpr int zeilenHoehe = 17;
 
 FrmRaum::FrmRaum() : Fenster(QStringLiteral("FrmRaum"))
 {
-    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Eingabe der Räume"), 510);
+    Rasterfelder::FensterEinrichten(*this, QStringLiteral("Eingabe der Räume"), 530);
     steuerelementeAnlegen();
     ereignisseAnschliessen();
     laden();

@@ -151,7 +151,10 @@ void FrmRestdaten::ereignisseAnschliessen()
         else
             HilfeZeigen(1320);
     };
-    ereignisse(scrLehrer).Change = [this] { lehrerZeigen(); };
+    ereignisse(scrLehrer).Change = [this] {
+        if (LehrerwahlVerlassen(*this, scrLehrer, gezeigt_))
+            lehrerZeigen();
+    };
     tbDaten.GotFocus = [this](int i) {
         TextMarkieren(tbDaten(i));
         libFächer->setEnabled(i == 4);
@@ -192,6 +195,7 @@ void FrmRestdaten::laden(int ersterLehrer)
 void FrmRestdaten::lehrerZeigen()
 {
     const int n = scrLehrer->value();
+    gezeigt_ = n;
     LehrerSatz l;
     StillVersuchen([&] {
         l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
@@ -261,7 +265,7 @@ void FrmRestdaten::tbDaten_Validate(int i, bool& cancel)
         cancel = true;
         return;
     }
-    const int n = scrLehrer->value();
+    const int n = gezeigt_;
     LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
     if (i == 11)
         l.Geburtsdatum = DatumsWert(datum);
@@ -329,7 +333,7 @@ void FrmRestdaten::picZiel_Click()
         return;
     }
     tbDaten(14)->setText(name);
-    const int n = scrLehrer->value();
+    const int n = gezeigt_;
     LehrerSatz l = SatzLesen<LehrerSatz>(lehrerDateinummer_, n);
     l.Bemerkungen = name;
     SatzSchreiben(lehrerDateinummer_, n, l);
@@ -338,5 +342,5 @@ void FrmRestdaten::picZiel_Click()
 
 void FrmRestdaten::Form_Unload()
 {
-    AktLehrerNr = int16_t(scrLehrer->value());
+    AktLehrerNr = int16_t(gezeigt_);
 }

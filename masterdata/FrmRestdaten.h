@@ -49,4 +49,5 @@ private:
 
     int16_t lehrerDateinummer_ = 0;
     int anzahlLehrer_ = 0;
+    int gezeigt_ = 0; // the teacher whose data the boxes hold
 };

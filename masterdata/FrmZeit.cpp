@@ -60,11 +60,13 @@ FrmZeit::FrmZeit() : Fenster(QStringLiteral("FrmZeit"))
         lbBeginn(satz)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QLineEdit* beginn = tbKurz.laden(2 * satz - 1, Frame1);
         beginn->setGeometry(140, oben, 48, 22);
+        beginn->setMaxLength(Satzcodec::breite(&ZeitSatz::Beginn));
         lbEnde.laden(satz, Frame1)->setGeometry(192, oben + 2, 40, 18);
         lbEnde(satz)->setText(QStringLiteral("Ende: "));
         lbEnde(satz)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QLineEdit* ende = tbKurz.laden(2 * satz, Frame1);
         ende->setGeometry(236, oben, 48, 22);
+        ende->setMaxLength(Satzcodec::breite(&ZeitSatz::Ende));
         folge << beginn << ende;
     }
 

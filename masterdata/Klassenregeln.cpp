@@ -89,7 +89,9 @@ Urteil ZahlPruefen(QString& text, bool jungenFeld)
 {
     if (IstLeer(text))
         text = QStringLiteral("0");
-    if (NurZahlzeichen(text.trimmed()))
+    // A count is never negative: a minus sign makes it no number.
+    const QString zahl = text.trimmed();
+    if (NurZahlzeichen(zahl) && !zahl.contains(QLatin1Char('-')))
         return {};
     return ablehnen(jungenFeld ? QStringLiteral("Eingabe keine Zahl...") : QStringLiteral("Eingabe keine Zahl!"),
                     QStringLiteral("Diskreter Hinweis..."), Symbol::Information);

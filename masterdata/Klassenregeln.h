@@ -32,7 +32,7 @@ Urteil LehrerPruefen(int gefunden, const QString& text);
 Urteil RaumPruefen(int gefunden, const QString& text);
 
 // Boys' and girls' fields: an empty field becomes "0" (in `text`), a text with anything but
-// digits, "-" and "," is refused.
+// digits and "," is refused (a negative count too).
 Urteil ZahlPruefen(QString& text, bool jungenFeld);
 // The total of pupils; refused when the class record cannot hold it (two characters), with a
 // note above the Klassenteiler of 33.
@@ -77,8 +77,9 @@ template <class S> int AnzahlBisLeer(const std::vector<S>& saetze, int hoechsten
 // Gives the indices of the teachers changed.
 std::vector<int> LehrerLinksLoesen(std::vector<LehrerSatz>& lehrer, const KlasseSatz& klasse);
 // Rebuilds `Klassenlehrer` and `VertreterKlasse` of the first `n` teachers from the first `m`
-// classes: the last class in row order wins, a field no class sets becomes blank. The classes
-// may be whole records or their own fields alone (`KlasseSatz::KopfFeld`).
+// classes: the last class in row order wins, a field no class sets becomes blank. A row without
+// abbreviation is no teacher and stays as it is. The classes may be whole records or their own
+// fields alone (`KlasseSatz::KopfFeld`).
 template <class K>
 void LehrerVerknuepfungen(std::vector<LehrerSatz>& lehrer, int n, const std::vector<K>& klassen, int m)
 {
@@ -87,6 +88,8 @@ void LehrerVerknuepfungen(std::vector<LehrerSatz>& lehrer, int n, const std::vec
     m = std::min<int>(m, int(klassen.size()));
     for (int i = 0; i < n; ++i) {
         LehrerSatz& l = lehrer[size_t(i)];
+        if (IstLeer(l.Kurz))
+            continue;
         l.Klassenlehrer = l.VertreterKlasse = vierBlanks;
         for (int k = 0; k < m; ++k) {
             const K& c = klassen[size_t(k)];

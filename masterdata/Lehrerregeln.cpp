@@ -65,15 +65,33 @@ Meldung Umbenennungsfrage(const QString& altKurz, const QString& kurz4)
                    QStringLiteral("Anfrage"), Symbol::Frage, Knoepfe::JaNein, 0};
 }
 
-QString AnredeNormieren(const QString& text, const QString& kurzFeld)
+Urteil AnredeNormieren(QString& anrede, const QString& kurzFeld)
 {
-    QString anrede = (text + QStringLiteral("  ")).left(2);
-    for (QChar& c : anrede)
+    QString text = anrede;
+    for (QChar& c : text)
         c = c.toUpper(); // character by character: ß stays one character
     const bool hatKurz = !kurzFeld.isEmpty() && kurzFeld != vierBlanks;
-    if (anrede != QLatin1String("H.") && anrede != QLatin1String("F.") && hatKurz)
+    if (!hatKurz) {
+        anrede = (text + QStringLiteral("  ")).left(2);
+        return {};
+    }
+    QString wort = text.trimmed();
+    if (wort.endsWith(QLatin1Char('.')))
+        wort.chop(1);
+    const auto anfangVon = [&wort](const char* ganz) {
+        return !wort.isEmpty() && QLatin1String(ganz).startsWith(wort);
+    };
+    if (wort.isEmpty() || anfangVon("HERR") || wort == QLatin1String("HR")) {
         anrede = QStringLiteral("H.");
-    return anrede;
+        return {};
+    }
+    if (anfangVon("FRAU")) {
+        anrede = QStringLiteral("F.");
+        return {};
+    }
+    return Urteil{true, Meldung{QStringLiteral("Die Anrede ") + Trimmen(anrede) + QStringLiteral(" ist unbekannt!") +
+                                    cr + QStringLiteral("Bitte H (Herr) oder F (Frau) eingeben."),
+                                QStringLiteral("Diskreter Hinweis..."), Symbol::Information, Knoepfe::Ok, 0}};
 }
 
 Meldung EntfernenFrage(const QString& gespeicherterKurz)

@@ -36,9 +36,12 @@ Urteil KurzDoppelt(const std::vector<LehrerSatz>& lehrer, int zeile, const QStri
 Urteil LeererKurz(int zeile, bool naechsteZeileGefuellt, bool nameGefuellt);
 Meldung Umbenennungsfrage(const QString& altKurz, const QString& kurz4);
 
-// The salutation as stored: upper case, two characters; anything but "H." and "F." becomes "H."
-// in a row that has an abbreviation.
-QString AnredeNormieren(const QString& text, const QString& kurzFeld);
+// The salutation as stored, into `anrede`, in a row that has an abbreviation: "F", "Fr", "Frau"
+// give "F.", "H", "Hr", "Herr" give "H." (any case, with or without a point; the two-character
+// field turns "Frau" and "Herr" into "Fr" and "He"); a blank one is "H.". Anything else is
+// refused with a message and left as typed. Without an abbreviation the text is kept, upper
+// case, two characters.
+Urteil AnredeNormieren(QString& anrede, const QString& kurzFeld);
 
 // The question of "Lehrer entfernen", by the abbreviation the row holds on disk: an empty one
 // removes the row (Yes and No), a teacher goes to the archive (Yes), for good (No) or stays.

@@ -16,7 +16,8 @@ void FensterEinrichten(Fenster& fenster, const QString& titel, int hoehe)
 {
     fenster.setWindowTitle(titel);
     fenster.EnterAlsTab = true;
-    fenster.setGeometry(0, 30, 800, hoehe);
+    // A little narrower than the screen, so that the window manager's borders fit beside it.
+    fenster.setGeometry(0, 30, 796, hoehe);
     QFont schrift = fenster.font();
     schrift.setPointSize(8);
     fenster.setFont(schrift);

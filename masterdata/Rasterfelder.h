@@ -18,8 +18,8 @@ class QGroupBox;
 
 namespace Rasterfelder {
 
-// A master-data window: its caption, 800 wide at (0, 30) and `hoehe` high, the 8-point face,
-// and Enter moving on like Tab in its fields.
+// A master-data window: its caption, 796 wide at (0, 30) and `hoehe` high, the 8-point face,
+// and Enter moving on like Tab in its fields. `hoehe` must hold every control of the window.
 void FensterEinrichten(Fenster& fenster, const QString& titel, int hoehe);
 // The frame "Frame1" with its caption, which holds the rows.
 QGroupBox* ZeilenrahmenAnlegen(Fenster& fenster, const QString& titel, int breite, int hoehe);

@@ -15,7 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -382,14 +385,7 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
     if (!pruefen)
         return false;
 
-    bool cancel = false;
-    imWechsel_ = true;
-    ausloesen(pruefen, "Validate", [&cancel](const Ereignisse& e) {
-        if (e.Validate)
-            e.Validate(cancel);
-    });
-    imWechsel_ = false;
-    if (!cancel || !pruefen) {
+    if (validieren(pruefen)) {
         QWidget* jetzt = QApplication::focusWidget();
         if (jetzt == w)
             return false;
@@ -404,13 +400,7 @@ bool Fenster::fokusEin(QWidget* w, Qt::FocusReason grund)
         return true;
     }
 
-    // Refused: the focus goes back, without any handler, as if it had never left.
-    aktiv_ = pruefen;
-    ++still_;
-    pruefen->setFocus(Qt::OtherFocusReason);
-    --still_;
-    if (auto* t = qobject_cast<QLineEdit*>(pruefen))
-        t->selectAll();
+    zurueckInsFeld(pruefen);
     if (grund == Qt::MouseFocusReason)
         mausSperre_ = w;
     return true;
@@ -514,8 +504,13 @@ void Fenster::anzeigenModal()
     if (haken) {
         show();
         haken(*this);
-        if (selbst && geladen_ && isVisible())
+        if (selbst && geladen_ && isVisible()) {
             close();
+            // A refused entry the script left behind keeps the window from closing; nobody is
+            // there to correct it, and a modal show must not outlive its hook.
+            if (selbst && geladen_ && isVisible())
+                entladen();
+        }
         return;
     }
     anzeigen();
@@ -546,8 +541,94 @@ void Fenster::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
 }
 
+bool Fenster::FeldVerlassen()
+{
+    if (imWechsel_)
+        return true;
+    QPointer<QWidget> pruefen = faellig_;
+    if (!pruefen && aktiv_ && hatValidate(aktiv_))
+        pruefen = aktiv_;
+    if (!pruefen)
+        return true;
+    if (validieren(pruefen)) {
+        faellig_ = nullptr;
+        return true;
+    }
+    zurueckInsFeld(pruefen);
+    return false;
+}
+
+bool Fenster::validieren(QPointer<QWidget>& pruefen)
+{
+    bool cancel = false;
+    imWechsel_ = true;
+    ausloesen(pruefen, "Validate", [&cancel](const Ereignisse& e) {
+        if (e.Validate)
+            e.Validate(cancel);
+    });
+    imWechsel_ = false;
+    return !cancel || !pruefen;
+}
+
+// Refused: the focus goes back, without any handler, as if it had never left.
+void Fenster::zurueckInsFeld(QWidget* pruefen)
+{
+    aktiv_ = pruefen;
+    ++still_;
+    pruefen->setFocus(Qt::OtherFocusReason);
+    --still_;
+    if (auto* t = qobject_cast<QLineEdit*>(pruefen))
+        t->selectAll();
+}
+
+void Fenster::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    einpassen_ = true;
+    QTimer::singleShot(0, this, [this] { einpassen(); });
+}
+
+void Fenster::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    // Framing moves the window: its frame is known from then on.
+    if (einpassen_)
+        einpassen();
+}
+
+// The title bar and borders come from the window manager and are known only once the window is
+// framed; the design positions leave no room for them, so the frame is moved to fit then.
+void Fenster::einpassen()
+{
+    if (!isVisible() || !geladen_)
+        return;
+    const QScreen* bildschirm = screen();
+    if (!bildschirm)
+        return;
+    const QRect platz = bildschirm->availableGeometry();
+    const QRect rahmen = frameGeometry();
+    if (rahmen != geometry())
+        einpassen_ = false;
+    QPoint ort = rahmen.topLeft();
+    if (rahmen.right() > platz.right())
+        ort.rx() -= rahmen.right() - platz.right();
+    if (rahmen.bottom() > platz.bottom())
+        ort.ry() -= rahmen.bottom() - platz.bottom();
+    ort.rx() = std::max(ort.x(), platz.left());
+    ort.ry() = std::max(ort.y(), platz.top());
+    if (ort != rahmen.topLeft())
+        move(ort);
+}
+
 void Fenster::closeEvent(QCloseEvent* e)
 {
+    // Typed work goes where Tab would have taken it, or the window stays.
+    if (geladen_ && !FeldVerlassen()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     entladen();
 }

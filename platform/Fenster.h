@@ -30,6 +30,11 @@
 //  - Every handler runs inside FehlerAbfangen with the place text "<window>:<control>_<event>"
 //    ("FrmKlassen:tbKurz_Validate"): a failure is logged and shown, and the handler returns.
 //    The notices of year files the handler created on demand are shown as it ends.
+//  - Placing: a window shown where its frame would reach beyond the screen's free area moves
+//    back into it, up and to the left, as soon as the window manager has framed it.
+//  - Closing: the close box (or close()) first leaves the control being edited as Tab would;
+//    a refused value keeps the window open. A window's own ways out that do not move the focus
+//    (a scroll bar that changes the record) call FeldVerlassen themselves.
 //
 // Loading is constructing: a window's constructor builds its controls and then does what its
 // Form_Load does, inside `abfangen("Form_Load", ...)`. Windows are made with new: unloading
@@ -118,6 +123,10 @@ public:
     void anzeigenModal();
     // Unload: Form_Unload, then the window closes and releases itself.
     void entladen();
+    // Leaves the control being edited as Tab would, before the window closes or shows another
+    // record: its validation (or that of the control still due) runs now. False when it refused:
+    // the focus stays in the control with its text selected, and the caller does not go on.
+    bool FeldVerlassen();
     bool istGeladen() const { return geladen_; }
 
     // Enter in a field moves on like Tab (the grids and editors); otherwise it presses the
@@ -162,6 +171,8 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     friend class FensterWaechter;
@@ -178,9 +189,13 @@ private:
     void anschliessen(QWidget* w);
     void ausloesen(const QWidget* w, const char* ereignis, const std::function<void(const Ereignisse&)>& ruf);
     bool fokusEin(QWidget* w, Qt::FocusReason grund);
+    // Runs the control's Validate: true when it accepted (or the control went meanwhile).
+    bool validieren(QPointer<QWidget>& pruefen);
+    void zurueckInsFeld(QWidget* pruefen);
     void fokusGewechselt(QWidget* neu);
     bool tasteGedrueckt(QWidget* w, QKeyEvent* k);
     void enterBetaetigen();
+    void einpassen();
 
     std::unordered_map<const QWidget*, Steuerdaten> steuer_;
     std::unique_ptr<QObject> verbinder_; // context of the signal connections; goes before the controls
@@ -190,6 +205,7 @@ private:
     QPointer<QWidget> loslassenSperre_;  // ... and the release that follows it
     QPointer<QWidget> zugelassen_;       // the move to it was accepted but a box took the focus first
     bool imWechsel_ = false;
+    bool einpassen_ = false; // shown, and not yet seen in its window manager's frame
     int still_ = 0;
     bool geladen_ = true;
     QEventLoop* modalSchleife_ = nullptr;
@@ -333,5 +349,6 @@ void TabulatorSenden();
 
 // Under test, a modal window is handed to this hook in place of waiting for the user. The hook
 // answers it (clicks, types, closes) and returns; a window it leaves open is closed as by its
-// close box. An empty hook restores the real modal show.
+// close box, and unloaded when a refused entry keeps it open. An empty hook restores the real
+// modal show.
 void ModalHakenSetzen(std::function<void(Fenster&)> haken);

@@ -197,6 +197,27 @@ private slots:
         QVERIFY(dialoge_->gezeigt.isEmpty());
     }
 
+    void scrollBarLeavesTheEntryBeforeTheTeacherChanges_data() { Testhilfen::jaNeinZeilen(); }
+    void scrollBarLeavesTheEntryBeforeTheTeacherChanges()
+    {
+        QFETCH(bool, ja); // a date, or none
+        oeffnen();
+        Testhilfen::eingeben(ja ? QStringLiteral("15.10.2026") : QStringLiteral("31.2."), {.ohneTab = true});
+        f_->scrLehrer->setValue(2);
+        if (ja) {
+            QCOMPARE(aufPlatte(1).Beginn[1], QStringLiteral("15.10.2026"));
+            QCOMPARE(f_->lbNr->text(), QStringLiteral("2"));
+            QVERIFY(dialoge_->gezeigt.isEmpty());
+            return;
+        }
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(f_->scrLehrer->value(), 1);
+        QCOMPARE(f_->lbNr->text(), QStringLiteral("1"));
+        QCOMPARE(fokusName(), QStringLiteral("tbBeginn_1"));
+        QCOMPARE(aufPlatte(1), abwesenheit({}));
+        dialoge_->antworten << Antwort::Nein; // the unsaved entry, as the test ends
+    }
+
     void closingOtherwiseAsksToSave_data() { Testhilfen::jaNeinZeilen(); }
     void closingOtherwiseAsksToSave()
     {

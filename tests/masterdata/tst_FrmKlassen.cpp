@@ -509,10 +509,14 @@ private slots:
                                                   << "11"
                                                   << ""
                                                   << "" << QStringList{"0 ", "11", "11"};
-        QTest::newRow("-3 counts as minus 3") << "-3"
-                                              << "5"
-                                              << ""
-                                              << "" << QStringList{"-3", "5 ", "2 "};
+        QTest::newRow("negative boys are refused") << "-5"
+                                                   << "3"
+                                                   << "Eingabe keine Zahl..."
+                                                   << "tbSchüler_1" << QStringList{"0 ", "0 ", "0 "};
+        QTest::newRow("negative girls are refused") << "4"
+                                                    << "-3"
+                                                    << "Eingabe keine Zahl!"
+                                                    << "tbMädchen_1" << QStringList{"4 ", "0 ", "4 "};
         QTest::newRow("1a in the boys' field") << "1a"
                                                << ""
                                                << "Eingabe keine Zahl..."

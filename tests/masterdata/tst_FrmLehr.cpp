@@ -226,7 +226,11 @@ private slots:
         QTest::newRow("f.") << "f."
                             << "F.";
         QTest::newRow("Fr") << "Fr"
-                            << "H.";
+                            << "F.";
+        QTest::newRow("Frau, cut to the field") << "Frau"
+                                                << "F.";
+        QTest::newRow("Herr, cut to the field") << "Herr"
+                                                << "H.";
         QTest::newRow("blank") << ""
                                << "H.";
     }
@@ -245,6 +249,19 @@ private slots:
         QCOMPARE(lehrerAufPlatte(2).Name, QStringLiteral("Krause              "));
         QCOMPARE(lehrerAufPlatte(2).Vorname.trimmed(), QStringLiteral("Vorname Kr")); // the rest stays
         QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void unknownSalutationIsRefused()
+    {
+        oeffnen();
+        const QByteArray vorher = satzBytes(PfadLEH, LehrerSatz::Laenge, 2);
+        tippen(QStringLiteral("tbAnrede_2"), QStringLiteral("Dr"));
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Die Anrede Dr ist unbekannt!|Bitte H (Herr) oder F (Frau) eingeben."));
+        QCOMPARE(fokusName(), QStringLiteral("tbAnrede_2"));
+        QCOMPARE(feld(QStringLiteral("tbAnrede_2"))->selectedText(), QStringLiteral("Dr"));
+        QCOMPARE(satzBytes(PfadLEH, LehrerSatz::Laenge, 2), vorher);
     }
 
     void renameIsCarriedIntoTheClasses_data() { Testhilfen::jaNeinZeilen(); }
@@ -335,6 +352,38 @@ private slots:
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_2"));
         QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 1).KlLehrer, QStringLiteral("    ")); // not restored
         QCOMPARE(ListenAuswahl, 0);
+    }
+
+    // MÜ leads 5a and deputises in 6a, and his record says so; archived and taken back, he names
+    // neither class any more, as neither names him.
+    void teacherTakenBackNamesOnlyClassesThatNameHim()
+    {
+        LehrerSatz mue = lehrerAufPlatte(1);
+        mue.Klassenlehrer = Kurz4(QStringLiteral("5a"));
+        mue.VertreterKlasse = Kurz4(QStringLiteral("6a"));
+        Testhilfen::dateiSchreiben(
+            PfadLEH, Testhilfen::dateiInhalt(PfadLEH).replace(0, LehrerSatz::Laenge, Satzcodec::inBytes(mue)));
+        oeffnen();
+        zeileWaehlen(1);
+        dialoge_->antworten << Antwort::Ja;
+        klicken(2);
+        zeileWaehlen(3);
+        dialoge_->antworten << Antwort::Ja;
+        dialoge_->fenster << [](Fenster& fenster) {
+            auto& liste = static_cast<frmListen&>(fenster);
+            Testhilfen::zeileDoppelklicken(liste.libListe, 0);
+            QTest::mouseClick(liste.cmdWeiter, Qt::LeftButton);
+        };
+        klicken(3);
+        QCOMPARE(reihe(3), (QStringList{"Kr", "Sch", "MÜ"}));
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 1).KlLehrer, QStringLiteral("    "));
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 2).Vertreter, QStringLiteral("    "));
+        const LehrerSatz zurueck = lehrerAufPlatte(3);
+        QCOMPARE(zurueck.Klassenlehrer, QStringLiteral("    "));
+        QCOMPARE(zurueck.VertreterKlasse, QStringLiteral("    "));
+        // The teacher who stayed keeps the classes that name him.
+        QCOMPARE(lehrerAufPlatte(1).Klassenlehrer, QStringLiteral("6a  "));
+        QCOMPARE(lehrerAufPlatte(1).VertreterKlasse, QStringLiteral("5a  "));
     }
 
     void removeFollowsTheStoredAbbreviation()

@@ -149,6 +149,53 @@ private slots:
         QCOMPARE(l.Name.trimmed(), QStringLiteral("Name A")); // the rest of the record stays
     }
 
+    void scrollBarStoresTheBoxBeforeTheTeacherChanges_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("meldung"); // "" accepted
+        QTest::addColumn<bool>("mitMaus");    // the scroll arrow, or the wheel over the scroll bar
+        QTest::newRow("title, arrow") << 2 << "Prof."
+                                      << "" << true;
+        QTest::newRow("title, wheel") << 2 << "Prof."
+                                      << "" << false;
+        QTest::newRow("no birth date, arrow") << 11 << "31.02.1970"
+                                              << "Bitte ein gültiges Datum eingeben!|Z.B.:  15.1.1949" << true;
+        QTest::newRow("no birth date, wheel") << 11 << "31.02.1970"
+                                              << "Bitte ein gültiges Datum eingeben!|Z.B.:  15.1.1949" << false;
+    }
+    void scrollBarStoresTheBoxBeforeTheTeacherChanges()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, eingabe);
+        QFETCH(QString, meldung);
+        QFETCH(bool, mitMaus);
+        oeffnen();
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadLEH);
+        Testhilfen::tippen(f_, f_->tbDaten(box)->objectName(), eingabe, {.fokusBleibt = true, .ohneTab = true});
+        QScrollBar* bar = f_->scrLehrer;
+        if (mitMaus) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+        } else {
+            QWheelEvent rad(QPointF(bar->width() / 2, bar->height() / 2), bar->mapToGlobal(QPointF(5, 5)), {},
+                            QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &rad);
+        }
+        QCOMPARE(dialoge_->letzterText(), meldung);
+        if (meldung.isEmpty()) {
+            QCOMPARE(aufPlatte(1).Titel.trimmed(), eingabe);
+            QCOMPARE(bar->value(), 2);
+            QCOMPARE(f_->lbNr->text(), QStringLiteral("2"));
+            QCOMPARE(f_->tbDaten(box)->text(), aufPlatte(2).Titel.trimmed());
+            return;
+        }
+        QCOMPARE(Testhilfen::dateiInhalt(PfadLEH), vorher);
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(f_->lbNr->text(), QStringLiteral("1"));
+        QCOMPARE(fokusName(), f_->tbDaten(box)->objectName());
+        QCOMPARE(f_->tbDaten(box)->text(), eingabe);
+    }
+
     void subjectsOfTheSchoolTypeAreAppended()
     {
         oeffnen();

@@ -55,6 +55,8 @@ private slots:
     void umbenennung();
     void schuelerzahlen_data();
     void schuelerzahlen();
+    void negativeCountsAreNoNumber_data();
+    void negativeCountsAreNoNumber();
     void loeschen_verschiebt_klassen_und_zellen_data();
     void loeschen_verschiebt_klassen_und_zellen();
     void loeschen_der_letzten_zeile();
@@ -180,6 +182,31 @@ void TestKlassenregeln::schuelerzahlen()
     QCOMPARE(ZahlPruefen(falsch, true).meldung.text, QStringLiteral("Eingabe keine Zahl..."));
     QCOMPARE(ZahlPruefen(falsch, false).meldung.text, QStringLiteral("Eingabe keine Zahl!"));
     QCOMPARE(ZahlPruefen(falsch, false).meldung.titel, QStringLiteral("Diskreter Hinweis..."));
+}
+
+void TestKlassenregeln::negativeCountsAreNoNumber_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("abgelehnt");
+    QTest::newRow("-5") << "-5" << true;
+    QTest::newRow("minus behind") << "5-" << true;
+    QTest::newRow("minus alone") << "-" << true;
+    QTest::newRow("12") << "12" << false;
+    QTest::newRow("padded 7") << "7 " << false;
+}
+
+void TestKlassenregeln::negativeCountsAreNoNumber()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(bool, abgelehnt);
+    for (const bool jungen : {true, false}) {
+        QString text = eingabe;
+        const Urteil u = ZahlPruefen(text, jungen);
+        QCOMPARE(u.ablehnen, abgelehnt);
+        if (abgelehnt)
+            QCOMPARE(u.meldung.text,
+                     jungen ? QStringLiteral("Eingabe keine Zahl...") : QStringLiteral("Eingabe keine Zahl!"));
+    }
 }
 
 void TestKlassenregeln::loeschen_verschiebt_klassen_und_zellen_data()

@@ -58,22 +58,15 @@ private slots:
     {
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("kurz");
-        QTest::addColumn<QString>("anrede");
-        QTest::newRow("f. becomes F.") << "f."
-                                       << "Mü"
-                                       << "F.";
-        QTest::newRow("h. becomes H.") << "h."
-                                       << "Mü"
-                                       << "H.";
-        QTest::newRow("F without point") << "F"
-                                         << "Mü"
-                                         << "H.";
-        QTest::newRow("Fr") << "Fr"
-                            << "Mü"
-                            << "H.";
-        QTest::newRow("blank") << ""
-                               << "Mü"
-                               << "H.";
+        QTest::addColumn<QString>("anrede"); // "" refused
+        const struct
+        {
+            const char *eingabe, *anrede;
+        } mitKurz[] = {{"F", "F."},  {"fr", "F."},   {"Frau", "F."}, {"f.", "F."}, {"FR.", "F."}, {"h", "H."},
+                       {"Hr", "H."}, {"herr", "H."}, {"He", "H."},   {"H.", "H."}, {"", "H."},    {"  ", "H."},
+                       {"Dr", ""},   {"x", ""},      {"Fx", ""},     {"Hrr", ""},  {"..", ""},    {"M", ""}};
+        for (const auto& z : mitKurz)
+            QTest::addRow("'%s'", z.eingabe) << z.eingabe << "Mü" << z.anrede;
         QTest::newRow("no abbreviation keeps the text") << "fr"
                                                         << ""
                                                         << "FR";
@@ -89,7 +82,16 @@ private slots:
         QFETCH(QString, eingabe);
         QFETCH(QString, kurz);
         QFETCH(QString, anrede);
-        QCOMPARE(AnredeNormieren(eingabe, kurz), anrede);
+        QString text = eingabe;
+        const Urteil u = AnredeNormieren(text, kurz);
+        QCOMPARE(u.ablehnen, anrede.isEmpty());
+        if (u.ablehnen) {
+            QCOMPARE(text, eingabe); // left as typed, to be corrected
+            QCOMPARE(u.meldung.text, QStringLiteral("Die Anrede ") + eingabe.trimmed() +
+                                         QStringLiteral(" ist unbekannt!\rBitte H (Herr) oder F (Frau) eingeben."));
+        } else {
+            QCOMPARE(text, anrede);
+        }
     }
 
     void duplicateAbbreviationsDifferInCase()

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -235,6 +236,72 @@ private slots:
         QTest::mouseClick(f_->tbKurz(2), Qt::LeftButton);
         QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
         QCOMPARE(f_->protokoll, QStringList({"Validate 1"}));
+    }
+
+    void closingLeavesTheFieldBeingEditedFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ueberListe"); // left for the pick list, so still due
+        QTest::addColumn<bool>("bleibtOffen");
+        QTest::newRow("accepted entry") << "ab" << false << false;
+        QTest::newRow("refused entry") << "x" << false << true;
+        QTest::newRow("accepted entry still due") << "ab" << true << false;
+        QTest::newRow("refused entry still due") << "x" << true << true;
+    }
+
+    void closingLeavesTheFieldBeingEditedFirst()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ueberListe);
+        QFETCH(bool, bleibtOffen);
+        QLineEdit* tb = f_->tbKurz(1);
+        QTest::keyClicks(tb, text);
+        if (ueberListe)
+            QTest::mouseClick(f_->libListe->viewport(), Qt::LeftButton, {}, zeilenMitte(f_->libListe, 1));
+        f_->protokoll.clear();
+        QCOMPARE(f_->close(), !bleibtOffen);
+        QCOMPARE(f_->protokoll.value(0), QStringLiteral("Validate 1"));
+        QCOMPARE(f_->istGeladen(), bleibtOffen);
+        if (!bleibtOffen)
+            return;
+        QVERIFY(f_->isVisible());
+        QCOMPARE(fokusName(), QStringLiteral("tbKurz_1"));
+        QCOMPARE(tb->selectedText(), text);
+        // Corrected, the window closes.
+        tb->setText(QStringLiteral("y"));
+        QVERIFY(f_->close());
+        QVERIFY(!f_->istGeladen());
+    }
+
+    void modalWindowLeftWithARefusedEntryIsUnloadedUnderTest()
+    {
+        QPointer<Testfenster> g = new Testfenster;
+        ModalHakenSetzen([](Fenster& f) {
+            auto& t = static_cast<Testfenster&>(f);
+            QVERIFY(Testhilfen::aktivieren(&t));
+            t.tbKurz(2)->setFocus();
+            QTest::keyClicks(t.tbKurz(2), QStringLiteral("x"));
+            t.protokoll.clear();
+        });
+        g->anzeigenModal();
+        ModalHakenSetzen({});
+        // Closed as by its close box, refused, and then unloaded all the same.
+        QVERIFY(g);
+        QVERIFY(!g->istGeladen());
+        QCOMPARE(g->protokoll, QStringList{"Validate 2"});
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!g);
+    }
+
+    void windowReachingBeyondTheScreenMovesIntoIt()
+    {
+        const QRect platz = f_->screen()->availableGeometry();
+        QPointer<Testfenster> g = new Testfenster;
+        g->move(platz.right() - 100, platz.bottom() - 100);
+        g->show();
+        QTRY_VERIFY(platz.contains(g->frameGeometry()));
+        QCOMPARE(g->size(), QSize(400, 300));
+        delete g;
     }
 
     void enterMovesOnLikeTab()

@@ -80,7 +80,8 @@ void ersetzen(QLineEdit* w, const QString& text, Tippart art)
     } else {
         QTest::keyClicks(w, text);
     }
-    QTest::keyClick(w, Qt::Key_Tab);
+    if (!art.ohneTab)
+        QTest::keyClick(w, Qt::Key_Tab);
 }
 
 } // namespace

@@ -28,6 +28,8 @@ struct Tippart
     // Every character as a key event of its own with its text, as a keyboard gives umlauts;
     // without it the text goes in as key clicks.
     bool zeichenweise = false;
+    // The box is not left: the text stands typed, not yet validated.
+    bool ohneTab = false;
 };
 // Enters the text box of that name, replaces its text as a user types, and leaves it with Tab.
 void tippen(const QWidget* fenster, const QString& name, const QString& text, Tippart art = {});
