@@ -788,7 +788,7 @@ private slots:
         QTest::addColumn<QString>("faecher");
         QTest::newRow("&weg keeps the rows, the last one accepted on leaving") << 0 << "M,,,D,Ku,";
         QTest::newRow("Esc drops only the row being typed") << 1 << "M,,,D,,";
-        QTest::newRow("the close box drops only the row being typed") << 2 << "M,,,D,,";
+        QTest::newRow("the close box leaves the row being typed as Tab would") << 2 << "M,,,D,Ku,";
     }
     void acceptedRowsStayHoweverTheGroupFieldCloses()
     {
