@@ -387,6 +387,7 @@ void frmDeputatPlan::laden()
     scrLehrer->setRange(1, std::max<int>(LehrerZahl, 1));
     scrLehrer->setValue(1);
     scrLehrer->blockSignals(false);
+    schritt([this] { SpalteImPlanLeeren(); });
     schritt([this] {
         lehrer_ = SatzLesen<LehrerSatz>(lehrerDatei_, LehrNrDep);
         LehrerAnzeigen();
