@@ -30,6 +30,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <utility>
 
@@ -67,6 +68,89 @@ void Hinweis(const QString& text, const QString& titel = QStringLiteral("Hinweis
 const char* const Titel[8] = {"Regelst'denmaß........", "bezahlte St'den........", "an and. Schulen......",
                               "Ermäßigungen........",   "Ausgleich alt..........", "Mehrarbeit............",
                               "verplante St'den",       "offene Stunden......"};
+
+// The controls of one column's account and reductions: the planned or the actual one.
+struct Kontospalte
+{
+    const Steuerfeld<Beschriftung>& werte;
+    const Steuerfeld<QLineEdit>& kommentare;
+    const Steuerfeld<Beschriftung>& art;
+    const Steuerfeld<Beschriftung>& std;
+    const Steuerfeld<QLineEdit>& text;
+};
+
+// Values 0 to 5 with their comments, each shown when its value is not 0, and the six reductions,
+// each text shown when its hours are above 0.
+void KontoZeigen(const Kontospalte& s, const LehrerSatz& r)
+{
+    const DeputatSatz& d = r.Deputat;
+    const QString werte[6] = {d.RegelStd,        d.BezahltStd,   d.AndereSchulenStd,
+                              d.ErmaessigungStd, d.AusgleichAlt, d.MehrarbeitStd};
+    for (int k = 0; k <= 5; ++k)
+        s.werte(k)->setText(werte[k]);
+    for (int k : {0, 1, 2, 4, 5}) {
+        s.kommentare(k)->setText(d.Kommentar[k + 1]);
+        s.kommentare(k)->setVisible(ZahlLesen(werte[k]) != 0);
+    }
+    for (int i = 1; i <= 6; ++i) {
+        s.art(i)->setText(r.Ermaessigung.Art[i]);
+        s.std(i)->setText(Stunden(r.Ermaessigung.Std[i]));
+        s.text(i)->setText(r.Ermaessigung.Text[i]);
+        s.text(i)->setVisible(ZahlLesen(r.Ermaessigung.Std[i]) > 0);
+    }
+}
+
+// The sum of the 20 hours labels (blank counts 0), as an hours text.
+QString Stundensumme(const Steuerfeld<Beschriftung>& stunden)
+{
+    LehrerSatz zeilen;
+    for (int i = 1; i <= 20; ++i)
+        zeilen.Lehrauftrag[i].StdPlan = stunden(i)->text();
+    return SummeLehrauftraegeLehrerplan(zeilen);
+}
+
+// Values 0 to 7 of a column as the account's hours.
+void KontoLesen(const Steuerfeld<Beschriftung>& werte, DeputatSatz& d)
+{
+    d.RegelStd = werte(0)->text();
+    d.BezahltStd = werte(1)->text();
+    d.AndereSchulenStd = werte(2)->text();
+    d.ErmaessigungStd = werte(3)->text();
+    d.AusgleichAlt = werte(4)->text();
+    d.MehrarbeitStd = werte(5)->text();
+    d.VerplantStd = werte(6)->text();
+    d.OffenStd = werte(7)->text();
+}
+
+// Value 7 from values 1 to 6 (paid + extra - (other schools + reductions + old balance + rows)),
+// pink when 0, red otherwise.
+void OffenRechnen(const Steuerfeld<Beschriftung>& werte)
+{
+    LehrerSatz konto;
+    KontoLesen(werte, konto.Deputat);
+    const QString offen = OffeneStundenLehrerplan(konto);
+    werte(7)->setText(offen);
+    Planansicht::Hintergrund(werte(7), OffenFarbe(offen));
+}
+
+ArtAbfrage ArtIn(int16_t schulart)
+{
+    return [schulart](const QString& fach) {
+        float faktor = 0;
+        return FachFaktor(fach, schulart, faktor);
+    };
+}
+
+FachAbfrage FachIn(int16_t datei)
+{
+    return [datei](const QString& fach) -> int16_t {
+        if (IstLeer(fach))
+            return -1;
+        if (Trimmen(fach) == QLatin1String("---"))
+            return -2;
+        return datei == 0 ? 0 : FachSuchen(fach, datei);
+    };
+}
 
 } // namespace
 
@@ -404,23 +488,12 @@ void frmDeputatPlan::fachdateiFuer(const QString& schulart)
 
 ArtAbfrage frmDeputatPlan::artAbfrage() const
 {
-    const int16_t schulart = SchulartNummer(lehrer_.Schulart);
-    return [schulart](const QString& fach) {
-        float faktor = 0;
-        return FachFaktor(fach, schulart, faktor);
-    };
+    return ArtIn(SchulartNummer(lehrer_.Schulart));
 }
 
 FachAbfrage frmDeputatPlan::fachAbfrage() const
 {
-    const int16_t datei = fachDatei_;
-    return [datei](const QString& fach) -> int16_t {
-        if (IstLeer(fach))
-            return -1;
-        if (Trimmen(fach) == QLatin1String("---"))
-            return -2;
-        return datei == 0 ? 0 : FachSuchen(fach, datei);
-    };
+    return FachIn(fachDatei_);
 }
 
 void frmDeputatPlan::agBoxSetzen(int i, int box)
@@ -464,21 +537,7 @@ void frmDeputatPlan::LehrerAnzeigen()
                                           : QLocale().toString(DatumAusWert(r.Geburtsdatum), QLocale::ShortFormat));
     LehrauftraegeSortierenPlan(r);
 
-    const DeputatSatz& d = r.Deputat;
-    const QString werte[8] = {d.RegelStd,     d.BezahltStd,    d.AndereSchulenStd, d.ErmaessigungStd,
-                              d.AusgleichAlt, d.MehrarbeitStd, d.VerplantStd,      d.OffenStd};
-    for (int k = 0; k <= 5; ++k)
-        lbDeputat(k)->setText(werte[k]);
-    for (int k : {0, 1, 2, 4, 5}) {
-        tbDeputat(k)->setText(d.Kommentar[k + 1]);
-        tbDeputat(k)->setVisible(ZahlLesen(werte[k]) != 0);
-    }
-    for (int i = 1; i <= 6; ++i) {
-        lbErmäßigungArt(i)->setText(r.Ermaessigung.Art[i]);
-        lbErmäßigung(i)->setText(Stunden(r.Ermaessigung.Std[i]));
-        tbErmText(i)->setText(r.Ermaessigung.Text[i]);
-        tbErmText(i)->setVisible(ZahlLesen(r.Ermaessigung.Std[i]) > 0);
-    }
+    KontoZeigen({lbDeputat, tbDeputat, lbErmäßigungArt, lbErmäßigung, tbErmText}, r);
     if (MehrereSchularten() || fachDatei_ == 0)
         fachdateiFuer(r.Schulart);
     for (int n = 1; n <= 3; ++n)
@@ -509,19 +568,12 @@ void frmDeputatPlan::LehrerSpeichern()
     if (TextVergleich(r.Kurz, lehrer_.Kurz) != 1 && !IstLeer(lehrer_.Kurz))
         r = lehrer_; // the row was moved meanwhile: the teacher shown is the one to keep
     DeputatSatz& d = r.Deputat;
-    d.RegelStd = lbDeputat(0)->text();
-    d.BezahltStd = lbDeputat(1)->text();
-    d.AndereSchulenStd = lbDeputat(2)->text();
-    d.AusgleichAlt = lbDeputat(4)->text();
-    d.MehrarbeitStd = lbDeputat(5)->text();
+    KontoLesen(lbDeputat, d);
     d.Kommentar[1] = tbDeputat(0)->text();
     d.Kommentar[2] = tbDeputat(1)->text();
     d.Kommentar[3] = tbDeputat(2)->text();
     d.Kommentar[5] = tbDeputat(4)->text();
     d.Kommentar[6] = tbDeputat(5)->text();
-    d.ErmaessigungStd = lbDeputat(3)->text();
-    d.VerplantStd = lbDeputat(6)->text();
-    d.OffenStd = lbDeputat(7)->text();
     for (int i = 1; i <= 6; ++i) {
         r.Ermaessigung.Std[i] = lbErmäßigung(i)->text();
         r.Ermaessigung.Art[i] = lbErmäßigungArt(i)->text();
@@ -576,25 +628,12 @@ void frmDeputatPlan::aktuErmaessigung()
 
 void frmDeputatPlan::aktuDepPlan()
 {
-    LehrerSatz plan;
-    for (int i = 1; i <= 20; ++i)
-        plan.Lehrauftrag[i].StdPlan = lbStd(i)->text();
-    lbDeputat(6)->setText(SummeLehrauftraegeLehrerplan(plan));
+    lbDeputat(6)->setText(Stundensumme(lbStd));
 }
 
 void frmDeputatPlan::aktuOffenPlan()
 {
-    LehrerSatz konto;
-    DeputatSatz& d = konto.Deputat;
-    d.BezahltStd = lbDeputat(1)->text();
-    d.AndereSchulenStd = lbDeputat(2)->text();
-    d.ErmaessigungStd = lbDeputat(3)->text();
-    d.AusgleichAlt = lbDeputat(4)->text();
-    d.MehrarbeitStd = lbDeputat(5)->text();
-    d.VerplantStd = lbDeputat(6)->text();
-    const QString offen = OffeneStundenLehrerplan(konto);
-    lbDeputat(7)->setText(offen);
-    Planansicht::Hintergrund(lbDeputat(7), OffenFarbe(offen));
+    OffenRechnen(lbDeputat);
 }
 
 // ---- Clicks -------------------------------------------------------------------------------------
@@ -834,6 +873,12 @@ void frmDeputatPlan::scrLehrer_Change()
     const int16_t nr = int16_t(scrLehrer->value());
     if (nr == LehrNrDep)
         return;
+    // What is being typed is checked first, as Tab would; a refused entry keeps the teacher.
+    if (!feldVerlassen()) {
+        const QSignalBlocker sperre(scrLehrer);
+        scrLehrer->setValue(LehrNrDep);
+        return;
+    }
     if (geaendert_)
         speichernFragen(QStringLiteral("Sollen die Änderungen gespeichert werden?"));
     lehrerWaehlen(nr);
@@ -1029,34 +1074,11 @@ void frmDeputatPlan::AlterLehrauftrag()
 void frmDeputatPlan::AuftraegeImPlanZeigen(LehrerSatz& satz)
 {
     LehrauftraegeSortieren(satz);
-    const DeputatSatz& d = satz.Deputat;
-    const QString werte[6] = {d.RegelStd,        d.BezahltStd,   d.AndereSchulenStd,
-                              d.ErmaessigungStd, d.AusgleichAlt, d.MehrarbeitStd};
-    for (int k = 0; k <= 5; ++k)
-        lbDeputat2(k)->setText(werte[k]);
-    for (int k : {0, 1, 2, 4, 5}) {
-        tbDeputat2(k)->setText(d.Kommentar[k + 1]);
-        tbDeputat2(k)->setVisible(ZahlLesen(werte[k]) != 0);
-    }
-    for (int i = 1; i <= 6; ++i) {
-        lbErmäßigungArt2(i)->setText(satz.Ermaessigung.Art[i]);
-        lbErmäßigung2(i)->setText(Stunden(satz.Ermaessigung.Std[i]));
-        tbErmText2(i)->setText(satz.Ermaessigung.Text[i]);
-        tbErmText2(i)->setVisible(ZahlLesen(satz.Ermaessigung.Std[i]) > 0);
-    }
+    KontoZeigen({lbDeputat2, tbDeputat2, lbErmäßigungArt2, lbErmäßigung2, tbErmText2}, satz);
     const int16_t schulart = SchulartNummer(MehrereSchularten() ? satz.Schulart : Profil.Schulart);
     const int16_t datei = FachdateiOeffnen(schulart, 0);
-    const ArtAbfrage istAG = [schulart](const QString& fach) {
-        float faktor = 0;
-        return FachFaktor(fach, schulart, faktor);
-    };
-    const FachAbfrage suchen = [datei](const QString& fach) -> int16_t {
-        if (IstLeer(fach))
-            return -1;
-        if (Trimmen(fach) == QLatin1String("---"))
-            return -2;
-        return datei == 0 ? 0 : FachSuchen(fach, datei);
-    };
+    const ArtAbfrage istAG = ArtIn(schulart);
+    const FachAbfrage suchen = FachIn(datei);
     for (int n = 1; n <= 3; ++n)
         tbAGText2(n)->hide();
     for (int i = 1; i <= 20; ++i) {
@@ -1082,25 +1104,12 @@ void frmDeputatPlan::AuftraegeImPlanZeigen(LehrerSatz& satz)
 
 void frmDeputatPlan::aktuDepQTL()
 {
-    LehrerSatz ist;
-    for (int i = 1; i <= 20; ++i)
-        ist.Lehrauftrag[i].StdPlan = lbStd2(i)->text();
-    lbDeputat2(6)->setText(SummeLehrauftraegeLehrerplan(ist));
+    lbDeputat2(6)->setText(Stundensumme(lbStd2));
 }
 
 void frmDeputatPlan::aktuAusgleichNeuQTL()
 {
-    LehrerSatz konto;
-    DeputatSatz& d = konto.Deputat;
-    d.BezahltStd = lbDeputat2(1)->text();
-    d.AndereSchulenStd = lbDeputat2(2)->text();
-    d.ErmaessigungStd = lbDeputat2(3)->text();
-    d.AusgleichAlt = lbDeputat2(4)->text();
-    d.MehrarbeitStd = lbDeputat2(5)->text();
-    d.VerplantStd = lbDeputat2(6)->text();
-    const QString neu = OffeneStundenLehrerplan(konto);
-    lbDeputat2(7)->setText(neu);
-    Planansicht::Hintergrund(lbDeputat2(7), OffenFarbe(neu));
+    OffenRechnen(lbDeputat2);
 }
 
 void frmDeputatPlan::SpalteImPlanLeeren()

@@ -222,6 +222,27 @@ private slots:
         QVERIFY(!f_->geaendert());
     }
 
+    void scrollingChecksTheFieldBeingTyped()
+    {
+        QString titel;
+        dialoge_->fenster << [&](Fenster& w) { titel = w.windowTitle(); };
+        feld("tbFach_3")->setFocus();
+        QTest::keyClicks(feld("tbFach_3"), "XY");
+        f_->scrLehrer->setValue(2);
+        QCOMPARE(titel, QString("Liste der Fächer"));
+        QCOMPARE(f_->scrLehrer->value(), 1);
+        QCOMPARE(f_->LehrNrDep, int16_t(1));
+        QCOMPARE(f_->tbFach(3)->text(), QString("XY"));
+        // A valid entry goes with the question.
+        QTest::keyClick(feld("tbFach_3"), Qt::Key_Backspace);
+        QTest::keyClick(feld("tbFach_3"), Qt::Key_Backspace);
+        QTest::keyClicks(feld("tbFach_3"), "D");
+        dialoge_->antworten << Antwort::Ja;
+        f_->scrLehrer->setValue(2);
+        QCOMPARE(f_->LehrNrDep, int16_t(2));
+        QCOMPARE(gespeicherterLehrer(1).Lehrauftrag[3].FachPlan, QString("D   "));
+    }
+
     void unknownTeacherKeepsTheOneShown()
     {
         QStringList titel;
