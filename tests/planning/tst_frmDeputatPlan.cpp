@@ -9,6 +9,7 @@
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Satzbau.h"
+#include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QApplication>
@@ -214,6 +215,11 @@ private slots:
     void browsingAsksAndDropsOnNo()
     {
         klickeLabel(f_->lbDeputat(1));
+        // Entering the teacher field asks too; "Nein" keeps the changes for now.
+        dialoge_->antworten << Antwort::Nein;
+        feld("tbLehrer")->setFocus();
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QVERIFY(f_->geaendert());
         dialoge_->antworten << Antwort::Nein;
         f_->scrLehrer->setValue(2);
         QCOMPARE(dialoge_->gezeigt.last().text, QString("Sollen die Änderungen gespeichert werden?"));
@@ -271,6 +277,10 @@ private slots:
         tippen("tbFach_3", "M");
         fokusPruefen("tbKlasse3_3", "tbKlasse1_3");
         fokusPruefen("tbKlasse4_2", "tbKlasse3_2");
+        // Enter moves on like Tab: from the subject to the main class.
+        feld("tbFach_3")->setFocus();
+        QTest::keyClick(feld("tbFach_3"), Qt::Key_Return);
+        QTRY_COMPARE(fokusName(), QString("tbKlasse1_3"));
     }
 
     void unknownOrPlaceholderSubjectIsRefusedWithTheList_data()
@@ -427,6 +437,44 @@ private slots:
         f_->scrLehrer->setValue(2);
         QVERIFY(f_->lbTitel->isHidden());
         QCOMPARE(f_->lbDeputat2(7)->text(), QString(" 0.0"));
+    }
+
+    void derivedAssignmentsAreComparedAndSavedWithTheTeacher()
+    {
+        // Sc teaches M twice in 7a and D once in 7a coupled with 7b, and has planned the same.
+        Testhilfen::klassenSchreiben(Testhilfen::Stundenplan{
+            {"7a", 1, "M", "Sc"}, {"7a", 2, "M", "Sc"}, {"7a", 3, "D", "Sc"}, {"7b", 3, "D", "Sc"}});
+        LehrerSatz sc = gespeicherterLehrer(2);
+        sc.Lehrauftrag[1].FachPlan = "D";
+        sc.Lehrauftrag[1].StdPlan = " 1.0";
+        sc.Lehrauftrag[1].KlassePlan[1] = "7b";
+        sc.Lehrauftrag[1].KlassePlan[2] = "7a";
+        sc.Lehrauftrag[2].FachPlan = "M";
+        sc.Lehrauftrag[2].StdPlan = " 2.0";
+        sc.Lehrauftrag[2].KlassePlan[1] = "7a";
+        QByteArray datei = Testhilfen::dateiInhalt(PfadLEH);
+        datei.replace(1967, 1967, Satzcodec::inBytes(sc));
+        Testhilfen::dateiSchreiben(PfadLEH, datei);
+        f_->scrLehrer->setValue(2);
+
+        f_->cmdAktion(1)->click();
+        QCOMPARE(f_->tbFach2(1)->text(), QString("M   "));
+        QCOMPARE(f_->lbStd2(1)->text(), QString(" 2.0"));
+        QCOMPARE(f_->tbKlasse12(1)->text(), QString("7a  "));
+        QCOMPARE(f_->tbFach2(2)->text(), QString("D   "));
+        QCOMPARE(f_->lbDeputat2(6)->text(), QString(" 3.0"));
+        f_->cmdAktion(4)->click();
+        QTRY_VERIFY(!f_->Timer1->isActive());
+        QCOMPARE(dialoge_->letzterText(), QString("Lehraufträge sind gleich!"));
+
+        // The derived rows go into the file with the teacher.
+        klickeLabel(f_->lbDeputat(1));
+        dialoge_->antworten << Antwort::Ja;
+        f_->cmdAktion(5)->click();
+        const LehrerSatz gespeichert2 = gespeicherterLehrer(2);
+        QCOMPARE(Testhilfen::istZeilen(gespeichert2), QStringList({"M| 2.0|7a", "D| 1.0|7a,7b"}));
+        QCOMPARE(gespeichert2.Deputat.UnterrichtetStd, QString(" 3.0"));
+        QCOMPARE(gespeichert2.Deputat.BezahltStd, QString(" 1.0"));
     }
 
     void lastYearsAssignmentsNeedLastYearsTeacher()
