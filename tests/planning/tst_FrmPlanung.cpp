@@ -146,6 +146,18 @@ private slots:
             QVERIFY(dialoge_->letzterText().startsWith("Dieses Formular ist wahrscheinlich"));
     }
 
+    void closingTakesThePrintSelectionAlong()
+    {
+        oeffnen();
+        QPointer<Fenster> auswahl = new Fenster(QStringLiteral("FrmAuswahl"));
+        QPointer<Fenster> andere = new Fenster(QStringLiteral("frmDeputatPlan"));
+        f_->cmdBeenden(1)->click();
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!f_ && !auswahl);
+        QVERIFY(andere && andere->istGeladen());
+        andere->entladen();
+    }
+
     void publicSumsOfATeacherRecord()
     {
         LehrerSatz l = Testhilfen::lehrer("Mü");
