@@ -266,11 +266,9 @@ void frmDeputatPlan::steuerelementeAnlegen()
         nr->setGeometry(px(120), px(oben), px(600), px(240));
         feld(tbFach.laden(i, Frame2[0]), 960, oben, 600, 4);
         label(lbStd.laden(i, Frame2[0]), 1560, oben, 495)->setToolTip(KlickTipp);
-        const Steuerfeld<QLineEdit>* spalten[6] = {&tbKlasse1, &tbKlasse2, &tbKlasse3,
-                                                   &tbKlasse4, &tbKlasse5, &tbKlasse6};
+        Steuerfeld<QLineEdit>* spalten[6] = {&tbKlasse1, &tbKlasse2, &tbKlasse3, &tbKlasse4, &tbKlasse5, &tbKlasse6};
         for (int m = 1; m <= 6; ++m)
-            feld(const_cast<Steuerfeld<QLineEdit>*>(spalten[m - 1])->laden(i, Frame2[0]), 2040 + 600 * (m - 1), oben,
-                 615, 4);
+            feld(spalten[m - 1]->laden(i, Frame2[0]), 2040 + 600 * (m - 1), oben, 615, 4);
     }
     for (int n = 1; n <= 3; ++n)
         feld(tbAGText.laden(n, Frame2[0]), 2040, 540, 1815, 20)->hide();
@@ -565,8 +563,17 @@ void frmDeputatPlan::LehrerSpeichern()
     // The record as the file holds it now; the form writes only its planned column onto it,
     // and the actual rows when they were derived for this teacher here.
     LehrerSatz r = SatzLesen<LehrerSatz>(lehrerDatei_, LehrNrDep);
-    if (TextVergleich(r.Kurz, lehrer_.Kurz) != 1 && !IstLeer(lehrer_.Kurz))
-        r = lehrer_; // the row was moved meanwhile: the teacher shown is the one to keep
+    if (TextVergleich(r.Kurz, lehrer_.Kurz) != 1 && !IstLeer(lehrer_.Kurz)) {
+        // The teacher grid moved the rows meanwhile: the teacher shown goes where it is now.
+        if (const int16_t nr = LehrerSuchen(lehrer_.Kurz, lehrerDatei_); nr > 0) {
+            LehrNrDep = nr;
+            const QSignalBlocker sperre(scrLehrer);
+            scrLehrer->setValue(nr);
+            r = SatzLesen<LehrerSatz>(lehrerDatei_, nr);
+        } else {
+            r = lehrer_;
+        }
+    }
     DeputatSatz& d = r.Deputat;
     KontoLesen(lbDeputat, d);
     d.Kommentar[1] = tbDeputat(0)->text();

@@ -212,6 +212,22 @@ private slots:
         QCOMPARE(f_->tbFach(1)->text(), QString("M"));
     }
 
+    void savingFollowsATeacherMovedMeanwhile()
+    {
+        klickeLabel(f_->lbDeputat(5));
+        // The teacher grid swaps the two teachers while the form shows Mü.
+        const QByteArray datei = Testhilfen::dateiInhalt(PfadLEH);
+        Testhilfen::dateiSchreiben(PfadLEH, datei.mid(1967, 1967) + datei.left(1967) + datei.mid(2 * 1967));
+        dialoge_->antworten << Antwort::Ja;
+        f_->cmdAktion(5)->click();
+        QCOMPARE(gespeicherterLehrer(1).Kurz, QString("Sc  "));
+        QCOMPARE(gespeicherterLehrer(1).Deputat.MehrarbeitStd, QString(" 0.0"));
+        QCOMPARE(gespeicherterLehrer(2).Kurz, QString("Mü  "));
+        QCOMPARE(gespeicherterLehrer(2).Deputat.MehrarbeitStd, QString(" 2.0"));
+        QCOMPARE(f_->LehrNrDep, int16_t(2));
+        QCOMPARE(f_->scrLehrer->value(), 2);
+    }
+
     void browsingAsksAndDropsOnNo()
     {
         klickeLabel(f_->lbDeputat(1));
