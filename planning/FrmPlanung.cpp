@@ -2,6 +2,7 @@
 
 #include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
+#include "core/Programmstart.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Suchen.h"
@@ -109,6 +110,7 @@ FrmPlanung::FrmPlanung(Planungsfenster fenster) : Fenster(QStringLiteral("FrmPla
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
+        setWindowTitle(ProgrammTitel() + QLatin1Char(' ') + VersionsText);
         Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
         Label1->setText(QStringLiteral("Planungen Schuljahr ") + Schuljahr(QStringLiteral("/")));
         for (int i = 1; i <= 5; ++i)

@@ -1,4 +1,5 @@
 #include "core/Fensterzustand.h"
+#include "core/Programmstart.h"
 #include "core/Puffer.h"
 #include "core/Schuljahr.h"
 #include "planning/FrmPlanung.h"
@@ -50,6 +51,7 @@ private slots:
     {
         oeffnen();
         QCOMPARE(f_->Label1->text(), QString("Planungen Schuljahr 2026/27"));
+        QCOMPARE(f_->windowTitle(), ProgrammTitel() + " " + VersionsText);
         QList<int> folge;
         for (int i = 1; i <= 5; ++i)
             folge << i;
