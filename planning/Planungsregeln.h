@@ -1,10 +1,11 @@
 #pragma once
 // The rules of the planning windows as plain functions: the choice of the teacher-demand sheet,
-// the hour table of one level, the click editing of hours, the working-group rows of the planned
+// the hours of a subject in a level's hour table, the click editing of hours, the working-group rows of the planned
 // assignments and the comparison of planned and actual rows.
 
 #include "core/Dialogdienst.h"
 #include "core/Saetze.h"
+#include "planning/Stdtafeln.h"
 
 #include <QColor>
 #include <QString>
@@ -39,16 +40,6 @@ Schulartfrage SchulartfrageFuer(const QString& profilSchulart, const QString& me
 
 // ---- Hour table --------------------------------------------------------------------------------
 
-// Subject record number and weekly hours of the 30 columns of one level's hour table.
-struct Stundentafelspalte
-{
-    float fachNr = 0;
-    float stunden = 0;
-};
-using StdtafelWerte = std::array<Stundentafelspalte, 30>;
-// The hour table of level `stufe` of a school type (record stufe + 1 of its hour-table file in
-// the selected year), columns 1 to ProfilZahl; the others, a missing file or level, read 0.
-StdtafelWerte Stdtafeln(int16_t schulart, int stufe);
 // The hours the table gives the subject with record number `fachNr`; none for a subject not in
 // the subject file (0 or less) or not in the table.
 std::optional<float> StundenAusTafel(const StdtafelWerte& tafel, int16_t fachNr);
