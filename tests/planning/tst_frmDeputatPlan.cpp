@@ -440,6 +440,26 @@ private slots:
             QCOMPARE(dialoge_->gezeigt.last().titel, QString("Feststellung..."));
     }
 
+    void comparisonOfTwentyFullRowsEndsAfterTheLast()
+    {
+        for (int i = 1; i <= 20; ++i) {
+            f_->tbFach(i)->setText("M");
+            f_->lbStd(i)->setText(" 1.0");
+            f_->tbKlasse1(i)->setText("7a  ");
+            f_->tbFach2(i)->setText("M   ");
+            f_->lbStd2(i)->setText(" 1.0");
+            f_->tbKlasse12(i)->setText("7a  ");
+            for (int m = 2; m <= 6; ++m)
+                f_->klasse(m, i)->setText("    ");
+        }
+        f_->cmdAktion(4)->setEnabled(true);
+        f_->cmdAktion(4)->click();
+        QTRY_VERIFY(!f_->Timer1->isActive());
+        QCOMPARE(dialoge_->letzterText(), QString("Lehraufträge sind gleich!"));
+        // Every row is white again.
+        QCOMPARE(hintergrund(f_->tbFach(20)), QColor(Qt::white));
+    }
+
     void assignmentsInThePlanFillTheActualColumn()
     {
         f_->cmdAktion(1)->click();
