@@ -2,6 +2,7 @@
 
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
+#include "app/Menueoeffner.h"
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmFach.h"
 #include "masterdata/FrmFachFolge.h"
@@ -9,10 +10,35 @@
 #include "masterdata/FrmLehr.h"
 #include "masterdata/FrmRaum.h"
 #include "masterdata/FrmZeit.h"
+#include "planning/FrmPlanung.h"
+#include "planning/frmDeputatPlan.h"
 #include "printing/FrmAuswahl.h"
 #include "printing/FrmStatistik.h"
 #include "timetable/FrmLehrerPlan.h"
 #include "timetable/FrmQtlPlan.h"
+
+namespace {
+
+// The windows the planning menu opens.
+Fenstertabelle& Planungstabelle()
+{
+    static Fenstertabelle tabelle;
+    return tabelle;
+}
+
+FrmPlanung* PlanungsmenueLaden()
+{
+    Planungsfenster fenster;
+    fenster.vorhanden = [](const QString& name) {
+        const auto it = Planungstabelle().find(name);
+        return it != Planungstabelle().end() && bool(it->second);
+    };
+    fenster.freigeben = VerfuegbarkeitSetzen;
+    fenster.zeigen = [](const QString& name) { FensterZeigen(name, Planungstabelle()[name]); };
+    return new FrmPlanung(std::move(fenster));
+}
+
+} // namespace
 
 void FensterAnmelden()
 {
@@ -27,4 +53,6 @@ void FensterAnmelden()
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmAuswahl")] = [] { return new FrmAuswahl(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmStatistik")] = [] { return new FrmStatistik(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmLehrerPlan")] = [] { return new FrmLehrerPlan(); };
+    FrmHauptmenü::Oeffner()[QStringLiteral("FrmPlanung")] = [] { return PlanungsmenueLaden(); };
+    Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
 }

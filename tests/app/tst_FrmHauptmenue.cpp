@@ -16,6 +16,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Sperre.h"
+#include "planning/FrmPlanung.h"
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/FrmAuswahl.h"
@@ -698,6 +699,16 @@ private slots:
         m->cmdHauptmenü(0)->click();
         auto* s = Fenster::geladenes<FrmStatistik>();
         QVERIFY(s && s->isVisible());
+        // The planning menu opens; of its buttons only the teaching-load form's has its window.
+        QVERIFY(m->cmdHauptmenü(11)->isEnabled());
+        m->cmdHauptmenü(11)->click();
+        auto* p = Fenster::geladenes<FrmPlanung>();
+        QVERIFY(p && p->isVisible());
+        QVERIFY(p->cmdPlanungsdaten(3)->isEnabled());
+        for (int i : {1, 2, 4, 5}) {
+            QVERIFY(!p->cmdPlanungsdaten(i)->isEnabled());
+            QCOMPARE(p->cmdPlanungsdaten(i)->toolTip(), NichtVerfuegbarText);
+        }
     }
 
     // Quitting and changing the year close every other window first, each after its own question

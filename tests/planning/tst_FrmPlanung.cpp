@@ -1,0 +1,181 @@
+#include "core/Fensterzustand.h"
+#include "core/Programmstart.h"
+#include "core/Puffer.h"
+#include "core/Schuljahr.h"
+#include "planning/FrmPlanung.h"
+#include "platform/frmAnfrage.h"
+#include "tests/support/Fensterumgebung.h"
+#include "tests/support/Satzbau.h"
+#include "tests/support/Testhilfen.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+class TestFrmPlanung : public QObject, Fensterumgebung<FrmPlanung>
+{
+    Q_OBJECT
+
+    QStringList geoeffnet_;
+    QMap<QPushButton*, bool> freigaben_;
+
+    void oeffnen(const QStringList& vorhanden = {QStringLiteral("frmDeputatPlan")})
+    {
+        Planungsfenster p;
+        p.vorhanden = [vorhanden](const QString& name) { return vorhanden.contains(name); };
+        p.freigeben = [this](QPushButton* k, bool ja) {
+            freigaben_[k] = ja;
+            k->setEnabled(ja);
+        };
+        p.zeigen = [this](const QString& name) { geoeffnet_ << name; };
+        fensterOeffnen(std::move(p));
+    }
+    void klassenSchreiben(const QStringList& kurz)
+    {
+        QList<KlasseSatz> saetze;
+        for (const QString& k : kurz)
+            saetze << Testhilfen::klasse(k);
+        Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(saetze));
+    }
+
+private slots:
+    void init()
+    {
+        aufbauen();
+        geoeffnet_.clear();
+        freigaben_.clear();
+        AktKlasse = Satzcodec::leer<KlasseSatz>();
+    }
+    void cleanup() { abbauen(); }
+
+    void buttonsStandInTheirOrderAndOnlyPresentWindowsAreEnabled()
+    {
+        oeffnen();
+        QCOMPARE(f_->Label1->text(), QString("Planungen Schuljahr 2026/27"));
+        QCOMPARE(f_->windowTitle(), ProgrammTitel() + " " + VersionsText);
+        QList<int> folge;
+        for (int i = 1; i <= 5; ++i)
+            folge << i;
+        std::sort(folge.begin(), folge.end(),
+                  [this](int a, int b) { return f_->cmdPlanungsdaten(a)->y() < f_->cmdPlanungsdaten(b)->y(); });
+        QCOMPARE(folge, QList<int>({5, 2, 1, 3, 4}));
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(f_->cmdPlanungsdaten(i)->width(), f_->cmdPlanungsdaten(1)->width());
+            QCOMPARE(freigaben_.value(f_->cmdPlanungsdaten(i)), i == 3);
+        }
+        for (int i = 6; i <= 11; ++i)
+            QVERIFY(f_->cmdPlanungsdaten(i)->isHidden());
+    }
+
+    void teachingLoadFormNeedsTeachers()
+    {
+        Testhilfen::lehrerSchreiben({});
+        oeffnen();
+        f_->cmdPlanungsdaten(3)->click();
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(dialoge_->gezeigt.last().text, QString("Es wurden keine Lehrer gefunden!\r"
+                                                        "Bitte geben Sie zunächst unter Menüpunkt 'Ausgangsdaten' \r"
+                                                        "Lehrerkürzel und Namen ein!"));
+        QCOMPARE(dialoge_->gezeigt.last().titel, QString("Hinweis..."));
+        QVERIFY(geoeffnet_.isEmpty());
+
+        Testhilfen::lehrerSchreiben({"Mü"});
+        f_->cmdPlanungsdaten(3)->click();
+        QCOMPARE(geoeffnet_, QStringList{"frmDeputatPlan"});
+    }
+
+    void assignmentOverviewNeedsClasses()
+    {
+        klassenSchreiben({});
+        oeffnen({"frmLehraufträge"});
+        f_->cmdPlanungsdaten(4)->click();
+        QCOMPARE(dialoge_->letzterText(), QString("Es wurden keine Klassen gefunden!|"
+                                                  "Bitte geben Sie zunächst unter Menüpunkt 'Ausgangsdaten' |"
+                                                  "Ihre Klassen ein!"));
+        QVERIFY(geoeffnet_.isEmpty());
+        klassenSchreiben({"5a"});
+        f_->cmdPlanungsdaten(4)->click();
+        QCOMPARE(geoeffnet_, QStringList{"frmLehraufträge"});
+    }
+
+    void demandSheetOfTheSchoolType_data()
+    {
+        QTest::addColumn<QString>("schulart");
+        QTest::addColumn<QString>("klassenSchulart"); // of the class last read into AktKlasse
+        QTest::addColumn<int>("gewaehlt");            // option chosen in the question, 0: "Weiter" only
+        QTest::addColumn<QStringList>("geoeffnet");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("Realschule, no question") << "1"
+                                                 << "" << -1 << QStringList{"frmLehrerBedarfRS"} << 1;
+        QTest::newRow("Förderschule, message only") << "3"
+                                                    << "" << -1 << QStringList{} << 3;
+        QTest::newRow("GHS asked, Grundschule chosen") << "2"
+                                                       << "" << 4 << QStringList{"frmLehrerBedarfGS"} << 2;
+        // The class buffer holds a Realschule class: its option is hidden in a GHS, so a
+        // shown option is preselected instead.
+        QTest::newRow("GHS, hidden preselection") << "2"
+                                                  << "1" << 0 << QStringList{"frmLehrerBedarfGHS"} << 2;
+        QTest::newRow("GHS, hidden Förderschule preselection") << "2"
+                                                               << "3" << 0 << QStringList{"frmLehrerBedarfGHS"} << 2;
+    }
+    void demandSheetOfTheSchoolType()
+    {
+        QFETCH(QString, schulart);
+        QFETCH(QString, klassenSchulart);
+        QFETCH(int, gewaehlt);
+        QFETCH(QStringList, geoeffnet);
+        QFETCH(int, danach);
+        Profil.Schulart = schulart;
+        Profil.MehrereSchularten = QStringLiteral("n");
+        AktKlasse.Schulart = klassenSchulart;
+        oeffnen({"frmLehrerBedarfRS"});
+        QStringList gezeigt;
+        if (gewaehlt >= 0)
+            dialoge_->fenster << [&](Fenster& w) {
+                auto& frage = dynamic_cast<frmAnfrage&>(w);
+                for (int k = 1; k <= 5; ++k)
+                    if (!frage.opSchulart(k)->isHidden())
+                        gezeigt << QString::number(k);
+                if (gewaehlt > 0)
+                    frage.opSchulart(gewaehlt)->click();
+                frage.cmdFertig->click();
+            };
+        f_->cmdPlanungsdaten(2)->click();
+        QCOMPARE(geoeffnet_, geoeffnet);
+        QCOMPARE(int(GewaehlteSchulart), danach);
+        if (gewaehlt >= 0)
+            QCOMPARE(gezeigt, QStringList({"2", "4", "5"}));
+        if (schulart == QLatin1String("3"))
+            QVERIFY(dialoge_->letzterText().startsWith("Dieses Formular ist wahrscheinlich"));
+    }
+
+    void closingTakesThePrintSelectionAlong()
+    {
+        oeffnen();
+        QPointer<Fenster> auswahl = new Fenster(QStringLiteral("FrmAuswahl"));
+        QPointer<Fenster> andere = new Fenster(QStringLiteral("frmDeputatPlan"));
+        f_->cmdBeenden(1)->click();
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!f_ && !auswahl);
+        QVERIFY(andere && andere->istGeladen());
+        andere->entladen();
+    }
+
+    void publicSumsOfATeacherRecord()
+    {
+        LehrerSatz l = Testhilfen::lehrer("Mü");
+        QCOMPARE(FrmPlanung::aktuDeputatPlan(l), QString(" 0.0"));
+        l.Lehrauftrag[1].StdPlan = " 4.0";
+        l.Lehrauftrag[20].StdPlan = " 1.5";
+        QCOMPARE(FrmPlanung::aktuDeputatPlan(l), QString(" 5.5"));
+        l.Deputat.BezahltStd = "27.0";
+        l.Deputat.MehrarbeitStd = " 1.0";
+        l.Deputat.ErmaessigungStd = " 1.5";
+        l.Deputat.AndereSchulenStd = " 2.0";
+        l.Deputat.AusgleichAlt = "-1.0";
+        l.Deputat.VerplantStd = "24.5";
+        QCOMPARE(FrmPlanung::aktuAusgleichNeuPlan(l), QString(" 1.0"));
+    }
+};
+
+QTEST_MAIN(TestFrmPlanung)
+#include "tst_FrmPlanung.moc"
