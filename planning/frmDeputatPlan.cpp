@@ -881,7 +881,7 @@ void frmDeputatPlan::scrLehrer_Change()
     if (nr == LehrNrDep)
         return;
     // What is being typed is checked first, as Tab would; a refused entry keeps the teacher.
-    if (!feldVerlassen()) {
+    if (!FeldVerlassen()) {
         const QSignalBlocker sperre(scrLehrer);
         scrLehrer->setValue(LehrNrDep);
         return;
@@ -994,25 +994,10 @@ void frmDeputatPlan::cmdAktion_Click(int i)
     });
 }
 
-bool frmDeputatPlan::feldVerlassen()
-{
-    // The field being typed in is checked as Tab would check it.
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != this)
-        return true;
-    const auto pruefen = ereignisse(fokus).Validate;
-    if (!pruefen)
-        return true;
-    bool cancel = false;
-    abfangen(fokus->objectName().section(QLatin1Char('_'), 0, 0) + QStringLiteral("_Validate"),
-             [&] { pruefen(cancel); });
-    return !cancel;
-}
-
 void frmDeputatPlan::closeEvent(QCloseEvent* e)
 {
     if (!beenden_ && istGeladen()) {
-        if (!feldVerlassen()) {
+        if (!FeldVerlassen()) {
             e->ignore();
             return;
         }

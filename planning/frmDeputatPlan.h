@@ -122,7 +122,6 @@ private:
     void agBoxLoesen(int i);
     void ermaessigungLeeren(int i);
     void zeileLeeren(int i);
-    bool feldVerlassen();
 
     void lbDeputat_MouseUp(int k, const Maus& m);
     void lbErmäßigungArt_MouseUp(int i, const Maus& m);
