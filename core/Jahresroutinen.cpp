@@ -77,9 +77,10 @@ std::vector<Lehrauftragsergebnis> LehrauftraegeErmitteln(std::vector<LehrerSatz>
         d.klassen = klassendateiDesJahres(versatz);
         klassen = SaetzeLesen<KlasseSatz>(d.klassen);
     }
+    const Stundenplanauszug plan(klassen, anzahlKlassen, fachFaktor);
     std::vector<Lehrauftragsergebnis> ergebnisse;
     ergebnisse.reserve(lehrer.size());
     for (LehrerSatz& l : lehrer)
-        ergebnisse.push_back(LehrauftraegeErmitteln(l, klassen, anzahlKlassen, nullptr, fachFaktor));
+        ergebnisse.push_back(LehrauftraegeErmitteln(l, plan));
     return ergebnisse;
 }

@@ -26,6 +26,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The hour factor of a subject in the subject file of a school type (0 for a subject not found).
@@ -44,6 +45,29 @@ struct Lehrauftragsergebnis
     // when the 20th row has been filled.
     std::vector<Meldung> hinweise;
 };
+
+// The class timetables of one job, each entry looked up once: its teacher, subject and week mark
+// as numbers, and for every teacher the classes he teaches in. A job that derives the assignments
+// of many teachers builds it once and hands it to every derivation. `klassen` (as below) must stay
+// as it is while the extract is used; `faktor` is asked once per school type and subject.
+class Stundenplanauszug
+{
+public:
+    Stundenplanauszug(const std::vector<KlasseSatz>& klassen, int16_t anzahlKlassen, FachFaktorAbfrage faktor);
+    ~Stundenplanauszug();
+    Stundenplanauszug(const Stundenplanauszug&) = delete;
+    Stundenplanauszug& operator=(const Stundenplanauszug&) = delete;
+
+    struct Daten;
+    const Daten& daten() const { return *d_; }
+
+private:
+    std::unique_ptr<Daten> d_;
+};
+
+// The rule on an extract: the same as on the records it was built from.
+Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const Stundenplanauszug& plan,
+                                            Fortschritt* fortschritt = nullptr);
 
 // The rule, on records: `klassen` holds the class records from record 1 on (48; missing ones count
 // as empty); `anzahlKlassen` is taken within 0 to 46. `fortschritt` (may be null), which the caller has started
