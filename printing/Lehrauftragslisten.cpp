@@ -99,11 +99,16 @@ Summentexte SummenTexte(const Deputatssummen& s)
             eins(s.ermaessigung),   eins(s.andereSchulen), eins(s.mehrarbeit)};
 }
 
-void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen)
+std::unique_ptr<Stundenplanauszug> AuftraegeAusKlassen(const std::vector<KlasseSatz>& klassen)
+{
+    return std::make_unique<Stundenplanauszug>(klassen, klassenZaehlen(klassen), fachFaktor);
+}
+
+void AktuelleLehrauftraege(LehrerSatz& lehrer, const Stundenplanauszug& plan)
 {
     // The notes on rows beyond 20 or a seventh coupled class belong to the assignment windows; a
     // list shows what the rows hold.
-    LehrauftraegeErmitteln(lehrer, klassen, klassenZaehlen(klassen), nullptr, fachFaktor);
+    LehrauftraegeErmitteln(lehrer, plan);
     LehrauftraegeSortieren(lehrer);
 }
 
@@ -129,6 +134,7 @@ public:
             TextDrucken(QStringLiteral("Lehraufträge im aktuellen Stundenplan"), true, GroesseKopf, Spalte[3],
                         SpaltenkopfY, false, ziel);
             klassen_ = KlassenDesJahres();
+            plan_ = AuftraegeAusKlassen(klassen_);
         } else {
             TextDrucken(QStringLiteral("Geplante Lehraufträge im Schuljahr: ") + Schuljahr(QStringLiteral("/")), true,
                         GroesseKopf, Spalte[3], SpaltenkopfY, false, ziel);
@@ -139,7 +145,7 @@ public:
     {
         TextDrucken(NameMitAnrede(l), false, SchriftZeile, Spalte[2], PosY, false, ziel);
         if (aktuell_)
-            AktuelleLehrauftraege(l, klassen_);
+            AktuelleLehrauftraege(l, *plan_);
         const QList<Auftragsgruppe> gruppen = Auftragsgruppen(l, aktuell_);
         if (gruppen.isEmpty())
             return;
@@ -166,6 +172,7 @@ public:
 private:
     bool aktuell_ = false;
     std::vector<KlasseSatz> klassen_;
+    std::unique_ptr<Stundenplanauszug> plan_;
 };
 
 // "Lehrerliste mit aktuellen/geplanten Deputatszahlen": the account of every teacher and a row of
@@ -189,14 +196,16 @@ public:
         for (size_t i = 2; i <= 10; ++i)
             LotrechteLinien(0.2f, Spalte[i], ErsteZeileOben, RahmenHoehe - ErsteZeileOben, 1, 0, ziel);
         anzahl_ = int16_t(alle.size());
-        if (aktuell_)
+        if (aktuell_) {
             klassen_ = KlassenDesJahres();
+            plan_ = AuftraegeAusKlassen(klassen_);
+        }
     }
 
     void zeile(LehrerSatz& l, Zeichenziel& ziel) override
     {
         if (aktuell_)
-            AktuelleLehrauftraege(l, klassen_);
+            AktuelleLehrauftraege(l, *plan_);
         const DeputatSatz& d = l.Deputat;
         const auto zahl = [&](QString text, bool fett, float x) {
             ZahlDrucken(text, fett, SchriftZeile, x, PosY, 0, ziel);
@@ -264,6 +273,7 @@ private:
     bool aktuell_ = false;
     int16_t anzahl_ = 0;
     std::vector<KlasseSatz> klassen_;
+    std::unique_ptr<Stundenplanauszug> plan_;
     Deputatssummen summen_;
 };
 

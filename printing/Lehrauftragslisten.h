@@ -4,10 +4,12 @@
 // ("(AE2.0,SL1.5)") and the sums row. Either side of the record is shown: the actual one, derived
 // from the class timetables in memory, or the planned one as stored.
 
+#include "core/Lehrauftraege.h"
 #include "core/Saetze.h"
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // One subject of the assignment line with its classes.
@@ -45,6 +47,10 @@ struct Summentexte
 };
 Summentexte SummenTexte(const Deputatssummen& summen);
 
-// The teacher's actual assignments from the class records 1 to 48 of the year (KlasseSatz rows,
-// the working-group records included), sorted by subject and class; only `lehrer` changes.
-void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen);
+// The class records 1 to 48 of the year (KlasseSatz rows, the working-group records included) as
+// AktuelleLehrauftraege reads them: the classes before the first blank abbreviation, the hour
+// factors of the selected year. Built once per list; `klassen` must outlive it.
+std::unique_ptr<Stundenplanauszug> AuftraegeAusKlassen(const std::vector<KlasseSatz>& klassen);
+// The teacher's actual assignments from those timetables, sorted by subject and class; only
+// `lehrer` changes.
+void AktuelleLehrauftraege(LehrerSatz& lehrer, const Stundenplanauszug& plan);
