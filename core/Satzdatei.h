@@ -165,11 +165,13 @@ namespace Satzcodec {
 template <class S, class T> std::vector<T> teileAusBytes(const QByteArray& bytes, int versatz, int anzahl)
 {
     static_assert(T::Laenge > 0);
-    std::vector<T> teile(size_t(std::max(anzahl, 0)));
+    // Each part is made where it is decoded: no blank parts built first, all of them at once.
+    std::vector<T> teile;
+    teile.reserve(size_t(std::max(anzahl, 0)));
     for (int i = 0; i < anzahl; ++i) {
         const qsizetype pos = std::min(qsizetype(i) * S::Laenge + versatz, bytes.size());
         const qsizetype da = std::clamp<qsizetype>(bytes.size() - pos, 0, T::Laenge);
-        ausDatenIn(teile[size_t(i)], bytes.constData() + pos, int(da));
+        ausDatenIn(teile.emplace_back(), bytes.constData() + pos, int(da));
     }
     return teile;
 }
