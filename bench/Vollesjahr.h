@@ -40,6 +40,8 @@ public:
     static QString lehrerKurz(int nr);
     static QString fachKurz(int nr);
 
+    const Jahresumgebung& umgebung() const { return umgebung_; }
+
 private:
     Jahresumgebung umgebung_;
 };
