@@ -114,8 +114,35 @@ struct Stundenplanauszug::Daten
         return b.wert;
     }
 
+    // For one teacher alone (`nurLehrer`, his abbreviation): his entries have the number 0, all
+    // others -1, and only the classes he teaches in are taken in: a single derivation looks at
+    // no other class's entries.
+    const QString* nurLehrer = nullptr;
+
+    int16_t lehrerNummer(const QString& text)
+    {
+        return bekannt(lehrer_, text,
+                       [&](const QString& t) {
+                           Eintrag l;
+                           if (!nurLehrer)
+                               l.lehrer = nummer(lehrerNummern, t);
+                           else
+                               l.lehrer = TextVergleich(t, *nurLehrer) == 1 ? int16_t(0) : int16_t(-1);
+                           return l;
+                       })
+            .lehrer;
+    }
+
     void aufnehmen(int nr, const KlasseSatz& k)
     {
+        if (nurLehrer) {
+            const auto seine = [&](const StundeSatz& s) {
+                return std::any_of(s.Lehrer.begin(), s.Lehrer.end(),
+                                   [&](const QString& l) { return lehrerNummer(l) == 0; });
+            };
+            if (std::none_of(k.Stunde.begin(), k.Stunde.end(), seine))
+                return;
+        }
         Klasse& kl = klassen[size_t(nr - 1)];
         kl.satz = &k;
         kl.ag = istArbeitsgruppe(k);
@@ -133,11 +160,7 @@ struct Stundenplanauszug::Daten
                 });
                 e.leer = fach.leer;
                 e.fach = fach.fach;
-                e.lehrer = bekannt(lehrer_, s.Lehrer[g], [&](const QString& text) {
-                               Eintrag l;
-                               l.lehrer = nummer(lehrerNummern, text);
-                               return l;
-                           }).lehrer;
+                e.lehrer = lehrerNummer(s.Lehrer[g]);
                 const Eintrag& ug = bekannt(marken_, s.UG[g], [](const QString& text) {
                     Eintrag m;
                     m.marke = markenPosition(text);
@@ -170,20 +193,32 @@ struct Stundenplanauszug::Daten
     std::array<Bekannt, 1024> faecher_, lehrer_, marken_; // while the extract is built
 };
 
-Stundenplanauszug::Stundenplanauszug(const std::vector<KlasseSatz>& klassen, int16_t anzahlKlassen,
-                                     FachFaktorAbfrage faktor)
-    : d_(std::make_unique<Daten>())
+namespace {
+
+std::unique_ptr<Stundenplanauszug::Daten> auszugBauen(const std::vector<KlasseSatz>& klassen, int16_t anzahlKlassen,
+                                                      FachFaktorAbfrage faktor, const QString* nurLehrer)
 {
     static const KlasseSatz leer = Satzcodec::leer<KlasseSatz>();
     const auto klasse = [&](int nr) -> const KlasseSatz& {
         return nr >= 1 && nr <= int(klassen.size()) ? klassen[size_t(nr - 1)] : leer;
     };
-    d_->anzahlKlassen = std::clamp<int>(anzahlKlassen, 0, letzteKlasse);
-    d_->faktor = std::move(faktor);
-    for (int nr = 1; nr <= d_->anzahlKlassen; ++nr)
-        d_->aufnehmen(nr, klasse(nr));
-    d_->aufnehmen(agKlasse1, klasse(agKlasse1));
-    d_->aufnehmen(agKlasse2, klasse(agKlasse2));
+    auto d = std::make_unique<Stundenplanauszug::Daten>();
+    d->anzahlKlassen = std::clamp<int>(anzahlKlassen, 0, letzteKlasse);
+    d->faktor = std::move(faktor);
+    d->nurLehrer = nurLehrer;
+    for (int nr = 1; nr <= d->anzahlKlassen; ++nr)
+        d->aufnehmen(nr, klasse(nr));
+    d->aufnehmen(agKlasse1, klasse(agKlasse1));
+    d->aufnehmen(agKlasse2, klasse(agKlasse2));
+    return d;
+}
+
+} // namespace
+
+Stundenplanauszug::Stundenplanauszug(const std::vector<KlasseSatz>& klassen, int16_t anzahlKlassen,
+                                     FachFaktorAbfrage faktor)
+    : d_(auszugBauen(klassen, anzahlKlassen, std::move(faktor), nullptr))
+{
 }
 
 Stundenplanauszug::~Stundenplanauszug() = default;
@@ -208,7 +243,8 @@ class Ermittlung
 
 public:
     Ermittlung(LehrerSatz& lehrer, const Daten& plan, Fortschritt* fortschritt)
-        : lehrer_(lehrer), plan_(plan), fortschritt_(fortschritt), ich_(Daten::gesucht(plan.lehrerNummern, lehrer.Kurz))
+        : lehrer_(lehrer), plan_(plan), fortschritt_(fortschritt),
+          ich_(plan.nurLehrer ? int16_t(0) : Daten::gesucht(plan.lehrerNummern, lehrer.Kurz))
     {
         for (auto& m : marken_)
             m.fill(u'0');
@@ -533,8 +569,10 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vecto
 {
     if (!faktor)
         throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Keine Fachfaktoren angegeben"));
-    const Stundenplanauszug plan(klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), faktor);
-    return LehrauftraegeErmitteln(lehrer, plan, fortschritt);
+    const QString kurz = lehrer.Kurz;
+    const auto plan = auszugBauen(klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), faktor, &kurz);
+    Ermittlung e(lehrer, *plan, fortschritt);
+    return e.ausfuehren();
 }
 
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
