@@ -578,9 +578,20 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vecto
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
                                             Fortschritt* fortschritt, const FachFaktorAbfrage& faktor)
 {
-    // One read of the whole class file; the classes beyond `anzahlKlassen` are not looked at.
-    const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassendatei);
-    return LehrauftraegeErmitteln(lehrer, klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), fortschritt, faktor);
+    // The whole class file, kept decoded while it stays as it was: a job that derives its
+    // teachers one call at a time reads and decodes it once. The classes beyond `anzahlKlassen`
+    // are not looked at.
+    struct Kopie
+    {
+        Dateikopie datei;
+        std::vector<KlasseSatz> klassen;
+    };
+    thread_local Kopie kopie;
+    const Satzdatei& datei = Datei(klassendatei);
+    if (!kopie.datei.gilt(datei.pfad(), datei.satzlaenge(), 1, KlasseSatz::Anzahl))
+        kopie.klassen =
+            Satzcodec::alleAusBytes<KlasseSatz>(kopie.datei.lesen(datei, 1, KlasseSatz::Anzahl), KlasseSatz::Anzahl);
+    return LehrauftraegeErmitteln(lehrer, kopie.klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), fortschritt, faktor);
 }
 
 void LehrauftraegeSortieren(LehrerSatz& lehrer)

@@ -82,8 +82,9 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vecto
 // before) by its name, without creating any year's files, as KlasseLesen reads it, and closes
 // it afterwards; records 1 to `anzahlKlassen`, 47 and 48 are read. `faktor` gives the hour factor
 // from the subject files of the selected year whatever the offset (FachFaktor's factor; 0 for a
-// subject not found or a school type without subject file). The records are read into buffers of
-// this routine's own; AktKlasse and KlasseLeer are not touched. The teacher record is changed in
+// subject not found or a school type without subject file). The records are read into a copy of
+// this routine's own, kept while the file stays as it was (Dateikopie); AktKlasse and KlasseLeer
+// are not touched. The teacher record is changed in
 // place; the caller decides whether and where it is written.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
                                             Fortschritt* fortschritt, const FachFaktorAbfrage& faktor);

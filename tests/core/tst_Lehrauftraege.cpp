@@ -6,6 +6,7 @@
 #include "platform/Fortschrittsfenster.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fortschrittsprotokoll.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 
@@ -402,7 +403,8 @@ private slots:
         LehrauftraegeErmitteln(sch, auszug);
         LehrauftraegeErmitteln(mueR, auszug);
         QCOMPARE(Testhilfen::istZeilen(sch), (QStringList{u"M| 0.5|5a"_s, u"Mu| 0.5|5b"_s, u"AG1| 1.0|"_s}));
-        QCOMPARE(Testhilfen::istZeilen(mueR), (QStringList{u"M| 1.0|5a,5b"_s, u"D| 0.5|5a"_s, u"AG1| 1.0|"_s, u"AG1| 0.5|"_s}));
+        QCOMPARE(Testhilfen::istZeilen(mueR),
+                 (QStringList{u"M| 1.0|5a,5b"_s, u"D| 0.5|5a"_s, u"AG1| 1.0|"_s, u"AG1| 0.5|"_s}));
     }
 
     void theProgressBarFollowsTheClassRecords()
@@ -442,6 +444,32 @@ private slots:
         QCOMPARE(Testhilfen::dateiInhalt(pfad), inhalt);
         QCOMPARE(AktKlasse, editorKlasse);
         QCOMPARE(KlasseLeer, leer);
+    }
+
+    // What was read of the class file is kept for the next teacher: a change of the file in
+    // between, by this program or another, is seen all the same.
+    void eachDerivationSeesTheClassFileAsItIsNow()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath("DAT2025_26.PVQ");
+        Stundenplan plan{{"5a", 1, "M", "Mü"}};
+        Testhilfen::dateiSchreiben(pfad, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        const int16_t nr = DateiOeffnenFrei(pfad, KlasseSatz::Laenge);
+        const auto zeilen = [&] {
+            LehrerSatz l = mue();
+            LehrauftraegeErmitteln(l, nr, 2, nullptr, faktor);
+            return Testhilfen::istZeilen(l);
+        };
+        QCOMPARE(zeilen(), QStringList{u"M| 1.0|5a"_s});
+        plan.satz(1).Stunde[2].Fach[1] = u"D   "_s;
+        plan.satz(1).Stunde[2].Lehrer[1] = u"Mü  "_s;
+        Testhilfen::dateiSchreiben(pfad, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        QCOMPARE(zeilen(), (QStringList{u"M| 1.0|5a"_s, u"D| 1.0|5a"_s}));
+        KlasseSatz k = plan.satz(1);
+        k.Stunde[1].Lehrer[1] = u"Sch "_s;
+        SatzSchreiben(nr, 1, k);
+        QCOMPARE(zeilen(), QStringList{u"D| 1.0|5a"_s});
+        DateiSchliessen(nr);
     }
 
     void sortingTheRows_data()
