@@ -1,6 +1,7 @@
 #include "app/Menueoeffner.h"
 
 #include "core/Dialogdienst.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -105,7 +106,7 @@ void FussknoepfeBauen(Steuerfeld<QPushButton>& cmdBeenden, QWidget* fuss)
     const auto knopf = [&](int i, int x, QStyle::StandardPixmap bild, const QString& tipp) {
         QPushButton* k = cmdBeenden.laden(i, fuss);
         k->setGeometry(x, 10, 60, 30);
-        k->setIcon(fuss->style()->standardIcon(bild));
+        k->setIcon(Standardbild(fuss, bild));
         k->setToolTip(tipp);
         k->setIconSize(QSize(24, 24));
     };

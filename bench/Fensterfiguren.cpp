@@ -6,6 +6,8 @@
 
 #include "masterdata/FrmKlassen.h"
 #include "masterdata/Klassenregeln.h"
+#include "timetable/FrmQtlPlan.h"
+#include "timetable/Planansicht.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -13,6 +15,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <memory>
 
 namespace {
 
@@ -59,7 +64,55 @@ void leeresKlassenfenster()
     ereignisseAbarbeiten();
 }
 
+// The timetable editor's controls without data or handlers: 55 slots of three groups with subject,
+// teacher and room and a mark each, the panel's fields, labels, buttons and scroll bar.
+void leererEditor()
+{
+    auto* w = new QWidget;
+    w->setGeometry(0, 30, 800, 560);
+    QFont fett = w->font();
+    fett.setBold(true);
+    for (int s = 1; s <= 55; ++s) {
+        const int tag = (s - 1) / 11, k = (s - 1) % 11 + 1;
+        for (int z = 1; z <= 3; ++z) {
+            const int oben = Planansicht::ZeileOben(k) + Planansicht::Zeilenabstand * (z - 1);
+            for (int art = 0; art < 3; ++art) {
+                auto* f = new QLineEdit(w);
+                f->setGeometry(Planansicht::TagLinks(tag) + art * 44, oben, 41, 17);
+                f->setTextMargins(0, 0, 0, 0);
+                f->setFont(fett);
+                f->setAlignment(Qt::AlignCenter);
+                f->setMaxLength(4);
+                f->setText(QStringLiteral("    "));
+            }
+            auto* marke = new QLabel(w);
+            marke->setGeometry(Planansicht::TagLinks(tag) + 40, oben + 1, 9, 15);
+        }
+    }
+    for (int i = 0; i < 8; ++i)
+        (new QLabel(QStringLiteral("Label"), w))->setGeometry(738, 25 + i * 19, 54, 17);
+    (new QLineEdit(QStringLiteral("    "), w))->setGeometry(738, 45, 54, 19);
+    (new QScrollBar(Qt::Horizontal, w))->setGeometry(738, 64, 54, 15);
+    for (int i = 0; i < 10; ++i)
+        (new QPushButton(QStringLiteral("Knopf"), w))->setGeometry(738, 196 + i * 20, 54, 20);
+    const QStyle::StandardPixmap bilder[] = {QStyle::SP_BrowserReload, QStyle::SP_FileDialogDetailedView,
+                                             QStyle::SP_DialogSaveButton, QStyle::SP_DialogHelpButton,
+                                             QStyle::SP_DialogCloseButton};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(w);
+        b->setGeometry(738, 408 + i * 28, 54, 26);
+        b->setIcon(w->style()->standardIcon(bilder[i]));
+    }
+    w->show();
+    ereignisseAbarbeiten();
+    w->close();
+    w->deleteLater();
+    ereignisseAbarbeiten();
+}
+
 const bool angemeldet = FigurenAnmelden(30, [](Vollesjahr&) {
+    auto editor = std::make_shared<FrmQtlPlan*>(nullptr);
+    auto klasse = std::make_shared<int>(1);
     return std::vector<Figur>{
         {"opening and closing the class grid",
          [] {
@@ -69,7 +122,29 @@ const bool angemeldet = FigurenAnmelden(30, [](Vollesjahr&) {
              f->cmdAktion(0)->click();
              ereignisseAbarbeiten();
          },
-         "an empty window of the same controls", leeresKlassenfenster, Ziel::bodenMal(2)},
+         "an empty window of the same controls", leeresKlassenfenster, Ziel::bodenMal(1.5)},
+        {"opening and closing the timetable editor",
+         [] {
+             auto* f = new FrmQtlPlan;
+             f->show();
+             ereignisseAbarbeiten();
+             f->cmdBeenden->click();
+             ereignisseAbarbeiten();
+         },
+         "an empty window of the same controls", leererEditor, Ziel{30, 1.3}},
+        {"the timetable editor's class switch",
+         [editor, klasse] {
+             if (!*editor) {
+                 *editor = new FrmQtlPlan;
+                 (*editor)->show();
+                 ereignisseAbarbeiten();
+             }
+             *klasse = *klasse % Vollesjahr::Klassen + 1;
+             (*editor)->scrKlassen->setValue(*klasse);
+             ereignisseAbarbeiten();
+         },
+         "",
+         {}},
     };
 });
 

@@ -48,6 +48,11 @@ template <class S> std::vector<S> decodiertLesen(const QString& pfad)
     return saetze;
 }
 
+void klassenDecodieren()
+{
+    decodiertLesen<KlasseSatz>(PfadDAT);
+}
+
 void allesDecodieren()
 {
     decodiertLesen<KlasseSatz>(PfadDAT);
@@ -170,15 +175,23 @@ const bool angemeldet = FigurenAnmelden(10, [](Vollesjahr& jahr) {
                      const StundeSatz& s = (*klassen)[size_t(k - 1)].Stunde[t];
                      SchonVerplant(s.Lehrer[1], s.UG[1], 2, *klassen);
                  }
-         }},
+         },
+         Ziel::bodenMal(5)},
         {"LehrauftraegeErmitteln for all 75 teachers",
          [=] { LehrauftraegeErmitteln(*lehrer, int16_t(0), int16_t(Vollesjahr::Klassen)); },
-         "the same on class records read once",
+         "reading and decoding the class file", klassenDecodieren, Ziel::bodenMal(5)},
+        {"LehrauftraegeErmitteln for 75 teachers, one call each",
+         [=] {
+             for (LehrerSatz& l : *lehrer)
+                 LehrauftraegeErmitteln(l, int16_t(0), int16_t(Vollesjahr::Klassen));
+         },
+         "reading and decoding the class file", klassenDecodieren},
+        {"LehrauftraegeErmitteln for 75 teachers on class records in memory",
          [=] {
              for (LehrerSatz& l : *lehrer)
                  LehrauftraegeErmitteln(l, *klassen, int16_t(Vollesjahr::Klassen), nullptr, fachFaktor);
          },
-         Ziel::hoechstens(40)},
+         "reading and decoding the class file", klassenDecodieren},
         {"LehrauftraegeErmitteln for one teacher (reads the class file)",
          [=] { LehrauftraegeErmitteln((*lehrer)[0], int16_t(0), int16_t(Vollesjahr::Klassen)); },
          "",

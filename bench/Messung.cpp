@@ -76,6 +76,20 @@ QString zahl(double ms)
 
 } // namespace
 
+namespace {
+std::map<QString, Kindprogramm>& kinder()
+{
+    static std::map<QString, Kindprogramm> k;
+    return k;
+}
+} // namespace
+
+bool KindAnmelden(const QString& name, Kindprogramm programm)
+{
+    kinder().emplace(name, std::move(programm));
+    return true;
+}
+
 bool FigurenAnmelden(int reihenfolge, Figurengruppe gruppe)
 {
     gruppen().emplace(reihenfolge, std::move(gruppe));
@@ -86,6 +100,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 4 && qstrcmp(argv[1], "--kind") == 0) {
+        const auto kind = kinder().find(QString::fromLocal8Bit(argv[2]));
+        return kind == kinder().end() ? 2 : kind->second(argc, argv, QString::fromLocal8Bit(argv[3]));
+    }
     QApplication app(argc, argv);
     QStringList filter = QCoreApplication::arguments().mid(1);
     StilleDialoge dialoge;

@@ -38,3 +38,8 @@ struct Figur
 
 using Figurengruppe = std::function<std::vector<Figur>(Vollesjahr&)>;
 bool FigurenAnmelden(int reihenfolge, Figurengruppe gruppe);
+
+// A program the benchmark starts anew for a figure (start-up): "velmora_bench --kind <name>
+// <argument>" runs `programm` with the argument instead of the figures, and ends with its result.
+using Kindprogramm = std::function<int(int argc, char** argv, const QString& argument)>;
+bool KindAnmelden(const QString& name, Kindprogramm programm);

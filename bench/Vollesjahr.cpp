@@ -50,9 +50,10 @@ Vollesjahr::Vollesjahr()
     Profil.MehrereSchularten = QStringLiteral("J");
     ProfilZahl = 30;
 
-    // Classes: each class has 30 assignments of 11 lessons; the lesson of entry e (slot and group
-    // counted through) belongs to assignment e mod 30, so that an assignment's lessons fall into
-    // different slots and groups. A teacher holds about 19 assignments.
+    // Classes: every fifth slot is coupled across the four classes of a block (5a to 5d, 5e to 5h
+    // ...), as schools couple religion, sport and electives. The other slots hold 30 assignments of
+    // the class alone; the lesson of entry e (slot and group counted through) belongs to assignment
+    // e mod 30, so that an assignment's lessons fall into different slots and groups.
     klassen.assign(Klassensaetze, Satzcodec::leer<KlasseSatz>());
     for (int k = 1; k <= Klassensaetze; ++k) {
         KlasseSatz& s = klassen[size_t(k - 1)];
@@ -72,9 +73,20 @@ Vollesjahr::Vollesjahr()
         }
         for (int t = 1; t <= 55; ++t)
             for (int g = 1; g <= 6; ++g) {
+                StundeSatz& st = s.Stunde[t];
+                if (!ag && t % 5 == 0) {
+                    // A coupled slot: the four classes of a block share its six groups (religion,
+                    // sport, electives), each group with the same subject, teacher and room in
+                    // every class; a group's teacher changes with the slot's phase.
+                    const int block = (k - 1) / 4, phase = (t / 5) % 3;
+                    st.Fach[g] = breit(fachKurz(Faecher - 10 + g), 4);
+                    st.Lehrer[g] = breit(lehrerKurz(1 + (block * 6 + (g - 1) + 3 * phase) % Lehrer), 4);
+                    st.Raum[g] = breit(raumKurz(1 + (block * 6 + g) % Raeume), 4);
+                    st.UG[g] = QStringLiteral("    ");
+                    continue;
+                }
                 const int e = (t - 1) * 6 + (g - 1);
                 const int auftrag = e % 30;
-                StundeSatz& st = s.Stunde[t];
                 st.Fach[g] = breit(fachKurz(1 + (auftrag + k) % Faecher), 4);
                 st.Lehrer[g] = breit(lehrerKurz(1 + (k * 31 + auftrag) % Lehrer), 4);
                 st.Raum[g] = breit(raumKurz(1 + (k + t * 3 + g * 11) % Raeume), 4);

@@ -1,7 +1,8 @@
 #pragma once
 // A school year at full capacity, written through the core's openers and record files into a
 // temporary data directory that is the selected year while the benchmark runs: 46 classes and
-// the two working-group records with every one of the 55 slots x 6 entries filled, 75 teachers
+// the two working-group records with every one of the 55 slots x 6 entries filled (every fifth slot
+// coupled across four classes), 75 teachers
 // with absences, 69 rooms, 50 subjects in each school type's subject file, lesson times, an hour
 // table and the assignment-plan cells.
 
@@ -38,6 +39,8 @@ public:
     // Abbreviations as the records hold them (trimmed).
     static QString lehrerKurz(int nr);
     static QString fachKurz(int nr);
+
+    const Jahresumgebung& umgebung() const { return umgebung_; }
 
 private:
     Jahresumgebung umgebung_;

@@ -68,18 +68,34 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t versatz,
     return LehrauftraegeErmitteln(lehrer, d.klassen, anzahlKlassen, fortschritt, fachFaktor);
 }
 
+namespace {
+
+std::vector<KlasseSatz> klassenDesJahres(int16_t versatz)
+{
+    Geoeffnet d;
+    d.klassen = klassendateiDesJahres(versatz);
+    return SaetzeLesen<KlasseSatz>(d.klassen);
+}
+
+} // namespace
+
+Jahresstundenplan::Jahresstundenplan(int16_t versatz, int16_t anzahlKlassen)
+    : klassen_(klassenDesJahres(versatz)), auszug_(klassen_, anzahlKlassen, fachFaktor)
+{
+}
+
+Lehrauftragsergebnis Jahresstundenplan::ermitteln(LehrerSatz& lehrer, Fortschritt* fortschritt) const
+{
+    return LehrauftraegeErmitteln(lehrer, auszug_, fortschritt);
+}
+
 std::vector<Lehrauftragsergebnis> LehrauftraegeErmitteln(std::vector<LehrerSatz>& lehrer, int16_t versatz,
                                                          int16_t anzahlKlassen)
 {
-    std::vector<KlasseSatz> klassen;
-    {
-        Geoeffnet d;
-        d.klassen = klassendateiDesJahres(versatz);
-        klassen = SaetzeLesen<KlasseSatz>(d.klassen);
-    }
+    const Jahresstundenplan plan(versatz, anzahlKlassen);
     std::vector<Lehrauftragsergebnis> ergebnisse;
     ergebnisse.reserve(lehrer.size());
     for (LehrerSatz& l : lehrer)
-        ergebnisse.push_back(LehrauftraegeErmitteln(l, klassen, anzahlKlassen, nullptr, fachFaktor));
+        ergebnisse.push_back(plan.ermitteln(l));
     return ergebnisse;
 }

@@ -20,6 +20,19 @@ bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus);
 // weighs the hours by the subject files of the selected year.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t versatz, int16_t anzahlKlassen,
                                             Fortschritt* fortschritt = nullptr);
+// The class timetables of the year at `versatz` from the selected one, read once (creating
+// nothing), and the hour factors of the selected year: for a job that derives the assignments of
+// many teachers one after the other.
+class Jahresstundenplan
+{
+public:
+    Jahresstundenplan(int16_t versatz, int16_t anzahlKlassen);
+    Lehrauftragsergebnis ermitteln(LehrerSatz& lehrer, Fortschritt* fortschritt = nullptr) const;
+
+private:
+    std::vector<KlasseSatz> klassen_;
+    Stundenplanauszug auszug_;
+};
 // The same for several teachers at once (the lists and reports of all teachers): the class file
 // is read once. One result per teacher, in order.
 std::vector<Lehrauftragsergebnis> LehrauftraegeErmitteln(std::vector<LehrerSatz>& lehrer, int16_t versatz,

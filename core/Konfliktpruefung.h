@@ -65,5 +65,6 @@ bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, con
 
 // The same on the class file open under `klassendatei`: the caller opens the class file of the
 // selected year (KlassendateiOeffnen with offset 0) and closes it afterwards. Records 1 to 46
-// are read into buffers of this routine's own; AktKlasse stays as the editor holds it.
+// are read into a copy of this routine's own, kept while the file stays as it was (Dateikopie);
+// AktKlasse stays as the editor holds it.
 bool SchonVerplant(const QString& kuerzel, const QString& ug, int16_t modus, int16_t klassendatei);

@@ -7,10 +7,11 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -22,7 +23,6 @@ constexpr int agKlasse1 = KlasseSatz::Klassenzeilen + 1;
 constexpr int agKlasse2 = KlasseSatz::Anzahl;
 
 const QString leer4 = QStringLiteral("    ");
-const QString alleBenutzt = QStringLiteral("      ");
 
 Meldung kopplungsHinweis(const QString& betroffene)
 {
@@ -43,15 +43,206 @@ int16_t markenPosition(const QString& marke)
     return TextEnthalten(QStringLiteral("ug12"), marke);
 }
 
+// The same for the one character of a slot-mark text.
+int16_t markenPosition(char16_t marke)
+{
+    if (marke <= 32)
+        return -1;
+    return int16_t(QStringView(u"ug12").indexOf(QChar(marke)) + 1);
+}
+
 bool istArbeitsgruppe(const KlasseSatz& k)
 {
     return TextVergleich(k.Kurz, QStringLiteral("AGKl")) == 1 || TextVergleich(k.Kurz, QStringLiteral("AgK2")) == 1;
 }
 
+// No teacher or subject: matches no entry.
+constexpr int16_t niemand = -2;
+
+} // namespace
+
+// An abbreviation (teacher, subject) is a number: equal numbers, equal texts as TextVergleich
+// sees them. A blank field has -1, which no abbreviation looked up has.
+struct Stundenplanauszug::Daten
+{
+    struct Eintrag
+    {
+        int16_t lehrer = -1;
+        int16_t fach = -1;
+        int16_t marke = -1; // markenPosition of UG
+        char16_t ug = 0;    // first character of the trimmed UG, 0 for none
+        bool leer = true;   // the subject is blank: the slot's entries end here
+    };
+    struct Klasse
+    {
+        const KlasseSatz* satz = nullptr;
+        bool ag = false;
+        int16_t schulart = 0;
+        QString kurz4;
+        std::array<Eintrag, 55 * 6> eintraege;
+        const Eintrag& eintrag(int t, int g) const { return eintraege[size_t((t - 1) * 6 + g - 1)]; }
+    };
+
+    int anzahlKlassen = 0;
+    std::array<Klasse, KlasseSatz::Anzahl> klassen; // records 1 to 48; only those looked at are filled
+    QHash<QStringView, int16_t> lehrerNummern;
+    QHash<QStringView, int16_t> fachNummern;
+    std::vector<std::vector<int>> klassenDesLehrers; // by teacher number: record numbers, ascending
+    FachFaktorAbfrage faktor;
+    mutable std::unordered_map<uint32_t, float> faktoren;
+
+    static int16_t nummer(QHash<QStringView, int16_t>& nummern, const QString& text)
+    {
+        if (IstLeer(text))
+            return -1;
+        const QStringView kern = TrimmenAnsicht(text);
+        auto it = nummern.constFind(kern);
+        if (it == nummern.cend())
+            it = nummern.insert(kern, int16_t(nummern.size()));
+        return *it;
+    }
+
+    static int16_t gesucht(const QHash<QStringView, int16_t>& nummern, const QString& text)
+    {
+        if (IstLeer(text))
+            return niemand;
+        return nummern.value(TrimmenAnsicht(text), niemand);
+    }
+
+    // The fields of a file read share their texts (Text1252::feldDekodieren): a text met before
+    // is known by where it lies.
+    struct Bekannt
+    {
+        const QChar* daten = nullptr;
+        qsizetype laenge = -1;
+        Eintrag wert;
+    };
+    template <class Rechnen>
+    static const Eintrag& bekannt(std::array<Bekannt, 1024>& vorrat, const QString& text, Rechnen rechnen)
+    {
+        const QChar* daten = text.constData();
+        Bekannt& b = vorrat[(quintptr(daten) >> 3) % vorrat.size()];
+        if (b.daten != daten || b.laenge != text.size())
+            b = Bekannt{daten, text.size(), rechnen(text)};
+        return b.wert;
+    }
+
+    // For one teacher alone (`nurLehrer`, his abbreviation): his entries have the number 0, all
+    // others -1, and only the classes he teaches in are taken in: a single derivation looks at
+    // no other class's entries.
+    const QString* nurLehrer = nullptr;
+
+    int16_t lehrerNummer(const QString& text)
+    {
+        return bekannt(lehrer_, text,
+                       [&](const QString& t) {
+                           Eintrag l;
+                           if (!nurLehrer)
+                               l.lehrer = nummer(lehrerNummern, t);
+                           else
+                               l.lehrer = TextVergleich(t, *nurLehrer) == 1 ? int16_t(0) : int16_t(-1);
+                           return l;
+                       })
+            .lehrer;
+    }
+
+    void aufnehmen(int nr, const KlasseSatz& k)
+    {
+        if (nurLehrer) {
+            const auto seine = [&](const StundeSatz& s) {
+                return std::any_of(s.Lehrer.begin(), s.Lehrer.end(),
+                                   [&](const QString& l) { return lehrerNummer(l) == 0; });
+            };
+            if (std::none_of(k.Stunde.begin(), k.Stunde.end(), seine))
+                return;
+        }
+        Klasse& kl = klassen[size_t(nr - 1)];
+        kl.satz = &k;
+        kl.ag = istArbeitsgruppe(k);
+        kl.schulart = kl.ag ? int16_t(0) : int16_t(ZahlLesen(k.Schulart));
+        kl.kurz4 = Kurz4(k.Kurz);
+        for (int t = 1; t <= 55; ++t) {
+            const StundeSatz& s = k.Stunde[t];
+            for (int g = 1; g <= 6; ++g) {
+                Eintrag& e = kl.eintraege[size_t((t - 1) * 6 + g - 1)];
+                const Eintrag& fach = bekannt(faecher_, s.Fach[g], [&](const QString& text) {
+                    Eintrag f;
+                    f.leer = IstLeer(text);
+                    f.fach = nummer(fachNummern, text);
+                    return f;
+                });
+                e.leer = fach.leer;
+                e.fach = fach.fach;
+                e.lehrer = lehrerNummer(s.Lehrer[g]);
+                const Eintrag& ug = bekannt(marken_, s.UG[g], [](const QString& text) {
+                    Eintrag m;
+                    m.marke = markenPosition(text);
+                    const QStringView kern = TrimmenAnsicht(text);
+                    m.ug = kern.isEmpty() ? char16_t(0) : kern.front().unicode();
+                    return m;
+                });
+                e.marke = ug.marke;
+                e.ug = ug.ug;
+                if (e.lehrer >= 0) {
+                    if (size_t(e.lehrer) >= klassenDesLehrers.size())
+                        klassenDesLehrers.resize(size_t(e.lehrer) + 1);
+                    std::vector<int>& liste = klassenDesLehrers[size_t(e.lehrer)];
+                    if (liste.empty() || liste.back() != nr)
+                        liste.push_back(nr);
+                }
+            }
+        }
+    }
+
+    float fachFaktor(int16_t schulart, int16_t fach, const QString& text) const
+    {
+        const uint32_t schluessel = (uint32_t(uint16_t(schulart)) << 16) | uint16_t(fach);
+        auto it = faktoren.find(schluessel);
+        if (it == faktoren.end())
+            it = faktoren.emplace(schluessel, faktor(schulart, text)).first;
+        return it->second;
+    }
+
+    std::array<Bekannt, 1024> faecher_, lehrer_, marken_; // while the extract is built
+};
+
+namespace {
+
+std::unique_ptr<Stundenplanauszug::Daten> auszugBauen(const std::vector<KlasseSatz>& klassen, int16_t anzahlKlassen,
+                                                      FachFaktorAbfrage faktor, const QString* nurLehrer)
+{
+    static const KlasseSatz leer = Satzcodec::leer<KlasseSatz>();
+    const auto klasse = [&](int nr) -> const KlasseSatz& {
+        return nr >= 1 && nr <= int(klassen.size()) ? klassen[size_t(nr - 1)] : leer;
+    };
+    auto d = std::make_unique<Stundenplanauszug::Daten>();
+    d->anzahlKlassen = std::clamp<int>(anzahlKlassen, 0, letzteKlasse);
+    d->faktor = std::move(faktor);
+    d->nurLehrer = nurLehrer;
+    for (int nr = 1; nr <= d->anzahlKlassen; ++nr)
+        d->aufnehmen(nr, klasse(nr));
+    d->aufnehmen(agKlasse1, klasse(agKlasse1));
+    d->aufnehmen(agKlasse2, klasse(agKlasse2));
+    return d;
+}
+
+} // namespace
+
+Stundenplanauszug::Stundenplanauszug(const std::vector<KlasseSatz>& klassen, int16_t anzahlKlassen,
+                                     FachFaktorAbfrage faktor)
+    : d_(auszugBauen(klassen, anzahlKlassen, std::move(faktor), nullptr))
+{
+}
+
+Stundenplanauszug::~Stundenplanauszug() = default;
+
+namespace {
+
 // The row being built: subject, hours and classes of one assignment.
 struct Zeile
 {
     QString fach;
+    int16_t fachNr = niemand; // the number of `fach` trimmed
     float stunden = 0;
     std::array<QString, maxKopplung> klassen;
     int anzahl = 1;
@@ -60,23 +251,42 @@ struct Zeile
 
 class Ermittlung
 {
+    using Daten = Stundenplanauszug::Daten;
+    using Eintrag = Daten::Eintrag;
+
 public:
-    Ermittlung(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen, int anzahlKlassen, Fortschritt* fortschritt,
-               const FachFaktorAbfrage& faktor)
-        : lehrer_(lehrer), klassen_(klassen), anzahlKlassen_(anzahlKlassen), fortschritt_(fortschritt), faktor_(faktor)
+    Ermittlung(LehrerSatz& lehrer, const Daten& plan, Fortschritt* fortschritt)
+        : lehrer_(lehrer), plan_(plan), fortschritt_(fortschritt),
+          ich_(plan.nurLehrer ? int16_t(0) : Daten::gesucht(plan.lehrerNummern, lehrer.Kurz))
     {
-        marken_.fill(QStringLiteral("000000"));
+        for (auto& m : marken_)
+            m.fill(u'0');
+        meineKlassen_.fill(false);
+        if (ich_ >= 0 && size_t(ich_) < plan.klassenDesLehrers.size()) {
+            klassenliste_ = &plan.klassenDesLehrers[size_t(ich_)];
+            for (int nr : *klassenliste_)
+                meineKlassen_[size_t(nr)] = true;
+        }
     }
 
     Lehrauftragsergebnis ausfuehren()
     {
-        const LehrerSatz vorher = lehrer_;
-        for (LehrauftragSatz& z : lehrer_.Lehrauftrag) {
-            z.Fach = z.Std = leer4;
+        // Only the actual sides and two hours of the load are written: what is kept to put back.
+        struct Ist
+        {
+            QString fach, std;
+            Feld<QString, 1, 6> klasse;
+        };
+        std::array<Ist, anzahlZeilen> vorher;
+        for (int r = 1; r <= anzahlZeilen; ++r) {
+            LehrauftragSatz& z = lehrer_.Lehrauftrag[r];
+            vorher[size_t(r - 1)] = Ist{std::exchange(z.Fach, leer4), std::exchange(z.Std, leer4), z.Klasse};
             for (QString& k : z.Klasse)
                 k = leer4;
         }
-        for (int nr = 1; nr <= anzahlKlassen_; ++nr)
+        const QString unterrichtetVorher = lehrer_.Deputat.UnterrichtetStd;
+        const QString ausgleichVorher = lehrer_.Deputat.AusgleichNeu;
+        for (int nr = 1; nr <= plan_.anzahlKlassen; ++nr)
             klasseDurchgehen(nr);
         klasseDurchgehen(agKlasse1);
         klasseDurchgehen(agKlasse2);
@@ -84,7 +294,15 @@ public:
         if (!zuGross_.isEmpty()) {
             // An hours field cut to four characters would store another number: the teacher keeps
             // what he had, and the caller shows why.
-            lehrer_ = vorher;
+            for (int r = 1; r <= anzahlZeilen; ++r) {
+                LehrauftragSatz& z = lehrer_.Lehrauftrag[r];
+                Ist& v = vorher[size_t(r - 1)];
+                z.Fach = std::move(v.fach);
+                z.Std = std::move(v.std);
+                z.Klasse = std::move(v.klasse);
+            }
+            lehrer_.Deputat.UnterrichtetStd = unterrichtetVorher;
+            lehrer_.Deputat.AusgleichNeu = ausgleichVorher;
             ergebnis_.stundenZuGross = true;
             const QString wer = Trimmen(lehrer_.Kurz);
             ergebnis_.hinweise.push_back(Meldung{
@@ -97,84 +315,82 @@ public:
     }
 
 private:
-    const KlasseSatz& klasse(int nr) const
-    {
-        static const KlasseSatz leer = Satzcodec::leer<KlasseSatz>();
-        return nr >= 1 && nr <= int(klassen_.size()) ? klassen_[size_t(nr - 1)] : leer;
-    }
+    const Daten::Klasse& klasse(int nr) const { return plan_.klassen[size_t(nr - 1)]; }
 
-    QChar& marke(int stunde, int gruppe) { return marken_[size_t(stunde)][gruppe - 1]; }
-    bool benutzt(int stunde, int gruppe) { return marke(stunde, gruppe) == QLatin1Char(' '); }
-    void markeSetzen(int stunde, int gruppe, const QString& ug)
+    char16_t& marke(int stunde, int gruppe) { return marken_[size_t(stunde)][size_t(gruppe - 1)]; }
+    bool benutzt(int stunde, int gruppe) { return marke(stunde, gruppe) == u' '; }
+    void alleBenutzen(int stunde) { marken_[size_t(stunde)].fill(u' '); }
+    bool alleBenutzt(int stunde) const
+    {
+        const auto& m = marken_[size_t(stunde)];
+        return std::all_of(m.begin(), m.end(), [](char16_t c) { return c == u' '; });
+    }
+    void markeSetzen(int stunde, int gruppe, const Eintrag& e)
     {
         // A blank mark leaves the character as it was.
-        const QString m = Trimmen(ug);
-        if (!m.isEmpty())
-            marke(stunde, gruppe) = m[0];
+        if (e.ug != 0)
+            marke(stunde, gruppe) = e.ug;
     }
-    int16_t markenPositionBei(int stunde, int gruppe) { return markenPosition(QString(marke(stunde, gruppe))); }
+    int16_t markenPositionBei(int stunde, int gruppe) { return markenPosition(marke(stunde, gruppe)); }
 
-    bool vomLehrer(const StundeSatz& s, int g) const { return TextVergleich(s.Lehrer[g], lehrer_.Kurz) == 1; }
-    bool passt(const StundeSatz& s, int g, const QString& fach) const
-    {
-        return vomLehrer(s, g) && TextVergleich(s.Fach[g], fach) == 1;
-    }
+    bool vomLehrer(const Eintrag& e) const { return e.lehrer == ich_; }
+    bool passt(const Eintrag& e, int16_t fach) const { return e.lehrer == ich_ && e.fach == fach; }
 
-    float faktor(int16_t schulart, const QString& fach)
+    float faktor(int16_t schulart, const Eintrag& e, const QString& fach) const
     {
-        const auto schluessel = std::make_pair(schulart, Trimmen(fach));
-        auto it = faktoren_.find(schluessel);
-        if (it == faktoren_.end())
-            it = faktoren_.emplace(schluessel, faktor_(schulart, fach)).first;
-        return it->second;
+        return plan_.fachFaktor(schulart, e.fach, fach);
     }
 
     void klasseDurchgehen(int nr)
     {
-        const KlasseSatz& k = klasse(nr);
         if (fortschritt_)
             fortschritt_->wert(nr);
-        const bool ag = istArbeitsgruppe(k);
-        const int16_t schulart = ag ? SchulartNummer(std::as_const(lehrer_.Schulart)) : int16_t(ZahlLesen(k.Schulart));
+        if (!meineKlassen_[size_t(nr)])
+            return; // none of the class's entries is the teacher's
+        const Daten::Klasse& k = klasse(nr);
+        const int16_t schulart = k.ag ? SchulartNummer(std::as_const(lehrer_.Schulart)) : k.schulart;
 
         for (int t = 1; t <= 55; ++t) {
-            if (marken_[size_t(t)] == alleBenutzt)
+            if (alleBenutzt(t))
                 continue;
-            const StundeSatz& s = k.Stunde[t];
+            const StundeSatz& s = k.satz->Stunde[t];
             for (int g = 1; g <= 6; ++g) {
-                if (IstLeer(s.Fach[g]))
+                const Eintrag& e = k.eintrag(t, g);
+                if (e.leer)
                     break;
-                if (benutzt(t, g) || !vomLehrer(s, g))
+                if (benutzt(t, g) || !vomLehrer(e))
                     continue;
-                const int16_t gm = markenPosition(s.UG[g]);
+                const int16_t gm = e.marke;
                 const int16_t im = markenPositionBei(t, g);
-                const float f = faktor(schulart, s.Fach[g]);
+                const float f = faktor(schulart, e, s.Fach[g]);
                 bool slotEnde = false;
                 Zeile zeile;
                 if (gm <= 0) {
                     zeile.stunden = f;
-                    marken_[size_t(t)] = alleBenutzt;
+                    alleBenutzen(t);
                 } else if (im > 0) {
                     if (im == gm)
                         break;
                     zeile.stunden = f / 2;
-                    marke(t, g) = QLatin1Char(' ');
+                    marke(t, g) = u' ';
                 } else {
                     zeile.stunden = f / 2;
-                    markeSetzen(t, g, s.UG[g]);
+                    markeSetzen(t, g, e);
                     // The other half of the lesson in the same slot: odd and even week together.
                     for (int g2 = g + 1; g2 <= 6; ++g2) {
-                        if (passt(s, g2, s.Fach[g])) {
+                        if (passt(k.eintrag(t, g2), e.fach)) {
                             zeile.stunden = f;
-                            marken_[size_t(t)] = alleBenutzt;
+                            alleBenutzen(t);
                             slotEnde = true;
                             break;
                         }
                     }
                 }
                 zeile.fach = Kurz4(s.Fach[g]);
+                // The row's subject is the field cut to four characters.
+                zeile.fachNr = s.Fach[g].size() <= 4 ? e.fach : Daten::gesucht(plan_.fachNummern, zeile.fach);
                 zeile.klassen.fill(leer4);
-                zeile.klassen[0] = ag ? leer4 : Kurz4(k.Kurz);
+                zeile.klassen[0] = k.ag ? leer4 : k.kurz4;
                 zeile.ersteMarke = gm;
                 kopplungenSuchen(zeile, nr, t, false);
                 weitereStunden(zeile, k, nr, t, schulart);
@@ -185,16 +401,18 @@ private:
         }
     }
 
-    // The same lesson in the same slot of the classes after `nr`: a coupling.
+    // The same lesson in the same slot of the classes after `nr`: a coupling. Only the classes the
+    // teacher teaches in can hold one.
     void kopplungenSuchen(Zeile& zeile, int nr, int t, bool markieren)
     {
-        for (int c = nr + 1; c <= anzahlKlassen_; ++c) {
-            const KlasseSatz& k = klasse(c);
-            const StundeSatz& s = k.Stunde[t];
+        auto c = std::upper_bound(klassenliste_->begin(), klassenliste_->end(), nr);
+        for (; c != klassenliste_->end() && *c <= plan_.anzahlKlassen; ++c) {
+            const Daten::Klasse& k = klasse(*c);
             for (int g = 1; g <= 6; ++g) {
-                if (IstLeer(s.Fach[g]))
+                const Eintrag& e = k.eintrag(t, g);
+                if (e.leer)
                     break;
-                if (!passt(s, g, zeile.fach) || markenPosition(s.UG[g]) != zeile.ersteMarke)
+                if (!passt(e, zeile.fachNr) || e.marke != zeile.ersteMarke)
                     continue;
                 if (zeile.anzahl == maxKopplung) {
                     // One note per call, however many classes are left out.
@@ -202,47 +420,48 @@ private:
                         ergebnis_.hinweise.push_back(kopplungsHinweis(QString()));
                     break;
                 }
-                const QString kurz = Kurz4(k.Kurz);
                 const auto ende = zeile.klassen.begin() + zeile.anzahl + 1;
-                if (std::find(zeile.klassen.begin(), ende, kurz) == ende)
-                    zeile.klassen[size_t(zeile.anzahl++)] = kurz;
+                if (std::find(zeile.klassen.begin(), ende, k.kurz4) == ende)
+                    zeile.klassen[size_t(zeile.anzahl++)] = k.kurz4;
                 if (markieren)
-                    markeSetzen(t, g, s.UG[g]);
+                    markeSetzen(t, g, e);
                 break;
             }
         }
     }
 
     // Further lessons of the row in later slots of the same class.
-    void weitereStunden(Zeile& zeile, const KlasseSatz& k, int nr, int t, int16_t schulart)
+    void weitereStunden(Zeile& zeile, const Daten::Klasse& k, int nr, int t, int16_t schulart)
     {
         for (int t2 = t + 1; t2 <= 55; ++t2) {
-            const StundeSatz& s = k.Stunde[t2];
+            const StundeSatz& s = k.satz->Stunde[t2];
             for (int g = 1; g <= 6; ++g) {
-                if (IstLeer(s.Fach[g]))
+                const Eintrag& e = k.eintrag(t2, g);
+                if (e.leer)
                     break;
-                if (benutzt(t2, g) || !passt(s, g, zeile.fach))
+                if (benutzt(t2, g) || !passt(e, zeile.fachNr))
                     continue;
-                const int16_t gm = markenPosition(s.UG[g]);
+                const int16_t gm = e.marke;
                 const int16_t im = markenPositionBei(t2, g);
-                const float f = faktor(schulart, s.Fach[g]);
+                const float f = faktor(schulart, e, s.Fach[g]);
                 if (gm <= 0) {
                     zeile.stunden += f;
-                    marken_[size_t(t2)] = alleBenutzt;
+                    alleBenutzen(t2);
                 } else if (im > 0) {
                     if (im == gm)
                         break;
                     zeile.stunden += f / 2;
-                    marke(t2, g) = QLatin1Char(' ');
+                    marke(t2, g) = u' ';
                 } else {
                     zeile.stunden += f / 2;
-                    markeSetzen(t2, g, s.UG[g]);
+                    markeSetzen(t2, g, e);
                     // The other half ends this slot only; the slot of the row's first lesson goes
                     // on with its next entry, which may be another lesson of the teacher.
                     for (int g2 = g + 1; g2 <= 6; ++g2) {
-                        if (passt(s, g2, zeile.fach)) {
-                            zeile.stunden += faktor(schulart, s.Fach[g2]) / 2;
-                            marken_[size_t(t2)] = alleBenutzt;
+                        const Eintrag& e2 = k.eintrag(t2, g2);
+                        if (passt(e2, zeile.fachNr)) {
+                            zeile.stunden += faktor(schulart, e2, s.Fach[g2]) / 2;
+                            alleBenutzen(t2);
                             break;
                         }
                     }
@@ -298,15 +517,16 @@ private:
     }
 
     LehrerSatz& lehrer_;
-    const std::vector<KlasseSatz>& klassen_;
-    const int anzahlKlassen_;
+    const Daten& plan_;
     Fortschritt* const fortschritt_;
-    const FachFaktorAbfrage& faktor_;
-    std::array<QString, 56> marken_; // slots 1 to 55, one character per entry
-    std::map<std::pair<int16_t, QString>, float> faktoren_;
-    double ueberhang_ = 0; // hours of the assignments beyond row 20
-    QString zuGross_;      // the first hours value too wide for its field, as the message names it
+    const int16_t ich_; // the teacher's number in the extract, or niemand
+    const std::vector<int>* klassenliste_ = &keineKlassen_;
+    std::array<bool, KlasseSatz::Anzahl + 1> meineKlassen_;
+    std::array<std::array<char16_t, 6>, 56> marken_; // slots 1 to 55, one character per entry
+    double ueberhang_ = 0;                           // hours of the assignments beyond row 20
+    QString zuGross_; // the first hours value too wide for its field, as the message names it
     Lehrauftragsergebnis ergebnis_;
+    static inline const std::vector<int> keineKlassen_;
 };
 
 int anzahlBegrenzt(int16_t anzahlKlassen)
@@ -346,22 +566,41 @@ void sortieren(LehrerSatz& lehrer)
 
 } // namespace
 
+Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const Stundenplanauszug& plan, Fortschritt* fortschritt)
+{
+    Ermittlung e(lehrer, plan.daten(), fortschritt);
+    return e.ausfuehren();
+}
+
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen,
                                             int16_t anzahlKlassen, Fortschritt* fortschritt,
                                             const FachFaktorAbfrage& faktor)
 {
     if (!faktor)
         throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Keine Fachfaktoren angegeben"));
-    Ermittlung e(lehrer, klassen, anzahlBegrenzt(anzahlKlassen), fortschritt, faktor);
+    const QString kurz = lehrer.Kurz;
+    const auto plan = auszugBauen(klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), faktor, &kurz);
+    Ermittlung e(lehrer, *plan, fortschritt);
     return e.ausfuehren();
 }
 
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
                                             Fortschritt* fortschritt, const FachFaktorAbfrage& faktor)
 {
-    // One read of the whole class file; the classes beyond `anzahlKlassen` are not looked at.
-    const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassendatei);
-    return LehrauftraegeErmitteln(lehrer, klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), fortschritt, faktor);
+    // The whole class file, kept decoded while it stays as it was: a job that derives its
+    // teachers one call at a time reads and decodes it once. The classes beyond `anzahlKlassen`
+    // are not looked at.
+    struct Kopie
+    {
+        Dateikopie datei;
+        std::vector<KlasseSatz> klassen;
+    };
+    thread_local Kopie kopie;
+    const Satzdatei& datei = Datei(klassendatei);
+    if (!kopie.datei.gilt(datei.pfad(), datei.satzlaenge(), 1, KlasseSatz::Anzahl))
+        kopie.klassen =
+            Satzcodec::alleAusBytes<KlasseSatz>(kopie.datei.lesen(datei, 1, KlasseSatz::Anzahl), KlasseSatz::Anzahl);
+    return LehrauftraegeErmitteln(lehrer, kopie.klassen, int16_t(anzahlBegrenzt(anzahlKlassen)), fortschritt, faktor);
 }
 
 void Lehrauftragshinweise::aufnehmen(const QString& lehrer, const Lehrauftragsergebnis& ergebnis)

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The hour factor of a subject in the subject file of a school type (0 for a subject not found).
@@ -62,6 +63,29 @@ private:
     QStringList kopplungen_, zeilen_, stundenfelder_;
 };
 
+// The class timetables of one job, each entry looked up once: its teacher, subject and week mark
+// as numbers, and for every teacher the classes he teaches in. A job that derives the assignments
+// of many teachers builds it once and hands it to every derivation. `klassen` (as below) must stay
+// as it is while the extract is used; `faktor` is asked once per school type and subject.
+class Stundenplanauszug
+{
+public:
+    Stundenplanauszug(const std::vector<KlasseSatz>& klassen, int16_t anzahlKlassen, FachFaktorAbfrage faktor);
+    ~Stundenplanauszug();
+    Stundenplanauszug(const Stundenplanauszug&) = delete;
+    Stundenplanauszug& operator=(const Stundenplanauszug&) = delete;
+
+    struct Daten;
+    const Daten& daten() const { return *d_; }
+
+private:
+    std::unique_ptr<Daten> d_;
+};
+
+// The rule on an extract: the same as on the records it was built from.
+Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const Stundenplanauszug& plan,
+                                            Fortschritt* fortschritt = nullptr);
+
 // The rule, on records: `klassen` holds the class records from record 1 on (48; missing ones count
 // as empty); `anzahlKlassen` is taken within 0 to 46. `fortschritt` (may be null), which the caller has started
 // with its range and ends, is given the number of each class record as it is taken. Gives the notes on a seventh
@@ -75,8 +99,9 @@ Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, const std::vecto
 // before) by its name, without creating any year's files, as KlasseLesen reads it, and closes
 // it afterwards; records 1 to `anzahlKlassen`, 47 and 48 are read. `faktor` gives the hour factor
 // from the subject files of the selected year whatever the offset (FachFaktor's factor; 0 for a
-// subject not found or a school type without subject file). The records are read into buffers of
-// this routine's own; AktKlasse and KlasseLeer are not touched. The teacher record is changed in
+// subject not found or a school type without subject file). The records are read into a copy of
+// this routine's own, kept while the file stays as it was (Dateikopie); AktKlasse and KlasseLeer
+// are not touched. The teacher record is changed in
 // place; the caller decides whether and where it is written.
 Lehrauftragsergebnis LehrauftraegeErmitteln(LehrerSatz& lehrer, int16_t klassendatei, int16_t anzahlKlassen,
                                             Fortschritt* fortschritt, const FachFaktorAbfrage& faktor);

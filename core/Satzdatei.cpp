@@ -1,5 +1,8 @@
 #include "core/Satzdatei.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include "core/Dateiroutinen.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Schreibzugriff.h"
@@ -11,6 +14,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -314,4 +319,63 @@ QPair<QString, QByteArray> MitSaetzen(const QString& pfad, QByteArray saetze)
             saetze += alt.mid(saetze.size());
     }
     return {ziel, saetze};
+}
+
+Dateikopie::Stempel Dateikopie::stempel(const QString& pfad)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return {};
+    return {true, qint64(st.st_size), qint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+namespace {
+
+qint64 jetztNs()
+{
+    struct timespec ts;
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+constexpr qint64 uhrschritt = 1000000000; // generous: coarse file-system clocks, network drives
+
+} // namespace
+
+bool Dateikopie::gilt(const QString& pfad, int satzlaenge, int von, int bis)
+{
+    if (!gelesen_ || pfad != pfad_ || satzlaenge != satzlaenge_ || von != von_ || bis != bis_ ||
+        schreibstand_ != Satzdatei::schreibstand() || stempel(pfad_) != stand_)
+        return false;
+    if (stand_.mtimeNs < gelesenNs_ - uhrschritt)
+        return true;
+    // Racy: compare the bytes, and trust the times from now on when they are the same.
+    const qint64 jetzt = jetztNs();
+    const Satzdatei datei(pfad_, satzlaenge_, Anlegen::BeimSchreiben);
+    if (datei.bereichLesen(von_, bis_) == bytes_ && stempel(pfad_) == stand_) {
+        gelesenNs_ = jetzt;
+        return true;
+    }
+    return false;
+}
+
+const QByteArray& Dateikopie::lesen(const Satzdatei& datei, int von, int bis)
+{
+    gelesen_ = false;
+    pfad_ = datei.pfad();
+    satzlaenge_ = datei.satzlaenge();
+    von_ = von;
+    bis_ = bis;
+    schreibstand_ = Satzdatei::schreibstand();
+    gelesenNs_ = jetztNs();
+    stand_ = stempel(pfad_);
+    datei.bereichLesen(von, bis, bytes_);
+    gelesen_ = true;
+    return bytes_;
+}
+
+const QByteArray& Dateikopie::bytes(const Satzdatei& datei, int von, int bis)
+{
+    return gilt(datei.pfad(), datei.satzlaenge(), von, bis) ? bytes_ : lesen(datei, von, bis);
 }

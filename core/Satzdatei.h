@@ -83,6 +83,42 @@ private:
     mutable std::unique_ptr<QFile> datei_;
 };
 
+// Records `von` to `bis` of a file, kept between calls while the file stays as it was: for a
+// routine that reads the same records over and over (the conflict test at every entry, the hour
+// factors at every lesson counted). A copy is good while this program wrote no record file
+// (schreibstand) and the file's size, inode and times stand. A file changed within the file
+// system's clock step of the moment it was read could keep its times, so such a copy is compared
+// with the file's bytes before it is trusted.
+class Dateikopie
+{
+public:
+    // Still the content of records `von` to `bis` of the file at `pfad`?
+    bool gilt(const QString& pfad, int satzlaenge, int von, int bis);
+    // Reads the records of `datei` and keeps them.
+    const QByteArray& lesen(const Satzdatei& datei, int von, int bis);
+    // The records of `datei` as it now holds them: the copy, or the records read anew.
+    const QByteArray& bytes(const Satzdatei& datei, int von, int bis);
+    const QByteArray& bytes() const { return bytes_; }
+    const QString& pfad() const { return pfad_; }
+
+private:
+    struct Stempel
+    {
+        bool da = false;
+        qint64 groesse = 0, inode = 0, mtimeNs = 0, ctimeNs = 0;
+        bool operator==(const Stempel&) const = default;
+    };
+    static Stempel stempel(const QString& pfad);
+
+    bool gelesen_ = false;
+    QString pfad_;
+    int satzlaenge_ = 0, von_ = 0, bis_ = 0;
+    QByteArray bytes_;
+    Stempel stand_;
+    quint64 schreibstand_ = 0;
+    qint64 gelesenNs_ = 0;
+};
+
 // File numbers, as the windows and routines pass them around: 0 names no file.
 int16_t FreieDateinummer();
 void DateiOeffnen(int16_t nr, const QString& pfad, int satzlaenge, Anlegen anlegen = Anlegen::Sofort);
@@ -129,11 +165,13 @@ namespace Satzcodec {
 template <class S, class T> std::vector<T> teileAusBytes(const QByteArray& bytes, int versatz, int anzahl)
 {
     static_assert(T::Laenge > 0);
-    std::vector<T> teile(size_t(std::max(anzahl, 0)));
+    // Each part is made where it is decoded: no blank parts built first, all of them at once.
+    std::vector<T> teile;
+    teile.reserve(size_t(std::max(anzahl, 0)));
     for (int i = 0; i < anzahl; ++i) {
         const qsizetype pos = std::min(qsizetype(i) * S::Laenge + versatz, bytes.size());
         const qsizetype da = std::clamp<qsizetype>(bytes.size() - pos, 0, T::Laenge);
-        ausDatenIn(teile[size_t(i)], bytes.constData() + pos, int(da));
+        ausDatenIn(teile.emplace_back(), bytes.constData() + pos, int(da));
     }
     return teile;
 }

@@ -10,8 +10,6 @@
 
 #include <QFile>
 #include <map>
-#include <sys/stat.h>
-#include <time.h>
 #include <vector>
 
 namespace {
@@ -141,48 +139,16 @@ int16_t AnzahlRaeume()
 
 namespace {
 
-// What the file system says of a file: when it tells nothing new, the file is as it was.
-struct Dateistempel
-{
-    bool da = false;
-    qint64 groesse = 0, inode = 0, mtimeNs = 0, ctimeNs = 0;
-    bool operator==(const Dateistempel&) const = default;
-};
-
-Dateistempel stempel(const QString& pfad)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
-        return {};
-    return {true, qint64(st.st_size), qint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
-}
-
-qint64 jetztNs()
-{
-    struct timespec ts;
-    ::clock_gettime(CLOCK_REALTIME, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// The subject files of the selected year, kept decoded while they stay as they were: the
-// derivation of assignments asks for a factor at every lesson it counts. A copy is good while
-// this program wrote no record file and the file's size, inode and times stand. A file changed
-// within the file system's clock step of the moment it was read could keep its times, so such a
-// copy is checked against the file's bytes before it is trusted.
+// The subject files of the selected year, kept decoded while they stay as they were
+// (Dateikopie): the derivation of assignments asks for a factor at every lesson it counts.
 struct Fachdatei
 {
-    QString name;     // the name asked for (PfadFRS ...): changes with the year and the directory
-    QString pfad;     // the file as found
-    QByteArray bytes; // as read
+    QString name; // the name asked for (PfadFRS ...): changes with the year and the directory
+    Dateikopie kopie;
     std::vector<FachSatz> saetze;
-    Dateistempel stand;
-    quint64 schreibstand = 0;
-    qint64 gelesenNs = 0;
 };
 
 constexpr int anzahlFaecher = FachSatz::Anzahl;
-constexpr qint64 uhrschritt = 1000000000; // generous: coarse file-system clocks, network drives
 
 const std::vector<FachSatz>* fachsaetze(int16_t schulart, const QString& name)
 {
@@ -190,17 +156,8 @@ const std::vector<FachSatz>* fachsaetze(int16_t schulart, const QString& name)
     auto it = kopien.find(schulart);
     if (it != kopien.end()) {
         Fachdatei& d = it->second;
-        if (d.name == name && d.schreibstand == Satzdatei::schreibstand() && stempel(d.pfad) == d.stand) {
-            if (d.stand.mtimeNs < d.gelesenNs - uhrschritt)
-                return &d.saetze;
-            // Racy: compare the bytes, and trust the times from now on when they are the same.
-            const qint64 jetzt = jetztNs();
-            const Satzdatei datei(d.pfad, FachSatz::Laenge, Anlegen::BeimSchreiben);
-            if (datei.bereichLesen(1, anzahlFaecher) == d.bytes && stempel(d.pfad) == d.stand) {
-                d.gelesenNs = jetzt;
-                return &d.saetze;
-            }
-        }
+        if (d.name == name && d.kopie.gilt(d.kopie.pfad(), FachSatz::Laenge, 1, anzahlFaecher))
+            return &d.saetze;
         kopien.erase(it);
     }
     const int16_t nr = FachdateiOeffnen(schulart, 0);
@@ -209,12 +166,7 @@ const std::vector<FachSatz>* fachsaetze(int16_t schulart, const QString& name)
     Fachdatei d;
     try {
         d.name = name;
-        d.pfad = Datei(nr).pfad();
-        d.schreibstand = Satzdatei::schreibstand();
-        d.gelesenNs = jetztNs();
-        d.stand = stempel(d.pfad);
-        d.bytes = Datei(nr).bereichLesen(1, anzahlFaecher);
-        d.saetze = SaetzeLesen<FachSatz>(nr);
+        d.saetze = Satzcodec::alleAusBytes<FachSatz>(d.kopie.lesen(Datei(nr), 1, anzahlFaecher), anzahlFaecher);
     } catch (...) {
         DateiSchliessen(nr);
         throw;

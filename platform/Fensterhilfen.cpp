@@ -14,10 +14,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <map>
 
 namespace {
 
@@ -191,6 +193,22 @@ QString SchriftEinrichten()
 {
     tahomaErsatzEinrichten();
     return QFontInfo(QFont(Tahoma)).family();
+}
+
+QIcon Standardbild(const QWidget* w, QStyle::StandardPixmap bild)
+{
+    struct Bild
+    {
+        QPointer<QStyle> stil; // a style deleted meanwhile leaves a null here, never a match
+        QIcon icon;
+    };
+    // Kept to the end of the program, past the application object: never destroyed.
+    static auto* bilder = new std::map<QStyle::StandardPixmap, Bild>;
+    QStyle* stil = w->style();
+    Bild& b = (*bilder)[bild];
+    if (b.stil.data() != stil)
+        b = Bild{stil, stil->standardIcon(bild)};
+    return b.icon;
 }
 
 const QScreen* BildschirmVon(const QWidget* w)

@@ -2,7 +2,9 @@
 // Small helpers the windows' handlers share: scaling a window from its 800 x 600 design to the
 // screen, centring it, selecting a field's text, highlighting a field, and list tab stops.
 
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <cstdint>
 
 class QLineEdit;
@@ -28,6 +30,10 @@ void FormAnpassen(QWidget* fenster, float x, float y);
 // installs) and gives the family actually drawn for "Tahoma", so that start-up can tell when a
 // stand-in is in use.
 QString SchriftEinrichten();
+
+// The standard icon `bild` of the widget's style, made once per style and kind: the style draws
+// it anew at every request, and every window asks for the same few.
+QIcon Standardbild(const QWidget* w, QStyle::StandardPixmap bild);
 
 // The screen a widget stands on, else the primary screen (null only without any screen).
 const QScreen* BildschirmVon(const QWidget* w);

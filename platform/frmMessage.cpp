@@ -1,6 +1,7 @@
 #include "platform/frmMessage.h"
 
 #include "core/Fensterzustand.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,7 +19,7 @@ frmMessage::frmMessage() : Fenster(QStringLiteral("frmMessage"))
         auto* l = new QLabel(this);
         steuer(l, name);
         l->setGeometry(15, 15, 40, 40);
-        l->setPixmap(style()->standardIcon(bild).pixmap(32, 32));
+        l->setPixmap(Standardbild(this, bild).pixmap(32, 32));
         return l;
     };
     ImgFrage = symbol(QStringLiteral("ImgFrage"), QStyle::SP_MessageBoxQuestion);

@@ -13,6 +13,7 @@
 #include "printing/frmVorschau.h"
 
 #include <QPrinter>
+#include <optional>
 
 namespace {
 
@@ -61,7 +62,10 @@ template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)
     SeiteEinrichtenOffen = true;
     const int16_t datei = LehrerdateiOeffnen(0);
     DateinummerProfil = datei;
-    const int16_t klassen = AusStdPlanLehrauftrag ? AnzahlKlassen(0) : int16_t(0);
+    // The class timetables are read once for all sheets.
+    std::optional<Jahresstundenplan> plan;
+    if (AusStdPlanLehrauftrag)
+        plan.emplace(int16_t(0), AnzahlKlassen(0));
     ListenFortschrittBereich(1, int(kuerzel.size()) + 5);
     // On every way out: the bar back at its start, the file closed.
     struct Abschluss
@@ -81,8 +85,8 @@ template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)
         if (nr < 1)
             continue;
         AktLehrer = SatzLesen<LehrerSatz>(datei, nr);
-        if (AusStdPlanLehrauftrag) {
-            hinweise.aufnehmen(kurz, LehrauftraegeErmitteln(AktLehrer, 0, klassen));
+        if (plan) {
+            hinweise.aufnehmen(kurz, plan->ermitteln(AktLehrer));
             LehrauftraegeSortieren(AktLehrer);
         }
         ListenFortschrittWert(j + 1);

@@ -99,10 +99,14 @@ Summentexte SummenTexte(const Deputatssummen& s)
             eins(s.ermaessigung),      eins(s.andereSchulen), eins(s.mehrarbeit)};
 }
 
-void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen, Lehrauftragshinweise& hinweise)
+std::unique_ptr<Stundenplanauszug> AuftraegeAusKlassen(const std::vector<KlasseSatz>& klassen)
 {
-    hinweise.aufnehmen(lehrer.Kurz,
-                       LehrauftraegeErmitteln(lehrer, klassen, klassenZaehlen(klassen), nullptr, fachFaktor));
+    return std::make_unique<Stundenplanauszug>(klassen, klassenZaehlen(klassen), fachFaktor);
+}
+
+void AktuelleLehrauftraege(LehrerSatz& lehrer, const Stundenplanauszug& plan, Lehrauftragshinweise& hinweise)
+{
+    hinweise.aufnehmen(lehrer.Kurz, LehrauftraegeErmitteln(lehrer, plan));
     LehrauftraegeSortieren(lehrer);
 }
 
@@ -128,6 +132,7 @@ public:
             TextDrucken(QStringLiteral("Lehraufträge im aktuellen Stundenplan"), true, GroesseKopf, Spalte[3],
                         SpaltenkopfY, false, ziel);
             klassen_ = KlassenDesJahres();
+            plan_ = AuftraegeAusKlassen(klassen_);
         } else {
             TextDrucken(QStringLiteral("Geplante Lehraufträge im Schuljahr: ") + Schuljahr(QStringLiteral("/")), true,
                         GroesseKopf, Spalte[3], SpaltenkopfY, false, ziel);
@@ -138,7 +143,7 @@ public:
     {
         TextDrucken(NameMitAnrede(l), false, SchriftZeile, Spalte[2], PosY, false, ziel);
         if (aktuell_)
-            AktuelleLehrauftraege(l, klassen_, hinweise);
+            AktuelleLehrauftraege(l, *plan_, hinweise);
         const QList<Auftragsgruppe> gruppen = Auftragsgruppen(l, aktuell_);
         if (gruppen.isEmpty())
             return;
@@ -167,6 +172,7 @@ public:
 private:
     bool aktuell_ = false;
     std::vector<KlasseSatz> klassen_;
+    std::unique_ptr<Stundenplanauszug> plan_;
 };
 
 // "Lehrerliste mit aktuellen/geplanten Deputatszahlen": the account of every teacher and a row of
@@ -190,14 +196,16 @@ public:
         for (size_t i = 2; i <= 10; ++i)
             LotrechteLinien(0.2f, Spalte[i], ErsteZeileOben, RahmenHoehe - ErsteZeileOben, 1, 0, ziel);
         anzahl_ = int16_t(alle.size());
-        if (aktuell_)
+        if (aktuell_) {
             klassen_ = KlassenDesJahres();
+            plan_ = AuftraegeAusKlassen(klassen_);
+        }
     }
 
     void zeile(LehrerSatz& l, Zeichenziel& ziel) override
     {
         if (aktuell_)
-            AktuelleLehrauftraege(l, klassen_, hinweise);
+            AktuelleLehrauftraege(l, *plan_, hinweise);
         const DeputatSatz& d = l.Deputat;
         const auto zahl = [&](QString text, bool fett, int spalte, float x) {
             zahlInSpalte(text, fett, spalte, x, PosY, 0, ziel);
@@ -284,6 +292,7 @@ private:
     bool aktuell_ = false;
     int16_t anzahl_ = 0;
     std::vector<KlasseSatz> klassen_;
+    std::unique_ptr<Stundenplanauszug> plan_;
     Deputatssummen summen_;
 };
 

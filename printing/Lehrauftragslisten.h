@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // One subject of the assignment line with its classes.
@@ -46,7 +47,11 @@ struct Summentexte
 };
 Summentexte SummenTexte(const Deputatssummen& summen);
 
-// The teacher's actual assignments from the class records 1 to 48 of the year (KlasseSatz rows,
-// the working-group records included), sorted by subject and class; only `lehrer` changes. The
-// notes of the derivation go to `hinweise`, which the list shows when it has ended.
-void AktuelleLehrauftraege(LehrerSatz& lehrer, const std::vector<KlasseSatz>& klassen, Lehrauftragshinweise& hinweise);
+// The class records 1 to 48 of the year (KlasseSatz rows, the working-group records included) as
+// AktuelleLehrauftraege reads them: the classes before the first blank abbreviation, the hour
+// factors of the selected year. Built once per list; `klassen` must outlive it.
+std::unique_ptr<Stundenplanauszug> AuftraegeAusKlassen(const std::vector<KlasseSatz>& klassen);
+// The teacher's actual assignments from those timetables, sorted by subject and class; only
+// `lehrer` changes. The notes of the derivation go to `hinweise`, which the list shows when it
+// has ended.
+void AktuelleLehrauftraege(LehrerSatz& lehrer, const Stundenplanauszug& plan, Lehrauftragshinweise& hinweise);

@@ -195,7 +195,7 @@ QPushButton* Plangitter::bildKnopf(const QString& name, int oben, int hoehe, QSt
                                    const QString& text, const QString& tipp)
 {
     QPushButton* b = panelKnopf(new QPushButton(this), oben, hoehe, text, tipp, name);
-    b->setIcon(style()->standardIcon(bild));
+    b->setIcon(Standardbild(this, bild));
     return b;
 }
 

@@ -2,6 +2,7 @@
 #include "core/Puffer.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 
@@ -166,6 +167,15 @@ private slots:
         QTest::newRow("subject in odd and even week is free")
             << Stundenplan{{"5b", 3, "Ph", "Mü", "u"}} << u"Ph"_s << u"g"_s << 1 << Paare{} << Paare{} << false
             << vorher << Paare{};
+        QTest::newRow("a blank abbreviation is never placed")
+            << siebenB << u"    "_s << u""_s << 2 << Paare{} << Paare{} << false << vorher << Paare{};
+        // Stored as "?" it would be, were it written: it is no abbreviation the file can hold.
+        QTest::newRow("an abbreviation outside the code page is nowhere")
+            << Stundenplan{{"7b", 3, "M", "?"}} << u"Ж"_s << u""_s << 2 << Paare{} << Paare{} << false << vorher
+            << Paare{};
+        QTest::newRow("a stored abbreviation is compared without its blanks")
+            << Stundenplan{{"7b", 3, "M", " Mü"}} << u"Mü "_s << u""_s << 2 << Paare{} << Paare{} << true
+            << u"Mü  schon verplant: \r7b Gruppe 1"_s << Paare{};
         QTest::newRow("an unknown mode finds nothing")
             << siebenB << u"Mü"_s << u""_s << 4 << Paare{} << Paare{} << false << vorher << Paare{};
     }
@@ -188,6 +198,53 @@ private slots:
 
         QCOMPARE(SchonVerplant(kuerzel, ug, int16_t(modus), plan.klassen), verplant);
         QCOMPARE(KonfliktMeldung, meldung);
+
+        // The same on the class file, as the editor has it open.
+        KonfliktMeldung = vorher;
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath("DAT2026_27.PVQ");
+        Testhilfen::dateiSchreiben(pfad, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        const int16_t nr = DateiOeffnenFrei(pfad, KlasseSatz::Laenge);
+        QCOMPARE(SchonVerplant(kuerzel, ug, int16_t(modus), nr), verplant);
+        DateiSchliessen(nr);
+        QCOMPARE(KonfliktMeldung, meldung);
+    }
+
+    // The test keeps what it read of the class file: a change by this program or by another one
+    // right after a scan is seen by the next one, whether the file's times tell of it or, within
+    // their clock step, not.
+    void conflictTestSeesEveryChangeOfTheClassFile_data()
+    {
+        QTest::addColumn<int>("alterSekunden"); // of the file's modification time
+        QTest::newRow("just written") << 0;
+        QTest::newRow("written an hour ago") << 3600;
+    }
+    void conflictTestSeesEveryChangeOfTheClassFile()
+    {
+        QFETCH(int, alterSekunden);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath("DAT2026_27.PVQ");
+        Stundenplan plan{{"5a", 3, "M", "Sch"}};
+        const auto schreiben = [&] {
+            Testhilfen::dateiSchreiben(pfad, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const QDateTime zeit = QDateTime::currentDateTime().addSecs(-alterSekunden);
+            QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+        };
+        schreiben();
+        const int16_t nr = DateiOeffnenFrei(pfad, KlasseSatz::Laenge);
+        QVERIFY(SchonVerplant("Sch", "", 2, nr));
+        QVERIFY(!SchonVerplant("Mü", "", 2, nr));
+        plan.satz(1).Stunde[3].Lehrer[1] = u"Mü  "_s;
+        schreiben(); // the same size
+        QVERIFY(SchonVerplant("Mü", "", 2, nr));
+        QVERIFY(!SchonVerplant("Sch", "", 2, nr));
+        KlasseSatz k = plan.satz(1);
+        k.Stunde[3].Raum[1] = u"R7  "_s;
+        SatzSchreiben(nr, 1, k);
+        QVERIFY(SchonVerplant("R7", "", 3, nr));
+        DateiSchliessen(nr);
     }
 
     void aScanWithoutConflictKeepsTheLastMessage()

@@ -6,6 +6,7 @@
 #include "platform/Fortschrittsfenster.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Fortschrittsprotokoll.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
 
@@ -430,6 +431,34 @@ private slots:
         QCOMPARE(l, erwartet);
     }
 
+    // A job derives every teacher from one extract of the timetables: each teacher gets what a
+    // derivation of his own would give, whoever came before (the working group's hours weigh by
+    // each teacher's own school type).
+    void everyTeacherOfAJobIsDerivedAsIfAlone()
+    {
+        const Stundenplan plan{{"5a", 1, "M", "Mü"},          {"5b", 1, "M", "Mü"},      {"5a", 2, "M", "Sch", "u"},
+                               {"5a", 2, "D", "Mü", "g"},     {"AGKl", 3, "AG1", "Sch"}, {"AGKl", 4, "AG1", "Mü"},
+                               {"AgK2", 5, "AG1", "Mü", "u"}, {"5b", 6, "Mu", "Sch"}};
+        const std::vector<LehrerSatz> kollegium = {Testhilfen::lehrer(u"Sch"_s, 1), mue(),
+                                                   Testhilfen::lehrer(u"Mü"_s, 1), Testhilfen::lehrer(u"Xy"_s, 2)};
+        const Stundenplanauszug auszug(plan.klassen, int16_t(plan.anzahlKlassen()), faktor);
+        for (int runde = 0; runde < 2; ++runde)
+            for (const LehrerSatz& l : kollegium) {
+                LehrerSatz allein = l, imAuftrag = l;
+                const Lehrauftragsergebnis e1 =
+                    LehrauftraegeErmitteln(allein, plan.klassen, int16_t(plan.anzahlKlassen()), nullptr, faktor);
+                const Lehrauftragsergebnis e2 = LehrauftraegeErmitteln(imAuftrag, auszug);
+                QCOMPARE(imAuftrag, allein);
+                QCOMPARE(e2.auftraege, e1.auftraege);
+            }
+        LehrerSatz sch = kollegium[0], mueR = kollegium[2];
+        LehrauftraegeErmitteln(sch, auszug);
+        LehrauftraegeErmitteln(mueR, auszug);
+        QCOMPARE(Testhilfen::istZeilen(sch), (QStringList{u"M| 0.5|5a"_s, u"Mu| 0.5|5b"_s, u"AG1| 1.0|"_s}));
+        QCOMPARE(Testhilfen::istZeilen(mueR),
+                 (QStringList{u"M| 1.0|5a,5b"_s, u"D| 0.5|5a"_s, u"AG1| 1.0|"_s, u"AG1| 0.5|"_s}));
+    }
+
     void theProgressBarFollowsTheClassRecords()
     {
         Fortschrittsprotokoll dialoge;
@@ -467,6 +496,32 @@ private slots:
         QCOMPARE(Testhilfen::dateiInhalt(pfad), inhalt);
         QCOMPARE(AktKlasse, editorKlasse);
         QCOMPARE(KlasseLeer, leer);
+    }
+
+    // What was read of the class file is kept for the next teacher: a change of the file in
+    // between, by this program or another, is seen all the same.
+    void eachDerivationSeesTheClassFileAsItIsNow()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath("DAT2025_26.PVQ");
+        Stundenplan plan{{"5a", 1, "M", "Mü"}};
+        Testhilfen::dateiSchreiben(pfad, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        const int16_t nr = DateiOeffnenFrei(pfad, KlasseSatz::Laenge);
+        const auto zeilen = [&] {
+            LehrerSatz l = mue();
+            LehrauftraegeErmitteln(l, nr, 2, nullptr, faktor);
+            return Testhilfen::istZeilen(l);
+        };
+        QCOMPARE(zeilen(), QStringList{u"M| 1.0|5a"_s});
+        plan.satz(1).Stunde[2].Fach[1] = u"D   "_s;
+        plan.satz(1).Stunde[2].Lehrer[1] = u"Mü  "_s;
+        Testhilfen::dateiSchreiben(pfad, saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.end())));
+        QCOMPARE(zeilen(), (QStringList{u"M| 1.0|5a"_s, u"D| 1.0|5a"_s}));
+        KlasseSatz k = plan.satz(1);
+        k.Stunde[1].Lehrer[1] = u"Sch "_s;
+        SatzSchreiben(nr, 1, k);
+        QCOMPARE(zeilen(), QStringList{u"D| 1.0|5a"_s});
+        DateiSchliessen(nr);
     }
 
     void sortingTheRows_data()

@@ -42,7 +42,12 @@ QStringList kollisionen(const Seite& seite)
 {
     QList<Zeichenbefehl> texte, regeln;
     for (const Zeichenbefehl& b : seite) {
-        if (b.art == Zeichenbefehl::Text && !b.text.trimmed().isEmpty())
+        if (b.art == Zeichenbefehl::Text && qRgb(qRed(b.farbe), qGreen(b.farbe), qBlue(b.farbe)) == qRgb(255, 255, 255)) {
+            // Text in white covers the same text drawn there before (the short plan's dot under an "H").
+            texte.removeIf([&b](const Zeichenbefehl& t) {
+                return t.text == b.text && qAbs(t.x1 - b.x1) < 1e-3 && qAbs(t.y1 - b.y1) < 1e-3;
+            });
+        } else if (b.art == Zeichenbefehl::Text && !b.text.trimmed().isEmpty())
             texte << b;
         else if (b.art == Zeichenbefehl::Linie && qAbs(b.x1 - b.x2) < 1e-6)
             regeln << b;
