@@ -20,6 +20,7 @@
 #include "printing/ModDruck.h"
 #include "printing/Planauftrag.h"
 
+#include <QPointer>
 #include <QStyle>
 
 namespace {
@@ -742,8 +743,12 @@ void FrmAuswahl::cmdAktion_Click(int i)
     fraAktionen->setEnabled(false);
     struct Freigabe
     {
-        QGroupBox* rahmen;
-        ~Freigabe() { rahmen->setEnabled(true); }
+        QPointer<QGroupBox> rahmen;
+        ~Freigabe()
+        {
+            if (rahmen)
+                rahmen->setEnabled(true);
+        }
     } freigabe{fraAktionen};
     switch (art) {
     case 11:

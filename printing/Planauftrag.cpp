@@ -21,6 +21,14 @@ Zeichenziel*& druckerErsatz()
     return ziel;
 }
 
+// The windows stay responsive while a long job goes to the printer. The preview's pages are not
+// handed to the window events: the preview could be closed under them.
+void warten(const Zeichenziel& ziel)
+{
+    if (ziel.istDrucker())
+        QCoreApplication::processEvents();
+}
+
 // The record of each abbreviation found, in order; `plan` draws it as the n-th plan (from 1).
 template <class S> std::vector<S> gefunden(const std::vector<S>& saetze, const QStringList& kuerzel)
 {
@@ -56,15 +64,14 @@ template <class F> void durchgehen(const Planauswahl& a, F&& seite)
             Zeichenziel& ziel = seite(++n);
             if (n == 1)
                 SeiteEinrichten(ziel, 20, 10, 0, 0);
-            // The windows stay responsive during a long job.
-            QCoreApplication::processEvents();
+            warten(ziel);
             KlassenplanDrucken(k, daten, ziel);
         }
         break;
     case 12:
         for (const LehrerSatz& l : gefunden(dateiLesen<LehrerSatz>(LehrerdateiOeffnen(0)), a.kuerzel)) {
             Zeichenziel& ziel = seite(++n);
-            QCoreApplication::processEvents();
+            warten(ziel);
             LehrerplanDrucken(l, n, daten, ziel);
         }
         // A last sheet with fewer than four plans.
@@ -79,7 +86,7 @@ template <class F> void durchgehen(const Planauswahl& a, F&& seite)
     case 13:
         for (const RaumSatz& r : gefunden(dateiLesen<RaumSatz>(RaumdateiOeffnen(0)), a.kuerzel)) {
             Zeichenziel& ziel = seite(++n);
-            QCoreApplication::processEvents();
+            warten(ziel);
             RaumplanDrucken(r, daten, ziel);
         }
         break;

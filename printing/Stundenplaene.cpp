@@ -69,9 +69,12 @@ struct Blatt
     void grau(float x, float y, float b, float h) const { GrauFelder(Duenn, 0, Grau, ox + x, oy + y, b, h, 1, ziel); }
 };
 
-// Lesson time k in the row of period k: Beginn, "-" and Ende in 8.
+// A lesson time in the row of its period: Beginn, "-" and Ende in 8.
 void zeitDrucken(const Blatt& b, const ZeitSatz& zeit, float y, float endeVersatz)
 {
+    // A period without times: no dash either.
+    if (IstLeer(zeit.Beginn) && IstLeer(zeit.Ende))
+        return;
     b.text(zeit.Beginn, false, 8, 8, y, true);
     b.text(QStringLiteral("-"), false, 8, 4, y + 3);
     b.text(zeit.Ende, false, 8, 8, y + endeVersatz, true);

@@ -429,6 +429,28 @@ private slots:
         QCOMPARE(d.protokoll.mid(d.protokoll.size() - 2), (QStringList{"KillDoc", "Copies=2"}));
     }
 
+    void blankTimesPrintNothing()
+    {
+        dateiSchreiben(PfadZEIT, QByteArray(ZeitSatz::Laenge * ZeitSatz::Anzahl, ' '));
+        klassenSchreiben(schule());
+        for (int16_t art : {11, 12}) {
+            const Aufzeichnungsziel d = drucken(art, {art == 11 ? "7a" : "Mü"});
+            QVERIFY(!texte(d).contains(QStringLiteral("-")));
+        }
+    }
+
+    void aShortClassFileReadsBlankAndIsNotWritten()
+    {
+        const Stundenplan plan = schule({{"7a", 2, "M", "Mü", "", 0, "R1"}, {"7c", 2, "M", "Mü"}});
+        // Records 1 to 3 only: 8a and the working groups are cut off.
+        const QByteArray kurz = saetzeBytes(QList<KlasseSatz>(plan.klassen.begin(), plan.klassen.begin() + 3));
+        dateiSchreiben(PfadDAT, kurz);
+        const Aufzeichnungsziel d = drucken(12, {"Mü"});
+        QVERIFY(nahe(seite(d.textSuchen(QStringLiteral("7ac"))), {13, 103}));
+        QCOMPARE(d.protokoll.count(QStringLiteral("EndDoc")), 1);
+        QCOMPARE(dateiInhalt(PfadDAT), kurz);
+    }
+
     void plansReadNoSharedBuffer()
     {
         klassenSchreiben(schuleMitKopf({{"7a", 1, "M", "Mü"}}));
