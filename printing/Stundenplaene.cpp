@@ -28,18 +28,6 @@ QString stand()
            Heute().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-// A subject's full name from the subject file of the school type. A type without a subject file
-// (the working groups' "0", "5") keeps the abbreviation; a subject missing from its file has no
-// name.
-QString fachname(const QString& fach, const QString& schulart)
-{
-    bool zahl = false;
-    const int code = Trimmen(schulart).toInt(&zahl);
-    if (!zahl || code < 1 || code > 4)
-        return Trimmen(fach);
-    return FachnameSuchen(fach, schulart);
-}
-
 void dokumentEnde(Zeichenziel& ziel)
 {
     if (!ziel.istDrucker())
@@ -212,7 +200,7 @@ Zellenstil zellenstil(bool raum, int anzahl)
     }
 }
 
-void planzelleDrucken(Planzelle zelle, bool raum, float x, float y, Zeichenziel& ziel)
+void planzelleDrucken(Planzelle zelle, bool raum, float x, float y, Namensuche& namen, Zeichenziel& ziel)
 {
     const int n = zelle.anzahl();
     if (n == 0)
@@ -221,12 +209,12 @@ void planzelleDrucken(Planzelle zelle, bool raum, float x, float y, Zeichenziel&
     if (n == 1) {
         Planeintrag& e = zelle.eintrag[0];
         if (!raum && DruckArt == 12 && !DinA6 && !IstLeer(e.schulart))
-            e.fach = fachname(e.fach, e.schulart);
+            e.fach = namen.fach(e.fach, e.schulart);
         if (raum && DruckArt == 13) {
             if (!IstLeer(e.schulart))
-                e.fach = fachname(e.fach, e.schulart);
+                e.fach = namen.fach(e.fach, e.schulart);
             if (!e.dritter.isEmpty())
-                e.dritter = LehrernameSuchen(e.dritter);
+                e.dritter = namen.lehrer(e.dritter);
         }
     }
     for (int i = 0; i < n; ++i) {
@@ -242,6 +230,26 @@ void planzelleDrucken(Planzelle zelle, bool raum, float x, float y, Zeichenziel&
 }
 
 } // namespace
+
+QString Namensuche::lehrer(const QString& kurz)
+{
+    const auto [ort, neu] = lehrer_.try_emplace(Trimmen(kurz));
+    if (neu)
+        ort->second = LehrernameSuchen(kurz);
+    return ort->second;
+}
+
+QString Namensuche::fach(const QString& fach, const QString& schulart)
+{
+    bool zahl = false;
+    const int code = Trimmen(schulart).toInt(&zahl);
+    if (!zahl || code < 1 || code > 4)
+        return Trimmen(fach);
+    const auto [ort, neu] = faecher_.try_emplace({Trimmen(fach), Trimmen(schulart)});
+    if (neu)
+        ort->second = FachnameSuchen(fach, schulart);
+    return ort->second;
+}
 
 Plandaten PlandatenLesen(bool nullstunde)
 {
@@ -298,7 +306,8 @@ Planzelle PlanzelleSammeln(const Plandaten& daten, const QString& kurz, int stun
     return zelle;
 }
 
-void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, const QString& schulart, Zeichenziel& ziel)
+void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, const QString& schulart,
+                  const Plandaten& daten, Zeichenziel& ziel)
 {
     std::vector<int> gruppen;
     for (int g = 1; g <= 6; ++g)
@@ -341,8 +350,8 @@ void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, cons
             if (n >= 4)
                 ey = k < proZeile ? y + st.oben : y + st.unten;
         }
-        const QString fach = namen ? fachname(stunde.Fach[g], schulart) : Trimmen(stunde.Fach[g]);
-        const QString lehrer = namen ? LehrernameSuchen(stunde.Lehrer[g]) : Trimmen(stunde.Lehrer[g]);
+        const QString fach = namen ? daten.namen->fach(stunde.Fach[g], schulart) : Trimmen(stunde.Fach[g]);
+        const QString lehrer = namen ? daten.namen->lehrer(stunde.Lehrer[g]) : Trimmen(stunde.Lehrer[g]);
         TextDrucken(fach, true, text, ex, ey, false, ziel);
         if (!IstLeer(stunde.UG[g]))
             TextVersetzt(QStringLiteral("(") + Trimmen(stunde.UG[g]) + QStringLiteral(")"), false, marke, ex,
@@ -384,8 +393,8 @@ void KlassenplanDrucken(const KlasseSatz& klasse, const Plandaten& daten, Zeiche
         b.text(QStringLiteral(":"), false, 9, 31, y);
     b.text(QStringLiteral(": ") + Trimmen(klasse.KlRaum), false, 9, 31, 38);
     b.text(klasse.Kurz, true, 17, 33, 27);
-    b.text(LehrernameSuchen(klasse.KlLehrer), true, 9, 33, 30);
-    b.text(LehrernameSuchen(klasse.Vertreter), true, 9, 33, 34);
+    b.text(daten.namen->lehrer(klasse.KlLehrer), true, 9, 33, 30);
+    b.text(daten.namen->lehrer(klasse.Vertreter), true, 9, 33, 34);
     b.text(QStringLiteral("Zeit"), false, 9, 1, 49);
     const float tagX[] = {17, 47, 78, 110, 144};
     for (int d = 1; d <= 5; ++d)
@@ -407,7 +416,7 @@ void KlassenplanDrucken(const KlasseSatz& klasse, const Plandaten& daten, Zeiche
         if (p == 0 && !mittag)
             continue;
         const int d = (s + 10) / 11;
-        KlassenZelle(klasse.Stunde[s], 10 + float(d - 1) * 32, bezug(zeile(p)), 32, klasse.Schulart, ziel);
+        KlassenZelle(klasse.Stunde[s], 10 + float(d - 1) * 32, bezug(zeile(p)), 32, klasse.Schulart, daten, ziel);
     }
     ListenFortschrittWert(1);
     dokumentEnde(ziel);
@@ -415,12 +424,12 @@ void KlassenplanDrucken(const KlasseSatz& klasse, const Plandaten& daten, Zeiche
 
 void LehrerZelle(const QString& lehrer, int stunde, float x, float y, const Plandaten& daten, Zeichenziel& ziel)
 {
-    planzelleDrucken(PlanzelleSammeln(daten, lehrer, stunde, false), false, x, y, ziel);
+    planzelleDrucken(PlanzelleSammeln(daten, lehrer, stunde, false), false, x, y, *daten.namen, ziel);
 }
 
 void RaumZelle(const QString& raum, int stunde, float x, float y, const Plandaten& daten, Zeichenziel& ziel)
 {
-    planzelleDrucken(PlanzelleSammeln(daten, raum, stunde, true), true, x, y, ziel);
+    planzelleDrucken(PlanzelleSammeln(daten, raum, stunde, true), true, x, y, *daten.namen, ziel);
 }
 
 void LehrerplanDrucken(const LehrerSatz& lehrer, int16_t n, const Plandaten& daten, Zeichenziel& ziel)
@@ -488,7 +497,7 @@ void RaumplanDrucken(const RaumSatz& raum, const Plandaten& daten, Zeichenziel& 
             klasse = &daten.klassen[size_t(nr - 1)];
             break;
         }
-    klasseDrucken(b, klasse, klasse ? LehrernameSuchen(klasse->KlLehrer) : QString(), 10, 65, 70);
+    klasseDrucken(b, klasse, klasse ? daten.namen->lehrer(klasse->KlLehrer) : QString(), 10, 65, 70);
     spaltenkoepfe(b, 87, 236);
     zellenDrucken(b, daten, {94, 13, 7, 13, 32},
                   [&](int s, float x, float y) { RaumZelle(raum.Kurz, s, x, y, daten, ziel); });

@@ -16,7 +16,24 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
+
+// The names the plans of a job show, each looked up once (LehrernameSuchen, FachnameSuchen).
+// A subject of a school type without a subject file (the working groups' "0") keeps its
+// abbreviation; a subject missing from its file has no name.
+class Namensuche
+{
+public:
+    QString lehrer(const QString& kurz);
+    QString fach(const QString& fach, const QString& schulart);
+
+private:
+    std::map<QString, QString> lehrer_;
+    std::map<std::pair<QString, QString>, QString> faecher_;
+};
 
 // What the plans of one job read besides the record they print.
 struct Plandaten
@@ -25,6 +42,7 @@ struct Plandaten
     int klassenAnzahl = 0;           // classes before the first empty one (AnzahlKlassen)
     std::vector<ZeitSatz> zeiten;    // lesson times 1 to 11 (11: the midday period)
     bool nullstunde = false;         // "mit Nullstunde": the class plans show the midday row
+    std::shared_ptr<Namensuche> namen = std::make_shared<Namensuche>();
 };
 
 // The selected year's class and lesson-time files, read once; a missing file is created by its
@@ -56,7 +74,8 @@ int PlanZeile(int stunde);
 void KlassenplanDrucken(const KlasseSatz& klasse, const Plandaten& daten, Zeichenziel& ziel);
 // The entries of one slot of a class with the cell's left edge x and reference line y, in the
 // style of DruckArt 11, 14, 18 or 22.
-void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, const QString& schulart, Zeichenziel& ziel);
+void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, const QString& schulart,
+                  const Plandaten& daten, Zeichenziel& ziel);
 
 // `n`: the teacher's position in the job from 1; with DinA6 it chooses the quarter of the sheet.
 void LehrerplanDrucken(const LehrerSatz& lehrer, int16_t n, const Plandaten& daten, Zeichenziel& ziel);
