@@ -624,11 +624,11 @@ void FrmAuswahl::listeFuellen(Liste art, int16_t datei)
     pruefeAuswahl_ = true;
 }
 
-void FrmAuswahl::planArt(int16_t druckArt, const QString& titel, int hilfe, Liste liste)
+void FrmAuswahl::planArt(int16_t druckArt, const QString& titel, Liste liste, int hilfe)
 {
     DruckArt = auftragsart_ = druckArt;
     lbDruckName->setText(titel);
-    hilfeKontext_ = hilfe;
+    hilfeKontext_ = hilfe > 0 ? hilfe : DruckArtHilfethema(druckArt);
     listeFuellen(liste);
 }
 
@@ -636,10 +636,10 @@ void FrmAuswahl::optEinzelpläne_Click(int i)
 {
     switch (i) {
     case 0:
-        planArt(11, QStringLiteral("Ausdruck Schülerpläne"), 7100, Liste::Klassen);
+        planArt(11, QStringLiteral("Ausdruck Schülerpläne"), Liste::Klassen);
         break;
     case 1:
-        planArt(12, QStringLiteral("Ausdruck Lehrerpläne"), 7200, Liste::Lehrer);
+        planArt(12, QStringLiteral("Ausdruck Lehrerpläne"), Liste::Lehrer);
         // Teacher plans start in A4 whatever was chosen before.
         DinA6 = false;
         kaestenSetzen_ = true;
@@ -648,10 +648,10 @@ void FrmAuswahl::optEinzelpläne_Click(int i)
         kaestenSetzen_ = false;
         break;
     case 2:
-        planArt(13, QStringLiteral("Ausdruck Raumpläne"), 7300, Liste::Raeume);
+        planArt(13, QStringLiteral("Ausdruck Raumpläne"), Liste::Raeume);
         break;
     case 3:
-        planArt(11, QStringLiteral("Ausdruck AG-Pläne"), 7400, Liste::AGs);
+        planArt(11, QStringLiteral("Ausdruck AG-Pläne"), Liste::AGs, 7400);
         break;
     default:
         return;
@@ -668,13 +668,13 @@ void FrmAuswahl::optGesamtpläne_Click(int i)
         return;
     switch (i) {
     case 0:
-        planArt(14, QStringLiteral("Ausdruck Stundenplan"), 6100, Liste::Klassen);
+        planArt(14, QStringLiteral("Ausdruck Stundenplan"), Liste::Klassen);
         break;
     case 1:
-        planArt(15, QStringLiteral("Ausdruck Lehrerplan"), 6200, Liste::Lehrer);
+        planArt(15, QStringLiteral("Ausdruck Lehrerplan"), Liste::Lehrer);
         break;
     case 2:
-        planArt(16, QStringLiteral("Ausdruck Raumplan"), 6300, Liste::Raeume);
+        planArt(16, QStringLiteral("Ausdruck Raumplan"), Liste::Raeume);
         break;
     default:
         break;

@@ -118,8 +118,8 @@ private:
     // without records gives the single disabled line that says so.
     enum class Liste { Klassen, AGs, Lehrer, Raeume };
     void listeFuellen(Liste art, int16_t datei = 0);
-    // A plan option: kind, title, help topic and list.
-    void planArt(int16_t druckArt, const QString& titel, int hilfe, Liste liste);
+    // A plan option: kind, title and list; the help topic of the kind unless `hilfe` is given.
+    void planArt(int16_t druckArt, const QString& titel, Liste liste, int hilfe = 0);
 
     int16_t klassenDatei_ = 0;
     int16_t lehrerDatei_ = 0;

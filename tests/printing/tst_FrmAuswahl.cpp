@@ -476,21 +476,24 @@ private slots:
         QTest::addColumn<int>("zeilen");
         QTest::addColumn<int>("maximum");
         QTest::addColumn<bool>("aktionen");
+        QTest::addColumn<int>("hilfe");
         const QStringList einzel{"fraEinzelpläne", "fraAuswahl"};
-        QTest::newRow("single plans") << 11 << "Ausdruck Schülerpläne" << einzel << 3 << 46 << true;
-        QTest::newRow("teacher plans as single plans") << 12 << "Ausdruck Schülerpläne" << einzel << 3 << 46 << true;
+        QTest::newRow("single plans") << 11 << "Ausdruck Schülerpläne" << einzel << 3 << 46 << true << 7100;
+        QTest::newRow("teacher plans as single plans")
+            << 12 << "Ausdruck Schülerpläne" << einzel << 3 << 46 << true << 7100;
         QTest::newRow("overall plans") << 14 << "Ausdruck Stundenplan"
-                                       << QStringList{"fraGesamtpläne", "fraTage", "fraAuswahl"} << 3 << 46 << true;
+                                       << QStringList{"fraGesamtpläne", "fraTage", "fraAuswahl"} << 3 << 46 << true
+                                       << 6100;
         QTest::newRow("substitution aid")
-            << 18 << "Hilfsplan für Vertretungen" << QStringList{"fraTage", "fraAuswahl"} << 3 << 46 << true;
-        QTest::newRow("gap timetable") << 19 << "Ausdruck Hohlstundenplan" << QStringList{} << 0 << 0 << true;
+            << 18 << "Hilfsplan für Vertretungen" << QStringList{"fraTage", "fraAuswahl"} << 3 << 46 << true << 5100;
+        QTest::newRow("gap timetable") << 19 << "Ausdruck Hohlstundenplan" << QStringList{} << 0 << 0 << true << 5200;
         QTest::newRow("teacher overall plan: no list")
-            << 15 << " " << QStringList{"fraGesamtpläne", "fraTage", "fraAuswahl"} << 0 << 0 << true;
+            << 15 << " " << QStringList{"fraGesamtpläne", "fraTage", "fraAuswahl"} << 0 << 0 << true << 8010;
         QTest::newRow("no mode") << 0 << " "
                                  << QStringList{"fraLehrer",       "fraKlassen",   "fraRäume", "fraBelegung",
                                                 "fraSonderListen", "fraFormulare", "fraTage",  "fraEinzelpläne",
                                                 "fraGesamtpläne",  "fraAuswahl"}
-                                 << 0 << 0 << false;
+                                 << 0 << 0 << false << 8010;
     }
     void planModesAtLoad()
     {
@@ -500,6 +503,7 @@ private slots:
         QFETCH(int, zeilen);
         QFETCH(int, maximum);
         QFETCH(bool, aktionen);
+        QFETCH(int, hilfe);
         stammdaten(2, 3, 2);
         DruckAuswahl[1] = QStringLiteral("5a  ");
         DruckTage = {0, 2, 0, 0, 0, 0};
@@ -514,6 +518,9 @@ private slots:
         QCOMPARE(f_->libAuswahl->count(), zeilen);
         QCOMPARE(int(f_->AuswahlMaximum), maximum);
         QCOMPARE(f_->fraAktionen->isEnabled(), aktionen);
+        knopf("cmdBeenden_0")->click();
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Für diese Programmversion ist keine Hilfe zum Thema %1 installiert.").arg(hilfe));
         if (zeilen > 0)
             QCOMPARE(f_->libAuswahl->item(0)->text(), QStringLiteral("5a  \t    "));
         // The gap timetable chooses its edge periods instead of lines.
@@ -534,14 +541,15 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<bool>("nullstunde");
         QTest::addColumn<bool>("din");
+        QTest::addColumn<int>("hilfe");
         QTest::newRow("classes") << 0 << 11 << "Ausdruck Schülerpläne"
-                                 << "5a  \t    " << 3 << 46 << true << false;
+                                 << "5a  \t    " << 3 << 46 << true << false << 7100;
         QTest::newRow("teachers") << 1 << 12 << "Ausdruck Lehrerpläne" << QString("Mü  \tName Mü").leftJustified(25)
-                                  << 2 << 75 << false << true;
+                                  << 2 << 75 << false << true << 7200;
         QTest::newRow("rooms") << 2 << 13 << "Ausdruck Raumpläne" << QString("R1  \tRaum R1").leftJustified(25) << 2
-                               << 69 << false << false;
+                               << 69 << false << false << 7300;
         QTest::newRow("working groups") << 3 << 11 << "Ausdruck AG-Pläne"
-                                        << "AGKl\t    " << 2 << 2 << false << false;
+                                        << "AGKl\t    " << 2 << 2 << false << false << 7400;
     }
     void singlePlanOptionsSwitchKindAndList()
     {
@@ -553,6 +561,7 @@ private slots:
         QFETCH(int, maximum);
         QFETCH(bool, nullstunde);
         QFETCH(bool, din);
+        QFETCH(int, hilfe);
         stammdaten(2, 3, 2);
         DruckArt = 11;
         oeffnen();
@@ -567,6 +576,9 @@ private slots:
         QCOMPARE(int(f_->AuswahlMaximum), maximum);
         QCOMPARE(f_->chkNullstunde->isEnabled(), nullstunde);
         QCOMPARE(f_->chkDin(0)->isEnabled() && f_->chkDin(1)->isEnabled(), din);
+        knopf("cmdBeenden_0")->click();
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Für diese Programmversion ist keine Hilfe zum Thema %1 installiert.").arg(hilfe));
     }
 
     void emptyFilesOfferADisabledLine()
