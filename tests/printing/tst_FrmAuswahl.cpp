@@ -680,6 +680,14 @@ private slots:
         f_->cmdAktion(1)->click();
         QCOMPARE(v->AzPicVor, int16_t(1));
         QCOMPARE(v->lbSeite(1)->text(), QStringLiteral("Seite 2 von 2"));
+
+        // "Ausdruck starten" prints the same plans.
+        Aufzeichnungsziel drucker(600, true);
+        PlandruckerErsetzen(&drucker);
+        v->cmdDrucken(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), 2);
+        QCOMPARE(seitentexte(drucker.seiten[0]).count(QStringLiteral("Stundenplan")), 2);
     }
 
     void teacherPlansFourToAPreviewPage()
