@@ -315,20 +315,54 @@ private slots:
         QVERIFY(qAbs(marke.x1 - Aufzeichnungsziel::rechtesEnde(d.textSuchen(QStringLiteral("B")))) < 0.01);
     }
 
+    void gridLinesOfTeacherAndRoomPlans_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("dinA6");
+        QTest::addColumn<QPointF>("ecke"); // where the lines of the plan asked for begin
+        QTest::addColumn<QList<double>>("dick");
+        QTest::addColumn<QList<double>>("duenn");
+        QTest::newRow("teacher, A4") << 12 << false << QPointF(0, 0) << QList<double>{73, 82, 160, 173, 225}
+                                     << QList<double>{95, 108, 121, 134, 147, 186, 199, 212};
+        QTest::newRow("room") << 13 << false << QPointF(0, 0) << QList<double>{80, 89, 167, 180, 232}
+                              << QList<double>{102, 115, 128, 141, 154, 193, 206, 219};
+        QTest::newRow("teacher 4: bottom right quarter")
+            << 12 << true << QPointF(105, 145) << QList<double>{145, 153, 158, 224, 235, 279}
+            << QList<double>{169, 180, 191, 202, 213, 246, 257, 268};
+    }
+    void gridLinesOfTeacherAndRoomPlans()
+    {
+        QFETCH(int, art);
+        QFETCH(bool, dinA6);
+        QFETCH(QPointF, ecke);
+        QFETCH(QList<double>, dick);
+        QFETCH(QList<double>, duenn);
+        klassenSchreiben(schule());
+        dateiSchreiben(PfadRAU, saetzeBytes(QList<RaumSatz>{raum(QStringLiteral("R1"))}));
+        DinA6 = dinA6;
+        const QStringList kuerzel = art == 13 ? QStringList{"R1"}
+                                    : dinA6   ? QStringList{"Mü", "Ka", "Sch", "Mü"}
+                                              : QStringList{"Mü"};
+        const Aufzeichnungsziel d = drucken(int16_t(art), kuerzel);
+        double breitDick = 0;
+        for (const Zeichenbefehl& l : d.linien())
+            breitDick = qMax(breitDick, double(l.linienBreite));
+        // The horizontal lines of the plan at `ecke`.
+        QList<double> gefundenDick, gefundenDuenn;
+        for (const Zeichenbefehl& l : d.linien()) {
+            const QPointF p = seite(l);
+            if (l.y1 == l.y2 && qAbs(p.x() - ecke.x()) < 0.01 && p.y() > ecke.y() - 0.01)
+                (l.linienBreite == breitDick ? gefundenDick : gefundenDuenn) << qRound(p.y() * 10) / 10.0;
+        }
+        QCOMPARE(gefundenDick, dick);
+        QCOMPARE(gefundenDuenn, duenn);
+    }
+
     void teacherPlanGridAndHeader()
     {
         klassenSchreiben(schuleMitKopf({{"7a", 11, "M", "Mü", "", 0, "R1"}}));
         dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fach("M", "Mathematik")}));
         const Aufzeichnungsziel d = drucken(12, {"Mü"});
-        QList<double> dick, duenn;
-        double breitDick = 0;
-        for (const Zeichenbefehl& l : d.linien())
-            breitDick = qMax(breitDick, double(l.linienBreite));
-        for (const Zeichenbefehl& l : d.linien())
-            if (l.y1 == l.y2)
-                (l.linienBreite == breitDick ? dick : duenn) << qRound(seite(l).y() * 10) / 10.0;
-        QCOMPARE(dick, (QList<double>{73, 82, 160, 173, 225}));
-        QCOMPARE(duenn, (QList<double>{95, 108, 121, 134, 147, 186, 199, 212}));
         const Zeichenbefehl name = d.textSuchen(QStringLiteral("H.Müller"));
         QVERIFY(nahe(seite(name), {33, 47}) && name.groesse == 18);
         QVERIFY(nahe(seite(d.textSuchen(QStringLiteral(": 7b"))), {31, 50}));
