@@ -394,7 +394,10 @@ private slots:
 
     void roomPlanShowsItsClassAndTeachers()
     {
-        Stundenplan plan = schuleMitKopf({{"7a", 1, "M", "Ka", "", 0, "R12"}, {"7c", 1, "M", "Sch", "u", 0, "R12"}});
+        Stundenplan plan = schuleMitKopf({{"7a", 1, "M", "Ka", "", 0, "R12"},
+                                          {"7c", 1, "M", "Sch", "u", 0, "R12"},
+                                          {"7a", 2, "M", "Mü", "", 0, "R12"}});
+        dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{fach("M", "Mathematik")}));
         plan.satz(3).KlRaum = QStringLiteral("R12 "); // 7c has it too: the first class counts
         klassenSchreiben(plan);
         QList<RaumSatz> r{raum(QStringLiteral("R12"), QStringLiteral("Physiksaal")), raum(QStringLiteral("R13"))};
@@ -408,6 +411,10 @@ private slots:
         // Two entries in a room cell: abbreviations side by side.
         QVERIFY(nahe(seite(d.textSuchen(QStringLiteral("Ka"))), {13, 100}));
         QVERIFY(nahe(seite(d.textSuchen(QStringLiteral("Sch"))), {28, 100}));
+        // One entry: the subject's and the teacher's full names.
+        QVERIFY(nahe(seite(d.textSuchen(QStringLiteral("Mathematik"))), {13, 107}));
+        QVERIFY(nahe(seite(alle(d, QStringLiteral("7a")).last()), {13, 110}));
+        QVERIFY(nahe(seite(alle(d, QStringLiteral("H.Müller")).last()), {13, 113}));
         // End times 7 mm below the start; the room of no class gets dashes.
         QVERIFY(qAbs(seite(d.textSuchen(QStringLiteral("08:45"))).y() - 101) < 0.01);
         QCOMPARE(alle(d, QStringLiteral(": -")).size(), 2);
