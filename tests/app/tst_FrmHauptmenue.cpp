@@ -72,6 +72,11 @@ public:
     }
     void setzen(const QString& name, Fensteroeffner oeffner)
     {
+        // A stand-in for the print selection's plan modes serves its single plans too.
+        if (name == FrmHauptmenü::PlanauswahlEintrag) {
+            FrmHauptmenü::Oeffner()[FrmHauptmenü::EinzelplaeneEintrag] = oeffner;
+            namen_ << FrmHauptmenü::EinzelplaeneEintrag;
+        }
         FrmHauptmenü::Oeffner()[name] = std::move(oeffner);
         namen_ << name;
     }
@@ -661,6 +666,25 @@ private slots:
         QVERIFY(m->cmdHauptmenü(10)->hasFocus());
     }
 
+    void classPlansOpenThePrintSelectionInItsPlanMode()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        klassenAblegen({"5a", "6b"});
+        lehrerAblegen({"Mü"});
+        const ProgrammeigeneFenster fenster;
+        auto* m = laden(u);
+        m->cmdHauptmenü(6)->click();
+        auto* a = Fenster::geladenes<FrmAuswahl>();
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(DruckArt, int16_t(11));
+        QCOMPARE(a->lbDruckName->text(), QString("Ausdruck Schülerpläne"));
+        QVERIFY(a->fraAuswahl->isVisible() && a->fraAktionen->isEnabled() && a->fraEinzelpläne->isVisible());
+        QVERIFY(!a->fraLehrer->isVisible() && !a->fraTage->isVisible() && !a->fraGesamtpläne->isVisible());
+        QCOMPARE(a->libAuswahl->count(), 2);
+        QVERIFY(a->libAuswahl->item(1)->text().startsWith("6b  \t"));
+    }
+
     void listSelectionAndStatisticsAreOfferedBeforeThePlanModes()
     {
         Jahresumgebung u;
@@ -686,32 +710,13 @@ private slots:
         QVERIFY(s && s->isVisible());
     }
 
-    void classPlansOpenThePrintSelectionInItsPlanMode()
-    {
-        Jahresumgebung u;
-        SkriptDialoge dialoge;
-        klassenAblegen({"5a", "6b"});
-        lehrerAblegen({"Mü"});
-        const ProgrammeigeneFenster fenster;
-        auto* m = laden(u);
-        m->cmdHauptmenü(6)->click();
-        auto* a = Fenster::geladenes<FrmAuswahl>();
-        QVERIFY(a && a->isVisible());
-        QCOMPARE(DruckArt, int16_t(11));
-        QCOMPARE(a->lbDruckName->text(), QString("Ausdruck Schülerpläne"));
-        QVERIFY(a->fraAuswahl->isVisible() && a->fraAktionen->isEnabled() && a->fraEinzelpläne->isVisible());
-        QVERIFY(!a->fraLehrer->isVisible() && !a->fraTage->isVisible() && !a->fraGesamtpläne->isVisible());
-        QCOMPARE(a->libAuswahl->count(), 2);
-        QVERIFY(a->libAuswahl->item(1)->text().startsWith("6b  \t"));
-    }
-
     void quitUnloadsMenuAndPrintSelectionOnly()
     {
         Jahresumgebung u;
         SkriptDialoge dialoge;
         Oeffnerersatz ersatz;
         ersatz.setzen("FrmAuswahl", [] { return new Auswahlattrappe; });
-        ersatz.setzen(FrmHauptmenü::EinzelplaeneEintrag, [] { return new Auswahlattrappe; });
+        ersatz.setzen(FrmHauptmenü::PlanauswahlEintrag, [] { return new Auswahlattrappe; });
         auto* m = laden(u);
         m->cmdHauptmenü(6)->click();
         m->cmdHauptmenü(1)->click();
