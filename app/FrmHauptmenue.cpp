@@ -77,6 +77,7 @@ Fenstertabelle& FrmHauptmenü::Oeffner()
         {QStringLiteral("FrmLehrerPlan"), {}},
         {QStringLiteral("FrmAuswahl"), {}},
         {PlanauswahlEintrag, {}},
+        {EinzelplaeneEintrag, {}},
         {QStringLiteral("FrmPlanung"), {}},
         {QStringLiteral("FrmAbwesenheit"), {}},
     };
@@ -84,12 +85,14 @@ Fenstertabelle& FrmHauptmenü::Oeffner()
 }
 
 const QString FrmHauptmenü::PlanauswahlEintrag = QStringLiteral("FrmAuswahl (Pläne)");
+const QString FrmHauptmenü::EinzelplaeneEintrag = QStringLiteral("FrmAuswahl (Einzelpläne)");
 
 QString FrmHauptmenü::EintragDesKnopfs(int index)
 {
     switch (index) {
-    case 5:
     case 6:
+        return EinzelplaeneEintrag;
+    case 5:
     case 13:
     case 14:
         return PlanauswahlEintrag;
@@ -250,10 +253,10 @@ void FrmHauptmenü::menueAktion(int index)
         cmdHauptmenü(13)->show();
         break;
     case 5:
-        auswahlOeffnen(14);
+        auswahlOeffnen(14, index);
         break;
     case 6:
-        auswahlOeffnen(11);
+        auswahlOeffnen(11, index);
         break;
     case 7:
         listenauswahlOeffnen();
@@ -265,11 +268,11 @@ void FrmHauptmenü::menueAktion(int index)
         break;
     case 13:
         if (lehrerVorhanden())
-            auswahlOeffnen(19);
+            auswahlOeffnen(19, index);
         break;
     case 14:
         if (klassenVorhanden())
-            auswahlOeffnen(18);
+            auswahlOeffnen(18, index);
         break;
     case 15:
         DatenSichern(false);
@@ -316,10 +319,10 @@ void FrmHauptmenü::oeffnen(int index)
     FensterZeigen(FensterDesKnopfs(index), Oeffner()[EintragDesKnopfs(index)]);
 }
 
-void FrmHauptmenü::auswahlOeffnen(int16_t druckArt)
+void FrmHauptmenü::auswahlOeffnen(int16_t druckArt, int index)
 {
     DruckArt = druckArt;
-    oeffnen(5);
+    oeffnen(index);
 }
 
 void FrmHauptmenü::listenauswahlOeffnen()

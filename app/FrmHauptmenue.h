@@ -37,9 +37,11 @@ public:
     // The window a button opens; empty for the buttons that open none.
     static QString FensterDesKnopfs(int index);
     // The entry of Oeffner() that opens it: the window's name, but for the print selection's plan
-    // modes, which are entered apart (PlanauswahlEintrag) so that they can come after its lists.
+    // modes, which are entered apart so that they can come after its lists: the single plans
+    // (EinzelplaeneEintrag) and the overall, substitution and gap plans (PlanauswahlEintrag).
     static QString EintragDesKnopfs(int index);
     static const QString PlanauswahlEintrag;
+    static const QString EinzelplaeneEintrag;
 
     // Click handlers, as the buttons run them.
     void cmdHauptmenü_Click(int index);
@@ -69,7 +71,7 @@ private:
     // Opens the window of the button (not modal); a missing one is announced.
     void oeffnen(int index);
     // Opens the print selection for a print-job kind; 0 sets none.
-    void auswahlOeffnen(int16_t druckArt);
+    void auswahlOeffnen(int16_t druckArt, int index);
     void listenauswahlOeffnen();
     void abwesenheitOeffnen();
     bool klassenVorhanden();

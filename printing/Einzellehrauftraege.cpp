@@ -10,50 +10,13 @@
 #include "platform/Druckerziel.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
+#include "printing/Sammelziel.h"
 #include "printing/frmVorschau.h"
 
 #include <QPrinter>
 #include <optional>
 
 namespace {
-
-// All sheets of a job in one document: the end of a sheet's document becomes a page break before
-// whatever the next sheet draws; `abschliessen` ends the document.
-class Sammelziel : public Druckerziel
-{
-public:
-    using Druckerziel::Druckerziel;
-    void EndDoc() override { seiteFaellig_ = true; }
-    void NewPage() override
-    {
-        umblaettern();
-        Druckerziel::NewPage();
-    }
-    // The copies of the whole document were chosen in the printer dialog.
-    void setCopies(int n) override
-    {
-        if (!imDokument())
-            Druckerziel::setCopies(n);
-    }
-    void abschliessen() { Druckerziel::EndDoc(); }
-
-protected:
-    void ausfuehren(const Zeichenbefehl& befehl) override
-    {
-        umblaettern();
-        Druckerziel::ausfuehren(befehl);
-    }
-
-private:
-    void umblaettern()
-    {
-        if (!seiteFaellig_)
-            return;
-        seiteFaellig_ = false;
-        Druckerziel::NewPage();
-    }
-    bool seiteFaellig_ = false;
-};
 
 // The teacher loop: `blatt` draws the sheet of the teacher in AktLehrer, who is the j-th (from 0).
 template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)

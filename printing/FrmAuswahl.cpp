@@ -18,7 +18,9 @@
 #include "printing/Einzellehrauftraege.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
+#include "printing/Planauftrag.h"
 
+#include <QPointer>
 #include <QStyle>
 
 namespace {
@@ -84,16 +86,55 @@ FrmAuswahl::FrmAuswahl() : Fenster(QStringLiteral("FrmAuswahl"))
         klassenDatei_ = KlassendateiOeffnen(0);
         lehrerDatei_ = LehrerdateiOeffnen(0);
         DateinummerRaumliste = RaumdateiOeffnen(0);
+        tbÜberschrift->setText(DruckUeberschrift);
         SeiteEinrichtenOffen = true;
+        DruckAuswahl.fill(QString());
+        DruckTage = {0, 1, 2, 3, 4, 5};
         hilfeKontext_ = 8010;
         auftragsart_ = DruckArt;
-        // The list kinds leave the frames to the main menu's list selection; no other mode has
-        // its selection yet.
-        if (DruckArt < 1 || DruckArt > 10) {
-            fraAuswahl->setEnabled(false);
-            fraAktionen->setEnabled(false);
-        }
+        modusEinrichten();
     });
+}
+
+void FrmAuswahl::modusEinrichten()
+{
+    const auto verbergen = [](std::initializer_list<QWidget*> rahmen) {
+        for (QWidget* w : rahmen)
+            w->hide();
+    };
+    const int16_t art = DruckArt;
+    if (art >= 1 && art <= 10)
+        return; // the main menu sets up the list selection
+    if ((art >= 11 && art <= 16) || art == 18) {
+        verbergen({fraLehrer, fraKlassen, fraBelegung, fraSonderListen, fraFormulare, fraRäume, fraÜberschrift});
+        if (art <= 13)
+            verbergen({fraGesamtpläne, fraTage});
+        else
+            verbergen({fraEinzelpläne});
+        if (art == 18)
+            verbergen({fraGesamtpläne});
+        if (art == 15 || art == 16)
+            return;
+        lbDruckName->setText(art <= 13   ? QStringLiteral("Ausdruck Schülerpläne")
+                             : art == 14 ? QStringLiteral("Ausdruck Stundenplan")
+                                         : QStringLiteral("Hilfsplan für Vertretungen"));
+        hilfeKontext_ = DruckArtHilfethema(art <= 13 ? int16_t(11) : art);
+        listeFuellen(Liste::Klassen, klassenDatei_);
+        return;
+    }
+    if (art == 19) {
+        verbergen({fraLehrer, fraKlassen, fraSonderListen, fraBelegung, fraFormulare, fraRäume, fraÜberschrift, fraTage,
+                   fraAuswahl, fraEinzelpläne, fraGesamtpläne});
+        lbDruckName->setText(QStringLiteral("Ausdruck Hohlstundenplan"));
+        hilfeKontext_ = DruckArtHilfethema(art);
+        for (int k = 0; k < 2; ++k) {
+            cmdAuswählen(k)->hide();
+            opRandstunden(k)->show();
+        }
+        return;
+    }
+    fraAuswahl->setEnabled(false);
+    fraAktionen->setEnabled(false);
 }
 
 void FrmAuswahl::aufbauen()
@@ -230,11 +271,12 @@ void FrmAuswahl::aufbauen()
         k->setGeometry(140, 16 + 18 * i, 90, 16);
     }
     chkDin(0)->setChecked(true);
+    chkDin(0)->setEnabled(false);
+    chkDin(1)->setEnabled(false);
     chkNullstunde = new QCheckBox(QStringLiteral("mit Nullstunde"), fraEinzelpläne);
     steuer(chkNullstunde, QStringLiteral("chkNullstunde"));
     chkNullstunde->setGeometry(140, 56, 98, 18);
     spaeter(fraGesamtpläne);
-    spaeter(fraEinzelpläne);
 
     lbAuswahl = new QLabel(QStringLiteral("Text der Listenüberschrift:"), fraÜberschrift);
     steuer(lbAuswahl, QStringLiteral("lbAuswahl"));
@@ -252,7 +294,6 @@ void FrmAuswahl::aufbauen()
     chkTage.laden(5, fraTage)->setText(QStringLiteral("Alle Tage"));
     chkTage(5)->setGeometry(8, 44, 100, 18);
     chkTage(5)->setChecked(true);
-    spaeter(fraTage);
 
     const struct
     {
@@ -323,6 +364,16 @@ void FrmAuswahl::aufbauen()
     cmdAktion.Click = [this](int i) { cmdAktion_Click(i); };
     cmdAuswählen.Click = [this](int i) { cmdAuswählen_Click(i); };
     cmdBeenden.Click = [this](int i) { cmdBeenden_Click(i); };
+    optEinzelpläne.Click = [this](int i) { optEinzelpläne_Click(i); };
+    optGesamtpläne.Click = [this](int i) { optGesamtpläne_Click(i); };
+    chkTage.Click = [this](int i) {
+        if (!kaestenSetzen_)
+            chkTage_Click(i);
+    };
+    chkDin.Click = [this](int i) {
+        if (!kaestenSetzen_)
+            chkDin_Click(i);
+    };
     QObject::connect(libAuswahl, &QListWidget::itemChanged, this, [this](QListWidgetItem* zeile) {
         abfangen(QStringLiteral("libAuswahl_ItemCheck"), [this, zeile] { libAuswahl_ItemCheck(zeile); });
     });
@@ -459,30 +510,7 @@ void FrmAuswahl::cmdSonder_Click(int i)
         opRandstunden(k)->hide();
     }
 
-    pruefeAuswahl_ = false;
-    libAuswahl->clear();
-    const int16_t datei = LehrerdateiOeffnen(0);
-    try {
-        for (const LehrerSatz& l : SaetzeLesen<LehrerSatz>(datei)) {
-            if (IstLeer(l.Kurz))
-                continue;
-            auto* zeile = new QListWidgetItem(l.Kurz + QLatin1Char('\t') + l.Name);
-            zeile->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            zeile->setCheckState(Qt::Unchecked);
-            libAuswahl->addItem(zeile);
-        }
-    } catch (...) {
-        DateiSchliessen(datei);
-        pruefeAuswahl_ = true;
-        throw;
-    }
-    DateiSchliessen(datei);
-    AuswahlMaximum = 75;
-    const bool leer = libAuswahl->count() == 0;
-    if (leer)
-        libAuswahl->addItem(QStringLiteral("Noch keine Lehrer vorhanden!"));
-    libAuswahl->setEnabled(!leer);
-    pruefeAuswahl_ = true;
+    listeFuellen(Liste::Lehrer);
     DruckArt = auftragsart_ = 23;
 }
 
@@ -534,32 +562,213 @@ void FrmAuswahl::cmdAuswählen_Click(int i)
     }
 }
 
+void FrmAuswahl::listeFuellen(Liste art, int16_t datei)
+{
+    pruefeAuswahl_ = false;
+    libAuswahl->clear();
+    const auto zeile = [this](const QString& kurz, const QString& text) {
+        if (IstLeer(kurz))
+            return;
+        auto* z = new QListWidgetItem(kurz + QLatin1Char('\t') + text);
+        z->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        z->setCheckState(Qt::Unchecked);
+        libAuswahl->addItem(z);
+    };
+    // A file the window opens here is closed again; the load's own file stays open.
+    const bool eigene = datei == 0;
+    QString fehlt;
+    try {
+        switch (art) {
+        case Liste::Klassen:
+        case Liste::AGs: {
+            if (eigene)
+                datei = KlassendateiOeffnen(0);
+            const auto klassen = SaetzeLesen<KlasseSatz>(datei);
+            const bool ags = art == Liste::AGs;
+            for (int nr = ags ? KlasseSatz::Klassenzeilen + 1 : 1;
+                 nr <= (ags ? KlasseSatz::Anzahl : KlasseSatz::Klassenzeilen); ++nr)
+                zeile(klassen[size_t(nr - 1)].Kurz, klassen[size_t(nr - 1)].KlLehrer);
+            AuswahlMaximum = ags ? 2 : 46;
+            fehlt = QStringLiteral("Noch keine Klassen vorhanden!");
+            break;
+        }
+        case Liste::Lehrer:
+            if (eigene)
+                datei = LehrerdateiOeffnen(0);
+            for (const LehrerSatz& l : SaetzeLesen<LehrerSatz>(datei))
+                zeile(l.Kurz, l.Name);
+            AuswahlMaximum = 75;
+            fehlt = QStringLiteral("Noch keine Lehrer vorhanden!");
+            break;
+        case Liste::Raeume:
+            if (eigene)
+                datei = RaumdateiOeffnen(0);
+            for (const RaumSatz& r : SaetzeLesen<RaumSatz>(datei))
+                zeile(r.Kurz, r.Bezeichnung);
+            AuswahlMaximum = 69;
+            fehlt = QStringLiteral("Noch keine Räume vorhanden!");
+            break;
+        }
+    } catch (...) {
+        if (eigene)
+            DateiSchliessen(datei);
+        pruefeAuswahl_ = true;
+        throw;
+    }
+    if (eigene)
+        DateiSchliessen(datei);
+    const bool leer = libAuswahl->count() == 0;
+    if (leer)
+        libAuswahl->addItem(fehlt);
+    libAuswahl->setEnabled(!leer);
+    pruefeAuswahl_ = true;
+}
+
+void FrmAuswahl::planArt(int16_t druckArt, const QString& titel, Liste liste, int hilfe)
+{
+    DruckArt = auftragsart_ = druckArt;
+    lbDruckName->setText(titel);
+    hilfeKontext_ = hilfe > 0 ? hilfe : DruckArtHilfethema(druckArt);
+    listeFuellen(liste);
+}
+
+void FrmAuswahl::optEinzelpläne_Click(int i)
+{
+    switch (i) {
+    case 0:
+        planArt(11, QStringLiteral("Ausdruck Schülerpläne"), Liste::Klassen);
+        break;
+    case 1:
+        planArt(12, QStringLiteral("Ausdruck Lehrerpläne"), Liste::Lehrer);
+        // Teacher plans start in A4 whatever was chosen before.
+        DinA6 = false;
+        kaestenSetzen_ = true;
+        chkDin(0)->setChecked(true);
+        chkDin(1)->setChecked(false);
+        kaestenSetzen_ = false;
+        break;
+    case 2:
+        planArt(13, QStringLiteral("Ausdruck Raumpläne"), Liste::Raeume);
+        break;
+    case 3:
+        planArt(11, QStringLiteral("Ausdruck AG-Pläne"), Liste::AGs, 7400);
+        break;
+    default:
+        return;
+    }
+    chkNullstunde->setEnabled(i == 0);
+    chkDin(0)->setEnabled(i == 1);
+    chkDin(1)->setEnabled(i == 1);
+}
+
+void FrmAuswahl::optGesamtpläne_Click(int i)
+{
+    // In the school-authority form the frame asks for the subject order: a click only chooses.
+    if (DruckArt == 17)
+        return;
+    switch (i) {
+    case 0:
+        planArt(14, QStringLiteral("Ausdruck Stundenplan"), Liste::Klassen);
+        break;
+    case 1:
+        planArt(15, QStringLiteral("Ausdruck Lehrerplan"), Liste::Lehrer);
+        break;
+    case 2:
+        planArt(16, QStringLiteral("Ausdruck Raumplan"), Liste::Raeume);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmAuswahl::chkTage_Click(int i)
+{
+    kaestenSetzen_ = true;
+    DruckTage = {0, 0, 0, 0, 0, 0};
+    if (i == 5) {
+        // "Alle Tage", ticked or not: every day, and no single one.
+        for (int d = 1; d <= 5; ++d)
+            DruckTage[size_t(d)] = int16_t(d);
+        for (int k = 0; k < 5; ++k)
+            chkTage(k)->setChecked(false);
+    } else {
+        chkTage(5)->setChecked(false);
+        size_t frei = 1;
+        for (int k = 0; k < 5; ++k)
+            if (chkTage(k)->isChecked())
+                DruckTage[frei++] = int16_t(k + 1);
+    }
+    kaestenSetzen_ = false;
+}
+
+void FrmAuswahl::chkDin_Click(int i)
+{
+    // A pair of exclusive choices, whatever the click did to the box.
+    kaestenSetzen_ = true;
+    chkDin(0)->setChecked(i == 0);
+    chkDin(1)->setChecked(i == 1);
+    kaestenSetzen_ = false;
+    DinA6 = i == 1;
+}
+
 void FrmAuswahl::cmdAktion_Click(int i)
 {
     // The job of this window's mode, whatever kind another window has printed meanwhile.
     const int16_t art = auftragsart_;
     DruckArt = art;
-    // The lists need no selection; every other job prints the ticked lines.
-    const bool liste = art >= 1 && art <= 10;
-    const QStringList auswahl = liste ? QStringList() : angekreuzt();
+    // The lists, the gap timetable and the statistics sheet need no selection; every other job
+    // prints the ticked lines.
+    const bool ohneAuswahl = (art >= 1 && art <= 10) || art == 19 || art == 30;
+    const QStringList auswahl = ohneAuswahl ? QStringList() : angekreuzt();
+    if (!ohneAuswahl) {
+        DruckAuswahl.fill(QString());
+        for (int k = 0; k < auswahl.size() && k < 75; ++k)
+            DruckAuswahl[size_t(k + 1)] = auswahl[k];
+    }
+    DruckUeberschrift = tbÜberschrift->text();
     SeiteEinrichtenOffen = true;
-    if (!liste && auswahl.isEmpty()) {
+    if (!ohneAuswahl && auswahl.isEmpty()) {
         MsgBox(QStringLiteral("Es wurde noch keine Auswahl getroffen!"), Knoepfe::Ok, Symbol::Information,
                QStringLiteral("Hinweis..."));
         return;
     }
-    if (liste) {
+    if (art >= 1 && art <= 10) {
         if (i == 0)
             ListeAusdrucken(this, art, ListenVariante, DateinummerProfil);
         else
             ListeVorschauen(art, ListenVariante, DateinummerProfil);
         return;
     }
-    if (art == 23) {
+    // No second job while one runs: its loop lets the window's events through.
+    fraAktionen->setEnabled(false);
+    struct Freigabe
+    {
+        QPointer<QGroupBox> rahmen;
+        ~Freigabe()
+        {
+            if (rahmen)
+                rahmen->setEnabled(true);
+        }
+    } freigabe{fraAktionen};
+    switch (art) {
+    case 11:
+    case 12:
+    case 13: {
+        const Planauswahl plaene{art, auswahl, chkNullstunde->isChecked()};
+        if (i == 0)
+            PlaeneAusdrucken(this, plaene);
+        else
+            PlaeneVorschauen(plaene);
+        break;
+    }
+    case 23:
         if (i == 0)
             EinzellehrauftraegeAusdrucken(this, auswahl);
         else
             EinzellehrauftraegeVorschauen(auswahl);
+        break;
+    default:
+        break;
     }
 }
 

@@ -6,9 +6,13 @@
 // window into a selection of teachers whose single sheets the action buttons print or preview.
 //
 // The window keeps the class, teacher and room files of the selected year open while it is loaded
-// and hands them to the lists it starts; closing it closes them. The plan modes (class, teacher
-// and room plans, overall plans, occupancy plans, forms) come with their reports: until then
-// their controls stay disabled.
+// and hands them to the lists it starts; closing it closes them.
+//
+// The main menu opens it in a plan mode by the DruckArt it sets before the load: 11 the single
+// plans ("Klassenpläne ....", "Lehrerpläne .....", "Raumpläne", "AG-Pläne"), 14 the overall
+// plans, 18 the substitution aid plan, 19 the gap timetable. The single plans print and preview
+// the ticked lines; the overall plans, occupancy plans and forms come with their reports: until
+// then their controls stay disabled.
 
 #include "platform/Fenster.h"
 
@@ -37,6 +41,10 @@ public:
     void cmdSonder_Click(int i);
     void cmdSonderVorschau_Click(int i);
     void cmdAktion_Click(int i);
+    void optEinzelpläne_Click(int i);
+    void optGesamtpläne_Click(int i);
+    void chkTage_Click(int i);
+    void chkDin_Click(int i);
 
     QGroupBox* fraKlassen;
     QGroupBox* fraLehrer;
@@ -95,6 +103,8 @@ protected:
 
 private:
     void aufbauen();
+    // Frames, title, help topic and list of the plan mode of DruckArt, as the load sets them.
+    void modusEinrichten();
     void cmdAuswählen_Click(int i);
     void cmdFormulare_Click(int i);
     void cmdBeenden_Click(int i);
@@ -104,6 +114,12 @@ private:
     void fachschaften(bool vorschau);
     // The abbreviations of the ticked lines, in list order.
     QStringList angekreuzt() const;
+    // The selection list of the records of a kind: abbreviation as stored, tab, text; a kind
+    // without records gives the single disabled line that says so.
+    enum class Liste { Klassen, AGs, Lehrer, Raeume };
+    void listeFuellen(Liste art, int16_t datei = 0);
+    // A plan option: kind, title and list; the help topic of the kind unless `hilfe` is given.
+    void planArt(int16_t druckArt, const QString& titel, Liste liste, int hilfe = 0);
 
     int16_t klassenDatei_ = 0;
     int16_t lehrerDatei_ = 0;
@@ -112,4 +128,5 @@ private:
     int hilfeKontext_ = 8010;
     int16_t auftragsart_ = 0; // the DruckArt of the window's mode or of its last list
     bool pruefeAuswahl_ = true;
+    bool kaestenSetzen_ = false; // the day and paper boxes set by their own handlers
 };

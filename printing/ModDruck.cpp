@@ -24,6 +24,11 @@ int16_t ListenVariante = 0;
 bool AusStdPlanLehrauftraege = false, AusStdPlanDeputate = false, AusStdPlanFachschaft = false,
      AusStdPlanLehrauftrag = false;
 
+std::array<QString, 76> DruckAuswahl;
+QString DruckUeberschrift;
+std::array<int16_t, 6> DruckTage{0, 1, 2, 3, 4, 5};
+bool DinA6 = false;
+
 QString ListenTitel;
 float KopfTextX = 4, KopfSchuleY = 7, KopfTitelY = 14, KopfSchuljahrX = 110, KopfStandX = 150, KopfLinieY = 15,
       KopfLinienAbstand = 6;
@@ -72,6 +77,48 @@ struct DateiHalter
 };
 
 } // namespace
+
+bool DruckArtQuerformat(int16_t druckArt)
+{
+    switch (druckArt) {
+    case 14:
+    case 15:
+    case 16:
+    case 18:
+    case 20:
+    case 21:
+    case 22:
+    case 26:
+    case 30:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int DruckArtHilfethema(int16_t druckArt)
+{
+    switch (druckArt) {
+    case 11:
+        return 7100;
+    case 12:
+        return 7200;
+    case 13:
+        return 7300;
+    case 14:
+        return 6100;
+    case 15:
+        return 6200;
+    case 16:
+        return 6300;
+    case 18:
+        return 5100;
+    case 19:
+        return 5200;
+    default:
+        return 0;
+    }
+}
 
 void WaagrechteLinien(float breite, float x, float y, float laenge, int16_t anzahl, float abstand, Zeichenziel& ziel)
 {

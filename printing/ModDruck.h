@@ -41,6 +41,20 @@ void ListenFortschrittAnzeige(QProgressBar* balken);
 void ListenFortschrittBereich(int minimum, int maximum);
 void ListenFortschrittWert(int wert);
 
+// The print selection's choices, kept while the program runs: the chosen abbreviations in list
+// order (1 to 75, the first blank one ends the list), the heading of the occupancy plans, the
+// weekdays of the overall plans (1 Monday to 5 Friday, ascending from 1; the first 0 ends them)
+// and teacher plans four to a sheet.
+extern std::array<QString, 76> DruckAuswahl;
+extern QString DruckUeberschrift;
+extern std::array<int16_t, 6> DruckTage;
+extern bool DinA6;
+
+// What a print-job kind (DruckArt) is printed on: landscape or portrait paper, and the help
+// topic the print selection shows for it (0: the topic of the window's load stays).
+bool DruckArtQuerformat(int16_t druckArt);
+int DruckArtHilfethema(int16_t druckArt);
+
 // Page layout of the list header, set by the reports before they draw a page.
 extern QString ListenTitel;
 extern float KopfTextX, KopfSchuleY, KopfTitelY, KopfSchuljahrX, KopfStandX, KopfLinieY, KopfLinienAbstand;

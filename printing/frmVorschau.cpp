@@ -24,23 +24,6 @@ int pixel(double mm)
 // The zooms of the zoom box and of the zoom keys, in percent.
 constexpr std::array<int, 8> Zoomstufen{50, 75, 100, 125, 150, 200, 300, 400};
 
-bool istQuerformat(int16_t art)
-{
-    switch (art) {
-    case 14:
-    case 15:
-    case 16:
-    case 18:
-    case 20:
-    case 21:
-    case 22:
-    case 26:
-    case 30:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 // The preview's drawing target: the recorded pages, measured against the window they show in.
@@ -123,7 +106,7 @@ frmVorschau::frmVorschau() : Fenster(QStringLiteral("frmVorschau")), seiten_(std
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         AzPicVor = 0;
-        quer_ = istQuerformat(DruckArt);
+        quer_ = DruckArtQuerformat(DruckArt);
         cmdDrucken(0)->setVisible(false);
         if (quer_) {
             VScroll1->setGeometry(784, 0, 17, 600 - 17);
@@ -195,7 +178,7 @@ void frmVorschau::seitengroesseSetzen()
 void frmVorschau::neuerAuftrag()
 {
     // A new job never draws over the pages of the last one.
-    quer_ = istQuerformat(DruckArt);
+    quer_ = DruckArtQuerformat(DruckArt);
     // Until the job has set its page up, the page is scaled like the window.
     massstab_ = FaktorX;
     HScroll1->setVisible(waagrechtScrollen());

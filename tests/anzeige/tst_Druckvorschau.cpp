@@ -1,12 +1,15 @@
 // The single teachers' sheets and their preview on a real X server with a window manager: the
 // notes of a job come in one box each, and the preview scrolls and zooms by the keys that reach
-// whatever control has the focus, and by the real mouse wheel over its pages.
+// whatever control has the focus, and by the real mouse wheel over its pages. The class plans
+// come into the preview from the print selection, which stays usable beside it.
 
 #include "core/Dialogdienst.h"
+#include "core/Programmstart.h"
 #include "core/Puffer.h"
 #include "core/Schuljahr.h"
 #include "platform/QtDialoge.h"
 #include "printing/Einzellehrauftraege.h"
+#include "printing/FrmAuswahl.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
 #include "tests/support/Echtboxen.h"
@@ -62,6 +65,8 @@ private slots:
         AusStdPlanLehrauftrag = false;
         if (auto* f = Fenster::geladenes<frmVorschau>())
             f->entladen();
+        if (auto* f = Fenster::geladenes<FrmAuswahl>())
+            f->entladen();
         Testhilfen::entladeneFreigeben();
         QCOMPARE(Echtboxen::offen(), 0);
         DialogeSetzen(nullptr);
@@ -104,6 +109,37 @@ private slots:
                           {u"mousemove"_s, QString::number(mitte.x()), QString::number(mitte.y()), u"click"_s, u"5"_s});
         QVERIFY(QTest::qWaitFor([&] { return v->value() > vorher; }, 3000));
         QCOMPARE(v->value(), vorher + 3 * v->singleStep());
+    }
+
+    void classPlansPreviewFromTheSelectionWhichStaysUsable()
+    {
+        DruckArt = 11;
+        auto* auswahl = new FrmAuswahl;
+        auswahl->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(auswahl));
+        QCOMPARE(auswahl->libAuswahl->count(), 7);
+        auswahl->libAuswahl->item(0)->setCheckState(Qt::Checked);
+        auswahl->libAuswahl->item(6)->setCheckState(Qt::Checked);
+
+        Echtboxen::antworten(u"Nein"_s);
+        QTest::mouseClick(auswahl->cmdAktion(1), Qt::LeftButton);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        QVERIFY(f && QTest::qWaitForWindowActive(f));
+        QCOMPARE(Echtboxen::gezeigt(), QStringList{u"Vorschau dem Bildschirm anpassen?"_s});
+        QCOMPARE(f->lbSeite(1)->text(), u"Seite 2 von 2"_s);
+        QTest::mouseClick(f->cmdDrucken(1), Qt::LeftButton);
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!Fenster::geladenes<frmVorschau>());
+
+        // The selection keeps its ticks and starts the next job.
+        QVERIFY(QTest::qWaitForWindowActive(auswahl));
+        QVERIFY(auswahl->fraAktionen->isEnabled());
+        QCOMPARE(auswahl->libAuswahl->item(6)->checkState(), Qt::Checked);
+        Echtboxen::antworten(u"Ja"_s);
+        QTest::mouseClick(auswahl->cmdAktion(1), Qt::LeftButton);
+        f = Fenster::geladenes<frmVorschau>();
+        QVERIFY(f && QTest::qWaitForWindowActive(f));
+        QCOMPARE(Echtboxen::gezeigt().size(), 2);
     }
 };
 

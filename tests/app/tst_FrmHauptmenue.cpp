@@ -90,6 +90,11 @@ public:
     }
     void setzen(const QString& name, Fensteroeffner oeffner)
     {
+        // A stand-in for the print selection's plan modes serves its single plans too.
+        if (name == FrmHauptmenü::PlanauswahlEintrag) {
+            FrmHauptmenü::Oeffner()[FrmHauptmenü::EinzelplaeneEintrag] = oeffner;
+            namen_ << FrmHauptmenü::EinzelplaeneEintrag;
+        }
         FrmHauptmenü::Oeffner()[name] = std::move(oeffner);
         namen_ << name;
     }
@@ -99,6 +104,18 @@ private:
 };
 
 // A class file of the selected year with the given classes, and a teacher file likewise.
+// The program's own windows while it lives, in place of the tests' stand-ins.
+struct ProgrammeigeneFenster
+{
+    Fenstertabelle menue = FrmHauptmenü::Oeffner(), anfang = FrmAnfang::Oeffner();
+    ProgrammeigeneFenster() { FensterAnmelden(); }
+    ~ProgrammeigeneFenster()
+    {
+        FrmHauptmenü::Oeffner() = menue;
+        FrmAnfang::Oeffner() = anfang;
+    }
+};
+
 void klassenAblegen(const QStringList& kurz)
 {
     QList<KlasseSatz> saetze;
@@ -667,28 +684,38 @@ private slots:
         QVERIFY(m->cmdHauptmenü(10)->hasFocus());
     }
 
+    void classPlansOpenThePrintSelectionInItsPlanMode()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        klassenAblegen({"5a", "6b"});
+        lehrerAblegen({"Mü"});
+        const ProgrammeigeneFenster fenster;
+        auto* m = laden(u);
+        m->cmdHauptmenü(6)->click();
+        auto* a = Fenster::geladenes<FrmAuswahl>();
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(DruckArt, int16_t(11));
+        QCOMPARE(a->lbDruckName->text(), QString("Ausdruck Schülerpläne"));
+        QVERIFY(a->fraAuswahl->isVisible() && a->fraAktionen->isEnabled() && a->fraEinzelpläne->isVisible());
+        QVERIFY(!a->fraLehrer->isVisible() && !a->fraTage->isVisible() && !a->fraGesamtpläne->isVisible());
+        QCOMPARE(a->libAuswahl->count(), 2);
+        QVERIFY(a->libAuswahl->item(1)->text().startsWith("6b  \t"));
+    }
+
     void listSelectionAndStatisticsAreOfferedBeforeThePlanModes()
     {
         Jahresumgebung u;
         SkriptDialoge dialoge;
         klassenAblegen({"5a"});
         lehrerAblegen({"Mü"});
-        // The program's own windows for this test only.
-        struct Zurueck
-        {
-            Fenstertabelle menue = FrmHauptmenü::Oeffner(), anfang = FrmAnfang::Oeffner();
-            ~Zurueck()
-            {
-                FrmHauptmenü::Oeffner() = menue;
-                FrmAnfang::Oeffner() = anfang;
-            }
-        } zurueck;
-        FensterAnmelden();
+        const ProgrammeigeneFenster fenster;
         auto* m = laden(u);
-        for (int i : {5, 6, 13, 14}) {
+        for (int i : {5, 13, 14}) {
             QVERIFY(!m->cmdHauptmenü(i)->isEnabled());
             QCOMPARE(m->cmdHauptmenü(i)->toolTip(), NichtVerfuegbarText);
         }
+        QVERIFY(m->cmdHauptmenü(6)->isEnabled());
         m->cmdHauptmenü(7)->click();
         auto* a = Fenster::geladenes<FrmAuswahl>();
         QVERIFY(a && a->isVisible());

@@ -1,5 +1,6 @@
 #include "tests/printing/Listentest.h"
 
+#include "core/Laufzeitfehler.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
@@ -72,6 +73,13 @@ void stundenplanSchreiben(const std::vector<KlasseSatz>& klassen, const QStringL
     for (const QString& kurz : faecher)
         f << Testhilfen::fach(kurz, kurz);
     Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(f));
+}
+
+void Stoerdrucker::ausfuehren(const Zeichenbefehl& b)
+{
+    if (b.text == bei_)
+        throw Laufzeitfehler(482, QStringLiteral("Druckerfehler: der Drucker 'Test' ist nicht bereit."));
+    Aufzeichnungsziel::ausfuehren(b);
 }
 
 double seitenX(const Zeichenbefehl& b)

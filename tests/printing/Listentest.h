@@ -54,6 +54,19 @@ Aufzeichnungsziel listeAufzeichnen(int druckArt, int variante = 0);
 // counting one hour.
 void stundenplanSchreiben(const std::vector<KlasseSatz>& klassen, const QStringList& faecher);
 
+// A recording printer that fails as it draws the text `bei`, as a printer that goes off line.
+class Stoerdrucker : public Aufzeichnungsziel
+{
+public:
+    explicit Stoerdrucker(const QString& bei) : Aufzeichnungsziel(600, true), bei_(bei) {}
+
+protected:
+    void ausfuehren(const Zeichenbefehl& b) override;
+
+private:
+    QString bei_;
+};
+
 // Page position of a recorded command.
 double seitenX(const Zeichenbefehl& b);
 double seitenY(const Zeichenbefehl& b);

@@ -18,8 +18,10 @@
 #include "printing/FrmAuswahl.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
+#include "printing/Planauftrag.h"
 #include "printing/frmVorschau.h"
 #include "tests/printing/Druckfenstertest.h"
+#include "tests/printing/Listentest.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Pdfinhalt.h"
@@ -121,6 +123,14 @@ private slots:
             return true;
         });
     }
+    void cleanup()
+    {
+        PlandruckerErsetzen(nullptr);
+        DinA6 = false;
+        Kopien = 1;
+        Druckfenstertestfall::cleanup();
+    }
+
     void listButtonsStartTheirListFromTheWindowsFile_data()
     {
         QTest::addColumn<QString>("knopf");
@@ -458,13 +468,331 @@ private slots:
         Graueinfaerbung = grau;
     }
 
+    void planModesAtLoad_data()
+    {
+        QTest::addColumn<int>("druckArt");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QStringList>("sichtbar"); // of the frames that the modes hide
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<bool>("aktionen");
+        QTest::addColumn<int>("hilfe");
+        const QStringList einzel{"fraEinzelpläne", "fraAuswahl"};
+        QTest::newRow("single plans") << 11 << "Ausdruck Schülerpläne" << einzel << 3 << 46 << true << 7100;
+        QTest::newRow("teacher plans as single plans")
+            << 12 << "Ausdruck Schülerpläne" << einzel << 3 << 46 << true << 7100;
+        QTest::newRow("overall plans") << 14 << "Ausdruck Stundenplan"
+                                       << QStringList{"fraGesamtpläne", "fraTage", "fraAuswahl"} << 3 << 46 << true
+                                       << 6100;
+        QTest::newRow("substitution aid")
+            << 18 << "Hilfsplan für Vertretungen" << QStringList{"fraTage", "fraAuswahl"} << 3 << 46 << true << 5100;
+        QTest::newRow("gap timetable") << 19 << "Ausdruck Hohlstundenplan" << QStringList{} << 0 << 0 << true << 5200;
+        QTest::newRow("teacher overall plan: no list")
+            << 15 << " " << QStringList{"fraGesamtpläne", "fraTage", "fraAuswahl"} << 0 << 0 << true << 8010;
+        QTest::newRow("no mode") << 0 << " "
+                                 << QStringList{"fraLehrer",       "fraKlassen",   "fraRäume", "fraBelegung",
+                                                "fraSonderListen", "fraFormulare", "fraTage",  "fraEinzelpläne",
+                                                "fraGesamtpläne",  "fraAuswahl"}
+                                 << 0 << 0 << false << 8010;
+    }
+    void planModesAtLoad()
+    {
+        QFETCH(int, druckArt);
+        QFETCH(QString, titel);
+        QFETCH(QStringList, sichtbar);
+        QFETCH(int, zeilen);
+        QFETCH(int, maximum);
+        QFETCH(bool, aktionen);
+        QFETCH(int, hilfe);
+        stammdaten(2, 3, 2);
+        DruckAuswahl[1] = QStringLiteral("5a  ");
+        DruckTage = {0, 2, 0, 0, 0, 0};
+        DruckArt = int16_t(druckArt);
+        oeffnen();
+        QCOMPARE(f_->lbDruckName->text(), titel);
+        const QStringList rahmen{"fraLehrer",       "fraKlassen",     "fraRäume",       "fraBelegung",
+                                 "fraSonderListen", "fraFormulare",   "fraÜberschrift", "fraTage",
+                                 "fraEinzelpläne",  "fraGesamtpläne", "fraAuswahl"};
+        for (const QString& name : rahmen)
+            QVERIFY2(f_->findChild<QWidget*>(name)->isVisible() == sichtbar.contains(name), qPrintable(name));
+        QCOMPARE(f_->libAuswahl->count(), zeilen);
+        QCOMPARE(int(f_->AuswahlMaximum), maximum);
+        QCOMPARE(f_->fraAktionen->isEnabled(), aktionen);
+        knopf("cmdBeenden_0")->click();
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Für diese Programmversion ist keine Hilfe zum Thema %1 installiert.").arg(hilfe));
+        if (zeilen > 0)
+            QCOMPARE(f_->libAuswahl->item(0)->text(), QStringLiteral("5a  \t    "));
+        // The gap timetable chooses its edge periods instead of lines.
+        QCOMPARE(f_->opRandstunden(0)->isVisible(), druckArt == 19);
+        QCOMPARE(f_->cmdAuswählen(0)->isVisible(), druckArt != 19);
+        // Every load starts with no entry chosen and every day.
+        QVERIFY(DruckAuswahl[1].isEmpty());
+        QCOMPARE(DruckTage, (std::array<int16_t, 6>{0, 1, 2, 3, 4, 5}));
+    }
+
+    void singlePlanOptionsSwitchKindAndList_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("druckArt");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<bool>("nullstunde");
+        QTest::addColumn<bool>("din");
+        QTest::addColumn<int>("hilfe");
+        QTest::newRow("classes") << 0 << 11 << "Ausdruck Schülerpläne"
+                                 << "5a  \t    " << 3 << 46 << true << false << 7100;
+        QTest::newRow("teachers") << 1 << 12 << "Ausdruck Lehrerpläne" << QString("Mü  \tName Mü").leftJustified(25)
+                                  << 2 << 75 << false << true << 7200;
+        QTest::newRow("rooms") << 2 << 13 << "Ausdruck Raumpläne" << QString("R1  \tRaum R1").leftJustified(25) << 2
+                               << 69 << false << false << 7300;
+        QTest::newRow("working groups") << 3 << 11 << "Ausdruck AG-Pläne"
+                                        << "AGKl\t    " << 2 << 2 << false << false << 7400;
+    }
+    void singlePlanOptionsSwitchKindAndList()
+    {
+        QFETCH(int, option);
+        QFETCH(int, druckArt);
+        QFETCH(QString, titel);
+        QFETCH(QString, zeile);
+        QFETCH(int, zeilen);
+        QFETCH(int, maximum);
+        QFETCH(bool, nullstunde);
+        QFETCH(bool, din);
+        QFETCH(int, hilfe);
+        stammdaten(2, 3, 2);
+        DruckArt = 11;
+        oeffnen();
+        QVERIFY(f_->chkNullstunde->isEnabled() && !f_->chkDin(0)->isEnabled());
+        f_->optEinzelpläne(option == 2 ? 1 : 2)->click();
+        f_->optEinzelpläne(option)->click();
+        QCOMPARE(DruckArt, int16_t(druckArt));
+        QCOMPARE(f_->lbDruckName->text(), titel);
+        QCOMPARE(f_->libAuswahl->count(), zeilen);
+        QCOMPARE(f_->libAuswahl->item(0)->text(), zeile);
+        QVERIFY(f_->libAuswahl->isEnabled());
+        QCOMPARE(int(f_->AuswahlMaximum), maximum);
+        QCOMPARE(f_->chkNullstunde->isEnabled(), nullstunde);
+        QCOMPARE(f_->chkDin(0)->isEnabled() && f_->chkDin(1)->isEnabled(), din);
+        knopf("cmdBeenden_0")->click();
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Für diese Programmversion ist keine Hilfe zum Thema %1 installiert.").arg(hilfe));
+    }
+
+    void emptyFilesOfferADisabledLine()
+    {
+        stammdaten(0, 0, 0);
+        DruckArt = 11;
+        oeffnen();
+        QCOMPARE(f_->libAuswahl->count(), 1);
+        QCOMPARE(f_->libAuswahl->item(0)->text(), QStringLiteral("Noch keine Klassen vorhanden!"));
+        QVERIFY(!f_->libAuswahl->isEnabled());
+        f_->optEinzelpläne(2)->click();
+        QCOMPARE(f_->libAuswahl->item(0)->text(), QStringLiteral("Noch keine Räume vorhanden!"));
+        QVERIFY(!f_->libAuswahl->isEnabled());
+        f_->cmdAktion(1)->click();
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es wurde noch keine Auswahl getroffen!"));
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
+        QVERIFY(!Fenster::geladenes<frmVorschau>());
+        // A school with classes but no rooms: back to a usable class list.
+        stammdaten(0, 2, 0);
+        f_->optEinzelpläne(0)->click();
+        QCOMPARE(f_->libAuswahl->count(), 2);
+        QVERIFY(f_->libAuswahl->isEnabled());
+    }
+
+    void dayBoxesKeepTheDays_data()
+    {
+        QTest::addColumn<QList<int>>("klicks");
+        QTest::addColumn<QList<int>>("tage");
+        QTest::addColumn<QList<int>>("angekreuzt");
+        QTest::newRow("Tuesday and Thursday") << QList<int>{1, 3} << QList<int>{2, 4, 0, 0, 0} << QList<int>{1, 3};
+        QTest::newRow("then all days") << QList<int>{1, 3, 5} << QList<int>{1, 2, 3, 4, 5} << QList<int>{5};
+        QTest::newRow("all days unticked again") << QList<int>{1, 3, 5, 5} << QList<int>{1, 2, 3, 4, 5} << QList<int>{};
+        QTest::newRow("every single day off") << QList<int>{4, 4} << QList<int>{0, 0, 0, 0, 0} << QList<int>{};
+        QTest::newRow("Friday before Monday") << QList<int>{4, 0} << QList<int>{1, 5, 0, 0, 0} << QList<int>{0, 4};
+    }
+    void dayBoxesKeepTheDays()
+    {
+        QFETCH(QList<int>, klicks);
+        QFETCH(QList<int>, tage);
+        QFETCH(QList<int>, angekreuzt);
+        stammdaten(0, 1, 0);
+        DruckArt = 14;
+        oeffnen();
+        for (int k : klicks)
+            QTest::mouseClick(f_->chkTage(k), Qt::LeftButton);
+        for (int d = 1; d <= 5; ++d)
+            QCOMPARE(int(DruckTage[size_t(d)]), tage[d - 1]);
+        for (int k = 0; k <= 5; ++k)
+            QCOMPARE(f_->chkTage(k)->isChecked(), angekreuzt.contains(k));
+    }
+
+    void paperBoxesAreAnExclusivePair()
+    {
+        stammdaten(2, 1, 0);
+        DruckArt = 11;
+        oeffnen();
+        f_->optEinzelpläne(1)->click();
+        QTest::mouseClick(f_->chkDin(1), Qt::LeftButton);
+        QTest::mouseClick(f_->chkDin(1), Qt::LeftButton);
+        QVERIFY(DinA6 && f_->chkDin(1)->isChecked() && !f_->chkDin(0)->isChecked());
+        QTest::mouseClick(f_->chkDin(0), Qt::LeftButton);
+        QTest::mouseClick(f_->chkDin(0), Qt::LeftButton);
+        QVERIFY(!DinA6 && f_->chkDin(0)->isChecked() && !f_->chkDin(1)->isChecked());
+        // The teacher plans start in A4 again.
+        QTest::mouseClick(f_->chkDin(1), Qt::LeftButton);
+        f_->optEinzelpläne(2)->click();
+        f_->optEinzelpläne(1)->click();
+        QVERIFY(!DinA6 && f_->chkDin(0)->isChecked() && !f_->chkDin(1)->isChecked());
+    }
+
+    void classPlansPreviewAPageEachAndSkipDeletedClasses()
+    {
+        stammdaten(1, 4, 0);
+        DruckArt = 11;
+        oeffnen();
+        knopf("cmdAuswählen_0")->click();
+        f_->libAuswahl->item(2)->setCheckState(Qt::Unchecked);
+        dialoge_->antworten << Antwort::Nein;
+        f_->cmdAktion(1)->click();
+        frmVorschau* v = Fenster::geladenes<frmVorschau>();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Vorschau dem Bildschirm anpassen?"));
+        QCOMPARE(v->AzPicVor, int16_t(2));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(v->lbSeite(k)->text(), QStringLiteral("Seite %1 von 3").arg(k + 1));
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(v->ziel()).seiten;
+        QVERIFY(seitentexte(seiten[0]).contains(QStringLiteral("5a")));
+        QVERIFY(seitentexte(seiten[2]).contains(QStringLiteral("8a")));
+        QCOMPARE(DruckAuswahl[3], QStringLiteral("8a  "));
+        QVERIFY(DruckAuswahl[4].isEmpty());
+        QVERIFY(f_->fraAktionen->isEnabled());
+
+        // A class deleted since it was ticked has no page.
+        Stundenplan plan;
+        plan.klasse(QStringLiteral("5a"));
+        plan.klasse(QStringLiteral("6a"));
+        klassenSchreiben(plan);
+        dialoge_->antworten << Antwort::Nein;
+        f_->cmdAktion(1)->click();
+        QCOMPARE(v->AzPicVor, int16_t(1));
+        QCOMPARE(v->lbSeite(1)->text(), QStringLiteral("Seite 2 von 2"));
+
+        // "Ausdruck starten" prints the same plans.
+        Aufzeichnungsziel drucker(600, true);
+        PlandruckerErsetzen(&drucker);
+        v->cmdDrucken(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), 2);
+        QCOMPARE(seitentexte(drucker.seiten[0]).count(QStringLiteral("Stundenplan")), 2);
+    }
+
+    void teacherPlansFourToAPreviewPage()
+    {
+        stammdaten(0, 1, 0);
+        lehrerSchreiben({"A", "B", "C", "D", "E", "F"});
+        DruckArt = 11;
+        oeffnen();
+        f_->optEinzelpläne(1)->click();
+        QTest::mouseClick(f_->chkDin(1), Qt::LeftButton);
+        knopf("cmdAuswählen_0")->click();
+        dialoge_->antworten << Antwort::Nein;
+        f_->cmdAktion(1)->click();
+        frmVorschau* v = Fenster::geladenes<frmVorschau>();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(v->lbSeite(0)->text(), QStringLiteral("Seite 1 von 2"));
+        QCOMPARE(v->lbSeite(1)->text(), QStringLiteral("Seite 2 von 2"));
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(v->ziel()).seiten;
+        QVERIFY(seitentexte(seiten[0]).contains(QStringLiteral("Name D")));
+        QVERIFY(seitentexte(seiten[1]).contains(QStringLiteral("Name F")));
+    }
+
+    void printedPlansEndADocumentEachWithTheCopiesChosen_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("dinA6");
+        QTest::addColumn<int>("dokumente");
+        QTest::newRow("three classes") << 0 << false << 3;
+        QTest::newRow("six teachers in A4") << 1 << false << 6;
+        QTest::newRow("six teachers four to a sheet") << 1 << true << 2;
+    }
+    void printedPlansEndADocumentEachWithTheCopiesChosen()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, dinA6);
+        QFETCH(int, dokumente);
+        stammdaten(0, 3, 0);
+        lehrerSchreiben({"A", "B", "C", "D", "E", "F"});
+        DruckerdialogHakenSetzen([this](QPrinter& drucker) {
+            ++druckerdialoge_;
+            drucker.setCopyCount(2);
+            return true;
+        });
+        Aufzeichnungsziel drucker(600, true);
+        PlandruckerErsetzen(&drucker);
+        DruckArt = 11;
+        oeffnen();
+        f_->optEinzelpläne(2)->click();
+        f_->optEinzelpläne(option)->click();
+        if (dinA6)
+            QTest::mouseClick(f_->chkDin(1), Qt::LeftButton);
+        knopf("cmdAuswählen_0")->click();
+        f_->cmdAktion(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), dokumente);
+        QCOMPARE(drucker.protokoll.count(QStringLiteral("Copies=2")), dokumente);
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void aFailingPrinterIsLoggedAndItsDocumentDiscarded()
+    {
+        stammdaten(0, 3, 0);
+        DruckerdialogHakenSetzen([](QPrinter& drucker) {
+            drucker.setCopyCount(3);
+            return true;
+        });
+        Stoerdrucker drucker(QStringLiteral("6a"));
+        PlandruckerErsetzen(&drucker);
+        DruckArt = 11;
+        oeffnen();
+        knopf("cmdAuswählen_0")->click();
+        f_->cmdAktion(0)->click();
+        QVERIFY2(dialoge_->letzterText().startsWith(QStringLiteral("Problem entdeckt in FrmAuswahl:cmdAktion_Click")),
+                 qPrintable(dialoge_->letzterText()));
+        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), 1);
+        QCOMPARE(drucker.protokoll.mid(drucker.protokoll.size() - 2), (QStringList{"KillDoc", "Copies=3"}));
+        // The selection stays usable.
+        QVERIFY(f_->fraAktionen->isEnabled());
+        QCOMPARE(f_->libAuswahl->item(2)->checkState(), Qt::Checked);
+    }
+
+    void classPlansIntoOnePdfFileAPageEach()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+        stammdaten(0, 3, 0);
+        DruckArt = 11;
+        oeffnen();
+        knopf("cmdAuswählen_0")->click();
+        f_->cmdAktion(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(Testhilfen::pdfSeiten(pdf_), 3);
+        const QString text = Testhilfen::pdfText(pdf_);
+        QCOMPARE(text.count(QStringLiteral("Stundenplan")), 3);
+        for (const char* klasse : {"5a", "6a", "7a"})
+            QVERIFY2(text.contains(QString::fromUtf8(klasse)), qPrintable(text));
+        QVERIFY(text.indexOf(QStringLiteral("5a")) < text.indexOf(QStringLiteral("7a")));
+    }
+
     void laterJobsStayDisabled()
     {
         stammdaten(1, 0, 0);
         oeffnen();
         for (const char* name : {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2", "cmdFormulare_0", "cmdFormulare_2"})
             QVERIFY2(!knopf(QString::fromUtf8(name))->isEnabled(), name);
-        QVERIFY(!f_->fraGesamtpläne->isEnabled() && !f_->fraEinzelpläne->isEnabled());
+        QVERIFY(!f_->fraGesamtpläne->isEnabled());
         knopf("cmdFormulare_1")->click();
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Wird noch programmiert!"));
         QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Sorry..."));

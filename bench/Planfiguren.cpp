@@ -1,0 +1,66 @@
+// Figures of the print jobs: every class, teacher and room plan of the full year into a PDF file,
+// beside as many pages that hold only the school's heading.
+
+#include "bench/Messung.h"
+#include "bench/Vollesjahr.h"
+
+#include "core/Programmstart.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "platform/Druckerziel.h"
+#include "printing/ModDruck.h"
+#include "printing/Planauftrag.h"
+#include "printing/Sammelziel.h"
+
+#include <QDir>
+#include <QPrinter>
+
+namespace {
+
+QStringList kuerzel(const QString& pfad, int laenge, int anzahl)
+{
+    QStringList k;
+    const QByteArray bytes = DateiGanzLesen(pfad);
+    for (int n = 0; n < anzahl; ++n)
+        k << QString::fromLatin1(bytes.mid(qsizetype(n) * laenge, 4));
+    return k;
+}
+
+void alsPdf(int16_t art, const QStringList& auswahl)
+{
+    const auto drucker = PdfDrucker(QDir::temp().filePath(QStringLiteral("velmora_plaene.pdf")));
+    Sammelziel ziel(*drucker);
+    PlaeneDrucken({art, auswahl, false}, ziel);
+    ziel.abschliessen();
+}
+
+// The floor: `seiten` pages with the heading alone.
+void kopfseiten(int seiten)
+{
+    const auto drucker = PdfDrucker(QDir::temp().filePath(QStringLiteral("velmora_kopfseiten.pdf")));
+    Druckerziel ziel(*drucker);
+    SeiteEinrichtenOffen = true;
+    SeiteEinrichten(ziel, 20, 10, 0, 0);
+    for (int s = 0; s < seiten; ++s) {
+        if (s > 0)
+            ziel.NewPage();
+        TextDrucken(SchulKopf, true, 17, 0, 8, false, ziel);
+    }
+    ziel.EndDoc();
+}
+
+const bool angemeldet = FigurenAnmelden(41, [](Vollesjahr&) {
+    const QStringList klassen = kuerzel(PfadDAT, KlasseSatz::Laenge, Vollesjahr::Klassen);
+    const QStringList lehrer = kuerzel(PfadLEH, LehrerSatz::Laenge, Vollesjahr::Lehrer);
+    const QStringList raeume = kuerzel(PfadRAU, RaumSatz::Laenge, Vollesjahr::Raeume);
+    return std::vector<Figur>{
+        {"46 class plans into a PDF file", [=] { alsPdf(11, klassen); }, "46 heading pages",
+         [] { kopfseiten(Vollesjahr::Klassen); }},
+        {"75 teacher plans into a PDF file", [=] { alsPdf(12, lehrer); }, "75 heading pages",
+         [] { kopfseiten(Vollesjahr::Lehrer); }},
+        {"69 room plans into a PDF file", [=] { alsPdf(13, raeume); }, "69 heading pages",
+         [] { kopfseiten(Vollesjahr::Raeume); }},
+    };
+});
+
+} // namespace
