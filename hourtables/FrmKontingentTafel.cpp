@@ -280,6 +280,7 @@ void FrmKontingentTafel::laden()
     schritt([this] { DatenEinlesen(AktStufe, false); });
     schritt([this] { gruppenAnlegen(); });
     schritt([this] { berechnen(AktStufe); });
+    tbStd(std::max(AktStufe, 1))(0)->setFocus();
     TafelGeaendert = false;
     getippt_ = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "tests/support/Testhilfen.h"
 
 #include <QGroupBox>
+#include <QProcess>
 #include <QRadioButton>
 #include <QtTest>
 #include <limits>
@@ -202,6 +203,41 @@ private slots:
         QCOMPARE(f_->Label1(5)->isHidden(), schulart == QLatin1String("3"));
         QVERIFY(zelle(1, 26)->isHidden());
         QVERIFY(!f_->TafelGeaendert);
+    }
+
+    // The program directory as the build writes it: titles and hour-table templates.
+    void aNewYearOpensSettledFromTheTemplates_data()
+    {
+        QTest::addColumn<QString>("schulart");
+        QTest::addColumn<int>("ersteStufe");
+        QTest::addColumn<QStringList>("wochenstunden");
+        QTest::addColumn<QString>("gesamt");
+        QTest::newRow("Realschule") << "1" << 5 << QStringList{"30", "31", "31", "32", "32", "27"} << "183";
+        QTest::newRow("Grundschule") << "4" << 1 << QStringList{"25", "25", "25", "23"} << "108";
+    }
+    void aNewYearOpensSettledFromTheTemplates()
+    {
+        QFETCH(QString, schulart);
+        QFETCH(int, ersteStufe);
+        QFETCH(QStringList, wochenstunden);
+        QFETCH(QString, gesamt);
+        QFile::remove(umgebung_->programm(CaptionsDateiName));
+        QProcess p;
+        p.start(QStringLiteral(PROGRAMMDATEIEN),
+                {umgebung_->programm(QString()), QStringLiteral(CAPTIONS_JSON), QStringLiteral(STUNDENTAFELN_JSON)});
+        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        profil(schulart);
+        fensterOeffnen();
+        for (int i = 0; i < wochenstunden.size(); ++i)
+            QCOMPARE(woStd(ersteStufe + i), wochenstunden[i]);
+        QCOMPARE(woStd(12), gesamt);
+        QCOMPARE(woStd(11), QStringLiteral("0"));
+        QCOMPARE(grund(f_->lbWoStd(11)), Weiss);
+        for (int g : f_->tbDifferenz.indizes()) {
+            QCOMPARE(f_->tbDifferenz(g)->text(), QStringLiteral("0"));
+            QCOMPARE(grund(f_->tbDifferenz(g)), Weiss);
+        }
+        QVERIFY(!f_->lbBezeichnung(0)->text().trimmed().isEmpty());
     }
 
     void cellsShowHoursMarksAndLettersOfTheLevelsRead()
