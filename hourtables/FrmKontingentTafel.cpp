@@ -58,8 +58,8 @@ Antwort zeigen(const QString& text, Symbol symbol = Symbol::Information, Knoepfe
 // Design positions (800 x 600).
 constexpr int ersteZeileOben = 34;
 constexpr int zeilenAbstand = 20;
-constexpr int zellenLinks = 286;
-constexpr int zellenAbstand = 34;
+constexpr int zellenLinks = 272;
+constexpr int zellenAbstand = 36;
 constexpr int differenzLinks = zellenLinks + 10 * zellenAbstand + 2;
 constexpr int gesamtLinks = differenzLinks + 40;
 constexpr int Zeilen = 30; // rows of the record; 26 to 30 hidden
@@ -115,13 +115,13 @@ void FrmKontingentTafel::steuerelementeAnlegen()
         if (index == 0)
             links = 6, breite = 24;
         else if (index == 1)
-            links = 32, breite = 250;
+            links = 32, breite = 236;
         else if (index == 13)
             links = differenzLinks, breite = 40;
         else if (index == 12)
             links = gesamtLinks, breite = 40;
         else
-            links = spalteLinks(index <= 4 ? index - 1 : 16 - index);
+            links = spalteLinks(index <= 4 ? index - 1 : 15 - index);
         kopf->setGeometry(links, 14, breite, 16);
     }
     QLabel* ueber = lbÜberSchrift.laden(0, Frame1);
@@ -132,7 +132,7 @@ void FrmKontingentTafel::steuerelementeAnlegen()
         QLabel* nr = lbNr.laden(i, Frame1);
         nr->setGeometry(6, zeileOben(i), 24, zeilenAbstand - 1);
         QLabel* titel = lbBezeichnung.laden(i, Frame1);
-        titel->setGeometry(32, zeileOben(i), 250, zeilenAbstand - 1);
+        titel->setGeometry(32, zeileOben(i), 236, zeilenAbstand - 1);
         for (int stufe = 1; stufe <= 10; ++stufe) {
             QLineEdit* zelle = tbStd(stufe).laden(i, Frame1);
             zelle->setGeometry(spalteLinks(stufe), zeileOben(i), zellenAbstand - 2, zeilenAbstand - 1);
@@ -148,7 +148,7 @@ void FrmKontingentTafel::steuerelementeAnlegen()
     const int unten = zeileOben(Kontingentregeln::SichtbareZeilen) + 4;
     QLabel* fuss = lbUnterSchrift.laden(31, Frame1);
     fuss->setText(QStringLiteral("                  Wochenstunden Klassen: "));
-    fuss->setGeometry(6, unten, 278, 18);
+    fuss->setGeometry(6, unten, 264, 18);
     for (int n = 1; n <= 12; ++n) {
         QLabel* l = lbWoStd.laden(n, Frame1);
         const int links = n <= 10 ? spalteLinks(n) : n == 11 ? differenzLinks : gesamtLinks;

@@ -258,6 +258,10 @@ private slots:
         QCOMPARE(grund(zelle(7, 1)), Weiss);
         QCOMPARE(zelle(8, 1)->text(), QStringLiteral("0"));
         QCOMPARE(grund(f_->lbNr(0)), qRgb(0xFF, 0x80, 0x80));
+        // Each level's header stands over its column.
+        for (int i : f_->Label1.indizes())
+            if (const QString kopf = f_->Label1(i)->text(); kopf.startsWith(QLatin1String("KlaSt")))
+                QCOMPARE(f_->Label1(i)->x(), zelle(kopf.mid(5).toInt(), 1)->x());
         QCOMPARE(f_->cmdAktion(4)->toolTip(), QStringLiteral("Teilungen einblenden"));
 
         klicken(4);
