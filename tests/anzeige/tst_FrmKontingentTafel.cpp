@@ -18,13 +18,6 @@ class TestFrmKontingentTafelX : public QObject, Echtfensterumgebung<FrmKontingen
     Q_OBJECT
 
     static QString fokusName() { return Testhilfen::fokusName(); }
-    void verlassen(const QString& ziel, bool mitMaus)
-    {
-        if (mitMaus)
-            QTest::mouseClick(feld(ziel), Qt::LeftButton);
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
 
 private slots:
     void init()

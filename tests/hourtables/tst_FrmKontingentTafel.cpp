@@ -12,6 +12,7 @@
 #include "platform/frmAnfrage.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Pdfinhalt.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QGroupBox>
@@ -27,19 +28,6 @@ constexpr QRgb Weiss = qRgb(0xFF, 0xFF, 0xFF);
 constexpr QRgb Rot = qRgb(0xFF, 0, 0);
 
 using Tafel = Kontingentregeln::Tafel;
-
-Tafel leereTafel()
-{
-    Tafel t;
-    t.fill(Satzcodec::leer<StundentafelSatz>());
-    return t;
-}
-
-void eintragen(Tafel& t, int stufe, int zeile, float stunden, const QString& merkmal)
-{
-    t[size_t(stufe)].Stunden[zeile] = stunden;
-    t[size_t(stufe)].Merkmal[zeile] = merkmal;
-}
 
 QByteArray tafelBytes(const Tafel& t)
 {
@@ -174,9 +162,9 @@ private slots:
         QFETCH(QStringList, verborgen);
         profil(schulart, mehrere);
         // Every level's file holds 2 hours on row 1, so the file opened shows in the grid.
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         for (int stufe = 1; stufe <= 10; ++stufe)
-            eintragen(t, stufe, 1, 2, QStringLiteral(" +"));
+            Testhilfen::tafelzelle(t, stufe, 1, 2, QStringLiteral(" +"));
         Testhilfen::dateiSchreiben(umgebung_->daten(datei + QStringLiteral("2026_27.PVQ")), tafelBytes(t));
         QStringList versteckt;
         QString text2;
@@ -242,12 +230,12 @@ private slots:
 
     void cellsShowHoursMarksAndLettersOfTheLevelsRead()
     {
-        Tafel t = leereTafel();
-        eintragen(t, 5, 1, 2, QStringLiteral("g+"));
-        eintragen(t, 6, 1, 2.5, QStringLiteral("  "));
-        eintragen(t, 7, 1, 0, QStringLiteral("m+"));
-        eintragen(t, 8, 1, std::numeric_limits<float>::quiet_NaN(), QStringLiteral(" +"));
-        eintragen(t, 4, 1, 3, QStringLiteral("t "));
+        Tafel t = Testhilfen::stundentafel();
+        Testhilfen::tafelzelle(t, 5, 1, 2, QStringLiteral("g+"));
+        Testhilfen::tafelzelle(t, 6, 1, 2.5, QStringLiteral("  "));
+        Testhilfen::tafelzelle(t, 7, 1, 0, QStringLiteral("m+"));
+        Testhilfen::tafelzelle(t, 8, 1, std::numeric_limits<float>::quiet_NaN(), QStringLiteral(" +"));
+        Testhilfen::tafelzelle(t, 4, 1, 3, QStringLiteral("t "));
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
         QCOMPARE(zelle(5, 1)->text(), QStringLiteral("2"));
@@ -325,9 +313,9 @@ private slots:
         QFETCH(QString, eingabe);
         QFETCH(QByteArray, stunden);
         QFETCH(QByteArray, merkmal);
-        Tafel t = leereTafel();
-        eintragen(t, 5, 4, 1, QStringLiteral("t+"));
-        eintragen(t, 7, 4, 1, QStringLiteral("t+"));
+        Tafel t = Testhilfen::stundentafel();
+        Testhilfen::tafelzelle(t, 5, 4, 1, QStringLiteral("t+"));
+        Testhilfen::tafelzelle(t, 7, 4, 1, QStringLiteral("t+"));
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
         if (teilungZeigen)
@@ -351,8 +339,8 @@ private slots:
     void refusedEntryKeepsTheFocusUntilValid()
     {
         QFETCH(QString, eingabe);
-        Tafel t = leereTafel();
-        eintragen(t, 5, 4, 2, QStringLiteral(" +"));
+        Tafel t = Testhilfen::stundentafel();
+        Testhilfen::tafelzelle(t, 5, 4, 2, QStringLiteral(" +"));
         t[5].Gesamt[4] = 2;
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
@@ -381,9 +369,9 @@ private slots:
     // another level's values.
     void saveWithoutChangesLeavesEveryByte()
     {
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         for (int stufe = 0; stufe <= 10; ++stufe) {
-            eintragen(t, stufe, 1, float(stufe), QStringLiteral("g+"));
+            Testhilfen::tafelzelle(t, stufe, 1, float(stufe), QStringLiteral("g+"));
             t[size_t(stufe)].Gesamt[1] = float(stufe * 3);
         }
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
@@ -401,15 +389,15 @@ private slots:
 
     void saveAfterAnEntryElsewhereKeepsTheCurrentLevel()
     {
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         for (int stufe = 0; stufe <= 10; ++stufe)
-            eintragen(t, stufe, 1, float(stufe), QStringLiteral("g+"));
+            Testhilfen::tafelzelle(t, stufe, 1, float(stufe), QStringLiteral("g+"));
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
         tippen(zelle(7, 2), QStringLiteral("4"));
         dialoge_->antworten << Antwort::Ja;
         klicken(6);
-        eintragen(t, 7, 2, 4, QStringLiteral(""));
+        Testhilfen::tafelzelle(t, 7, 2, 4, QStringLiteral(""));
         QCOMPARE(platte(), tafelBytes(t));
     }
 
@@ -417,9 +405,9 @@ private slots:
     // and stays until it is typed over.
     void shortFileAndStrayValuesStayAsTheyAre()
     {
-        Tafel t = leereTafel();
-        eintragen(t, 5, 1, std::numeric_limits<float>::infinity(), QStringLiteral(" +"));
-        eintragen(t, 5, 2, 3, QStringLiteral(" +"));
+        Tafel t = Testhilfen::stundentafel();
+        Testhilfen::tafelzelle(t, 5, 1, std::numeric_limits<float>::infinity(), QStringLiteral(" +"));
+        Testhilfen::tafelzelle(t, 5, 2, 3, QStringLiteral(" +"));
         const QByteArray kurz = tafelBytes(t).left(6 * 780);
         Testhilfen::dateiSchreiben(pfad_, kurz);
         fensterOeffnen();
@@ -435,9 +423,9 @@ private slots:
 
     void shiftClickSwitchesTheMarkByTheCellsColour()
     {
-        Tafel t = leereTafel();
-        eintragen(t, 5, 4, 2, QStringLiteral("gx"));
-        eintragen(t, 6, 4, 0, QStringLiteral("t+"));
+        Tafel t = Testhilfen::stundentafel();
+        Testhilfen::tafelzelle(t, 5, 4, 2, QStringLiteral("gx"));
+        Testhilfen::tafelzelle(t, 6, 4, 0, QStringLiteral("t+"));
         t[5].Gesamt[4] = 2;
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
@@ -478,12 +466,12 @@ private slots:
 
     void groupsAndDifferencesOnOpening()
     {
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         for (int r = 1; r <= 25; ++r)
             t[5].Gesamt[r] = 1;
-        eintragen(t, 5, 4, 3, QStringLiteral(" +"));  // group 2: 3 against 1
-        eintragen(t, 6, 5, 1, QStringLiteral(" +"));  // group 3: 1 against 1
-        eintragen(t, 5, 23, 7, QStringLiteral(" +")); // group 11: always 0
+        Testhilfen::tafelzelle(t, 5, 4, 3, QStringLiteral(" +"));  // group 2: 3 against 1
+        Testhilfen::tafelzelle(t, 6, 5, 1, QStringLiteral(" +"));  // group 3: 1 against 1
+        Testhilfen::tafelzelle(t, 5, 23, 7, QStringLiteral(" +")); // group 11: always 0
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
         QCOMPARE(f_->tbGesamt.indizes().size(), 14);
@@ -508,8 +496,8 @@ private slots:
     {
         profil(QStringLiteral("4"));
         pfad_ = PfadSTKonGS;
-        Tafel t = leereTafel();
-        eintragen(t, 1, 20, 3, QStringLiteral(" +"));
+        Tafel t = Testhilfen::stundentafel();
+        Testhilfen::tafelzelle(t, 1, 20, 3, QStringLiteral(" +"));
         t[1].Gesamt[20] = 3;
         t[1].Gesamt[1] = 2;
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
@@ -537,8 +525,8 @@ private slots:
     // Another window choosing another school type changes nothing here.
     void keepsTheSchoolTypeOfItsOpening()
     {
-        Tafel t = leereTafel();
-        eintragen(t, 5, 4, 2, QStringLiteral("g+"));
+        Tafel t = Testhilfen::stundentafel();
+        Testhilfen::tafelzelle(t, 5, 4, 2, QStringLiteral("g+"));
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
         GewaehlteSchulart = 4;
@@ -555,11 +543,11 @@ private slots:
     {
         profil(QStringLiteral("3"));
         pfad_ = PfadSTKonFS;
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         t[1].Gesamt[3] = 5;
         t[4].Gesamt[3] = 6;
         for (int stufe = 1; stufe <= 9; ++stufe)
-            eintragen(t, stufe, 3, 2, QStringLiteral("h+"));
+            Testhilfen::tafelzelle(t, stufe, 3, 2, QStringLiteral("h+"));
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
         QCOMPARE(f_->tbGesamt.indizes().size(), 20);

@@ -3,6 +3,7 @@
 
 #include "core/Saetze.h"
 #include "hourtables/Kontingentregeln.h"
+#include "tests/support/Satzbau.h"
 
 #include <QtTest>
 #include <limits>
@@ -11,18 +12,10 @@ using namespace Kontingentregeln;
 
 namespace {
 
-Tafel leereTafel()
-{
-    Tafel t;
-    t.fill(Satzcodec::leer<StundentafelSatz>());
-    return t;
-}
-
-// Hours at a level and row, marked for the weekly hours or not, with a division letter.
+// A cell of `stunden` hours, marked for the weekly hours or not, with its division letter.
 void zelle(Tafel& t, int stufe, int zeile, float stunden, bool markiert, QChar teilung = QLatin1Char(' '))
 {
-    t[size_t(stufe)].Stunden[zeile] = stunden;
-    t[size_t(stufe)].Merkmal[zeile] = QString(teilung) + (markiert ? QStringLiteral("+") : QStringLiteral(" "));
+    Testhilfen::tafelzelle(t, stufe, zeile, stunden, QString(teilung) + QLatin1Char(markiert ? '+' : ' '));
 }
 
 // The record that holds the totals of a school type's groups (Förderschule stage 1).
@@ -252,7 +245,7 @@ private slots:
         QFETCH(int, schulart);
         QFETCH(int, gruppen);
         QFETCH(float, summe);
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         for (int r = 1; r <= 30; ++r)
             t[size_t(gesamtStufe(schulart))].Gesamt[r] = 1;
         const auto e = Berechnen(schulart, t);
@@ -291,7 +284,7 @@ private slots:
         QFETCH(bool, markiert);
         QFETCH(float, gesamt);
         QFETCH(float, differenz);
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         const int erste = schulart == 1 || schulart == 2 ? 5 : 1;
         zelle(t, erste, zeile, 2, markiert);
         zelle(t, erste + 1, zeile, 2, markiert);
@@ -304,7 +297,7 @@ private slots:
 
     void differencesThatCancelSumToZero()
     {
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         zelle(t, 5, 4, 6, true); // group 2: +2
         t[5].Gesamt[4] = 4;
         zelle(t, 5, 5, 2, true); // group 3: -2
@@ -317,7 +310,7 @@ private slots:
 
     void weeklyHoursCountMarkedRowsUpTo25()
     {
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         zelle(t, 6, 1, 3, true, QLatin1Char('m'));
         zelle(t, 6, 2, 2.5, true);
         zelle(t, 6, 3, 4, false);
@@ -335,7 +328,7 @@ private slots:
     // Förderschule, stage 2: totals from the level-4 record, cells of levels 4 to 6 only.
     void foerderschuleStageTwo()
     {
-        Tafel t = leereTafel();
+        Tafel t = Testhilfen::stundentafel();
         t[1].Gesamt[3] = 9;
         t[4].Gesamt[3] = 6;
         for (int stufe : {3, 4, 6, 7})
