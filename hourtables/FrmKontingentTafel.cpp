@@ -305,6 +305,8 @@ Tafel FrmKontingentTafel::tafelLesen() const
 
 void FrmKontingentTafel::DatenEinlesen(int stufe, bool teilungZeigen)
 {
+    if (dateinummer_ == 0)
+        return; // a school type without a contingent table: the grid stays at "0"
     abfangen(QStringLiteral("DatenEinlesen"), [&] {
         fuellen_ = true;
         const CaptionsSatz titel = CaptionsLesen(KontingentSatz(int16_t(schulart_), stufe));
@@ -397,7 +399,7 @@ void FrmKontingentTafel::zelle_GotFocus(int stufe, int i)
 void FrmKontingentTafel::zelle_Validate(int stufe, int i, bool& cancel)
 {
     QLineEdit* zelle = tbStd(stufe)(i);
-    if (getippt_ != zelle)
+    if (getippt_ != zelle || dateinummer_ == 0)
         return;
     const auto eingabe = ZelleLesen(zelle->text());
     if (!eingabe) {
@@ -418,7 +420,7 @@ void FrmKontingentTafel::zelle_Validate(int stufe, int i, bool& cancel)
 
 void FrmKontingentTafel::zelle_MouseUp(int stufe, int i, const Maus& maus)
 {
-    if (maus.knopf != Qt::LeftButton ||
+    if (dateinummer_ == 0 || maus.knopf != Qt::LeftButton ||
         (maus.tasten & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ShiftModifier)
         return;
     QLineEdit* zelle = tbStd(stufe)(i);

@@ -464,6 +464,68 @@ private slots:
         QCOMPARE(platte(), vorher);
     }
 
+    // A switched mark leaves the save question due: every way out asks it once.
+    void pendingChangeIsAskedOnceBeforeLeaving_data()
+    {
+        QTest::addColumn<int>("knopf"); // -1: the close box
+        QTest::addColumn<int>("aktStufe");
+        QTest::newRow("Vorige Klassenstufe") << 2 << 0;
+        QTest::newRow("Nächste Klassenstufe") << 3 << 6;
+        QTest::newRow("close button") << 1 << -1;
+        QTest::newRow("close box") << -1 << -1;
+    }
+    void pendingChangeIsAskedOnceBeforeLeaving()
+    {
+        QFETCH(int, knopf);
+        QFETCH(int, aktStufe);
+        fensterOeffnen();
+        umschaltKlick(zelle(5, 1));
+        QVERIFY(f_->TafelGeaendert);
+        dialoge_->antworten << Antwort::Ja;
+        if (knopf < 0)
+            f_->close();
+        else
+            klicken(knopf);
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+        Testhilfen::entladeneFreigeben();
+        if (aktStufe < 0) {
+            QVERIFY(!f_);
+            return;
+        }
+        QCOMPARE(f_->AktStufe, aktStufe);
+        QVERIFY(!f_->TafelGeaendert);
+        klicken(knopf);
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+    }
+
+    // A school type without a contingent table opens no file; its grid stays at "0".
+    void otherSchoolTypeShowsAnEmptyGrid()
+    {
+        profil(QStringLiteral("5"));
+        fensterOeffnen();
+        QCOMPARE(f_->Frame1->title(), QStringLiteral("Kontingentstundentafel"));
+        tippen(zelle(5, 1), QStringLiteral("3"));
+        umschaltKlick(zelle(6, 1));
+        klicken(4);
+        QCOMPARE(zelle(5, 1)->text(), QStringLiteral("3"));
+        QCOMPARE(f_->tbGesamt.indizes().size(), 0);
+        QCOMPARE(dialoge_->gezeigt.size(), 0);
+        QVERIFY(QDir(umgebung_->daten(QString())).entryList({QStringLiteral("STKon*")}).isEmpty());
+    }
+
+    // Without titles file or template: empty titles, and a new year of blank records.
+    void missingTitlesAndTemplateGiveEmptyOnes()
+    {
+        QFile::remove(umgebung_->programm(CaptionsDateiName));
+        QVERIFY(!QFile::exists(umgebung_->programm(QStringLiteral("STaRS.PVQ"))));
+        fensterOeffnen();
+        QCOMPARE(f_->lbBezeichnung(0)->text(), QStringLiteral(": "));
+        QCOMPARE(zelle(5, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(woStd(12), QStringLiteral("0"));
+        QCOMPARE(platte(), tafelBytes(Testhilfen::stundentafel()));
+    }
+
     void groupsAndDifferencesOnOpening()
     {
         Tafel t = Testhilfen::stundentafel();
