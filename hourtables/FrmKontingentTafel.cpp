@@ -212,10 +212,7 @@ void FrmKontingentTafel::ereignisseAnschliessen()
 void FrmKontingentTafel::laden()
 {
     const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([] {
-        FaktorenBerechnen();
-        // The grid keeps its design size: its rows must stay aligned with the group boxes.
-    });
+    schritt([] { FaktorenBerechnen(); });
     bool gefragt = false;
     schritt([this, &gefragt] {
         bool zahl = false;
@@ -273,13 +270,17 @@ void FrmKontingentTafel::laden()
         Frame1->setTitle(QStringLiteral("Kontingentierung der Grundschulfächer ") + jahr);
         break;
     default:
-        return;
+        break;
     }
-    schritt([this, gefragt] { dateinummer_ = KontingentdateiOeffnen(Dateischulart(schulart_, gefragt), 0); });
-    AktStufe = ErsteStufe(schulart_);
-    schritt([this] { DatenEinlesen(AktStufe, false); });
-    schritt([this] { gruppenAnlegen(); });
-    schritt([this] { berechnen(AktStufe); });
+    if (schulart_ >= 1 && schulart_ <= 4) {
+        schritt([this, gefragt] { dateinummer_ = KontingentdateiOeffnen(Dateischulart(schulart_, gefragt), 0); });
+        AktStufe = ErsteStufe(schulart_);
+        schritt([this] { DatenEinlesen(AktStufe, false); });
+        schritt([this] { gruppenAnlegen(); });
+        schritt([this] { berechnen(AktStufe); });
+    }
+    // Scaled last, so that the group boxes laid over the rows scale with them.
+    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
     tbStd(std::max(AktStufe, 1))(0)->setFocus();
     TafelGeaendert = false;
     getippt_ = nullptr;

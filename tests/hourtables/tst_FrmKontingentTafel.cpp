@@ -537,8 +537,10 @@ private slots:
         Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
         fensterOeffnen();
         QCOMPARE(f_->tbGesamt.indizes().size(), 14);
-        QCOMPARE(f_->tbGesamt(6)->height(), 3 * f_->tbGesamt(2)->height() + 2);
-        QCOMPARE(f_->tbGesamt(6)->y(), zelle(10, 8)->y());
+        // Group 6 lies over rows 8 to 10 (scaling may round a pixel).
+        QVERIFY(qAbs(f_->tbGesamt(6)->y() - zelle(10, 8)->y()) <= 1);
+        QVERIFY(qAbs(f_->tbGesamt(6)->geometry().bottom() - zelle(10, 10)->geometry().bottom()) <= 1);
+        QVERIFY(qAbs(f_->tbDifferenz(0)->geometry().bottom() - zelle(10, 2)->geometry().bottom()) <= 1);
         QVERIFY(!f_->tbGesamt(0)->isEnabled());
         QCOMPARE(woStd(12), QStringLiteral("11"));
         QCOMPARE(f_->tbDifferenz(2)->text(), QStringLiteral("2"));
