@@ -110,6 +110,30 @@ private slots:
         QCOMPARE(e.differenzSumme, 0.0f);
     }
 
+    // The names stay crossed as the year files are made from them: STaKon.. has the subject-hour
+    // layout (subjects on their rows) of a new ST.., STa.. the contingent layout of a new STKon...
+    void subjectHoursComeFromTheSTaKonTemplate()
+    {
+        Jahresumgebung umgebung;
+        QVERIFY(erzeugen(umgebung.programm(QString())));
+        for (const char* art : {"RS", "HS", "FS", "GS"})
+            for (const char* vorlage : {"STa", "STaKon"})
+                QCOMPARE(Testhilfen::dateiInhalt(
+                             umgebung.programm(QLatin1String(vorlage) + QLatin1String(art) + QStringLiteral(".PVQ")))
+                             .size(),
+                         11 * 780);
+        const auto mitFach = [](int16_t nr) {
+            int n = 0;
+            for (int stufe = 0; stufe <= 10; ++stufe)
+                for (int r = 1; r <= 30; ++r)
+                    n += SatzLesen<StundentafelSatz>(nr, stufe + 1).FachNr[r] > 0 ? 1 : 0;
+            DateiSchliessen(nr);
+            return n;
+        };
+        QCOMPARE(mitFach(StundentafelOeffnen(1, 0)), 330);
+        QCOMPARE(mitFach(KontingentdateiOeffnen(1, 0)), 0);
+    }
+
     void aFileAlreadyThereIsKept()
     {
         QTemporaryDir ordner;
