@@ -1,6 +1,7 @@
 // Writes the files that come with the program into its directory: a sample school profile,
 // the standard subject files of the four school types, the list of reduction codes and the row
-// and column titles (Captions.PVQ, built from the titles in app/Captions.json).
+// and column titles (Captions.PVQ, built from the titles in app/Captions.json) and the hour-table
+// templates of the four school types (STa.., STaKon.., from app/Stundentafeln.json).
 // A file that is already there (a school's own profile, standard files a school has saved)
 // is left as it is.
 
@@ -227,8 +228,7 @@ QString titel(const QJsonValue& wert, int breite, int satz)
     return text;
 }
 
-// The records in their numbered order; a record the list leaves out stays empty.
-QByteArray captionsdatei(const QString& quelle)
+QJsonObject jsonLesen(const QString& quelle)
 {
     QFile f(quelle);
     if (!f.open(QIODevice::ReadOnly))
@@ -237,8 +237,14 @@ QByteArray captionsdatei(const QString& quelle)
     const QJsonDocument dokument = QJsonDocument::fromJson(f.readAll(), &fehler);
     if (dokument.isNull())
         throw std::runtime_error(QStringLiteral("%1: %2").arg(quelle, fehler.errorString()).toStdString());
+    return dokument.object();
+}
+
+// The records in their numbered order; a record the list leaves out stays empty.
+QByteArray captionsdatei(const QString& quelle)
+{
     QList<CaptionsSatz> saetze;
-    for (const QJsonValue& eintrag : dokument.object().value(QStringLiteral("records")).toArray()) {
+    for (const QJsonValue& eintrag : jsonLesen(quelle).value(QStringLiteral("records")).toArray()) {
         const QJsonObject o = eintrag.toObject();
         const int nr = o.value(QStringLiteral("record")).toInt();
         if (nr < 1 || nr > 1000)
@@ -260,18 +266,46 @@ QByteArray captionsdatei(const QString& quelle)
     return inhalt;
 }
 
+// One hour-table template: its 11 records as the JSON lists them, field by field.
+QByteArray stundentafelVorlage(const QJsonObject& vorlage)
+{
+    const QJsonArray liste = vorlage.value(QStringLiteral("records")).toArray();
+    if (liste.size() != StundentafelSatz::Anzahl)
+        throw std::runtime_error("Eine Stundentafel-Vorlage braucht 11 Sätze");
+    QByteArray inhalt;
+    for (const QJsonValue& eintrag : liste) {
+        const QJsonObject o = eintrag.toObject();
+        auto satz = Satzcodec::leer<StundentafelSatz>();
+        const auto zahlen = [&](const char* feld, Feld<float, 1, 30>& ziel) {
+            const QJsonArray werte = o.value(QLatin1String(feld)).toArray();
+            for (int r = 1; r <= 30; ++r)
+                ziel[r] = float(werte.at(r - 1).toDouble());
+        };
+        zahlen("FachNr", satz.FachNr);
+        zahlen("Stunden", satz.Stunden);
+        zahlen("Bisher", satz.Bisher);
+        zahlen("Gesamt", satz.Gesamt);
+        const QJsonArray merkmale = o.value(QStringLiteral("Merkmal")).toArray();
+        for (int r = 1; r <= 30; ++r)
+            satz.Merkmal[r] = merkmale.at(r - 1).toString().leftJustified(10, QLatin1Char(' '), true);
+        inhalt += Satzcodec::inBytes(satz);
+    }
+    return inhalt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: %s <Programmverzeichnis> <Captions.json>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "Aufruf: %s <Programmverzeichnis> <Captions.json> <Stundentafeln.json>\n", argv[0]);
         return 2;
     }
     const QString ordner = MitTrenner(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(ordner);
     const QString titelquelle = QString::fromLocal8Bit(argv[2]);
-    const QList<std::pair<QString, std::function<QByteArray()>>> dateien = {
+    const QString tafelquelle = QString::fromLocal8Bit(argv[3]);
+    QList<std::pair<QString, std::function<QByteArray()>>> dateien = {
         {ProfilDateiName, [] { return Satzcodec::inBytes(beispielprofil()); }},
         {QStringLiteral("FRSStandard.PVQ"), [] { return fachdatei(realschule); }},
         {QStringLiteral("FHSStandard.PVQ"), [] { return fachdatei(hauptschule); }},
@@ -279,6 +313,17 @@ int main(int argc, char* argv[])
         {QStringLiteral("FGSStandard.PVQ"), [] { return fachdatei(grundschule); }},
         {QStringLiteral("Abkuerz.PVQ"), [] { return abkuerzungsdatei(); }},
         {CaptionsDateiName, [&] { return captionsdatei(titelquelle); }}};
+    // The names stay crossed as the year files are made from them: STa.. becomes the contingent
+    // table STKon.., STaKon.. the subject hours ST...
+    for (const char* art : {"RS", "HS", "FS", "GS"})
+        for (const char* vorlage : {"STa", "STaKon"})
+            dateien.append({QLatin1String(vorlage) + QLatin1String(art) + QStringLiteral(".PVQ"), [=] {
+                                return stundentafelVorlage(jsonLesen(tafelquelle)
+                                                               .value(QLatin1String(art))
+                                                               .toObject()
+                                                               .value(QLatin1String(vorlage))
+                                                               .toObject());
+                            }});
     try {
         for (const auto& [name, inhalt] : dateien)
             if (!DateiVorhanden(ordner + name))

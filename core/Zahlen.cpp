@@ -217,3 +217,11 @@ QString ZahlDeutsch(float wert, int stellen)
 {
     return fest(wert, stellen, QLatin1Char(','));
 }
+
+QString StundenText(float wert)
+{
+    if (!std::isfinite(wert) || wert == 0)
+        return QStringLiteral("0");
+    QString text = QString::fromStdString(kuerzesteDezimal(wert)).replace(QLatin1Char('.'), QLatin1Char(','));
+    return wert < 0 ? QLatin1Char('-') + text : text;
+}

@@ -22,6 +22,9 @@ QString ZahlFest(float wert, int stellen, QChar trenner = QLatin1Char('.'));
 // Shown numbers: German decimal comma.
 QString ZahlDeutsch(double wert, int stellen);
 QString ZahlDeutsch(float wert, int stellen);
+// An hours value as the hour-table grids show it: its shortest decimal text with a comma, no
+// trailing zeros ("0", "2,5", "12", "-1,5"). A value that is no finite number shows "0".
+QString StundenText(float wert);
 // Reads a number typed by the user: comma or point as decimal separator; `ok` false when
 // the text is not a number.
 double ZahlEingabe(const QString& text, bool* ok = nullptr);

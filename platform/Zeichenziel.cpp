@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +95,30 @@ void Zeichenziel::Ellipse(double x, double y, double radius, double aspekt)
     ausfuehren(b);
 }
 
+void Zeichenziel::Bild(double x1, double y1, double x2, double y2, const QImage& bild)
+{
+    Zeichenbefehl b = befehl(Zeichenbefehl::Bild);
+    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    b.bild = bild;
+    ausfuehren(b);
+}
+
+void BildEinpassen(Zeichenziel& ziel, const QImage& bild)
+{
+    if (bild.isNull())
+        return;
+    const Geraetedaten g = ziel.geraet();
+    double breite = g.druckbarBreite / g.dpiX * 25.4;
+    double hoehe = g.druckbarHoehe / g.dpiY * 25.4;
+    if (breite <= 0 || hoehe <= 0) {
+        // A target that tells no page: A4 as it is turned.
+        breite = ziel.querformat() ? 297 : 210;
+        hoehe = ziel.querformat() ? 210 : 297;
+    }
+    const double massstab = std::min(breite / bild.width(), hoehe / bild.height());
+    ziel.Bild(0, 0, bild.width() * massstab, bild.height() * massstab, bild);
+}
+
 void BefehlZeichnen(QPainter& maler, const Zeichenbefehl& b, double pixelProMm, double zielPixelProMm)
 {
     const auto p = [pixelProMm](double x, double y) { return QPointF(x * pixelProMm, y * pixelProMm); };
@@ -122,6 +147,10 @@ void BefehlZeichnen(QPainter& maler, const Zeichenbefehl& b, double pixelProMm, 
         break;
     case Zeichenbefehl::Rechteck:
         maler.drawRect(QRectF(p(b.x1, b.y1), p(b.x2, b.y2)).normalized());
+        break;
+    case Zeichenbefehl::Bild:
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawImage(QRectF(p(b.x1, b.y1), p(b.x2, b.y2)).normalized(), b.bild);
         break;
     case Zeichenbefehl::Ellipse: {
         const double rx = b.y2 > 1 ? b.x2 / b.y2 : b.x2;

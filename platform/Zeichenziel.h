@@ -7,6 +7,7 @@
 // Settings stay on the target from one operation to the next, as the reports expect: a line is
 // drawn in the fore colour of the last text, with the line width set last.
 
+#include <QImage>
 #include <QList>
 #include <QRgb>
 #include <QSizeF>
@@ -26,9 +27,10 @@ struct Geraetedaten
 // One recorded drawing operation, in target millimetres, with the settings it was drawn with.
 struct Zeichenbefehl
 {
-    enum Art { Text, Linie, Rechteck, Ellipse };
+    enum Art { Text, Linie, Rechteck, Ellipse, Bild };
     Art art = Text;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text: x, bottom; Ellipse: centre, radius, aspect
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Text: x, bottom; Ellipse: centre, radius, aspect;
+                                           // Bild: the corners of its rectangle
     QString text;
     QString schrift;
     double groesse = 0; // points
@@ -38,6 +40,7 @@ struct Zeichenbefehl
     int linienBreite = 1;         // device pixels of the target
     int fuellStil = 1;            // 0 solid, 1 transparent
     QRgb fuellFarbe = 0xff000000; // inside of rectangles and ellipses
+    QImage bild;
 };
 
 using Seite = QList<Zeichenbefehl>;
@@ -69,6 +72,9 @@ public:
     void Rechteck(double x1, double y1, double x2, double y2);
     // A circle of radius r around (x, y), an ellipse for an aspect other than 1 (height / width).
     void Ellipse(double x, double y, double radius, double aspekt);
+    // An image stretched into the rectangle from (x1, y1) to (x2, y2): a window printed as it
+    // stands on the screen.
+    void Bild(double x1, double y1, double x2, double y2, const QImage& bild);
 
     // Pixels per millimetre horizontally: the conversion of line widths.
     virtual double pixelProMm() const = 0;
@@ -95,6 +101,10 @@ protected:
 private:
     Zeichenbefehl befehl(Zeichenbefehl::Art art) const;
 };
+
+// The image as large as the drawable area takes it with its proportions kept, at the top left:
+// a window printed as one picture on its page.
+void BildEinpassen(Zeichenziel& ziel, const QImage& bild);
 
 // Draws one recorded operation on a painter whose unit is `pixelProMm` device pixels per
 // millimetre; the target's line widths are converted by `zielPixelProMm`.

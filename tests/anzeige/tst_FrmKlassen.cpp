@@ -49,14 +49,6 @@ class TestFrmKlassenX : public QObject, Echtfensterumgebung<FrmKlassen>
     }
 
     static QString fokusName() { return Testhilfen::fokusName(); }
-    // Leaves the field that has the focus by a click into `ziel`, or by Tab.
-    void verlassen(const QString& ziel, bool mitMaus)
-    {
-        if (mitMaus)
-            QTest::mouseClick(feld(ziel), Qt::LeftButton);
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
 
 private slots:
     void init()

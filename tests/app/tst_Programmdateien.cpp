@@ -1,8 +1,12 @@
 // The files the build puts into the program directory, as the installed program finds them.
 
 #include "core/Beschriftungen.h"
+#include "core/Jahresdateien.h"
 #include "core/Saetze.h"
+#include "core/Satzdatei.h"
 #include "core/Textroutinen.h"
+#include "hourtables/Kontingentregeln.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QProcess>
@@ -16,7 +20,8 @@ class TestProgrammdateien : public QObject
     static bool erzeugen(const QString& ordner)
     {
         QProcess p;
-        p.start(QStringLiteral(PROGRAMMDATEIEN), {ordner, QStringLiteral(CAPTIONS_JSON)});
+        p.start(QStringLiteral(PROGRAMMDATEIEN),
+                {ordner, QStringLiteral(CAPTIONS_JSON), QStringLiteral(STUNDENTAFELN_JSON)});
         return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
@@ -64,6 +69,69 @@ private slots:
         }
         // Windows-1252 on disk: "ä" of "Fächerkanon" is one byte E4.
         QCOMPARE(datei.mid(1, 1), QByteArray("\xE4"));
+    }
+
+    // A new year's contingent table is made from the STa template of its school type and shows
+    // the template's weekly hours with every contingent group settled.
+    void aNewYearsContingentTableComesFromItsTemplate_data()
+    {
+        QTest::addColumn<int>("schulart");
+        QTest::addColumn<int>("foerderStufe");
+        QTest::addColumn<int>("ersteStufe");
+        QTest::addColumn<QList<float>>("wochenstunden");
+        QTest::addColumn<float>("gesamtSumme");
+        QTest::newRow("Realschule") << 1 << 1 << 5 << QList<float>{30, 31, 31, 32, 32, 27} << 183.0f;
+        QTest::newRow("Hauptschule") << 2 << 1 << 5 << QList<float>{30, 31, 29, 30, 27, 33} << 188.0f;
+        QTest::newRow("Grundschule") << 4 << 1 << 1 << QList<float>{25, 25, 25, 23} << 108.0f;
+        QTest::newRow("Förderschule, stage 2") << 3 << 2 << 4 << QList<float>{27, 29, 29} << 85.0f;
+    }
+    void aNewYearsContingentTableComesFromItsTemplate()
+    {
+        QFETCH(int, schulart);
+        QFETCH(int, foerderStufe);
+        QFETCH(int, ersteStufe);
+        QFETCH(QList<float>, wochenstunden);
+        QFETCH(float, gesamtSumme);
+        Jahresumgebung umgebung;
+        QVERIFY(erzeugen(umgebung.programm(QString())));
+        const int16_t nr = KontingentdateiOeffnen(int16_t(schulart), 0);
+        QCOMPARE(Datei(nr).groesse(), qint64(11 * 780));
+        Kontingentregeln::Tafel tafel;
+        for (int stufe = 0; stufe <= 10; ++stufe)
+            tafel[size_t(stufe)] = SatzLesen<StundentafelSatz>(nr, stufe + 1);
+        DateiSchliessen(nr);
+
+        const auto e = Kontingentregeln::Berechnen(schulart, tafel, foerderStufe);
+        for (int i = 0; i < wochenstunden.size(); ++i)
+            QCOMPARE(e.wochenstunden[size_t(ersteStufe + i)].value_or(-1), wochenstunden[i]);
+        QCOMPARE(e.gesamtSumme, gesamtSumme);
+        for (float d : e.differenz)
+            QCOMPARE(d, 0.0f);
+        QCOMPARE(e.differenzSumme, 0.0f);
+    }
+
+    // The names stay crossed as the year files are made from them: STaKon.. has the subject-hour
+    // layout (subjects on their rows) of a new ST.., STa.. the contingent layout of a new STKon...
+    void subjectHoursComeFromTheSTaKonTemplate()
+    {
+        Jahresumgebung umgebung;
+        QVERIFY(erzeugen(umgebung.programm(QString())));
+        for (const char* art : {"RS", "HS", "FS", "GS"})
+            for (const char* vorlage : {"STa", "STaKon"})
+                QCOMPARE(Testhilfen::dateiInhalt(
+                             umgebung.programm(QLatin1String(vorlage) + QLatin1String(art) + QStringLiteral(".PVQ")))
+                             .size(),
+                         11 * 780);
+        const auto mitFach = [](int16_t nr) {
+            int n = 0;
+            for (int stufe = 0; stufe <= 10; ++stufe)
+                for (int r = 1; r <= 30; ++r)
+                    n += SatzLesen<StundentafelSatz>(nr, stufe + 1).FachNr[r] > 0 ? 1 : 0;
+            DateiSchliessen(nr);
+            return n;
+        };
+        QCOMPARE(mitFach(StundentafelOeffnen(1, 0)), 330);
+        QCOMPARE(mitFach(KontingentdateiOeffnen(1, 0)), 0);
     }
 
     void aFileAlreadyThereIsKept()

@@ -23,6 +23,8 @@ private slots:
     void wert_ohne_zahl_wird_verweigert();
     void hoursValueFitsItsFieldOrIsRefused_data();
     void hoursValueFitsItsFieldOrIsRefused();
+    void hoursShowWithCommaAndNoTrailingZeros_data();
+    void hoursShowWithCommaAndNoTrailingZeros();
     void runden_gerade();
     void datumswerte();
     void dayAndMonthFallInsideTheSchoolYear_data();
@@ -224,6 +226,27 @@ void TestZahlen::dayAndMonthFallInsideTheSchoolYear()
     QFETCH(int, erstesJahr);
     QFETCH(QDate, datum);
     QCOMPARE(DatumImSchuljahr(text, erstesJahr), datum);
+}
+
+void TestZahlen::hoursShowWithCommaAndNoTrailingZeros_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0f << "0";
+    QTest::newRow("negative zero") << -0.0f << "0";
+    QTest::newRow("half") << 2.5f << "2,5";
+    QTest::newRow("whole") << 12.0f << "12";
+    QTest::newRow("negative half") << -1.5f << "-1,5";
+    QTest::newRow("float of 0.1 stays short") << 0.1f << "0,1";
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "0";
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "0";
+}
+
+void TestZahlen::hoursShowWithCommaAndNoTrailingZeros()
+{
+    QFETCH(float, wert);
+    QFETCH(QString, text);
+    QCOMPARE(StundenText(wert), text);
 }
 
 QTEST_GUILESS_MAIN(TestZahlen)

@@ -15,6 +15,7 @@
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QPointer>
@@ -142,6 +143,14 @@ protected:
         umgebung_.reset();
     }
     QLineEdit* feld(const QString& name) const { return Testhilfen::feld(f_, name); }
+    // Leaves the field that has the focus by a click into `ziel`, or by Tab.
+    void verlassen(const QString& ziel, bool mitMaus)
+    {
+        if (mitMaus)
+            QTest::mouseClick(feld(ziel), Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
     // A click into the field, which must then have the focus.
     void eintreten(const QString& name)
     {

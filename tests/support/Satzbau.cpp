@@ -89,4 +89,17 @@ void profilAblegen(const Jahresumgebung& umgebung, const Schulprofil& profil)
     dateiSchreiben(umgebung.programm(ProfilDateiName), Satzcodec::inBytes(profil));
 }
 
+Stundentafel stundentafel()
+{
+    Stundentafel t;
+    t.fill(Satzcodec::leer<StundentafelSatz>());
+    return t;
+}
+
+void tafelzelle(Stundentafel& tafel, int stufe, int zeile, float stunden, const QString& merkmal)
+{
+    tafel[size_t(stufe)].Stunden[zeile] = stunden;
+    tafel[size_t(stufe)].Merkmal[zeile] = merkmal;
+}
+
 } // namespace Testhilfen

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -30,6 +31,12 @@ void lehrerSchreiben(const QStringList& kuerzel);
 RaumSatz raum(const QString& kurz, const QString& bezeichnung = QString());
 // A blank subject (sequence numbers "0 ") with its abbreviation and name.
 FachSatz fach(const QString& kurz, const QString& name = QString());
+
+// The 11 level records of an hour-table or contingent file, all blank; element L is class level L.
+using Stundentafel = std::array<StundentafelSatz, StundentafelSatz::Anzahl>;
+Stundentafel stundentafel();
+// Row `zeile` of level `stufe`: its hours and its Merkmal text (letter, weekly-hours mark).
+void tafelzelle(Stundentafel& tafel, int stufe, int zeile, float stunden, const QString& merkmal);
 
 // A Realschule profile with the fields the tests look at filled, the reserved ones too, so that a
 // rewrite that loses a field shows.
