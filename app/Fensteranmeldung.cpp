@@ -2,6 +2,7 @@
 
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
+#include "import/AlteDatenUmwandeln.h"
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmFach.h"
 #include "masterdata/FrmFachFolge.h"
@@ -27,4 +28,5 @@ void FensterAnmelden()
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmAuswahl")] = [] { return new FrmAuswahl(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmStatistik")] = [] { return new FrmStatistik(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmLehrerPlan")] = [] { return new FrmLehrerPlan(); };
+    FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
 }
