@@ -4,6 +4,7 @@
 #include "app/FrmHauptmenue.h"
 #include "app/Menueoeffner.h"
 #include "hourtables/FrmKontingentTafel.h"
+#include "import/AlteDatenUmwandeln.h"
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmFach.h"
 #include "masterdata/FrmFachFolge.h"
@@ -58,4 +59,5 @@ void FensterAnmelden()
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmPlanung")] = [] { return PlanungsmenueLaden(); };
     Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
     Planungstabelle()[QStringLiteral("FrmKontingentTafel")] = [] { return new FrmKontingentTafel(); };
+    FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
 }

@@ -4,6 +4,8 @@
 // runs the computation hands in what shows it (platform/Fortschrittsfenster); a computation
 // handed none reports nothing.
 
+class QString;
+
 class Fortschritt
 {
 public:
@@ -11,4 +13,6 @@ public:
     virtual void start(int minimum, int maximum) = 0;
     virtual void wert(int wert) = 0;
     virtual void ende() = 0;
+    // A new caption for the next part of the pass; a display without one ignores it.
+    virtual void titel(const QString&) {}
 };

@@ -350,15 +350,19 @@ void RaumdateiAnlegen()
     DateiErsetzen(PfadRAU, saetzeWiederholen(leer));
 }
 
-void ZeitdateiAnlegen()
+std::vector<ZeitSatz> ZeitdateiSaetze()
 {
     const QString vorjahr = vorjahrPfad(QStringLiteral("ZEIT"));
     if (quelleVorhanden(PfadZEITAlt))
-        DateiErsetzen(PfadZEIT, saetzeKopieren<ZeitSatz>(PfadZEITAlt));
-    else if (quelleVorhanden(vorjahr))
-        DateiErsetzen(PfadZEIT, saetzeKopieren<ZeitSatz>(vorjahr));
-    else
-        DateiErsetzen(PfadZEIT, saetzeWiederholen(ZeitNeu()));
+        return quelleLesen<ZeitSatz>(PfadZEITAlt);
+    if (quelleVorhanden(vorjahr))
+        return quelleLesen<ZeitSatz>(vorjahr);
+    return std::vector<ZeitSatz>(ZeitSatz::Anzahl, ZeitNeu());
+}
+
+void ZeitdateiAnlegen()
+{
+    DateiErsetzen(PfadZEIT, alsBytes(ZeitdateiSaetze()));
 }
 
 void FachdateiAnlegen(const QString& buchstaben)

@@ -53,7 +53,11 @@ std::vector<Meldung> LehrerdateiAnlegen();
 void LABDateiAnlegen();
 void LAWDateiAnlegen();
 void RaumdateiAnlegen();
+// Writes the records of ZeitdateiSaetze.
 void ZeitdateiAnlegen();
+// The eleven lesson times of a new file: those of the year-independent "ZEIT.PVQ" of the data
+// directory, else those of the previous year, else "00.00" to "00.00".
+std::vector<ZeitSatz> ZeitdateiSaetze();
 void FachdateiAnlegen(const QString& buchstaben);
 void StundentafelAnlegen(const QString& buchstaben);
 void KontingentdateiAnlegen(const QString& buchstaben);

@@ -13,7 +13,11 @@ public:
     void start(int minimum, int maximum) override;
     void wert(int wert) override;
     void ende() override;
+    // Shows the caption over the pass started last; the bar keeps its range and value.
+    void titel(const QString& titel) override;
 
 private:
     QString titel_;
+    int minimum_ = 0, maximum_ = 0, wert_ = 0;
+    bool laeuft_ = false;
 };

@@ -110,7 +110,7 @@ private slots:
         QVERIFY(a->cmdUntis(0)->isHidden() && a->cmdUntis(1)->isHidden());
         // The data directory and the windows registered so far are there; the rest is marked as
         // coming later.
-        const QList<int> vorhanden = {11, 8, 2, 3, 4, 5, 6, 7};
+        const QList<int> vorhanden = {11, 8, 2, 3, 4, 5, 6, 7, 0};
         for (int i : a->cmdAnfangsdaten.indizes()) {
             const bool da = vorhanden.contains(i);
             QCOMPARE(a->cmdAnfangsdaten(i)->isEnabled(), da);
@@ -130,6 +130,27 @@ private slots:
         QCOMPARE(klassen->windowTitle(), QString("Klassen im Schuljahr 2026/27"));
         QVERIFY(DateiVorhanden(PfadDAT));
         klassen->close();
+    }
+
+    void predecessorButtonConvertsTheChosenFolder()
+    {
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        auto* a = laden(u);
+        QTemporaryDir alt;
+        // An old room file of 2026/27: one record "R1 " "Aula", each field after its two leading bytes.
+        Testhilfen::dateiSchreiben(alt.filePath("rau26_27.pvq"),
+                                   Testhilfen::hex("03 00 52 31 20 14 00 41 75 6C 61") + QByteArray(16, ' '));
+        dialoge.ordner << alt.path();
+        a->cmdAnfangsdaten(0)->click();
+        QCOMPARE(dialoge.fortschrittTitel.constLast(), QString("Es werden die Raumdaten umgewandelt!"));
+        QVERIFY(dialoge.letzterText().startsWith("Folgende Qtl8.0-Dateien des Schuljahres 2026/27 wurden "
+                                                 "umgewandelt:||" +
+                                                 alt.path() + "/rau26_27.pvq||"));
+        const QByteArray rau = Testhilfen::dateiInhalt(PfadRAU);
+        QCOMPARE(rau.size(), 69 * 24);
+        QCOMPARE(rau.left(24), QByteArray("R1  Aula").leftJustified(24, ' '));
+        QVERIFY(a->istGeladen());
     }
 
     void aMasterDataWindowOpensOnceItsOpenerIsThere()
