@@ -12,6 +12,7 @@
 #include "masterdata/FrmZeit.h"
 #include "planning/FrmPlanung.h"
 #include "planning/frmDeputatPlan.h"
+#include "planning/frmLehrauftraege.h"
 #include "printing/FrmAuswahl.h"
 #include "printing/FrmStatistik.h"
 #include "timetable/FrmLehrerPlan.h"
@@ -56,4 +57,7 @@ void FensterAnmelden()
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmLehrerPlan")] = [] { return new FrmLehrerPlan(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmPlanung")] = [] { return PlanungsmenueLaden(); };
     Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
+    // The overview opens once the operations of its teacher entries are part of the program.
+    if (const auto& ops = frmLehrauftraege::Operationen())
+        Planungstabelle()[QStringLiteral("frmLehraufträge")] = [ops] { return new frmLehrauftraege(ops()); };
 }

@@ -217,3 +217,9 @@ QString ZahlDeutsch(float wert, int stellen)
 {
     return fest(wert, stellen, QLatin1Char(','));
 }
+
+QString ZahlText(float wert)
+{
+    // Seven digits are all a float holds: 0.1f stays "0.1".
+    return QString::number(double(wert), 'g', 7);
+}

@@ -22,6 +22,9 @@ QString ZahlFest(float wert, int stellen, QChar trenner = QLatin1Char('.'));
 // Shown numbers: German decimal comma.
 QString ZahlDeutsch(double wert, int stellen);
 QString ZahlDeutsch(float wert, int stellen);
+// A number as the system writes it into a caption: the shortest form, point as separator,
+// no blank before it ("4", "2.5", "-1").
+QString ZahlText(float wert);
 // Reads a number typed by the user: comma or point as decimal separator; `ok` false when
 // the text is not a number.
 double ZahlEingabe(const QString& text, bool* ok = nullptr);
