@@ -31,8 +31,9 @@ namespace {
 
 const QString Cr = QStringLiteral("\r");
 
-// Sizes in pixels: cells and class labels 510 by 255 twips, headings 195 high.
-constexpr int Zellbreite = 34;
+// Sizes in pixels: cells and class labels 510 by 255 twips, headings 195 high, a little wider
+// so that a heading such as "NWA 2" fits.
+constexpr int Zellbreite = 40;
 constexpr int Zellhoehe = 17;
 constexpr int Kopfhoehe = 13;
 constexpr int Links = 4;
@@ -84,6 +85,8 @@ frmLehrauftraege::frmLehrauftraege(std::unique_ptr<Lehrauftragsoperationen> oper
     steuer(picKlasse, QStringLiteral("picKlasse"));
     picLehrauftrag = new QWidget(this);
     steuer(picLehrauftrag, QStringLiteral("picLehrauftrag"));
+    // The class column stays in place over the cells that scroll beneath it.
+    picKlasse->setAutoFillBackground(true);
     picKlasse->lower();
     picLehrauftrag->lower();
     lbUeberschrift = new Beschriftung(picLehrauftrag);
