@@ -3,6 +3,8 @@
 #include "core/Lehrauftragsplan.h"
 #include "core/Textroutinen.h"
 
+#include <array>
+
 namespace Lehrauftragszellen {
 
 namespace {
@@ -63,64 +65,72 @@ Eingabe Eingabefall(const QString& text, const LehrerAbfrage& lehrerSuchen)
     return e;
 }
 
+namespace {
+
+// The parts of an entry by case: the first or second teacher's own assignment, the first or
+// second teacher's coupling, the marker. Removing a case's entry removes its parts; storing it
+// stores them, except for the refused cases.
+enum class Teil { Lehrer1, Lehrer2, Koppel1, Koppel2, Marke };
+
+const std::vector<Teil>& teile(int fall)
+{
+    using T = Teil;
+    static const std::array<std::vector<Teil>, 14> tabelle{{
+        {},                     // 0
+        {T::Marke},             // 1
+        {T::Koppel2, T::Marke}, // 2
+        {T::Koppel1, T::Marke}, // 3
+        {T::Lehrer2, T::Marke}, // 4
+        {T::Lehrer1, T::Marke}, // 5
+        {T::Koppel1, T::Koppel2},
+        {T::Koppel1, T::Lehrer2},
+        {T::Lehrer1, T::Koppel2},
+        {T::Lehrer1, T::Lehrer2},
+        {},           // 10
+        {T::Koppel1}, // 11
+        {T::Lehrer1}, // 12
+        {T::Marke},   // 13
+    }};
+    static const std::vector<Teil> keine;
+    return fall >= 0 && fall <= 13 ? tabelle[size_t(fall)] : keine;
+}
+
+std::vector<Schritt> schritte(const Eingabe& e, bool speichern)
+{
+    std::vector<Schritt> liste;
+    if (speichern && Abgelehnt(e.fall))
+        return liste;
+    using S = Schritt;
+    for (Teil t : teile(e.fall)) {
+        switch (t) {
+        case Teil::Lehrer1:
+        case Teil::Lehrer2:
+            liste.push_back(
+                {speichern ? S::LehrAuftragSpeichern : S::LehrAuftragLoeschen, t == Teil::Lehrer1 ? e.nr1 : e.nr2});
+            break;
+        case Teil::Koppel1:
+        case Teil::Koppel2:
+            liste.push_back({speichern ? S::KoppelKlasseSpeichern : S::KoppelKlasseLoeschen,
+                             t == Teil::Koppel1 ? e.nr1 : e.nr2, t == Teil::Koppel1 ? 1 : 3});
+            break;
+        case Teil::Marke:
+            liste.push_back({speichern ? S::MarkeSetzen : S::MarkeLoeschen});
+            break;
+        }
+    }
+    return liste;
+}
+
+} // namespace
+
 std::vector<Schritt> Loeschschritte(const Eingabe& e)
 {
-    using S = Schritt;
-    const S auftrag1{S::LehrAuftragLoeschen, e.nr1}, auftrag2{S::LehrAuftragLoeschen, e.nr2};
-    const S kopp1{S::KoppelKlasseLoeschen, e.nr1, 1}, kopp2{S::KoppelKlasseLoeschen, e.nr2, 3};
-    const S marke{S::MarkeLoeschen};
-    switch (e.fall) {
-    case 1:
-    case 13:
-        return {marke};
-    case 2:
-        return {kopp2, marke};
-    case 3:
-        return {kopp1, marke};
-    case 4:
-        return {auftrag2, marke};
-    case 5:
-        return {auftrag1, marke};
-    case 6:
-        return {kopp1, kopp2};
-    case 7:
-        return {kopp1, auftrag2};
-    case 8:
-        return {auftrag1, kopp2};
-    case 9:
-        return {auftrag1, auftrag2};
-    case 11:
-        return {kopp1};
-    case 12:
-        return {auftrag1};
-    default:
-        return {};
-    }
+    return schritte(e, false);
 }
 
 std::vector<Schritt> Speicherschritte(const Eingabe& e)
 {
-    using S = Schritt;
-    const S auftrag1{S::LehrAuftragSpeichern, e.nr1}, auftrag2{S::LehrAuftragSpeichern, e.nr2};
-    const S kopp1{S::KoppelKlasseSpeichern, e.nr1, 1}, kopp2{S::KoppelKlasseSpeichern, e.nr2, 3};
-    switch (e.fall) {
-    case 6:
-        return {kopp1, kopp2};
-    case 7:
-        return {kopp1, auftrag2};
-    case 8:
-        return {auftrag1, kopp2};
-    case 9:
-        return {auftrag1, auftrag2};
-    case 11:
-        return {kopp1};
-    case 12:
-        return {auftrag1};
-    case 13:
-        return {S{S::MarkeSetzen}};
-    default:
-        return {};
-    }
+    return schritte(e, true);
 }
 
 Zellaenderung ZelleAendern(const Eingabe& alt, const QString& neuerText, const LehrerAbfrage& lehrerSuchen)

@@ -63,6 +63,13 @@ void faerben(QWidget* w, const QColor& hinten, const QColor& schrift = Qt::black
     w->setAutoFillBackground(true);
 }
 
+// A class inserted or deleted elsewhere has moved the rows under the open overview.
+void NeuOeffnenHinweis()
+{
+    Hinweis(QStringLiteral("Die Klassen wurden inzwischen geändert!") + Cr +
+            QStringLiteral("Bitte schließen Sie die Übersicht und öffnen Sie sie neu."));
+}
+
 int16_t lehrerNummer(const QString& kurz)
 {
     return std::max<int16_t>(LehrerSuchen(kurz), 0);
@@ -304,8 +311,7 @@ void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
     const int r = (i - 1) / raster_.spalten + 1;
     if (!zeileGilt(r)) {
         geaendert_ = false;
-        Hinweis(QStringLiteral("Die Klassen wurden inzwischen geändert!") + Cr +
-                QStringLiteral("Bitte schließen Sie die Übersicht und öffnen Sie sie neu."));
+        NeuOeffnenHinweis();
         return;
     }
     faerben(tb, Lehrauftragsraster::Lachs);
@@ -420,8 +426,7 @@ void frmLehrauftraege::lbKlasse_DblClick(int r)
     if (a != Antwort::Ok)
         return;
     if (!zeileGilt(r)) {
-        Hinweis(QStringLiteral("Die Klassen wurden inzwischen geändert!") + Cr +
-                QStringLiteral("Bitte schließen Sie die Übersicht und öffnen Sie sie neu."));
+        NeuOeffnenHinweis();
         return;
     }
     if (ops_)

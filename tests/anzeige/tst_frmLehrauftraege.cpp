@@ -32,13 +32,7 @@ private slots:
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>{k}));
         Testhilfen::lehrerSchreiben({u"Mü"_s});
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach(u"M"_s, u"Mathematik"_s)}));
-        QList<StundentafelSatz> tafel;
-        for (int n = 1; n <= StundentafelSatz::Anzahl; ++n)
-            tafel << StundentafelSatz{};
-        tafel[5].FachNr[1] = 1;
-        tafel[5].Stunden[1] = 4;
-        tafel[5].FachNr[2] = 1;
-        tafel[5].Stunden[2] = 1;
+        const auto tafel = Testhilfen::stundentafel({{5, {{1, 4}, {1, 1}}}});
         Testhilfen::dateiSchreiben(PfadSTRS, saetzeBytes(tafel));
         Echtboxen::gezeigt().clear();
         f_ = new frmLehrauftraege;

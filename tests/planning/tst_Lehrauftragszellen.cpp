@@ -94,6 +94,16 @@ private slots:
         QTest::newRow("coupled pair stored")
             << ""
             << "Mü,*Sch" << false << Schritte{{S::LehrAuftragSpeichern, 1}, {S::KoppelKlasseSpeichern, 2, 3}};
+        // An entry of a case refused as input is still removed with all its parts.
+        QTest::newRow("marker with a coupled teacher cleared")
+            << "----,*Sch"
+            << "" << false << Schritte{{S::KoppelKlasseLoeschen, 2, 3}, {S::MarkeLoeschen}};
+        QTest::newRow("teacher with a marker cleared")
+            << "Mü,----"
+            << "" << false << Schritte{{S::LehrAuftragLoeschen, 1}, {S::MarkeLoeschen}};
+        QTest::newRow("both couplings cleared")
+            << "*Mü,*Sch"
+            << " " << false << Schritte{{S::KoppelKlasseLoeschen, 1, 1}, {S::KoppelKlasseLoeschen, 2, 3}};
         // A refused text removes nothing: the old assignment stays until a valid text replaces it.
         QTest::newRow("typo keeps the assignment") << "Mü"
                                                    << "Mx" << true << Schritte{};

@@ -95,17 +95,7 @@ class TestFrmLehrauftraege : public QObject, Fensterumgebung<frmLehrauftraege>
         Testhilfen::dateiSchreiben(
             PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach("M", "Mathematik"), Testhilfen::fach("D", "Deutsch"),
                                                  Testhilfen::fach("E", "Englisch")}));
-        QList<StundentafelSatz> tafel;
-        for (int n = 1; n <= StundentafelSatz::Anzahl; ++n)
-            tafel << StundentafelSatz{};
-        tafel[5].FachNr[1] = 1;
-        tafel[5].Stunden[1] = 4;
-        tafel[5].FachNr[2] = 2;
-        tafel[5].Stunden[2] = 5;
-        tafel[5].FachNr[4] = 3;
-        tafel[5].Stunden[4] = 2.5f;
-        tafel[6].FachNr[1] = 1;
-        tafel[6].Stunden[1] = 3;
+        const auto tafel = Testhilfen::stundentafel({{5, {{1, 4}, {2, 5}, {0, 0}, {3, 2.5f}}}, {6, {{1, 3}}}});
         Testhilfen::dateiSchreiben(PfadSTRS, saetzeBytes(tafel));
     }
     void oeffnen() { fensterOeffnen(std::make_unique<Operationenprotokoll>(ops_)); }

@@ -89,4 +89,15 @@ void profilAblegen(const Jahresumgebung& umgebung, const Schulprofil& profil)
     dateiSchreiben(umgebung.programm(ProfilDateiName), Satzcodec::inBytes(profil));
 }
 
+QList<StundentafelSatz> stundentafel(const QMap<int, QList<QPair<int, float>>>& stufen)
+{
+    QList<StundentafelSatz> tafel(StundentafelSatz::Anzahl, Satzcodec::leer<StundentafelSatz>());
+    for (auto it = stufen.begin(); it != stufen.end(); ++it)
+        for (int c = 1; c <= it.value().size(); ++c) {
+            tafel[it.key()].FachNr[c] = float(it.value()[c - 1].first);
+            tafel[it.key()].Stunden[c] = it.value()[c - 1].second;
+        }
+    return tafel;
+}
+
 } // namespace Testhilfen

@@ -5,6 +5,9 @@
 #include "core/Saetze.h"
 #include "core/Schulprofil.h"
 
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -30,6 +33,10 @@ void lehrerSchreiben(const QStringList& kuerzel);
 RaumSatz raum(const QString& kurz, const QString& bezeichnung = QString());
 // A blank subject (sequence numbers "0 ") with its abbreviation and name.
 FachSatz fach(const QString& kurz, const QString& name = QString());
+
+// An hour-table file of all levels, blank but for the given ones: level -> its columns from 1 on,
+// each a subject record number and weekly hours ({0, 0} leaves a column empty).
+QList<StundentafelSatz> stundentafel(const QMap<int, QList<QPair<int, float>>>& stufen);
 
 // A Realschule profile with the fields the tests look at filled, the reserved ones too, so that a
 // rewrite that loses a field shows.
