@@ -23,7 +23,8 @@
 
 namespace {
 
-// Records every call in order; its PlanFuellen puts "Mü" into cell 2 as a stored assignment.
+// Records every call in order; its PlanFuellen puts "Mü" into cell 2, where it takes entries, as
+// a stored assignment.
 class Operationenprotokoll : public Lehrauftragsoperationen
 {
 public:
@@ -47,7 +48,8 @@ public:
     void PlanFuellen(frmLehrauftraege& f) override
     {
         p_ << QStringLiteral("füllen");
-        f.zelleSetzen(2, QStringLiteral("Mü"), Lehrauftragsraster::Weiss);
+        if (f.tbLehr.element(2) && f.tbLehr(2)->isEnabled())
+            f.zelleSetzen(2, QStringLiteral("Mü"), Lehrauftragsraster::Weiss);
     }
     void VorjahrUebernehmen(frmLehrauftraege&, int r) override { p_ << QStringLiteral("vorjahr %1").arg(r); }
     void LehrerKuerzel(frmLehrauftraege&, int m, int16_t l) override
@@ -153,6 +155,31 @@ private slots:
 
         // The plan file came into being with all its blank cells.
         QCOMPARE(Testhilfen::dateiInhalt(PfadLAP), QByteArray(22080, ' '));
+    }
+
+    void withoutHourTableEveryCellIsGrey()
+    {
+        jahrAnlegen();
+        QFile::remove(PfadSTRS);
+        oeffnen();
+        QCOMPARE(f_->tbLehr.indizes().size(), 20);
+        for (int i : f_->tbLehr.indizes()) {
+            QCOMPARE(grund(zelle(i)), QColor(192, 192, 192));
+            QVERIFY(!zelle(i)->isEnabled());
+        }
+        QCOMPARE(f_->lbFach(1)->text(), QStringLiteral("-"));
+    }
+
+    void profileWithoutColumnsSaysSo()
+    {
+        jahrAnlegen();
+        ProfilZahl = 0;
+        oeffnen();
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral(
+                     "Im Schulprofil sind keine Fächerspalten eingetragen!|Die Übersicht zeigt nur die Klassen."));
+        QVERIFY(f_->tbLehr.indizes().isEmpty());
+        QCOMPARE(f_->lbKlasse(5)->text().trimmed(), QStringLiteral("6b"));
     }
 
     // The marker goes to Eintrag(1) of the cell's record (offset (i - 1) * 16) and back.
