@@ -19,6 +19,7 @@
 
 #include <QListWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -155,6 +156,26 @@ private slots:
 
         // The plan file came into being with all its blank cells.
         QCOMPARE(Testhilfen::dateiInhalt(PfadLAP), QByteArray(22080, ' '));
+    }
+
+    // The cells move sideways beneath the class column, which moves only up and down with them.
+    void scrollBarsMoveThePanels()
+    {
+        QList<KlasseSatz> klassen;
+        for (int k = 1; k <= 40; ++k)
+            klassen << klasse(QStringLiteral("5%1").arg(k), QStringLiteral(" 5"));
+        jahrAnlegen(klassen);
+        ProfilZahl = 30;
+        oeffnen();
+        QVERIFY(f_->HScroll1->maximum() > 0);
+        QVERIFY(f_->VScroll1->maximum() > 0);
+        const QPoint zellen = f_->picLehrauftrag->pos(), klassenspalte = f_->picKlasse->pos();
+        f_->HScroll1->setValue(30);
+        QCOMPARE(f_->picLehrauftrag->pos(), zellen - QPoint(30, 0));
+        QCOMPARE(f_->picKlasse->pos(), klassenspalte);
+        f_->VScroll1->setValue(20);
+        QCOMPARE(f_->picLehrauftrag->pos(), zellen - QPoint(30, 20));
+        QCOMPARE(f_->picKlasse->pos(), klassenspalte - QPoint(0, 20));
     }
 
     void withoutHourTableEveryCellIsGrey()
