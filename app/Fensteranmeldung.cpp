@@ -14,6 +14,7 @@
 #include "masterdata/FrmZeit.h"
 #include "planning/FrmPlanung.h"
 #include "planning/frmDeputatPlan.h"
+#include "planning/frmLehrauftraege.h"
 #include "printing/FrmAuswahl.h"
 #include "printing/FrmStatistik.h"
 #include "timetable/FrmLehrerPlan.h"
@@ -60,4 +61,7 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
     Planungstabelle()[QStringLiteral("FrmKontingentTafel")] = [] { return new FrmKontingentTafel(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
+    // The overview opens once the operations of its teacher entries are part of the program.
+    if (const auto& ops = frmLehrauftraege::Operationen())
+        Planungstabelle()[QStringLiteral("frmLehraufträge")] = [ops] { return new frmLehrauftraege(ops()); };
 }

@@ -361,6 +361,7 @@ struct AbkuerzungSatz
 struct LehrauftragsplanSatz
 {
     static constexpr int Laenge = 16;
+    static constexpr int Anzahl = 1380; // 46 class rows of 30 subject columns
     Feld<QString, 1, 4> Eintrag;
 
     template <class V> void felder(V& v) { v.texte(Eintrag, 4); }

@@ -225,3 +225,9 @@ QString StundenText(float wert)
     QString text = QString::fromStdString(kuerzesteDezimal(wert)).replace(QLatin1Char('.'), QLatin1Char(','));
     return wert < 0 ? QLatin1Char('-') + text : text;
 }
+
+QString ZahlText(float wert)
+{
+    // Seven digits are all a float holds: 0.1f stays "0.1".
+    return QString::number(double(wert), 'g', 7);
+}

@@ -25,6 +25,9 @@ QString ZahlDeutsch(float wert, int stellen);
 // An hours value as the hour-table grids show it: its shortest decimal text with a comma, no
 // trailing zeros ("0", "2,5", "12", "-1,5"). A value that is no finite number shows "0".
 QString StundenText(float wert);
+// A number as the system writes it into a caption: the shortest form, point as separator,
+// no blank before it ("4", "2.5", "-1").
+QString ZahlText(float wert);
 // Reads a number typed by the user: comma or point as decimal separator; `ok` false when
 // the text is not a number.
 double ZahlEingabe(const QString& text, bool* ok = nullptr);

@@ -102,4 +102,16 @@ void tafelzelle(Stundentafel& tafel, int stufe, int zeile, float stunden, const 
     tafel[size_t(stufe)].Merkmal[zeile] = merkmal;
 }
 
+QList<StundentafelSatz> stundentafel(const QMap<int, QList<QPair<int, float>>>& stufen)
+{
+    const Stundentafel leer = stundentafel();
+    QList<StundentafelSatz> tafel(leer.begin(), leer.end());
+    for (auto it = stufen.begin(); it != stufen.end(); ++it)
+        for (int c = 1; c <= it.value().size(); ++c) {
+            tafel[it.key()].FachNr[c] = float(it.value()[c - 1].first);
+            tafel[it.key()].Stunden[c] = it.value()[c - 1].second;
+        }
+    return tafel;
+}
+
 } // namespace Testhilfen

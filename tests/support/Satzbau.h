@@ -5,6 +5,9 @@
 #include "core/Saetze.h"
 #include "core/Schulprofil.h"
 
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,6 +40,9 @@ using Stundentafel = std::array<StundentafelSatz, StundentafelSatz::Anzahl>;
 Stundentafel stundentafel();
 // Row `zeile` of level `stufe`: its hours and its Merkmal text (letter, weekly-hours mark).
 void tafelzelle(Stundentafel& tafel, int stufe, int zeile, float stunden, const QString& merkmal);
+// The same as a list, blank but for the given ones: level -> its columns from 1 on,
+// each a subject record number and weekly hours ({0, 0} leaves a column empty).
+QList<StundentafelSatz> stundentafel(const QMap<int, QList<QPair<int, float>>>& stufen);
 
 // A Realschule profile with the fields the tests look at filled, the reserved ones too, so that a
 // rewrite that loses a field shows.

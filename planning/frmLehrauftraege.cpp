@@ -1,0 +1,480 @@
+#include "planning/frmLehrauftraege.h"
+
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Jahresdateien.h"
+#include "core/Lehrauftragsplan.h"
+#include "core/Programm.h"
+#include "core/Programmstart.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Suchen.h"
+#include "core/Textroutinen.h"
+#include "planning/Lehrauftragsdruck.h"
+#include "platform/Druckerziel.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Fortschrittsfenster.h"
+#include "platform/Hilfe.h"
+#include "platform/frmListen.h"
+#include "printing/ModDruck.h"
+#include "timetable/Planregeln.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+const QString Cr = QStringLiteral("\r");
+
+// Sizes in pixels: cells and class labels 510 by 255 twips, headings 195 high, a little wider
+// so that a heading such as "NWA 2" fits.
+constexpr int Zellbreite = 40;
+constexpr int Zellhoehe = 17;
+constexpr int Kopfhoehe = 13;
+constexpr int Links = 4;
+constexpr int KlassenBreite = Links + Zellbreite + 4 + Zellbreite + 4; // class, class teacher
+constexpr int Fussraum = 52;
+
+void Mitteilung(const QString& text)
+{
+    MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Mitteilung..."));
+}
+
+void Hinweis(const QString& text)
+{
+    MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+}
+
+void faerben(QWidget* w, const QColor& hinten, const QColor& schrift = Qt::black)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, hinten);
+    p.setColor(QPalette::Base, hinten);
+    p.setColor(QPalette::Text, schrift);
+    p.setColor(QPalette::WindowText, schrift);
+    p.setColor(QPalette::Disabled, QPalette::Base, hinten);
+    p.setColor(QPalette::Disabled, QPalette::Window, hinten);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A class inserted or deleted elsewhere has moved the rows under the open overview.
+void NeuOeffnenHinweis()
+{
+    Hinweis(QStringLiteral("Die Klassen wurden inzwischen geändert!") + Cr +
+            QStringLiteral("Bitte schließen Sie die Übersicht und öffnen Sie sie neu."));
+}
+
+int16_t lehrerNummer(const QString& kurz)
+{
+    return std::max<int16_t>(LehrerSuchen(kurz), 0);
+}
+
+} // namespace
+
+frmLehrauftraege::Operationenquelle& frmLehrauftraege::Operationen()
+{
+    static Operationenquelle quelle;
+    return quelle;
+}
+
+frmLehrauftraege::frmLehrauftraege(std::unique_ptr<Lehrauftragsoperationen> operationen)
+    : Fenster(QStringLiteral("frmLehraufträge")), ops_(std::move(operationen))
+{
+    EnterAlsTab = true;
+    setGeometry(0, 0, 1000, 700);
+    picKlasse = new QWidget(this);
+    steuer(picKlasse, QStringLiteral("picKlasse"));
+    picLehrauftrag = new QWidget(this);
+    steuer(picLehrauftrag, QStringLiteral("picLehrauftrag"));
+    // The class column stays in place over the cells that scroll beneath it.
+    picKlasse->setAutoFillBackground(true);
+    picKlasse->lower();
+    picLehrauftrag->lower();
+    lbUeberschrift = new Beschriftung(picLehrauftrag);
+    steuer(lbUeberschrift, QStringLiteral("lbÜberschrift"));
+    lbDatum = new Beschriftung(picLehrauftrag);
+    steuer(lbDatum, QStringLiteral("lbDatum"));
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    steuer(HScroll1, QStringLiteral("HScroll1"));
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    steuer(VScroll1, QStringLiteral("VScroll1"));
+    const QStyle::StandardPixmap bilder[] = {QStyle::SP_FileIcon, QStyle::SP_DialogCloseButton,
+                                             QStyle::SP_MessageBoxQuestion};
+    const char* tipps[] = {"Ausdruck starten", "Beenden", "Hilfe aufrufen"};
+    for (int i = 0; i <= 2; ++i) {
+        QPushButton* k = cmdAktion.laden(i, this);
+        k->setIcon(Standardbild(k, bilder[i]));
+        k->setToolTip(QString::fromUtf8(tipps[i]));
+        k->resize(60, 40);
+    }
+
+    tbLehr.GotFocus = [this](int i) { abfangen(QStringLiteral("tbLehr_GotFocus"), [&] { tbLehr_GotFocus(i); }); };
+    tbLehr.Change = [this](int) { geaendert_ = true; };
+    tbLehr.Validate = [this](int i, bool& cancel) {
+        abfangen(QStringLiteral("tbLehr_Validate"), [&] { tbLehr_Validate(i, cancel); });
+    };
+    tbLehr.MouseUp = [this](int i, const Maus& m) { tbLehr_MouseUp(i, m); };
+    lbKlasse.DblClick = [this](int r) { abfangen(QStringLiteral("lbKlasse_DblClick"), [&] { lbKlasse_DblClick(r); }); };
+    cmdAktion.Click = [this](int i) { abfangen(QStringLiteral("cmdAktion_Click"), [&] { cmdAktion_Click(i); }); };
+    ereignisse(HScroll1).Change = [this] { abfangen(QStringLiteral("HScroll1_Change"), [&] { verschieben(); }); };
+    ereignisse(VScroll1).Change = [this] { abfangen(QStringLiteral("VScroll1_Change"), [&] { verschieben(); }); };
+    ereignisse(HScroll1).CausesValidation = false;
+    ereignisse(VScroll1).CausesValidation = false;
+
+    abfangen(QStringLiteral("Form_Load"), [this] { laden(); });
+}
+
+void frmLehrauftraege::laden()
+{
+    setWindowTitle(QStringLiteral("Lehraufträge im Schuljahr ") + Schuljahr(QStringLiteral("/")));
+    const int16_t klassenZahl = AnzahlKlassen(0);
+    if (klassenZahl < 1)
+        return;
+    lehrerZahl_ = AnzahlLehrer(0);
+    auto klassen = SaetzeLesen<KlasseSatz>(KlassendateiOeffnen(0), KlasseSatz::Klassenzeilen);
+    klassen.resize(size_t(klassenZahl));
+
+    Lehrauftragsplan::Erneuern(PfadLAP);
+    const auto lap = SaetzeLesen<LehrauftragsplanSatz>(PfadLAP, LehrauftragsplanSatz::Anzahl);
+
+    Fortschrittsfenster fortschritt(QStringLiteral("Ein wenig Gelduld bitte ... ich erstelle den Plan!"));
+    fortschritt.start(1, klassenZahl);
+    const auto fach = [](int16_t schulart, int nr) -> QString {
+        if (nr < 1 || nr > FachSatz::Anzahl)
+            return {};
+        const int16_t datei = FachdateiOeffnen(schulart, 0);
+        if (datei == 0)
+            return {};
+        const FachSatz f = SatzLesen<FachSatz>(datei, nr);
+        DateiSchliessen(datei);
+        return f.Kurz;
+    };
+    raster_ = Lehrauftragsraster::Bauen(klassen, ProfilZahl, lap, Planungsregeln::Stdtafeln, fach,
+                                        Schuljahr(QStringLiteral("/")));
+    zeilenAufbauen();
+    fortschritt.wert(klassenZahl);
+    fortschritt.ende();
+    if (raster_.spalten == 0)
+        Hinweis(QStringLiteral("Im Schulprofil sind keine Fächerspalten eingetragen!") + Cr +
+                QStringLiteral("Die Übersicht zeigt nur die Klassen."));
+    if (ops_)
+        ops_->PlanFuellen(*this);
+    geaendert_ = false;
+}
+
+void frmLehrauftraege::zeilenAufbauen()
+{
+    using namespace Lehrauftragsraster;
+    const int spalten = raster_.spalten;
+    lbUeberschrift->setText(QStringLiteral(" Lehrauftragsplan Schuljahr ") + raster_.schuljahr);
+    lbUeberschrift->setGeometry(4, 0, 280, Kopfhoehe + 2);
+    lbDatum->setText(QStringLiteral(" Stand vom : ") + Heute().toString(QStringLiteral("dd.MM.yyyy")));
+    lbDatum->setGeometry(290, 0, 160, Kopfhoehe + 2);
+    int top = Kopfhoehe + 2;
+    int k = 0, n = 0;
+    for (const Zeile& z : raster_.zeilen) {
+        if (z.ueberschrift) {
+            ++k;
+            Beschriftung* s = lbStufe.laden(k, picKlasse);
+            s->setText(QStringLiteral("Stufe") + z.stufe);
+            s->setGeometry(Links, top, Zellbreite, Kopfhoehe);
+            faerben(s, Grau);
+            Beschriftung* kl = lbKLe.laden(k, picKlasse);
+            kl->setText(QStringLiteral("KL"));
+            kl->setGeometry(Links + Zellbreite + 4, top, Zellbreite, Kopfhoehe);
+            faerben(kl, Grau);
+            for (int c = 1; c <= spalten; ++c) {
+                Beschriftung* f = lbFach.laden(++n, picLehrauftrag);
+                f->setText(z.faecher.value(c - 1));
+                f->setToolTip(QStringLiteral("Änderbar unter Kontingentierung Stundenpool"));
+                f->setAlignment(Qt::AlignCenter);
+                f->setGeometry((c - 1) * Zellbreite, top, Zellbreite, Kopfhoehe);
+                faerben(f, Grau);
+            }
+            top += Kopfhoehe + 2;
+            continue;
+        }
+        const int r = z.klassenzeile;
+        Beschriftung* kl = lbKlasse.laden(r, picKlasse);
+        kl->setText(z.klasse);
+        kl->setProperty("Tag", z.schulart);
+        kl->setToolTip(QStringLiteral("DoppelKlick Lehraufträge vom Vorjahr"));
+        kl->setGeometry(Links, top, Zellbreite, Zellhoehe);
+        faerben(kl, Klassengruen);
+        Beschriftung* le = lbKLehr.laden(r, picKlasse);
+        le->setText(z.klassenlehrer);
+        le->setGeometry(Links + Zellbreite + 4, top, Zellbreite, Zellhoehe);
+        faerben(le, Lehrerorange);
+        for (int c = 1; c <= spalten; ++c) {
+            const int i = raster_.index(r, c);
+            const Zelle& zelle = raster_.zelle(i);
+            QLineEdit* tb = tbLehr.laden(i, picLehrauftrag);
+            tb->setGeometry((c - 1) * Zellbreite, top, Zellbreite, Zellhoehe);
+            tb->setFrame(false);
+            tb->setMaxLength(11); // "*AAAA,*BBBB"
+            tb->setToolTip(QStringLiteral("Shift+Klick: offene Lehrerstunden; Strg+Klick: Aufträge des Lehrers; "
+                                          "Alt+Klick: offene Fachlehrerstunden"));
+            tb->setText(zelle.text);
+            faerben(tb, zelle.farbe, zelle.schrift);
+            tb->setEnabled(zelle.aktiv);
+            tb->setFocusPolicy(zelle.aktiv ? Qt::StrongFocus : Qt::NoFocus);
+        }
+        top += Zellhoehe + 2;
+    }
+    // Tab order by index: the cells were made in index order.
+    maxZeilen = int16_t(raster_.maxZeilen);
+    const int hoehe = top + Zellhoehe;
+    picKlasse->setGeometry(0, 0, KlassenBreite, hoehe);
+    picLehrauftrag->setGeometry(KlassenBreite, 0, std::max(spalten * Zellbreite + 8, 460), hoehe);
+    const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    VScroll1->setGeometry(width() - sb, 0, sb, height() - Fussraum);
+    HScroll1->setGeometry(KlassenBreite, height() - Fussraum - sb, width() - KlassenBreite - sb, sb);
+    VScroll1->setRange(0, std::max(0, hoehe - (height() - Fussraum - sb)));
+    HScroll1->setRange(0, std::max(0, picLehrauftrag->width() - (width() - KlassenBreite - sb)));
+    VScroll1->setPageStep(Zellhoehe * 10);
+    HScroll1->setPageStep(Zellbreite * 5);
+    for (int i = 0; i <= 2; ++i)
+        cmdAktion(i)->move(10 + i * 70, height() - 46);
+    picKlasse->raise();
+    HScroll1->raise();
+    VScroll1->raise();
+}
+
+void frmLehrauftraege::verschieben()
+{
+    picLehrauftrag->move(KlassenBreite - HScroll1->value(), -VScroll1->value());
+    picKlasse->move(0, -VScroll1->value());
+}
+
+const Lehrauftragsraster::Raster& frmLehrauftraege::raster()
+{
+    for (int i : tbLehr.indizes()) {
+        if (i > int(raster_.zellen.size()))
+            continue;
+        Lehrauftragsraster::Zelle& z = raster_.zelle(i);
+        const QLineEdit* tb = tbLehr(i);
+        z.text = tb->text();
+        z.farbe = tb->palette().color(QPalette::Base);
+        z.schrift = tb->palette().color(QPalette::Text);
+    }
+    return raster_;
+}
+
+void frmLehrauftraege::zelleSetzen(int i, const QString& text, const QColor& farbe)
+{
+    QLineEdit* tb = tbLehr(i);
+    tb->setText(text);
+    faerben(tb, farbe, tb->palette().color(QPalette::Text));
+    raster_.zelle(i).text = text;
+    raster_.zelle(i).farbe = farbe;
+}
+
+bool frmLehrauftraege::zeileGilt(int r) const
+{
+    const int16_t anzahl = AnzahlKlassen(0);
+    auto klassen = SaetzeLesen<KlasseSatz>(KlassendateiOeffnen(0), KlasseSatz::Klassenzeilen);
+    klassen.resize(size_t(std::max<int16_t>(anzahl, 0)));
+    return Lehrauftragsraster::ZeileGilt(raster_, r, klassen);
+}
+
+// ---- Cells ----------------------------------------------------------------------------------------
+
+void frmLehrauftraege::tbLehr_GotFocus(int i)
+{
+    QLineEdit* tb = tbLehr(i);
+    MausLoslassen(tb);
+    ZielTextfeld = tb;
+    TextMarkieren(tb);
+    zellenFall_ = Lehrauftragszellen::Eingabefall(tb->text(), lehrerNummer);
+}
+
+void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
+{
+    if (!geaendert_)
+        return;
+    QLineEdit* tb = tbLehr(i);
+    const auto aenderung = Lehrauftragszellen::ZelleAendern(zellenFall_, tb->text(), lehrerNummer);
+    if (aenderung.abgelehnt) {
+        // Nothing was removed: the old entry stands until a valid text replaces it.
+        cancel = true;
+        gueltigeKuerzelZeigen(tb);
+        TextMarkieren(tb);
+        geaendert_ = true;
+        return;
+    }
+    const int r = (i - 1) / raster_.spalten + 1;
+    if (!zeileGilt(r)) {
+        geaendert_ = false;
+        NeuOeffnenHinweis();
+        return;
+    }
+    faerben(tb, Lehrauftragsraster::Lachs);
+    raster_.zelle(i).farbe = Lehrauftragsraster::Lachs;
+    raster_.zelle(i).schrift = Qt::black;
+    schritteAusfuehren(i, aenderung.schritte);
+    zellenFall_ = aenderung.neu;
+    geaendert_ = false;
+}
+
+void frmLehrauftraege::schritteAusfuehren(int i, const std::vector<Lehrauftragszellen::Schritt>& schritte)
+{
+    using S = Lehrauftragszellen::Schritt;
+    for (const S& s : schritte) {
+        switch (s.art) {
+        case S::MarkeLoeschen:
+            markeSchreiben(i, false);
+            break;
+        case S::MarkeSetzen:
+            markeSchreiben(i, true);
+            zelleSetzen(i, tbLehr(i)->text(), Lehrauftragsraster::Weiss);
+            break;
+        case S::LehrAuftragLoeschen:
+            if (ops_)
+                ops_->LehrAuftragLoeschen(*this, s.lehrer, i);
+            break;
+        case S::KoppelKlasseLoeschen:
+            if (ops_)
+                ops_->KoppelKlasseLoeschen(*this, s.lehrer, i, s.feld);
+            break;
+        case S::LehrAuftragSpeichern:
+            if (ops_)
+                ops_->LehrAuftragSpeichern(*this, s.lehrer, i);
+            break;
+        case S::KoppelKlasseSpeichern:
+            if (ops_)
+                ops_->KoppelKlasseSpeichern(*this, s.lehrer, i, s.feld);
+            break;
+        }
+    }
+}
+
+void frmLehrauftraege::markeSchreiben(int i, bool kein)
+{
+    // Onto the record as the file holds it now: the other fields stay as they are.
+    const int16_t nr = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    LehrauftragsplanSatz satz = SatzLesen<LehrauftragsplanSatz>(nr, i);
+    satz.Eintrag[1] = kein ? Lehrauftragsplan::KeinUnterricht : QStringLiteral("    ");
+    SatzSchreiben(nr, i, satz);
+    DateiSchliessen(nr);
+}
+
+void frmLehrauftraege::gueltigeKuerzelZeigen(QLineEdit* feld)
+{
+    ZielTextfeld = feld;
+    auto* liste = new frmListen(this);
+    liste->setWindowTitle(QStringLiteral("Gültiges Kurzzeichen wählen:"));
+    QListWidget* l = liste->libListe;
+    l->clear();
+    for (const LehrerSatz& t : SaetzeLesen<LehrerSatz>(LehrerdateiOeffnen(0)))
+        if (!IstLeer(t.Kurz))
+            l->addItem(Kurz4(t.Kurz) + QLatin1Char('\t') + t.Name);
+    QPointer<QLineEdit> ziel = feld;
+    const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+    const QSize rahmen = frameGeometry().size() - size();
+    liste->move(Planregeln::NebenFeld(feldOrt, liste->size() + rahmen, BildschirmVon(feld)->availableGeometry()));
+    liste->anzeigenModal();
+    if (ziel)
+        ziel->setFocus();
+}
+
+void frmLehrauftraege::tbLehr_MouseUp(int i, const Maus& maus)
+{
+    if (maus.knopf != Qt::LeftButton)
+        return;
+    QLineEdit* tb = tbLehr(i);
+    const Qt::KeyboardModifiers tasten = maus.tasten & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (tasten == Qt::ShiftModifier) {
+        if (ops_)
+            ops_->LehrerKuerzel(*this, 2, 0);
+    } else if (tasten == Qt::ControlModifier) {
+        const int16_t nr = lehrerNummer(tb->text().trimmed());
+        if (nr < 1) {
+            Hinweis(QStringLiteral("Es konnte kein Lehrer identifiziert werden.") + Cr +
+                    QStringLiteral("Bitte versuchen Sie es mit einem anderen Feld!"));
+            return;
+        }
+        if (ops_)
+            ops_->LehrerKuerzel(*this, 3, nr);
+    } else if (tasten == Qt::AltModifier) {
+        if (ops_)
+            ops_->LehrerKuerzel(*this, 5, 0);
+    } else {
+        TextMarkieren(tb);
+    }
+}
+
+// ---- Classes and buttons ----------------------------------------------------------------------------
+
+void frmLehrauftraege::lbKlasse_DblClick(int r)
+{
+    const QString alt = DatenPfad + QStringLiteral("LEH") + Vorjahr(QStringLiteral("_")) + QStringLiteral(".PVQ");
+    if (!QFile::exists(DateinameAufloesen(alt))) {
+        Mitteilung(QStringLiteral("Leider keine Lehrerdatei vom Vorjahr vorhanden!") + Cr +
+                   QStringLiteral("Keine Lehrauftragsübernahme möglich!"));
+        return;
+    }
+    const Antwort a = MsgBox(QStringLiteral("Wollen Sie die Lehraufträge für Klasse ") + lbKlasse(r)->text() +
+                                 QStringLiteral(" vom Vorjahr einlesen?") + Cr +
+                                 QStringLiteral("Dabei werden alle bisherigen Eingaben überschrieben."),
+                             Knoepfe::OkAbbrechen, Symbol::Frage, QStringLiteral("Rückversicherung..."));
+    if (a != Antwort::Ok)
+        return;
+    if (!zeileGilt(r)) {
+        NeuOeffnenHinweis();
+        return;
+    }
+    if (ops_)
+        ops_->VorjahrUebernehmen(*this, r);
+}
+
+void frmLehrauftraege::cmdAktion_Click(int i)
+{
+    switch (i) {
+    case 0: {
+        if (!FeldVerlassen())
+            return;
+        if (AnzahlLehrer(0) < 1) {
+            Hinweis(QStringLiteral("Es wurden keine Lehrer gefunden!") + Cr +
+                    QStringLiteral("Sie sollten zunächst unter Menüpunkt 'Ausgangsdaten'") + Cr +
+                    QStringLiteral("Ihre Lehrer eingegeben."));
+            return;
+        }
+        if (maxZeilen < 1) {
+            Hinweis(QStringLiteral("Die Übersicht enthält keine Klassen: es gibt nichts zu drucken."));
+            return;
+        }
+        SeiteEinrichtenOffen = true;
+        DruckArt = 26;
+        try {
+            if (!DruckerWaehlen(this, 2))
+                throw Laufzeitfehler(32755, QStringLiteral("Abbrechen gewählt"));
+            QApplication::processEvents();
+            Druckerziel ziel(Drucker());
+            Lehrauftragsdruck::Drucken(raster(), ziel);
+        } catch (...) {
+            Mitteilung(QStringLiteral("Der Ausdruck wurde abgebrochen!"));
+        }
+        return;
+    }
+    case 1:
+        if (FeldVerlassen())
+            entladen();
+        return;
+    case 2:
+        HilfeZeigen(2100);
+        return;
+    default:
+        return;
+    }
+}
+
+void frmLehrauftraege::Form_Unload()
+{
+    AlleDateienSchliessen();
+}

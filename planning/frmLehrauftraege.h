@@ -1,0 +1,92 @@
+#pragma once
+// The assignment overview: every class of the year against the subjects of its grade's hour
+// table, a teacher (or two) per cell. The cell texts and colours live in a model
+// (Lehrauftragsraster) that the widgets show and the printout reads.
+//
+// The overview handles the "----" marker itself and refuses a text that is no valid entry before
+// it changes anything. What a teacher entry does to the teacher records (store, remove, couple,
+// fill the grid, take last year over, the teacher lists) belongs to Lehrauftragsoperationen; the
+// program hands the window an implementation when it opens it.
+
+#include "planning/Lehrauftragsraster.h"
+#include "planning/Lehrauftragszellen.h"
+#include "platform/Fenster.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+class QScrollBar;
+class frmLehrauftraege;
+
+class Lehrauftragsoperationen
+{
+public:
+    virtual ~Lehrauftragsoperationen() = default;
+    virtual void LehrAuftragSpeichern(frmLehrauftraege& f, int16_t lehrer, int zelle) = 0;
+    virtual void LehrAuftragLoeschen(frmLehrauftraege& f, int16_t lehrer, int zelle) = 0;
+    virtual void KoppelKlasseSpeichern(frmLehrauftraege& f, int16_t lehrer, int zelle, int feld) = 0;
+    virtual void KoppelKlasseLoeschen(frmLehrauftraege& f, int16_t lehrer, int zelle, int feld) = 0;
+    // Writes every teacher's planned rows into the cells.
+    virtual void PlanFuellen(frmLehrauftraege& f) = 0;
+    virtual void VorjahrUebernehmen(frmLehrauftraege& f, int zeile) = 0;
+    // The teacher lists of modes 2 (open hours), 3 (the teacher's assignments) and 5 (the subject
+    // teachers' open hours); mode 1, the valid abbreviations, is the window's own.
+    virtual void LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer) = 0;
+};
+
+class frmLehrauftraege : public Fenster
+{
+public:
+    // The implementation the program provides; none while it is not part of the program.
+    using Operationenquelle = std::function<std::unique_ptr<Lehrauftragsoperationen>()>;
+    static Operationenquelle& Operationen();
+
+    explicit frmLehrauftraege(std::unique_ptr<Lehrauftragsoperationen> operationen = nullptr);
+
+    QWidget* picKlasse;
+    QWidget* picLehrauftrag;
+    Beschriftung* lbUeberschrift;
+    Beschriftung* lbDatum;
+    Steuerfeld<Beschriftung> lbStufe{this, QStringLiteral("lbStufe")};
+    Steuerfeld<Beschriftung> lbKLe{this, QStringLiteral("lbKLe")};
+    Steuerfeld<Beschriftung> lbKlasse{this, QStringLiteral("lbKlasse")};
+    Steuerfeld<Beschriftung> lbKLehr{this, QStringLiteral("lbKLehr")};
+    Steuerfeld<Beschriftung> lbFach{this, QStringLiteral("lbFach")};
+    Steuerfeld<QLineEdit> tbLehr{this, QStringLiteral("tbLehr")};
+    // 0 print, 1 close, 2 help
+    Steuerfeld<QPushButton> cmdAktion{this, QStringLiteral("cmdAktion")};
+    QScrollBar* HScroll1;
+    QScrollBar* VScroll1;
+
+    // Class rows plus grade heading rows.
+    int16_t maxZeilen = 0;
+
+    // The grid as the cells now show it: what the printout draws.
+    const Lehrauftragsraster::Raster& raster();
+    // Shows cell i's text and colours from the model, and takes them into it.
+    void zelleSetzen(int i, const QString& text, const QColor& farbe);
+    // Whether class row r still holds the class it held at opening.
+    bool zeileGilt(int r) const;
+
+private:
+    void laden();
+    void zeilenAufbauen();
+    void tbLehr_GotFocus(int i);
+    void tbLehr_Validate(int i, bool& cancel);
+    void tbLehr_MouseUp(int i, const Maus& maus);
+    void lbKlasse_DblClick(int r);
+    void cmdAktion_Click(int i);
+    void schritteAusfuehren(int i, const std::vector<Lehrauftragszellen::Schritt>& schritte);
+    void markeSchreiben(int i, bool kein);
+    void gueltigeKuerzelZeigen(QLineEdit* feld);
+    void verschieben();
+    void Form_Unload() override;
+
+    std::unique_ptr<Lehrauftragsoperationen> ops_;
+    Lehrauftragsraster::Raster raster_;
+    Lehrauftragszellen::Eingabe zellenFall_;
+    bool geaendert_ = false;
+    int16_t lehrerZahl_ = 0;
+};
