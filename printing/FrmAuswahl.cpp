@@ -20,6 +20,7 @@
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/Planauftrag.h"
+#include "printing/Schulamtsformular.h"
 
 #include <QPointer>
 #include <QStyle>
@@ -225,7 +226,6 @@ void FrmAuswahl::aufbauen()
         b->setText(QString::fromUtf8(f.text));
         b->setGeometry(f.ort);
     }
-    spaeter(cmdFormulare(0));
     cmdFormulare(3)->hide();
     cmdFormulare(4)->hide();
     labKalenderJahr = new QLabel(fraFormulare);
@@ -528,6 +528,17 @@ void FrmAuswahl::cmdFormulare_Click(int i)
 {
     abfangen(QStringLiteral("cmdFormulare_Click"), [this, i] {
         switch (i) {
+        case 0:
+            // The overall-plan frame asks for the subject order.
+            DruckArt = 17;
+            fraGesamtpläne->setTitle(QStringLiteral("Welche Fachfolge?"));
+            for (int k = 0; k < 3; ++k)
+                optGesamtpläne(k)->setText(QStringLiteral("Fachfolge ") + QString::number(k + 1));
+            fraGesamtpläne->setEnabled(true);
+            fraGesamtpläne->show();
+            pgbListen->show();
+            lehrerauswahl(17, QStringLiteral("Ausdruck Schulamtsformulare"));
+            break;
         case 1:
             MsgBox(QStringLiteral("Wird noch programmiert!"), Knoepfe::Ok, Symbol::Information,
                    QStringLiteral("Sorry..."));
@@ -803,6 +814,14 @@ void FrmAuswahl::cmdAktion_Click(int i)
         else
             EinzellehrauftraegeVorschauen(auswahl);
         break;
+    case 17: {
+        const int folge = optGesamtpläne(0)->isChecked() ? 1 : optGesamtpläne(1)->isChecked() ? 2 : 3;
+        if (i == 0)
+            SchulamtsformulareAusdrucken(this, auswahl, folge);
+        else
+            SchulamtsformulareVorschauen(auswahl, folge);
+        break;
+    }
     case 24:
         if (i == 0)
             AbwesenheitsblaetterAusdrucken(this, auswahl);

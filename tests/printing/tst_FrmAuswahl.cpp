@@ -20,6 +20,7 @@
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/Planauftrag.h"
+#include "printing/Schulamtsformular.h"
 #include "printing/frmVorschau.h"
 #include "tests/printing/Druckfenstertest.h"
 #include "tests/printing/Listentest.h"
@@ -793,7 +794,7 @@ private slots:
     {
         stammdaten(1, 0, 0);
         oeffnen();
-        for (const char* name : {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2", "cmdFormulare_0"})
+        for (const char* name : {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2"})
             QVERIFY2(!knopf(QString::fromUtf8(name))->isEnabled(), name);
         QVERIFY(!f_->fraGesamtpläne->isEnabled());
         knopf("cmdFormulare_1")->click();
@@ -873,6 +874,39 @@ private slots:
         QVERIFY(v && v->isVisible());
         QCOMPARE(v->lbSeite(1)->text(), u"Seite 2 von 2"_s);
         QVERIFY(v->cmdDrucken(0)->isVisible());
+    }
+
+    void authorityFormsAskTheSubjectOrderAndPrintTheTickedTeachers()
+    {
+        stammdaten(2, 0, 0);
+        // M stands in row 1 by the first order, in row 2 by the second.
+        FachSatz m = fach(u"M"_s, u"Mathematik"_s);
+        m.Folge1 = u"1"_s;
+        m.Folge2 = u"2"_s;
+        m.Faktor = u" "_s;
+        dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{gespeichert(m)}));
+        oeffnen();
+        knopf(u"cmdFormulare_0"_s)->click();
+        QCOMPARE(DruckArt, int16_t(17));
+        QCOMPARE(f_->lbDruckName->text(), u"Ausdruck Schulamtsformulare"_s);
+        QVERIFY(f_->fraGesamtpläne->isVisible() && f_->fraGesamtpläne->isEnabled());
+        QCOMPARE(f_->fraGesamtpläne->title(), u"Welche Fachfolge?"_s);
+        QCOMPARE(f_->optGesamtpläne(2)->text(), u"Fachfolge 3"_s);
+        QVERIFY(f_->fraAuswahl->isVisible() && !f_->fraFormulare->isVisible());
+        QCOMPARE(f_->libAuswahl->count(), 2);
+        f_->optGesamtpläne(1)->click();
+        QCOMPARE(DruckArt, int16_t(17));
+        f_->libAuswahl->item(1)->setCheckState(Qt::Checked);
+
+        Aufzeichnungsziel drucker(600, true);
+        drucker.daten.druckbarBreite = 210 / 25.4 * 600;
+        drucker.daten.druckbarHoehe = 297 / 25.4 * 600;
+        SchulamtsdruckerErsetzen(&drucker);
+        f_->cmdAktion(0)->click();
+        SchulamtsdruckerErsetzen(nullptr);
+        QCOMPARE(drucker.protokoll.count(u"EndDoc"_s), 1);
+        const Zeichenbefehl fach = drucker.textSuchen(u"M"_s);
+        QVERIFY(qAbs(fach.y1 / Massstab - RandY - (52.1 + 5.7)) < 0.01);
     }
 };
 
