@@ -11,11 +11,10 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "platform/Druckerziel.h"
+#include "printing/Lehrerblaetter.h"
 #include "printing/ModDruck.h"
-#include "printing/Sammelziel.h"
 #include "printing/frmVorschau.h"
 
-#include <QPrinter>
 #include <algorithm>
 
 int16_t AbwesenheitsJahr = 0;
@@ -73,15 +72,9 @@ QString datumOderText(const QString& text)
     return d.isValid() ? AbwesenheitsDatum(d) : text;
 }
 
-void rahmen(float x1, float y1, float x2, float y2, Zeichenziel& ziel)
-{
-    WaagrechteLinien(0.3f, x1, y1, x2 - x1, 2, y2 - y1, ziel);
-    LotrechteLinien(0.3f, x1, y1, y2 - y1, 2, x2 - x1, ziel);
-}
-
 void kopfDrucken(const LehrerSatz& lehrer, Zeichenziel& ziel)
 {
-    rahmen(0, 0, 84, 30, ziel);
+    RahmenLinien(0.3f, 0, 0, 84, 30, ziel);
     TextDrucken(SchulKopf, false, 9, 2, 9, false, ziel);
     TextDrucken(Profil.Adresse.trimmed(), false, 9, 2, 13, false, ziel);
     TextDrucken(Profil.Zeile2.trimmed(), false, 9, 2, 17, false, ziel);
@@ -93,7 +86,7 @@ void kopfDrucken(const LehrerSatz& lehrer, Zeichenziel& ziel)
     TextDrucken(QStringLiteral("Stand vom: ") + Heute().toString(QStringLiteral("dd.MM.yyyy")), false, 10, 95, 29,
                 false, ziel);
 
-    rahmen(0, 35, 170, 50, ziel);
+    RahmenLinien(0.3f, 0, 35, 170, 50, ziel);
     LotrechteLinien(0.2f, 84, 35, 15, 1, 0, ziel);
     LotrechteLinien(0.2f, 144, 35, 15, 1, 0, ziel);
     TextDrucken(QStringLiteral("Familienname, Vorname"), false, 8, 3, 41, false, ziel);
@@ -106,7 +99,7 @@ void kopfDrucken(const LehrerSatz& lehrer, Zeichenziel& ziel)
         TextDrucken(DatumAusWert(lehrer.Geburtsdatum).toString(QStringLiteral("dd.MM.yyyy")), true, 12, 146, 47, false,
                     ziel);
 
-    rahmen(0, 55, 170, 235, ziel);
+    RahmenLinien(0.3f, 0, 55, 170, 235, ziel);
     LotrechteLinien(0.2f, 72, 55, 180, 1, 0, ziel);
     LotrechteLinien(0.2f, 84, 55, 180, 1, 0, ziel);
     TextDrucken(QStringLiteral("Zeitraum"), true, 10, 3, 60, false, ziel);
@@ -120,7 +113,7 @@ void kopfDrucken(const LehrerSatz& lehrer, Zeichenziel& ziel)
 
 void legendeDrucken(Zeichenziel& ziel)
 {
-    rahmen(0, 240, 170, 265, ziel);
+    RahmenLinien(0.3f, 0, 240, 170, 265, ziel);
     TextDrucken(QStringLiteral("Abwesenheitsgründe:"), true, 10, 3, 245, false, ziel);
     TextDrucken(QStringLiteral("1 = Krankheit"), false, 8, 3, 249, false, ziel);
     TextDrucken(QStringLiteral("2 = Fortbildung"), false, 8, 3, 252.5f, false, ziel);
@@ -129,22 +122,6 @@ void legendeDrucken(Zeichenziel& ziel)
                 false, 8, 3, 256, false, ziel);
     TextDrucken(QStringLiteral("4 = Prüfungen (z.B. Abnahme von Lehramtsprüfungen)"), false, 8, 3, 259.5f, false, ziel);
     TextDrucken(QStringLiteral("5 = sonstige Gründe"), false, 8, 3, 263, false, ziel);
-}
-
-// The teachers of a job, each read into AktLehrer before `blatt(nr, j)` draws the j-th (from 0).
-template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& blatt)
-{
-    DruckArt = 24;
-    SeiteEinrichtenOffen = true;
-    const Schliessen datei{LehrerdateiOeffnen(0)};
-    int j = 0;
-    for (const QString& kurz : kuerzel) {
-        const int16_t nr = LehrerSuchen(kurz, datei.nr);
-        if (nr < 1)
-            continue;
-        AktLehrer = SatzLesen<LehrerSatz>(datei.nr, nr);
-        blatt(nr, j++);
-    }
 }
 
 } // namespace
@@ -212,51 +189,23 @@ void AbwesenheitsdruckerErsetzen(Zeichenziel* ziel)
 
 void AbwesenheitsblaetterDrucken(const QStringList& kuerzel, Zeichenziel& drucker)
 {
-    try {
-        lehrerDurchgehen(kuerzel, [&drucker](int16_t nr, int) { AbwesenheitsblattDrucken(nr, drucker); });
-    } catch (...) {
-        drucker.KillDoc();
-        drucker.setCopies(Kopien);
-        throw;
-    }
+    Lehrerblaetter::aufDrucker(drucker, [&kuerzel](Zeichenziel& ziel) {
+        Lehrerblaetter::durchgehen(24, kuerzel, [&ziel](int16_t nr, int) { AbwesenheitsblattDrucken(nr, ziel); });
+    });
 }
 
 void AbwesenheitsblaetterVorschauen(const QStringList& kuerzel)
 {
-    DruckArt = 24;
-    SeiteEinrichtenOffen = true;
-    frmVorschau* vorschau = frmVorschau::laden();
-    vorschau->neuerAuftrag();
-    vorschau->cmdDrucken(0)->setVisible(true);
-    vorschau->Ausdruck = [kuerzel](QWidget* eigner) { AbwesenheitsblaetterAusdrucken(eigner, kuerzel); };
-    vorschau->zeichnenUndZeigen([vorschau, &kuerzel] {
-        lehrerDurchgehen(kuerzel, [vorschau](int16_t nr, int j) {
-            if (j > 0)
-                vorschau->ziel().NewPage();
-            AbwesenheitsblattDrucken(nr, vorschau->ziel());
-        });
-    });
+    Lehrerblaetter::vorschauen(
+        24, kuerzel, [](Zeichenziel& ziel, int16_t nr) { AbwesenheitsblattDrucken(nr, ziel); },
+        [kuerzel](QWidget* eigner) { AbwesenheitsblaetterAusdrucken(eigner, kuerzel); });
 }
 
 bool AbwesenheitsblaetterAusdrucken(QWidget* eigner, const QStringList& kuerzel)
 {
-    DruckArt = 24;
-    if (!DruckerWaehlen(eigner, 1))
-        return false;
-    if (Zeichenziel* ersatz = druckerErsatz()) {
-        AbwesenheitsblaetterDrucken(kuerzel, *ersatz);
-        return true;
-    }
-    QPrinter& drucker = Drucker();
-    if (drucker.outputFormat() == QPrinter::PdfFormat) {
-        Sammelziel ziel(drucker);
-        AbwesenheitsblaetterDrucken(kuerzel, ziel);
-        ziel.abschliessen();
-    } else {
-        Druckerziel ziel(drucker);
-        AbwesenheitsblaetterDrucken(kuerzel, ziel);
-    }
-    return true;
+    return Lehrerblaetter::ausdrucken(eigner, 24, druckerErsatz(), [&kuerzel](Zeichenziel& ziel) {
+        Lehrerblaetter::durchgehen(24, kuerzel, [&ziel](int16_t nr, int) { AbwesenheitsblattDrucken(nr, ziel); });
+    });
 }
 
 void AbwesenheitsblattVorschauen(const QString& kurz)

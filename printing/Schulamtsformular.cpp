@@ -12,6 +12,7 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "platform/Druckerziel.h"
+#include "printing/Lehrerblaetter.h"
 #include "printing/ModDruck.h"
 #include "printing/Sammelziel.h"
 #include "printing/Stundenplaene.h"
@@ -28,12 +29,6 @@ Zeichenziel*& druckerErsatz()
     static Zeichenziel* ziel = nullptr;
     return ziel;
 }
-
-struct Schliessen
-{
-    int16_t nr;
-    ~Schliessen() { DateiSchliessen(nr); }
-};
 
 // The areas of a school type: row counts of areas 1 to 5, the titles heading areas 2 to 4, what
 // stands above area 1, and the number of subject positions.
@@ -109,12 +104,6 @@ Schulamtszeile sammeln(const LehrerSatz& l, const FachSatz& fach, std::set<int>&
     return z;
 }
 
-void rahmen(float x1, float y1, float x2, float y2, float breite, Zeichenziel& ziel)
-{
-    WaagrechteLinien(breite, x1, y1, x2 - x1, 2, y2 - y1, ziel);
-    LotrechteLinien(breite, x1, y1, y2 - y1, 2, x2 - x1, ziel);
-}
-
 QString stand()
 {
     static const char* const monate[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
@@ -126,8 +115,8 @@ QString stand()
 
 void kopf(const LehrerSatz& l, int16_t t, Zeichenziel& ziel)
 {
-    rahmen(0, 0, 84, 30, 0.3f, ziel);
-    rahmen(87, 0, 189, 30, 0.3f, ziel);
+    RahmenLinien(0.3f, 0, 0, 84, 30, ziel);
+    RahmenLinien(0.3f, 87, 0, 189, 30, ziel);
     WaagrechteLinien(0.2f, 87, 8.2f, 102, 1, 0, ziel);
     WaagrechteLinien(0.2f, 87, 19.1f, 58, 1, 0, ziel);
     LotrechteLinien(0.2f, 110, 8.2f, 21.8f, 2, 35, ziel);
@@ -192,8 +181,8 @@ void bilanz(const LehrerSatz& l, Zeichenziel& ziel)
     zeile("ausgleich +/-", 257.8f, QString());
     zeile("Unterrichtsverpflichtg.", 263.0f, d.BezahltStd);
     zeile("Überstunden", 268.7f, d.MehrarbeitStd);
-    rahmen(31, 240.7f, 38.5f, 246.4f, 0.4f, ziel);
-    rahmen(31, 257.8f, 38.5f, 263.5f, 0.4f, ziel);
+    RahmenLinien(0.4f, 31, 240.7f, 38.5f, 246.4f, ziel);
+    RahmenLinien(0.4f, 31, 257.8f, 38.5f, 263.5f, ziel);
 }
 
 void bereicheDrucken(int16_t t, Zeichenziel& ziel)
@@ -261,7 +250,7 @@ constexpr float LehrerZeile = 74.1f / 11;
 void raster(const LehrerSatz& l, const std::vector<ZeitSatz>& zeiten, Zeichenziel& ziel)
 {
     // Teacher plan.
-    rahmen(87, 33, 189, 121, 0.3f, ziel);
+    RahmenLinien(0.3f, 87, 33, 189, 121, ziel);
     WaagrechteLinien(0.2f, 87, 41.2f, 102, 2, 5.7f, ziel);
     LotrechteLinien(0.2f, 99, 41.2f, 79.8f, 5, 18, ziel);
     WaagrechteLinien(0.2f, 87, 46.9f + LehrerZeile, 102, 10, LehrerZeile, ziel);
@@ -280,7 +269,7 @@ void raster(const LehrerSatz& l, const std::vector<ZeitSatz>& zeiten, Zeichenzie
     }
 
     // Class plan.
-    rahmen(87, 124, 189, 269, 0.3f, ziel);
+    RahmenLinien(0.3f, 87, 124, 189, 269, ziel);
     WaagrechteLinien(0.2f, 87, 132.2f, 102, 1, 0, ziel);
     LotrechteLinien(0.2f, 99, 132.2f, 131.1f, 5, 18, ziel);
     WaagrechteLinien(0.2f, 87, 137.9f, 102, 12, 11.4f, ziel);
@@ -407,21 +396,6 @@ QString warnung(const LehrerSatz& l, const std::set<int>& ungezaehlt)
                 QStringLiteral(" Stunden wurde nicht gezählt!\n");
     }
     return text;
-}
-
-template <class F> void lehrerDurchgehen(const QStringList& kuerzel, F&& formular)
-{
-    DruckArt = 17;
-    SeiteEinrichtenOffen = true;
-    const Schliessen datei{LehrerdateiOeffnen(0)};
-    int j = 0;
-    for (const QString& kurz : kuerzel) {
-        const int16_t nr = LehrerSuchen(kurz, datei.nr);
-        if (nr < 1)
-            continue;
-        AktLehrer = SatzLesen<LehrerSatz>(datei.nr, nr);
-        formular(j++);
-    }
 }
 
 } // namespace
@@ -621,49 +595,23 @@ void SchulamtsdruckerErsetzen(Zeichenziel* ziel)
 
 void SchulamtsformulareDrucken(const QStringList& kuerzel, int folge, Zeichenziel& drucker)
 {
-    try {
-        lehrerDurchgehen(kuerzel, [&drucker, folge](int) { SchulamtsformularDrucken(drucker, folge); });
-    } catch (...) {
-        drucker.KillDoc();
-        drucker.setCopies(Kopien);
-        throw;
-    }
+    Lehrerblaetter::aufDrucker(drucker, [&kuerzel, folge](Zeichenziel& ziel) {
+        Lehrerblaetter::durchgehen(17, kuerzel,
+                                   [&ziel, folge](int16_t, int) { SchulamtsformularDrucken(ziel, folge); });
+    });
 }
 
 void SchulamtsformulareVorschauen(const QStringList& kuerzel, int folge)
 {
-    DruckArt = 17;
-    SeiteEinrichtenOffen = true;
-    frmVorschau* vorschau = frmVorschau::laden();
-    vorschau->neuerAuftrag();
-    vorschau->cmdDrucken(0)->setVisible(true);
-    vorschau->Ausdruck = [kuerzel, folge](QWidget* eigner) { SchulamtsformulareAusdrucken(eigner, kuerzel, folge); };
-    vorschau->zeichnenUndZeigen([vorschau, &kuerzel, folge] {
-        lehrerDurchgehen(kuerzel, [vorschau, folge](int j) {
-            if (j > 0)
-                vorschau->ziel().NewPage();
-            SchulamtsformularDrucken(vorschau->ziel(), folge);
-        });
-    });
+    Lehrerblaetter::vorschauen(
+        17, kuerzel, [folge](Zeichenziel& ziel, int16_t) { SchulamtsformularDrucken(ziel, folge); },
+        [kuerzel, folge](QWidget* eigner) { SchulamtsformulareAusdrucken(eigner, kuerzel, folge); });
 }
 
 bool SchulamtsformulareAusdrucken(QWidget* eigner, const QStringList& kuerzel, int folge)
 {
-    DruckArt = 17;
-    if (!DruckerWaehlen(eigner, 1))
-        return false;
-    if (Zeichenziel* ersatz = druckerErsatz()) {
-        SchulamtsformulareDrucken(kuerzel, folge, *ersatz);
-        return true;
-    }
-    QPrinter& drucker = Drucker();
-    if (drucker.outputFormat() == QPrinter::PdfFormat) {
-        Sammelziel ziel(drucker);
-        SchulamtsformulareDrucken(kuerzel, folge, ziel);
-        ziel.abschliessen();
-    } else {
-        Druckerziel ziel(drucker);
-        SchulamtsformulareDrucken(kuerzel, folge, ziel);
-    }
-    return true;
+    return Lehrerblaetter::ausdrucken(eigner, 17, druckerErsatz(), [&kuerzel, folge](Zeichenziel& ziel) {
+        Lehrerblaetter::durchgehen(17, kuerzel,
+                                   [&ziel, folge](int16_t, int) { SchulamtsformularDrucken(ziel, folge); });
+    });
 }

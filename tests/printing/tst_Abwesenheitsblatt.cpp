@@ -30,16 +30,10 @@ struct Eintrag
 
 AbwesenheitSatz abwesenheiten(const QList<Eintrag>& eintraege)
 {
-    AbwesenheitSatz a = Satzcodec::leer<AbwesenheitSatz>();
-    int i = 1;
-    for (const Eintrag& e : eintraege) {
-        a.Beginn[i] = e.beginn;
-        a.Ende[i] = e.ende;
-        a.Grund[i] = e.grund;
-        a.Erlaeuterung[i] = e.erlaeuterung;
-        ++i;
-    }
-    return gespeichert(a);
+    QStringList texte;
+    for (const Eintrag& e : eintraege)
+        texte << QStringList{e.beginn, e.ende, e.grund, e.erlaeuterung}.join(u'|');
+    return Testhilfen::abwesenheit(texte);
 }
 
 LehrerSatz person(const QString& kurz, const QString& name, const QString& vorname, QDate geboren)
