@@ -318,7 +318,7 @@ void FrmAbwesenheit::cmdEnde_Click(int i)
             if (aktLehrer_ < 1)
                 return;
             AbwesenheitsJahr = int16_t(Kalenderjahr().toInt());
-            AbwesenheitsblattVorschauen(SatzLesen<LehrerSatz>(lehrerDateinummer_, int16_t(aktLehrer_)).Kurz);
+            AbwesenheitsblattVorschauen(int16_t(aktLehrer_));
         });
         break;
     case 4:

@@ -208,13 +208,30 @@ bool AbwesenheitsblaetterAusdrucken(QWidget* eigner, const QStringList& kuerzel)
     });
 }
 
-void AbwesenheitsblattVorschauen(const QString& kurz)
+void AbwesenheitsblattVorschauen(int16_t lehrerNr)
 {
+    // The record shown, whether or not it has an abbreviation yet.
+    const auto blatt = [lehrerNr](Zeichenziel& ziel) {
+        DruckArt = 24;
+        {
+            const Schliessen datei{LehrerdateiOeffnen(0)};
+            AktLehrer = SatzLesen<LehrerSatz>(datei.nr, lehrerNr);
+        }
+        AbwesenheitsblattDrucken(lehrerNr, ziel);
+    };
     // Its caller, the absence window, is modal: the preview must take the input above it.
     frmVorschau* vorschau = frmVorschau::laden();
     if (vorschau->windowModality() != Qt::ApplicationModal) {
         vorschau->hide();
         vorschau->setWindowModality(Qt::ApplicationModal);
     }
-    AbwesenheitsblaetterVorschauen(QStringList{kurz});
+    DruckArt = 24;
+    SeiteEinrichtenOffen = true;
+    vorschau->neuerAuftrag();
+    vorschau->cmdDrucken(0)->setVisible(true);
+    vorschau->Ausdruck = [blatt](QWidget* eigner) {
+        SeiteEinrichtenOffen = true;
+        Lehrerblaetter::ausdrucken(eigner, 24, druckerErsatz(), blatt);
+    };
+    vorschau->zeichnenUndZeigen([vorschau, &blatt] { blatt(vorschau->ziel()); });
 }

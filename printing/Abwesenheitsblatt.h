@@ -48,8 +48,8 @@ void AbwesenheitsblaetterVorschauen(const QStringList& kuerzel);
 // The printer dialog, then the sheets; false when it was cancelled.
 bool AbwesenheitsblaetterAusdrucken(QWidget* eigner, const QStringList& kuerzel);
 
-// The sheet of one teacher in the preview; its "Ausdruck starten" prints that sheet.
-void AbwesenheitsblattVorschauen(const QString& kurz);
+// The sheet of teacher record `lehrerNr` in the preview; its "Ausdruck starten" prints that sheet.
+void AbwesenheitsblattVorschauen(int16_t lehrerNr);
 
 // Tests draw the printer's sheets on `ziel` in its place (nullptr: the printer again).
 void AbwesenheitsdruckerErsetzen(Zeichenziel* ziel);

@@ -270,6 +270,18 @@ private slots:
         QTest::mouseClick(f_->cmdEnde(0), Qt::LeftButton);
         QVERIFY(eintraege(aufPlatte(2), 4).join(QLatin1Char(';')).contains(QStringLiteral("04.03.2026")));
     }
+
+    void aRecordWithoutAbbreviationStillHasItsSheet()
+    {
+        oeffnen(4);
+        dialoge_->antworten << Antwort::Nein;
+        QTest::mouseClick(f_->cmdEnde(3), Qt::LeftButton);
+        QPointer<frmVorschau> vorschau = Fenster::geladenes<frmVorschau>();
+        QVERIFY(vorschau && vorschau->isVisible());
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        QVERIFY(!seiten.textSuchen(QStringLiteral("ABWESENHEITSBLATT")).text.isEmpty());
+        vorschau->entladen();
+    }
 };
 
 QTEST_MAIN(TestFrmAbwesenheit)
