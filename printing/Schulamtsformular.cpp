@@ -203,9 +203,9 @@ void bereicheDrucken(int16_t t, Zeichenziel& ziel)
     LotrechteLinien(0.2f, 48.5f, top, b.zeilen[3] * Zeile, 2, 28, ziel);
 }
 
-// A class list too wide for its column goes on two or three lines in 6 points, split after a
-// comma.
-void klassenDrucken(const QString& liste, float y, Zeichenziel& ziel)
+} // namespace
+
+void SchulamtsKlassenDrucken(const QString& liste, float y, Zeichenziel& ziel)
 {
     if (TextBreite(8, false, liste, ziel) < 29) {
         TextDrucken(liste, false, 8, 1, y, false, ziel);
@@ -229,11 +229,13 @@ void klassenDrucken(const QString& liste, float y, Zeichenziel& ziel)
     TextDrucken(liste.mid(b), false, 6, 1, y + 1, false, ziel);
 }
 
+namespace {
+
 void zeilenDrucken(const Schulamtsblock& block, Zeichenziel& ziel)
 {
     for (const Schulamtszeile& z : block.zeilen) {
         if (!z.klassen.isEmpty())
-            klassenDrucken(z.klassen, z.y, ziel);
+            SchulamtsKlassenDrucken(z.klassen, z.y, ziel);
         if (z.stunden != 0)
             TextDrucken(ZahlFormat(z.stunden), false, 8, 37.5f, z.y, true, ziel);
         TextDrucken(z.fach, false, 8, 39.5f, z.y, false, ziel);

@@ -30,6 +30,10 @@ bool SchulamtsZeileY(int16_t t, int p, float& y);
 // Classes of the assignment rows of one subject: "7ab8c,9a".
 QString SchulamtsKlassen(const std::vector<const LehrauftragSatz*>& zeilen);
 
+// A class list at x 1 with its row's text line at y: in 8 points while narrower than 29 mm, else
+// split after commas in 6 points on two lines (narrower than 62 mm) or three.
+void SchulamtsKlassenDrucken(const QString& liste, float y, Zeichenziel& ziel);
+
 // One line of the assignment block.
 struct Schulamtszeile
 {

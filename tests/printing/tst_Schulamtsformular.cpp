@@ -157,6 +157,41 @@ private slots:
         QCOMPARE(double(std), stunden_);
     }
 
+    void wideClassListsGoOnTwoOrThreeLines_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QList<double>>("ys");
+        QTest::addColumn<double>("groesse");
+        QTest::newRow("narrow") << u"7ab8c,9a"_s << QStringList{u"7ab8c,9a"_s} << QList<double>{100} << 8.0;
+        QTest::newRow("two lines") << u"5a6b7c8d,9e10f,5b6c7d8e9f"_s
+                                   << QStringList{u"5a6b7c8d,"_s, u"9e10f,5b6c7d8e9f"_s} << QList<double>{98, 100.5}
+                                   << 6.0;
+        const QString lang = u"5a6b7c8d9e10f,5b6c7d8e9f10a,5c6d7e8f9a10b,5d6e7f8a9b10c,5e6f7a8b9c10d"_s;
+        QTest::newRow("three lines") << lang
+                                     << QStringList{u"5a6b7c8d9e10f,"_s, u"5b6c7d8e9f10a,5c6d7e8f9a10b,"_s,
+                                                    u"5d6e7f8a9b10c,5e6f7a8b9c10d"_s}
+                                     << QList<double>{97.2, 99.1, 101} << 6.0;
+    }
+    void wideClassListsGoOnTwoOrThreeLines()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QList<double>, ys);
+        QFETCH(double, groesse);
+        Aufzeichnungsziel d = a4();
+        SeiteEinrichtenOffen = true;
+        SeiteEinrichten(d, 14, 10, 1, 0);
+        SchulamtsKlassenDrucken(liste, 100, d);
+        const QList<Zeichenbefehl> t = d.texte();
+        QCOMPARE(t.size(), zeilen.size());
+        for (int i = 0; i < t.size(); ++i) {
+            QCOMPARE(t[i].text, zeilen[i]);
+            QVERIFY(an(t[i], 1, ys[i]));
+            QVERIFY(qAbs(t[i].groesse / Massstab - groesse) < 0.01);
+        }
+    }
+
     void rowsGatherByGroupAndWorkingGroup()
     {
         const QList<FachSatz> faecher{fach(u"E"_s, 3), fach(u"AG"_s, 26), fach(u"Ch"_s, 5, u"A"_s), fach(u"Bio"_s, 7)};
@@ -263,6 +298,13 @@ private slots:
             {{"7a", 1, "M", "Mü"}, {"7b", 1, "M", "Mü"}, {"7a", 2, "M", "Mü", "u"}, {"7b", 2, "E", "Mü", "g"}});
         for (int g = 1; g <= 4; ++g)
             plan.stunde({"7a", 12, u"F"_s + QString::number(g), "Ka", {}, g});
+        for (const char* k : {"8c", "5a", "6a", "9a", "10b"})
+            plan.stunde({k, 3, "M", "Mü"});
+        plan.stufenAusNamen();
+        QList<ZeitSatz> zeiten;
+        for (int k = 1; k <= 11; ++k)
+            zeiten << ZeitSatz{u"%1:00"_s.arg(k + 7, 2, 10, QLatin1Char('0')), u"%1:45"_s.arg(k + 7)};
+        Testhilfen::dateiSchreiben(PfadZEIT, saetzeBytes(zeiten));
         plan.satz(1).Schueler = u"28"_s;
         plan.satz(1).Jungen = u"13"_s;
         plan.satz(1).Maedchen = u"15"_s;
@@ -292,8 +334,18 @@ private slots:
             return false;
         };
         QVERIFY(irgendwo(u"7ab"_s, 100, y1));
+        // Lesson times right at 98: record 7 below the midday row, record 11 in it.
+        QVERIFY(rechtsAn(d.textSuchen(u"14:00"_s), 98, 98.7912));
+        QVERIFY(rechtsAn(d.textSuchen(u"18:00"_s), 98, 92.0545));
+        // Classes and subject wider than 18 mm in 8 points: 6 points.
+        const Zeichenbefehl lang = d.textSuchen(u"8c5a6a9a10b"_s);
+        QVERIFY(an(lang, 100, 51.6364 + 2 * 74.1 / 11));
+        QVERIFY(qAbs(lang.groesse / Massstab - 6) < 0.01);
         // The assignment block: M in position 1 with both classes and the class's teacher.
-        QVERIFY(irgendwo(u"7ab"_s, 1, 52.1));
+        bool klassen = false;
+        for (const Zeichenbefehl& b : d.texte())
+            klassen |= b.text.startsWith(u"7ab"_s) && qAbs(seite(b).x() - 1) < 0.01 && qAbs(seite(b).y() - 52.1) < 2.9;
+        QVERIFY(klassen);
         QVERIFY(irgendwo(u"M"_s, 39.5, 52.1));
         QVERIFY(irgendwo(u"7a"_s, 100, y2 - 1));
         QVERIFY(irgendwo(u"7b"_s, 100, y2 + 1.5));
