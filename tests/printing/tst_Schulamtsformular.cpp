@@ -410,6 +410,28 @@ private slots:
         QVERIFY(!texte(d).filter(u"Kahl"_s).isEmpty());
     }
 
+    void declinedWarningLeavesNothingInThePdfFile()
+    {
+        if (!Testhilfen::pdfWerkzeugeDa())
+            QSKIP("pdftotext/pdfinfo missing");
+        faecherSchreiben({fach(u"Rel"_s, 0), fach(u"X1"_s, 28), fach(u"X2"_s, 29), fach(u"X3"_s, 30)});
+        Testhilfen::klassenSchreiben(Testhilfen::lehrerplanSchule({{"7a", 1, "Rel", "Mü"}}));
+        Testhilfen::lehrerSchreiben({u"Ka"_s, u"Mü"_s});
+        const QString datei = t_->jahr.daten(u"abgelehnt.pdf"_s);
+        DruckerdialogHakenSetzen([&datei](QPrinter& drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            return true;
+        });
+        t_->dialoge.antworten << Antwort::Nein;
+        QVERIFY(SchulamtsformulareAusdrucken(nullptr, {u"Ka"_s, u"Mü"_s}, 1));
+        const Testhilfen::Pdfinhalt pdf = Testhilfen::pdfLesen(datei);
+        QCOMPARE(pdf.fehler, QString());
+        QCOMPARE(pdf.seiten, 1);
+        QVERIFY(pdf.text.contains(u"Name Ka"_s));
+        QVERIFY(!pdf.text.contains(u"Name Mü"_s));
+    }
+
     void warningInThePreviewHasOkAlone()
     {
         faecherSchreiben({fach(u"Rel"_s, 0), fach(u"X1"_s, 28), fach(u"X2"_s, 29), fach(u"X3"_s, 30)});
