@@ -8,6 +8,7 @@
 #include "core/Schuljahr.h"
 #include "core/Suchen.h"
 #include "core/Textroutinen.h"
+#include "core/basACDebug.h"
 #include "masterdata/Abwesenheitsregeln.h"
 #include "masterdata/Klassenregeln.h"
 #include "masterdata/Lehrerwahl.h"
@@ -15,6 +16,7 @@
 #include "masterdata/Rasterregeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
+#include "printing/Abwesenheitsblatt.h"
 
 #include <QGroupBox>
 #include <QStyle>
@@ -96,9 +98,6 @@ void FrmAbwesenheit::steuerelementeAnlegen()
         {4, "", QStyle::SP_TrashIcon, "Eintrag löschen", QRect(216, 504, 44, 40)},
     };
     Rasterfelder::KnoepfeAnlegen(cmdEnde, this, knoepfe);
-    // The absence sheet comes with the printing subsystem.
-    cmdEnde(3)->setEnabled(false);
-    cmdEnde(3)->setToolTip(QStringLiteral("Der Druck des Abwesenheitsblatts ist noch nicht verfügbar."));
 
     QList<QWidget*> folge{tbLehrer};
     for (int i = 1; i <= Eintraege; ++i)
@@ -312,6 +311,15 @@ void FrmAbwesenheit::cmdEnde_Click(int i)
     case 2:
         AbwesenheitSpeichern();
         AbwesenheitZeigen(gespeichert_);
+        break;
+    case 3:
+        // The sheet shows the entries as last saved; what is typed here stays in the window.
+        FehlerAbfangen(QStringLiteral("FrmAbwesenheit:cmdEnde_Click"), [this] {
+            if (aktLehrer_ < 1)
+                return;
+            AbwesenheitsJahr = int16_t(Kalenderjahr().toInt());
+            AbwesenheitsblattVorschauen(int16_t(aktLehrer_));
+        });
         break;
     case 4:
         eintragLoeschen();

@@ -15,10 +15,12 @@
 #include "platform/Hilfe.h"
 #include "platform/Schriftdialog.h"
 #include "platform/frmAnfrage.h"
+#include "printing/Abwesenheitsblatt.h"
 #include "printing/Einzellehrauftraege.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/Planauftrag.h"
+#include "printing/Schulamtsformular.h"
 
 #include <QPointer>
 #include <QStyle>
@@ -224,8 +226,6 @@ void FrmAuswahl::aufbauen()
         b->setText(QString::fromUtf8(f.text));
         b->setGeometry(f.ort);
     }
-    spaeter(cmdFormulare(0));
-    spaeter(cmdFormulare(2));
     cmdFormulare(3)->hide();
     cmdFormulare(4)->hide();
     labKalenderJahr = new QLabel(fraFormulare);
@@ -493,9 +493,13 @@ void FrmAuswahl::cmdSonder_Click(int i)
         fachschaften(false);
         return;
     }
-    if (i != 1)
-        return;
-    lbDruckName->setText(QStringLiteral("Ausdruck Einzellehraufträge"));
+    if (i == 1)
+        lehrerauswahl(23, QStringLiteral("Ausdruck Einzellehraufträge"));
+}
+
+void FrmAuswahl::lehrerauswahl(int16_t druckArt, const QString& titel)
+{
+    lbDruckName->setText(titel);
     fraAuswahl->setEnabled(true);
     fraAuswahl->show();
     fraAktionen->setEnabled(true);
@@ -511,7 +515,7 @@ void FrmAuswahl::cmdSonder_Click(int i)
     }
 
     listeFuellen(Liste::Lehrer);
-    DruckArt = auftragsart_ = 23;
+    DruckArt = auftragsart_ = druckArt;
 }
 
 void FrmAuswahl::cmdSonderVorschau_Click(int i)
@@ -522,8 +526,51 @@ void FrmAuswahl::cmdSonderVorschau_Click(int i)
 
 void FrmAuswahl::cmdFormulare_Click(int i)
 {
-    if (i == 1)
-        MsgBox(QStringLiteral("Wird noch programmiert!"), Knoepfe::Ok, Symbol::Information, QStringLiteral("Sorry..."));
+    abfangen(QStringLiteral("cmdFormulare_Click"), [this, i] {
+        switch (i) {
+        case 0:
+            // The overall-plan frame asks for the subject order.
+            DruckArt = 17;
+            fraGesamtpläne->setTitle(QStringLiteral("Welche Fachfolge?"));
+            for (int k = 0; k < 3; ++k)
+                optGesamtpläne(k)->setText(QStringLiteral("Fachfolge ") + QString::number(k + 1));
+            fraGesamtpläne->setEnabled(true);
+            fraGesamtpläne->show();
+            pgbListen->show();
+            lehrerauswahl(17, QStringLiteral("Ausdruck Schulamtsformulare"));
+            break;
+        case 1:
+            MsgBox(QStringLiteral("Wird noch programmiert!"), Knoepfe::Ok, Symbol::Information,
+                   QStringLiteral("Sorry..."));
+            break;
+        case 2:
+            if (JahrWahlAktiv) {
+                lehrerauswahl(24, QStringLiteral("Ausdruck Abwesenheitsblätter"));
+                break;
+            }
+            // First the calendar year; the next click chooses the teachers.
+            AbwesenheitsJahr = int16_t(Kalenderjahr().toInt());
+            JahrWahlAktiv = true;
+            cmdFormulare(2)->setText(QStringLiteral("Fertig"));
+            cmdFormulare(3)->show();
+            cmdFormulare(4)->show();
+            labKalenderJahr->show();
+            labKalenderJahr->setText(QString::number(AbwesenheitsJahr));
+            break;
+        case 3:
+            if (AbwesenheitsJahr > 1000)
+                --AbwesenheitsJahr;
+            labKalenderJahr->setText(QString::number(AbwesenheitsJahr));
+            break;
+        case 4:
+            if (AbwesenheitsJahr < 2100)
+                ++AbwesenheitsJahr;
+            labKalenderJahr->setText(QString::number(AbwesenheitsJahr));
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 // ---- Selection and actions ----------------------------------------------------------------------
@@ -766,6 +813,20 @@ void FrmAuswahl::cmdAktion_Click(int i)
             EinzellehrauftraegeAusdrucken(this, auswahl);
         else
             EinzellehrauftraegeVorschauen(auswahl);
+        break;
+    case 17: {
+        const int folge = optGesamtpläne(0)->isChecked() ? 1 : optGesamtpläne(1)->isChecked() ? 2 : 3;
+        if (i == 0)
+            SchulamtsformulareAusdrucken(this, auswahl, folge);
+        else
+            SchulamtsformulareVorschauen(auswahl, folge);
+        break;
+    }
+    case 24:
+        if (i == 0)
+            AbwesenheitsblaetterAusdrucken(this, auswahl);
+        else
+            AbwesenheitsblaetterVorschauen(auswahl);
         break;
     default:
         break;

@@ -107,6 +107,8 @@ private:
     void modusEinrichten();
     void cmdAuswählen_Click(int i);
     void cmdFormulare_Click(int i);
+    // The selection mode over the teachers for a job of single sheets.
+    void lehrerauswahl(int16_t druckArt, const QString& titel);
     void cmdBeenden_Click(int i);
     void libAuswahl_ItemCheck(QListWidgetItem* zeile);
     // The immediate lists: the count check, then the job on the printer or in the preview.
@@ -129,4 +131,5 @@ private:
     int16_t auftragsart_ = 0; // the DruckArt of the window's mode or of its last list
     bool pruefeAuswahl_ = true;
     bool kaestenSetzen_ = false; // the day and paper boxes set by their own handlers
+    bool JahrWahlAktiv = false;  // the absence sheet's year is shown; the next click selects
 };

@@ -138,6 +138,12 @@ void LotrechteLinien(float breite, float x, float y, float laenge, int16_t anzah
     }
 }
 
+void RahmenLinien(float breite, float x1, float y1, float x2, float y2, Zeichenziel& ziel)
+{
+    WaagrechteLinien(breite, x1, y1, x2 - x1, 2, y2 - y1, ziel);
+    LotrechteLinien(breite, x1, y1, y2 - y1, 2, x2 - x1, ziel);
+}
+
 void GrauFelder(float breite, int16_t fuellStil, QRgb fuellFarbe, float x, float y, float kastenBreite,
                 float kastenHoehe, int16_t anzahl, Zeichenziel& ziel)
 {

@@ -67,6 +67,8 @@ extern std::array<QString, RaumSatz::Anzahl + 1> KurzplanRaeume;
 // --- Primitives (page millimetres and points; the target last) ---
 void WaagrechteLinien(float breite, float x, float y, float laenge, int16_t anzahl, float abstand, Zeichenziel& ziel);
 void LotrechteLinien(float breite, float x, float y, float laenge, int16_t anzahl, float abstand, Zeichenziel& ziel);
+// A box of four lines from (x1, y1) to (x2, y2).
+void RahmenLinien(float breite, float x1, float y1, float x2, float y2, Zeichenziel& ziel);
 void GrauFelder(float breite, int16_t fuellStil, QRgb fuellFarbe, float x, float y, float kastenBreite,
                 float kastenHoehe, int16_t anzahl, Zeichenziel& ziel);
 void TextDrucken(const QString& text, bool fett, float groesse, float x, float y, bool rechtsbuendig,

@@ -11,13 +11,17 @@
 #include "core/Textroutinen.h"
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/Lehrerregeln.h"
+#include "platform/Druckerdialog.h"
 #include "platform/SkriptDialoge.h"
+#include "printing/Abwesenheitsblatt.h"
+#include "printing/frmVorschau.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QGroupBox>
+#include <QPrinter>
 #include <QtTest>
 
 namespace {
@@ -228,6 +232,55 @@ private slots:
         f_->close();
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Sollen die Änderungen gespeichert werden?"));
         QCOMPARE(aufPlatte(1).Beginn[1], ja ? QStringLiteral("04.03.2027") : QStringLiteral("          "));
+    }
+
+    void printButtonPreviewsTheSheetAsSavedAndPrintsThatSheet()
+    {
+        oeffnen(2);
+        eingeben(QStringLiteral("4.3.2026")); // typed, not saved
+        dialoge_->antworten << Antwort::Nein; // not fitted to the screen
+        QTest::mouseClick(f_->cmdEnde(3), Qt::LeftButton);
+        QPointer<frmVorschau> vorschau = Fenster::geladenes<frmVorschau>();
+        QVERIFY(vorschau && vorschau->isVisible());
+        QCOMPARE(vorschau->windowModality(), Qt::ApplicationModal);
+        QVERIFY(vorschau->cmdDrucken(0)->isVisible());
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        QCOMPARE(seiten.seiten.size(), 1);
+        QVERIFY(!seiten.textSuchen(QStringLiteral("Name B, Vorname")).text.isEmpty());
+        QVERIFY(!seiten.textSuchen(QStringLiteral("2026")).text.isEmpty());
+        const QString mai =
+            AbwesenheitsDatum(QDate(2026, 5, 10)) + QStringLiteral(" - ") + AbwesenheitsDatum(QDate(2026, 5, 12));
+        QVERIFY(!seiten.textSuchen(mai).text.isEmpty());
+        QVERIFY(seiten.textSuchen(AbwesenheitsDatum(QDate(2026, 3, 4))).text.isEmpty());
+        QCOMPARE(feld(QStringLiteral("tbBeginn_4"))->text(), QStringLiteral("04.03.2026"));
+
+        // "Ausdruck starten" prints the sheet shown, not a selection of the print window.
+        Aufzeichnungsziel drucker(600, true);
+        AbwesenheitsdruckerErsetzen(&drucker);
+        DruckerdialogHakenSetzen([](QPrinter&) { return true; });
+        QTest::mouseClick(vorschau->cmdDrucken(0), Qt::LeftButton);
+        DruckerdialogHakenSetzen(nullptr);
+        AbwesenheitsdruckerErsetzen(nullptr);
+        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), 1);
+        QVERIFY(!drucker.textSuchen(QStringLiteral("Name B, Vorname")).text.isEmpty());
+        if (vorschau)
+            vorschau->entladen();
+
+        // The typed entry is still saved on the way out.
+        QTest::mouseClick(f_->cmdEnde(0), Qt::LeftButton);
+        QVERIFY(eintraege(aufPlatte(2), 4).join(QLatin1Char(';')).contains(QStringLiteral("04.03.2026")));
+    }
+
+    void aRecordWithoutAbbreviationStillHasItsSheet()
+    {
+        oeffnen(4);
+        dialoge_->antworten << Antwort::Nein;
+        QTest::mouseClick(f_->cmdEnde(3), Qt::LeftButton);
+        QPointer<frmVorschau> vorschau = Fenster::geladenes<frmVorschau>();
+        QVERIFY(vorschau && vorschau->isVisible());
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(vorschau->ziel());
+        QVERIFY(!seiten.textSuchen(QStringLiteral("ABWESENHEITSBLATT")).text.isEmpty());
+        vorschau->entladen();
     }
 };
 

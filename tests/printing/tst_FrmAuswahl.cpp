@@ -15,10 +15,12 @@
 #include "platform/Schriftdialog.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmAnfrage.h"
+#include "printing/Abwesenheitsblatt.h"
 #include "printing/FrmAuswahl.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/Planauftrag.h"
+#include "printing/Schulamtsformular.h"
 #include "printing/frmVorschau.h"
 #include "tests/printing/Druckfenstertest.h"
 #include "tests/printing/Listentest.h"
@@ -34,6 +36,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 using namespace Testhilfen;
 
@@ -790,12 +794,119 @@ private slots:
     {
         stammdaten(1, 0, 0);
         oeffnen();
-        for (const char* name : {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2", "cmdFormulare_0", "cmdFormulare_2"})
+        for (const char* name : {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2"})
             QVERIFY2(!knopf(QString::fromUtf8(name))->isEnabled(), name);
         QVERIFY(!f_->fraGesamtpläne->isEnabled());
         knopf("cmdFormulare_1")->click();
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Wird noch programmiert!"));
         QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Sorry..."));
+    }
+
+    void absenceSheetYearStaysWithin1000And2100_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("jahr");
+        QTest::newRow("down") << 1999 << u"cmdFormulare_3"_s << 1998;
+        QTest::newRow("down at 1001") << 1001 << u"cmdFormulare_3"_s << 1000;
+        QTest::newRow("down at 1000") << 1000 << u"cmdFormulare_3"_s << 1000;
+        QTest::newRow("up") << 2026 << u"cmdFormulare_4"_s << 2027;
+        QTest::newRow("up at 2100") << 2100 << u"cmdFormulare_4"_s << 2100;
+    }
+    void absenceSheetYearStaysWithin1000And2100()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, knopf);
+        QFETCH(int, jahr);
+        stammdaten(1, 0, 0);
+        oeffnen();
+        QVERIFY(!this->knopf(u"cmdFormulare_3"_s)->isVisible());
+        const int16_t art = DruckArt;
+        this->knopf(u"cmdFormulare_2"_s)->click();
+        // The first click shows this calendar year and waits for "Fertig"; the lists stay.
+        QCOMPARE(this->knopf(u"cmdFormulare_2"_s)->text(), u"Fertig"_s);
+        QCOMPARE(f_->labKalenderJahr->text(), u"2026"_s);
+        QVERIFY(f_->labKalenderJahr->isVisible() && this->knopf(u"cmdFormulare_3"_s)->isVisible() &&
+                this->knopf(u"cmdFormulare_4"_s)->isVisible());
+        QVERIFY(f_->fraLehrer->isVisible() && f_->fraFormulare->isVisible());
+        QCOMPARE(DruckArt, art);
+        AbwesenheitsJahr = int16_t(start);
+        this->knopf(knopf)->click();
+        QCOMPARE(int(AbwesenheitsJahr), jahr);
+        QCOMPARE(f_->labKalenderJahr->text(), QString::number(AbwesenheitsJahr));
+    }
+
+    void absenceSheetsOfTheTickedTeachersPrintAndPreview()
+    {
+        stammdaten(3, 0, 0);
+        oeffnen();
+        knopf(u"cmdFormulare_2"_s)->click();
+        knopf(u"cmdFormulare_4"_s)->click();
+        knopf(u"cmdFormulare_2"_s)->click();
+        QCOMPARE(DruckArt, int16_t(24));
+        QCOMPARE(f_->lbDruckName->text(), u"Ausdruck Abwesenheitsblätter"_s);
+        QVERIFY(f_->fraAuswahl->isVisible() && !f_->fraFormulare->isVisible());
+        QCOMPARE(f_->libAuswahl->count(), 3);
+        f_->libAuswahl->item(2)->setCheckState(Qt::Checked);
+        f_->libAuswahl->item(0)->setCheckState(Qt::Checked);
+
+        Aufzeichnungsziel drucker(600, true);
+        AbwesenheitsdruckerErsetzen(&drucker);
+        f_->cmdAktion(0)->click();
+        AbwesenheitsdruckerErsetzen(nullptr);
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(drucker.protokoll.count(u"EndDoc"_s), 2);
+        const QStringList t = texte(drucker);
+        QCOMPARE(t.filter(u"ABWESENHEITSBLATT"_s).size(), 2);
+        QCOMPARE(t.filter(u"2027"_s).size(), 2);
+        const auto stelle = [&t](const QString& name) {
+            for (int k = 0; k < t.size(); ++k)
+                if (t[k].startsWith(name))
+                    return k;
+            return -1;
+        };
+        QVERIFY(stelle(u"Name Mü,"_s) >= 0);
+        QVERIFY(stelle(u"Name Mü,"_s) < stelle(u"Name Sch,"_s));
+
+        dialoge_->antworten << Antwort::Nein;
+        f_->cmdAktion(1)->click();
+        frmVorschau* v = Fenster::geladenes<frmVorschau>();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(v->lbSeite(1)->text(), u"Seite 2 von 2"_s);
+        QVERIFY(v->cmdDrucken(0)->isVisible());
+    }
+
+    void authorityFormsAskTheSubjectOrderAndPrintTheTickedTeachers()
+    {
+        stammdaten(2, 0, 0);
+        // M stands in row 1 by the first order, in row 2 by the second.
+        FachSatz m = fach(u"M"_s, u"Mathematik"_s);
+        m.Folge1 = u"1"_s;
+        m.Folge2 = u"2"_s;
+        m.Faktor = u" "_s;
+        dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{gespeichert(m)}));
+        oeffnen();
+        knopf(u"cmdFormulare_0"_s)->click();
+        QCOMPARE(DruckArt, int16_t(17));
+        QCOMPARE(f_->lbDruckName->text(), u"Ausdruck Schulamtsformulare"_s);
+        QVERIFY(f_->fraGesamtpläne->isVisible() && f_->fraGesamtpläne->isEnabled());
+        QCOMPARE(f_->fraGesamtpläne->title(), u"Welche Fachfolge?"_s);
+        QCOMPARE(f_->optGesamtpläne(2)->text(), u"Fachfolge 3"_s);
+        QVERIFY(f_->fraAuswahl->isVisible() && !f_->fraFormulare->isVisible());
+        QCOMPARE(f_->libAuswahl->count(), 2);
+        f_->optGesamtpläne(1)->click();
+        QCOMPARE(DruckArt, int16_t(17));
+        f_->libAuswahl->item(1)->setCheckState(Qt::Checked);
+
+        Aufzeichnungsziel drucker(600, true);
+        drucker.daten.druckbarBreite = 210 / 25.4 * 600;
+        drucker.daten.druckbarHoehe = 297 / 25.4 * 600;
+        SchulamtsdruckerErsetzen(&drucker);
+        f_->cmdAktion(0)->click();
+        SchulamtsdruckerErsetzen(nullptr);
+        QCOMPARE(drucker.protokoll.count(u"EndDoc"_s), 1);
+        const Zeichenbefehl fach = drucker.textSuchen(u"M"_s);
+        QVERIFY(qAbs(fach.y1 / Massstab - RandY - (52.1 + 5.7)) < 0.01);
     }
 };
 

@@ -58,6 +58,19 @@ RaumSatz raum(const QString& kurz, const QString& bezeichnung)
     return gespeichert(r);
 }
 
+AbwesenheitSatz abwesenheit(const QStringList& eintraege)
+{
+    AbwesenheitSatz a = Satzcodec::leer<AbwesenheitSatz>();
+    for (int i = 0; i < eintraege.size() && i < 25; ++i) {
+        const QStringList t = eintraege[i].split(QLatin1Char('|'));
+        a.Beginn[i + 1] = t.value(0);
+        a.Ende[i + 1] = t.value(1);
+        a.Grund[i + 1] = t.value(2);
+        a.Erlaeuterung[i + 1] = t.value(3);
+    }
+    return Satzcodec::ausBytes<AbwesenheitSatz>(Satzcodec::inBytes(a));
+}
+
 FachSatz fach(const QString& kurz, const QString& name)
 {
     FachSatz f;

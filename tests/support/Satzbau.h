@@ -32,6 +32,8 @@ void lehrerSchreiben(const QStringList& kuerzel);
 // A blank room with its abbreviation padded to four characters and its name ("Raum " and the
 // abbreviation when none is given), as stored.
 RaumSatz raum(const QString& kurz, const QString& bezeichnung = QString());
+// An absence record as stored with the entries "begin|end|reason|explanation" from entry 1 on.
+AbwesenheitSatz abwesenheit(const QStringList& eintraege);
 // A blank subject (sequence numbers "0 ") with its abbreviation and name.
 FachSatz fach(const QString& kurz, const QString& name = QString());
 
