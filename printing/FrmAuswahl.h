@@ -107,6 +107,8 @@ private:
     void modusEinrichten();
     void cmdAuswählen_Click(int i);
     void cmdFormulare_Click(int i);
+    // The occupancy plans of rooms (0), teachers (1) or classes (2): at most four items.
+    void cmdBelegung_Click(int i);
     void cmdBeenden_Click(int i);
     void libAuswahl_ItemCheck(QListWidgetItem* zeile);
     // The immediate lists: the count check, then the job on the printer or in the preview.
@@ -116,7 +118,7 @@ private:
     QStringList angekreuzt() const;
     // The selection list of the records of a kind: abbreviation as stored, tab, text; a kind
     // without records gives the single disabled line that says so.
-    enum class Liste { Klassen, AGs, Lehrer, Raeume };
+    enum class Liste { Klassen, AGs, Lehrer, Raeume, LehrerMitAnrede };
     void listeFuellen(Liste art, int16_t datei = 0);
     // A plan option: kind, title and list; the help topic of the kind unless `hilfe` is given.
     void planArt(int16_t druckArt, const QString& titel, Liste liste, int hilfe = 0);
