@@ -747,8 +747,17 @@ private slots:
         QVERIFY(dialoge_->gezeigt.isEmpty());
     }
 
+    void aFailingPrinterIsLoggedAndItsDocumentDiscarded_data()
+    {
+        QTest::addColumn<int>("druckArt");
+        QTest::addColumn<int>("beendet"); // documents ended before the failure
+        QTest::newRow("class plans: 5a printed") << 11 << 1;
+        QTest::newRow("overall plan: one document") << 14 << 0;
+    }
     void aFailingPrinterIsLoggedAndItsDocumentDiscarded()
     {
+        QFETCH(int, druckArt);
+        QFETCH(int, beendet);
         stammdaten(0, 3, 0);
         DruckerdialogHakenSetzen([](QPrinter& drucker) {
             drucker.setCopyCount(3);
@@ -756,13 +765,13 @@ private slots:
         });
         Stoerdrucker drucker(QStringLiteral("6a"));
         PlandruckerErsetzen(&drucker);
-        DruckArt = 11;
+        DruckArt = int16_t(druckArt);
         oeffnen();
         knopf("cmdAuswählen_0")->click();
         f_->cmdAktion(0)->click();
         QVERIFY2(dialoge_->letzterText().startsWith(QStringLiteral("Problem entdeckt in FrmAuswahl:cmdAktion_Click")),
                  qPrintable(dialoge_->letzterText()));
-        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), 1);
+        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), beendet);
         QCOMPARE(drucker.protokoll.mid(drucker.protokoll.size() - 2), (QStringList{"KillDoc", "Copies=3"}));
         // The selection stays usable.
         QVERIFY(f_->fraAktionen->isEnabled());

@@ -64,6 +64,19 @@ QList<Zeichenbefehl> lotrechte(const Seite& seite)
     return l;
 }
 
+// Classes K01, K02 ... without lessons as the year's class file; their abbreviations.
+QStringList klassenReihe(int anzahl)
+{
+    Stundenplan plan;
+    QStringList kuerzel;
+    for (int i = 1; i <= anzahl; ++i) {
+        kuerzel << QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        plan.klasse(kuerzel.last());
+    }
+    klassenSchreiben(plan);
+    return kuerzel;
+}
+
 bool stehtBei(const Aufzeichnungsziel& d, const QString& text, QPointF ort)
 {
     for (const Zeichenbefehl& b : alle(d, text))
@@ -184,13 +197,7 @@ private slots:
 
     void pagesComeSetBySetThenDayByDay()
     {
-        Stundenplan plan;
-        QStringList items;
-        for (int i = 1; i <= 20; ++i) {
-            items << QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
-            plan.klasse(items.last());
-        }
-        klassenSchreiben(plan);
+        const QStringList items = klassenReihe(20);
         const Aufzeichnungsziel d = drucken(14, items, {0, 1, 3, 0, 0, 0});
         QCOMPARE(d.seiten.size(), 4);
         QCOMPARE(d.protokoll.count(QStringLiteral("NewPage")), 3);
@@ -306,13 +313,7 @@ private slots:
 
     void previewLabelsItsPages()
     {
-        Stundenplan plan;
-        QStringList items;
-        for (int i = 1; i <= 15; ++i) {
-            items << QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
-            plan.klasse(items.last());
-        }
-        klassenSchreiben(plan);
+        const QStringList items = klassenReihe(15);
         auftrag(18, items, {0, 2, 4, 0, 0, 0});
         t_->dialoge.antworten << Antwort::Nein; // the fit question
         GesamtplanVorschauen();
