@@ -10,9 +10,10 @@
 //
 // The main menu opens it in a plan mode by the DruckArt it sets before the load: 11 the single
 // plans ("Klassenpläne ....", "Lehrerpläne .....", "Raumpläne", "AG-Pläne"), 14 the overall
-// plans, 18 the substitution aid plan, 19 the gap timetable. The single plans print and preview
-// the ticked lines; the overall plans, occupancy plans and forms come with their reports: until
-// then their controls stay disabled.
+// plans, 18 the substitution aid plan, 19 the gap timetable. The plans print and preview the
+// ticked lines (the overall plans for the ticked days); the gap timetable needs no selection. The
+// occupancy buttons of the list selection turn it into a selection of at most four rooms,
+// teachers or classes. The forms come with their reports: until then their buttons stay disabled.
 
 #include "platform/Fenster.h"
 
