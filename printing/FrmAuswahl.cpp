@@ -554,7 +554,8 @@ void FrmAuswahl::cmdBelegung_Click(int i)
     fraAuswahl->show();
     // Four at most: "all" would only meet the limit.
     cmdAuswählen(0)->setEnabled(false);
-    planArt(arten[i].art, QString::fromUtf8(arten[i].titel), arten[i].liste);
+    // The help topic stays the list selection's.
+    planArt(arten[i].art, QString::fromUtf8(arten[i].titel), arten[i].liste, hilfeKontext_);
     AuswahlMaximum = 4;
 }
 

@@ -896,6 +896,9 @@ private slots:
         QVERIFY(f_->fraÜberschrift->isVisible() && f_->fraBelegung->isVisible() && f_->fraAuswahl->isVisible());
         QVERIFY(!f_->fraLehrer->isVisible() && !f_->fraKlassen->isVisible() && !f_->fraFormulare->isVisible());
         QVERIFY(!knopf("cmdAuswählen_0")->isEnabled() && knopf("cmdAuswählen_1")->isVisible());
+        knopf("cmdBeenden_0")->click();
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Für diese Programmversion ist keine Hilfe zum Thema 8010 installiert."));
     }
 
     void occupancyPlanPrintsTheTickedTeachersUnderItsHeading()
