@@ -55,6 +55,7 @@ void FensterAnmelden()
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmQtlPlan")] = [] { return new FrmQtlPlan(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmAuswahl")] = [] { return new FrmAuswahl(); };
     FrmHauptmenü::Oeffner()[FrmHauptmenü::EinzelplaeneEintrag] = [] { return new FrmAuswahl(); };
+    FrmHauptmenü::Oeffner()[FrmHauptmenü::PlanauswahlEintrag] = [] { return new FrmAuswahl(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmStatistik")] = [] { return new FrmStatistik(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmLehrerPlan")] = [] { return new FrmLehrerPlan(); };
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmPlanung")] = [] { return PlanungsmenueLaden(); };

@@ -1,5 +1,6 @@
-// Figures of the print jobs: every class, teacher and room plan of the full year into a PDF file,
-// beside as many pages that hold only the school's heading.
+// Figures of the print jobs: every class, teacher and room plan of the full year, and the overall
+// plan of all teachers for the whole week, into a PDF file, beside as many pages that hold only the
+// school's heading.
 
 #include "bench/Messung.h"
 #include "bench/Vollesjahr.h"
@@ -8,6 +9,7 @@
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "platform/Druckerziel.h"
+#include "printing/Gesamtplaene.h"
 #include "printing/ModDruck.h"
 #include "printing/Planauftrag.h"
 #include "printing/Sammelziel.h"
@@ -32,6 +34,20 @@ void alsPdf(int16_t art, const QStringList& auswahl)
     Sammelziel ziel(*drucker);
     PlaeneDrucken({art, auswahl, false}, ziel);
     ziel.abschliessen();
+}
+
+// The overall plan of the teachers, 19 to a page, for every day.
+void gesamtplanAlsPdf(const QStringList& lehrer)
+{
+    const auto drucker = PdfDrucker(QDir::temp().filePath(QStringLiteral("velmora_gesamtplan.pdf")));
+    Druckerziel ziel(*drucker);
+    DruckArt = 15;
+    DruckAuswahl.fill(QString());
+    for (int i = 0; i < lehrer.size(); ++i)
+        DruckAuswahl[size_t(i + 1)] = lehrer[i];
+    DruckTage = {0, 1, 2, 3, 4, 5};
+    SeiteEinrichtenOffen = true;
+    GesamtplanDrucken(ziel);
 }
 
 // The floor: `seiten` pages with the heading alone.
@@ -60,6 +76,8 @@ const bool angemeldet = FigurenAnmelden(41, [](Vollesjahr&) {
          [] { kopfseiten(Vollesjahr::Lehrer); }},
         {"69 room plans into a PDF file", [=] { alsPdf(13, raeume); }, "69 heading pages",
          [] { kopfseiten(Vollesjahr::Raeume); }},
+        {"75-teacher overall plan, five days, into a PDF file", [=] { gesamtplanAlsPdf(lehrer); }, "20 heading pages",
+         [] { kopfseiten(20); }},
     };
 });
 

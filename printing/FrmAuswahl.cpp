@@ -17,6 +17,8 @@
 #include "platform/frmAnfrage.h"
 #include "printing/Abwesenheitsblatt.h"
 #include "printing/Einzellehrauftraege.h"
+#include "printing/Gesamtplaene.h"
+#include "printing/Hohlstundenplan.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/Planauftrag.h"
@@ -200,7 +202,6 @@ void FrmAuswahl::aufbauen()
         b->setText(QString::fromUtf8(belegung[i]));
         b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 6px;"));
         b->setGeometry(8, 15 + 19 * i, 180, 18);
-        spaeter(b);
     }
 
     listenknoepfe(cmdSonder, cmdSonderVorschau, fraSonderListen, {{0, "Fachschaften"}}, 18, 22);
@@ -276,7 +277,6 @@ void FrmAuswahl::aufbauen()
     chkNullstunde = new QCheckBox(QStringLiteral("mit Nullstunde"), fraEinzelpläne);
     steuer(chkNullstunde, QStringLiteral("chkNullstunde"));
     chkNullstunde->setGeometry(140, 56, 98, 18);
-    spaeter(fraGesamtpläne);
 
     lbAuswahl = new QLabel(QStringLiteral("Text der Listenüberschrift:"), fraÜberschrift);
     steuer(lbAuswahl, QStringLiteral("lbAuswahl"));
@@ -361,6 +361,7 @@ void FrmAuswahl::aufbauen()
     cmdSonder.Click = [this](int i) { cmdSonder_Click(i); };
     cmdSonderVorschau.Click = [this](int i) { cmdSonderVorschau_Click(i); };
     cmdFormulare.Click = [this](int i) { cmdFormulare_Click(i); };
+    cmdBelegung.Click = [this](int i) { cmdBelegung_Click(i); };
     cmdAktion.Click = [this](int i) { cmdAktion_Click(i); };
     cmdAuswählen.Click = [this](int i) { cmdAuswählen_Click(i); };
     cmdBeenden.Click = [this](int i) { cmdBeenden_Click(i); };
@@ -573,6 +574,38 @@ void FrmAuswahl::cmdFormulare_Click(int i)
     });
 }
 
+void FrmAuswahl::cmdBelegung_Click(int i)
+{
+    fraAuswahl->setEnabled(true);
+    fraAktionen->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{fraKlassen, fraLehrer, fraRäume, fraSonderListen, fraFormulare})
+        w->hide();
+    for (int k = 0; k < 2; ++k) {
+        cmdAuswählen(k)->show();
+        opRandstunden(k)->hide();
+    }
+    TabulatorSetzen(libAuswahl, 500);
+    const struct
+    {
+        int16_t art;
+        const char* titel;
+        Liste liste;
+    } arten[] = {{20, "Belegungsplan Fachräume", Liste::Raeume},
+                 {21, "Belegungsplan Lehrer", Liste::LehrerMitAnrede},
+                 {22, "Belegungsplan Klassen", Liste::Klassen}};
+    if (i < 0 || i > 2)
+        return;
+    // The frame stays: another occupancy button switches kind and list.
+    fraÜberschrift->show();
+    fraAktionen->show();
+    fraAuswahl->show();
+    // Four at most: "all" would only meet the limit.
+    cmdAuswählen(0)->setEnabled(false);
+    // The help topic stays the list selection's.
+    planArt(arten[i].art, QString::fromUtf8(arten[i].titel), arten[i].liste, hilfeKontext_);
+    AuswahlMaximum = 4;
+}
+
 // ---- Selection and actions ----------------------------------------------------------------------
 
 QStringList FrmAuswahl::angekreuzt() const
@@ -640,10 +673,11 @@ void FrmAuswahl::listeFuellen(Liste art, int16_t datei)
             break;
         }
         case Liste::Lehrer:
+        case Liste::LehrerMitAnrede:
             if (eigene)
                 datei = LehrerdateiOeffnen(0);
             for (const LehrerSatz& l : SaetzeLesen<LehrerSatz>(datei))
-                zeile(l.Kurz, l.Name);
+                zeile(l.Kurz, art == Liste::Lehrer ? l.Name : l.Anrede + Trimmen(l.Name));
             AuswahlMaximum = 75;
             fehlt = QStringLiteral("Noch keine Lehrer vorhanden!");
             break;
@@ -779,6 +813,12 @@ void FrmAuswahl::cmdAktion_Click(int i)
                QStringLiteral("Hinweis..."));
         return;
     }
+    // Without a day the overall plans would come out as nothing at all.
+    if (((art >= 14 && art <= 16) || art == 18) && DruckTage[1] == 0) {
+        MsgBox(QStringLiteral("Es wurde noch kein Tag ausgewählt!"), Knoepfe::Ok, Symbol::Information,
+               QStringLiteral("Hinweis..."));
+        return;
+    }
     if (art >= 1 && art <= 10) {
         if (i == 0)
             ListeAusdrucken(this, art, ListenVariante, DateinummerProfil);
@@ -808,6 +848,24 @@ void FrmAuswahl::cmdAktion_Click(int i)
             PlaeneVorschauen(plaene);
         break;
     }
+    case 14:
+    case 15:
+    case 16:
+    case 18:
+    case 20:
+    case 21:
+    case 22:
+        if (i == 0)
+            GesamtplanAusdrucken(this);
+        else
+            GesamtplanVorschauen();
+        break;
+    case 19:
+        if (i == 0)
+            HohlstundenplanAusdrucken(this, opRandstunden(0)->isChecked());
+        else
+            HohlstundenplanVorschauen(opRandstunden(0)->isChecked());
+        break;
     case 23:
         if (i == 0)
             EinzellehrauftraegeAusdrucken(this, auswahl);

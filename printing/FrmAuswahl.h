@@ -10,9 +10,10 @@
 //
 // The main menu opens it in a plan mode by the DruckArt it sets before the load: 11 the single
 // plans ("Klassenpläne ....", "Lehrerpläne .....", "Raumpläne", "AG-Pläne"), 14 the overall
-// plans, 18 the substitution aid plan, 19 the gap timetable. The single plans print and preview
-// the ticked lines; the overall plans, occupancy plans and forms come with their reports: until
-// then their controls stay disabled.
+// plans, 18 the substitution aid plan, 19 the gap timetable. The plans print and preview the
+// ticked lines (the overall plans for the ticked days); the gap timetable needs no selection. The
+// occupancy buttons of the list selection turn it into a selection of at most four rooms,
+// teachers or classes. The forms come with their reports: until then their buttons stay disabled.
 
 #include "platform/Fenster.h"
 
@@ -109,6 +110,8 @@ private:
     void cmdFormulare_Click(int i);
     // The selection mode over the teachers for a job of single sheets.
     void lehrerauswahl(int16_t druckArt, const QString& titel);
+    // The occupancy plans of rooms (0), teachers (1) or classes (2): at most four items.
+    void cmdBelegung_Click(int i);
     void cmdBeenden_Click(int i);
     void libAuswahl_ItemCheck(QListWidgetItem* zeile);
     // The immediate lists: the count check, then the job on the printer or in the preview.
@@ -118,7 +121,7 @@ private:
     QStringList angekreuzt() const;
     // The selection list of the records of a kind: abbreviation as stored, tab, text; a kind
     // without records gives the single disabled line that says so.
-    enum class Liste { Klassen, AGs, Lehrer, Raeume };
+    enum class Liste { Klassen, AGs, Lehrer, Raeume, LehrerMitAnrede };
     void listeFuellen(Liste art, int16_t datei = 0);
     // A plan option: kind, title and list; the help topic of the kind unless `hilfe` is given.
     void planArt(int16_t druckArt, const QString& titel, Liste liste, int hilfe = 0);

@@ -42,16 +42,6 @@ template <class S> std::vector<S> gefunden(const std::vector<S>& saetze, const Q
     return treffer;
 }
 
-template <class S> std::vector<S> dateiLesen(int16_t nr)
-{
-    struct Schluss
-    {
-        int16_t nr;
-        ~Schluss() { DateiSchliessen(nr); }
-    } schluss{nr};
-    return SaetzeLesen<S>(nr);
-}
-
 // Draws every plan of the job; `seite(n)` gives the target of the n-th plan (from 1).
 template <class F> void durchgehen(const Planauswahl& a, F&& seite)
 {
@@ -69,7 +59,7 @@ template <class F> void durchgehen(const Planauswahl& a, F&& seite)
         }
         break;
     case 12:
-        for (const LehrerSatz& l : gefunden(dateiLesen<LehrerSatz>(LehrerdateiOeffnen(0)), a.kuerzel)) {
+        for (const LehrerSatz& l : gefunden(DateiLesenUndSchliessen<LehrerSatz>(LehrerdateiOeffnen(0)), a.kuerzel)) {
             Zeichenziel& ziel = seite(++n);
             warten(ziel);
             LehrerplanDrucken(l, n, daten, ziel);
@@ -84,7 +74,7 @@ template <class F> void durchgehen(const Planauswahl& a, F&& seite)
         }
         break;
     case 13:
-        for (const RaumSatz& r : gefunden(dateiLesen<RaumSatz>(RaumdateiOeffnen(0)), a.kuerzel)) {
+        for (const RaumSatz& r : gefunden(DateiLesenUndSchliessen<RaumSatz>(RaumdateiOeffnen(0)), a.kuerzel)) {
             Zeichenziel& ziel = seite(++n);
             warten(ziel);
             RaumplanDrucken(r, daten, ziel);
@@ -134,23 +124,28 @@ void PlaeneVorschauen(const Planauswahl& auswahl)
     });
 }
 
-bool PlaeneAusdrucken(QWidget* eigner, const Planauswahl& auswahl)
+bool AuftragAusdrucken(QWidget* eigner, int16_t druckArt, const std::function<void(Zeichenziel&)>& zeichnen)
 {
-    DruckArt = auswahl.druckArt;
-    if (!DruckerWaehlen(eigner, DruckArtQuerformat(auswahl.druckArt) ? 2 : 1))
+    DruckArt = druckArt;
+    if (!DruckerWaehlen(eigner, DruckArtQuerformat(druckArt) ? 2 : 1))
         return false;
     if (Zeichenziel* ersatz = druckerErsatz()) {
-        PlaeneDrucken(auswahl, *ersatz);
+        zeichnen(*ersatz);
         return true;
     }
     QPrinter& drucker = Drucker();
     if (drucker.outputFormat() == QPrinter::PdfFormat) {
         Sammelziel ziel(drucker);
-        PlaeneDrucken(auswahl, ziel);
+        zeichnen(ziel);
         ziel.abschliessen();
     } else {
         Druckerziel ziel(drucker);
-        PlaeneDrucken(auswahl, ziel);
+        zeichnen(ziel);
     }
     return true;
+}
+
+bool PlaeneAusdrucken(QWidget* eigner, const Planauswahl& auswahl)
+{
+    return AuftragAusdrucken(eigner, auswahl.druckArt, [&auswahl](Zeichenziel& ziel) { PlaeneDrucken(auswahl, ziel); });
 }

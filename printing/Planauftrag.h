@@ -8,11 +8,26 @@
 // document under way, sets the copies back and goes on to the caller; what was ended before
 // stays printed.
 
+#include "core/Satzdatei.h"
+
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QWidget;
 class Zeichenziel;
+
+// All records of the open file `nr`, which is closed on every way out.
+template <class S> std::vector<S> DateiLesenUndSchliessen(int16_t nr)
+{
+    struct Schluss
+    {
+        int16_t nr;
+        ~Schluss() { DateiSchliessen(nr); }
+    } schluss{nr};
+    return SaetzeLesen<S>(nr);
+}
 
 struct Planauswahl
 {
@@ -29,6 +44,10 @@ void PlaeneVorschauen(const Planauswahl& auswahl);
 // The printer dialog, then the plans on the chosen printer or into the chosen PDF file. False
 // when the dialog was cancelled.
 bool PlaeneAusdrucken(QWidget* eigner, const Planauswahl& auswahl);
+
+// The printer dialog for a job of `druckArt`, then `zeichnen` on the chosen printer, or into the
+// chosen PDF file as one document. False when the dialog was cancelled.
+bool AuftragAusdrucken(QWidget* eigner, int16_t druckArt, const std::function<void(Zeichenziel&)>& zeichnen);
 
 // Tests draw the printer's plans on `ziel` in its place (nullptr: the printer again).
 void PlandruckerErsetzen(Zeichenziel* ziel);

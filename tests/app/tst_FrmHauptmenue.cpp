@@ -703,7 +703,7 @@ private slots:
         QVERIFY(a->libAuswahl->item(1)->text().startsWith("6b  \t"));
     }
 
-    void listSelectionAndStatisticsAreOfferedBeforeThePlanModes()
+    void listSelectionStatisticsAndPlanModesOpenTheirWindows()
     {
         Jahresumgebung u;
         SkriptDialoge dialoge;
@@ -711,11 +711,16 @@ private slots:
         lehrerAblegen({"Mü"});
         const ProgrammeigeneFenster fenster;
         auto* m = laden(u);
-        for (int i : {5, 13, 14}) {
-            QVERIFY(!m->cmdHauptmenü(i)->isEnabled());
-            QCOMPARE(m->cmdHauptmenü(i)->toolTip(), NichtVerfuegbarText);
-        }
-        QVERIFY(m->cmdHauptmenü(6)->isEnabled());
+        for (int i : {5, 6, 13, 14})
+            QVERIFY(m->cmdHauptmenü(i)->isEnabled());
+        // "Generalpläne": the overall plans with their options and days.
+        m->cmdHauptmenü(5)->click();
+        auto* g = Fenster::geladenes<FrmAuswahl>();
+        QVERIFY(g && g->isVisible());
+        QCOMPARE(DruckArt, int16_t(14));
+        QCOMPARE(g->lbDruckName->text(), QString("Ausdruck Stundenplan"));
+        QVERIFY(g->fraGesamtpläne->isVisible() && g->fraGesamtpläne->isEnabled() && g->fraTage->isVisible());
+        g->cmdBeenden(1)->click();
         m->cmdHauptmenü(7)->click();
         auto* a = Fenster::geladenes<FrmAuswahl>();
         QVERIFY(a && a->isVisible());

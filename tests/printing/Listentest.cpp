@@ -82,6 +82,29 @@ void Stoerdrucker::ausfuehren(const Zeichenbefehl& b)
     Aufzeichnungsziel::ausfuehren(b);
 }
 
+QPointF seite(double x, double y)
+{
+    return {x / Massstab - RandX, y / Massstab - RandY};
+}
+QPointF seite(const Zeichenbefehl& b)
+{
+    return seite(b.x1, b.y1);
+}
+
+bool nahe(QPointF a, QPointF b)
+{
+    return qAbs(a.x() - b.x()) < 0.01 && qAbs(a.y() - b.y()) < 0.01;
+}
+
+QList<Zeichenbefehl> alle(const Aufzeichnungsziel& d, const QString& text)
+{
+    QList<Zeichenbefehl> treffer;
+    for (const Zeichenbefehl& b : d.texte())
+        if (b.text == text)
+            treffer << b;
+    return treffer;
+}
+
 double seitenX(const Zeichenbefehl& b)
 {
     return b.x1 - 20;

@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointF>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -70,6 +71,13 @@ private:
 // Page position of a recorded command.
 double seitenX(const Zeichenbefehl& b);
 double seitenY(const Zeichenbefehl& b);
+// Page millimetres of a recorded point, whatever the page setup's scale and margins.
+QPointF seite(double x, double y);
+QPointF seite(const Zeichenbefehl& b);
+// Two page points within a hundredth of a millimetre.
+bool nahe(QPointF a, QPointF b);
+// Every text of the job equal to `text`, with where it stands.
+QList<Zeichenbefehl> alle(const Aufzeichnungsziel& d, const QString& text);
 // The texts of a job or of one of its pages, in the order drawn.
 QStringList texte(const Aufzeichnungsziel& d);
 QStringList seitentexte(const Seite& seite);

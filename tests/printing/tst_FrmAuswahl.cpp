@@ -751,8 +751,17 @@ private slots:
         QVERIFY(dialoge_->gezeigt.isEmpty());
     }
 
+    void aFailingPrinterIsLoggedAndItsDocumentDiscarded_data()
+    {
+        QTest::addColumn<int>("druckArt");
+        QTest::addColumn<int>("beendet"); // documents ended before the failure
+        QTest::newRow("class plans: 5a printed") << 11 << 1;
+        QTest::newRow("overall plan: one document") << 14 << 0;
+    }
     void aFailingPrinterIsLoggedAndItsDocumentDiscarded()
     {
+        QFETCH(int, druckArt);
+        QFETCH(int, beendet);
         stammdaten(0, 3, 0);
         DruckerdialogHakenSetzen([](QPrinter& drucker) {
             drucker.setCopyCount(3);
@@ -760,13 +769,13 @@ private slots:
         });
         Stoerdrucker drucker(QStringLiteral("6a"));
         PlandruckerErsetzen(&drucker);
-        DruckArt = 11;
+        DruckArt = int16_t(druckArt);
         oeffnen();
         knopf("cmdAuswählen_0")->click();
         f_->cmdAktion(0)->click();
         QVERIFY2(dialoge_->letzterText().startsWith(QStringLiteral("Problem entdeckt in FrmAuswahl:cmdAktion_Click")),
                  qPrintable(dialoge_->letzterText()));
-        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), 1);
+        QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), beendet);
         QCOMPARE(drucker.protokoll.mid(drucker.protokoll.size() - 2), (QStringList{"KillDoc", "Copies=3"}));
         // The selection stays usable.
         QVERIFY(f_->fraAktionen->isEnabled());
@@ -790,13 +799,141 @@ private slots:
         QVERIFY(text.indexOf(QStringLiteral("5a")) < text.indexOf(QStringLiteral("7a")));
     }
 
-    void laterJobsStayDisabled()
+    void overallPlansSayWhenNoDayIsChosen_data()
+    {
+        QTest::addColumn<int>("aktion");
+        QTest::newRow("print") << 0;
+        QTest::newRow("preview") << 1;
+    }
+    void overallPlansSayWhenNoDayIsChosen()
+    {
+        QFETCH(int, aktion);
+        stammdaten(0, 2, 0);
+        DruckArt = 14;
+        oeffnen();
+        knopf("cmdAuswählen_0")->click();
+        // Friday on and off again: every single day unticked.
+        QTest::mouseClick(f_->chkTage(4), Qt::LeftButton);
+        QTest::mouseClick(f_->chkTage(4), Qt::LeftButton);
+        f_->cmdAktion(aktion)->click();
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es wurde noch kein Tag ausgewählt!"));
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(druckerdialoge_, 0);
+        QVERIFY(!Fenster::geladenes<frmVorschau>());
+        QVERIFY(f_->fraAktionen->isEnabled());
+    }
+
+    void overallClassPlanIntoOnePdfFileADayAPage()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+        stammdaten(0, 3, 0);
+        DruckArt = 14;
+        oeffnen();
+        knopf("cmdAuswählen_0")->click();
+        f_->cmdAktion(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(Testhilfen::pdfSeiten(pdf_), 5);
+        const QString text = Testhilfen::pdfText(pdf_);
+        QCOMPARE(text.count(QStringLiteral("STUNDENPLAN")), 5);
+        for (const char* tag : {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"})
+            QVERIFY2(text.contains(QString::fromUtf8(tag)), tag);
+        QCOMPARE(text.count(QStringLiteral("7a")), 5);
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void gapTimetableIntoOnePdfPage_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("rand");
+        QTest::newRow("with edge periods") << 0 << true;
+        QTest::newRow("without edge periods") << 1 << false;
+    }
+    void gapTimetableIntoOnePdfPage()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, rand);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+        stammdaten(2, 0, 0);
+        // Mü teaches Monday periods 2 and 5: gaps 3 and 4, edges 1 and 6.
+        klassenSchreiben(schule({{"7a", 2, "M", "Mü"}, {"7a", 5, "D", "Mü"}}));
+        DruckArt = 19;
+        oeffnen();
+        f_->opRandstunden(option)->click();
+        f_->cmdAktion(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(Testhilfen::pdfSeiten(pdf_), 1);
+        const QString text = Testhilfen::pdfText(pdf_);
+        QVERIFY(text.contains(QStringLiteral("Hohlstundenplan")));
+        QCOMPARE(text.count(QStringLiteral("Mü")), rand ? 4 : 2);
+        QCOMPARE(text.count(QStringLiteral("(r)")), rand ? 2 : 0);
+    }
+
+    void occupancyButtonsChooseUpToFour_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("rooms, none there") << 0 << "Belegungsplan Fachräume"
+                                           << "Noch keine Räume vorhanden!";
+        QTest::newRow("teachers with their form of address") << 1 << "Belegungsplan Lehrer"
+                                                             << "Mü  \tH.Name Mü";
+        QTest::newRow("classes") << 2 << "Belegungsplan Klassen"
+                                 << "5a";
+    }
+    void occupancyButtonsChooseUpToFour()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, titel);
+        QFETCH(QString, zeile);
+        stammdaten(3, 2, 0);
+        std::vector<LehrerSatz> l = SaetzeLesen<LehrerSatz>(PfadLEH);
+        l[0].Anrede = QStringLiteral("H.");
+        dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(l.begin(), l.end())));
+        oeffnen();
+        knopf(QStringLiteral("cmdBelegung_%1").arg(index))->click();
+        QCOMPARE(f_->lbDruckName->text(), titel);
+        QCOMPARE(DruckArt, int16_t(20 + index));
+        QCOMPARE(int(f_->AuswahlMaximum), 4);
+        QCOMPARE(f_->libAuswahl->item(0)->text().trimmed(), zeile);
+        QCOMPARE(f_->libAuswahl->isEnabled(), index != 0);
+        QVERIFY(f_->fraÜberschrift->isVisible() && f_->fraBelegung->isVisible() && f_->fraAuswahl->isVisible());
+        QVERIFY(!f_->fraLehrer->isVisible() && !f_->fraKlassen->isVisible() && !f_->fraFormulare->isVisible());
+        QVERIFY(!knopf("cmdAuswählen_0")->isEnabled() && knopf("cmdAuswählen_1")->isVisible());
+        knopf("cmdBeenden_0")->click();
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Für diese Programmversion ist keine Hilfe zum Thema 8010 installiert."));
+    }
+
+    void occupancyPlanPrintsTheTickedTeachersUnderItsHeading()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+        stammdaten(3, 1, 0);
+        oeffnen();
+        knopf("cmdBelegung_1")->click();
+        f_->libAuswahl->item(0)->setCheckState(Qt::Checked);
+        f_->libAuswahl->item(2)->setCheckState(Qt::Checked);
+        f_->tbÜberschrift->setText(QStringLiteral("Fachlehrer Sport"));
+        DruckTage = {0, 0, 0, 0, 0, 0};
+        f_->cmdAktion(0)->click();
+        QCOMPARE(druckerdialoge_, 1);
+        QCOMPARE(DruckUeberschrift, QStringLiteral("Fachlehrer Sport"));
+        QCOMPARE(Testhilfen::pdfSeiten(pdf_), 1);
+        const QString text = Testhilfen::pdfText(pdf_);
+        QVERIFY(text.contains(QStringLiteral("Fachlehrer Sport")));
+        // Every weekday whatever the days hold, each with both teachers.
+        for (const char* tag : {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"})
+            QVERIFY2(text.contains(QString::fromUtf8(tag)), tag);
+        QCOMPARE(text.count(QStringLiteral("Mü")), 5);
+        QCOMPARE(text.count(QStringLiteral("Ka")), 0);
+    }
+
+    void formWithoutItsPartSaysSo()
     {
         stammdaten(1, 0, 0);
         oeffnen();
-        for (const char* name : {"cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2"})
-            QVERIFY2(!knopf(QString::fromUtf8(name))->isEnabled(), name);
-        QVERIFY(!f_->fraGesamtpläne->isEnabled());
+        for (const char* name : {"cmdFormulare_0", "cmdFormulare_2", "cmdBelegung_0", "cmdBelegung_1", "cmdBelegung_2"})
+            QVERIFY2(knopf(QString::fromUtf8(name))->isEnabled(), name);
         knopf("cmdFormulare_1")->click();
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Wird noch programmiert!"));
         QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Sorry..."));

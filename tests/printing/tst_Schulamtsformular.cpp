@@ -24,11 +24,6 @@ using Testhilfen::Stundenplan;
 
 namespace {
 
-QPointF seite(const Zeichenbefehl& b)
-{
-    return {b.x1 / Massstab - RandX, b.y1 / Massstab - RandY};
-}
-
 bool an(const Zeichenbefehl& b, double x, double y)
 {
     const QPointF p = seite(b);

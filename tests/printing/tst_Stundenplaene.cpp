@@ -21,31 +21,6 @@ using namespace Testhilfen;
 
 namespace {
 
-// Page millimetres of a recorded point, whatever the page setup's scale and margins.
-QPointF seite(double x, double y)
-{
-    return {x / Massstab - RandX, y / Massstab - RandY};
-}
-QPointF seite(const Zeichenbefehl& b)
-{
-    return seite(b.x1, b.y1);
-}
-
-// Every text of the job equal to `text`, with where it stands.
-QList<Zeichenbefehl> alle(const Aufzeichnungsziel& d, const QString& text)
-{
-    QList<Zeichenbefehl> treffer;
-    for (const Zeichenbefehl& b : d.texte())
-        if (b.text == text)
-            treffer << b;
-    return treffer;
-}
-
-bool nahe(QPointF a, QPointF b)
-{
-    return qAbs(a.x() - b.x()) < 0.01 && qAbs(a.y() - b.y()) < 0.01;
-}
-
 QString zelleText(const Planzelle& z)
 {
     QStringList teile;
