@@ -13,6 +13,7 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "hourtables/Kontingentregeln.h"
+#include "platform/Farbnummern.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 
@@ -27,36 +28,18 @@ using namespace Fachstundenregeln;
 
 namespace {
 
-// Colours as the program numbers them: blue * 65536 + green * 256 + red.
 constexpr uint32_t Markfarbe = 0x80C0FF;
 constexpr uint32_t Weiss = 0xFFFFFF;
 constexpr uint32_t Nummernfarbe = 0x8080FF;
 
-QColor farbe(uint32_t nummer)
-{
-    return QColor(int(nummer & 0xFF), int((nummer >> 8) & 0xFF), int((nummer >> 16) & 0xFF));
-}
-
-void hintergrund(QWidget* w, uint32_t nummer)
-{
-    QPalette p = w->palette();
-    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(gruppe, QPalette::Base, farbe(nummer));
-        p.setColor(gruppe, QPalette::Window, farbe(nummer));
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 bool markiert(const QLineEdit* zelle)
 {
-    return zelle->palette().color(QPalette::Base) == farbe(Markfarbe);
+    return HatHintergrund(zelle, Markfarbe);
 }
 
-Antwort zeigen(const QString& text, Symbol symbol = Symbol::Information, Knoepfe knoepfe = Knoepfe::Ok,
-               const QString& titel = QStringLiteral("Hinweis..."))
+void zeigen(const QString& text)
 {
-    return Dialoge().meldung(Meldung{text, titel, symbol, knoepfe, 0});
+    MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
 }
 
 // A cell text as a number with a decimal comma; anything else counts 0.
@@ -237,7 +220,6 @@ void FrmFachLehrauftragsplan::laden()
         setWindowTitle(Fenstertitel(schulart_) + Schuljahr(QStringLiteral("/")));
         schritt([this] {
             fachDatei_ = FachdateiOeffnen(int16_t(schulart_), 0);
-            DateinummerFaecher = fachDatei_;
             for (int n = 1; n <= FachSatz::Anzahl; ++n) {
                 const FachSatz fach = SatzLesen<FachSatz>(fachDatei_, n);
                 if (!IstLeer(fach.Kurz) && fach.Kennung != QLatin1String("A"))
@@ -284,19 +266,19 @@ void FrmFachLehrauftragsplan::FächerEinlesen(int stufe)
         for (int r = 1; r <= Zeilen; ++r) {
             lbNr(r)->setText(QString::number(r) + QLatin1Char('.'));
             lbNr(r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            hintergrund(lbNr(r), Nummernfarbe);
+            Hintergrund(lbNr(r), Nummernfarbe);
             tbKurz(r)->setText(Kuerzel(TafelSatz.FachNr[r], kurzVon));
-            hintergrund(tbKurz(r), Weiss);
+            Hintergrund(tbKurz(r), Weiss);
             const float stunden = TafelSatz.Stunden[r];
             tbLang(r)->setText(StundenText(stunden));
-            hintergrund(tbLang(r),
+            Hintergrund(tbLang(r),
                         stunden != 0 && MerkmalGesetzt(TafelSatz.Merkmal[r], StelleWochenstunden) ? Markfarbe : Weiss);
             tbSonst(r)->setText(MerkmalZeichen(TafelSatz.Merkmal[r], StelleTeilung));
-            hintergrund(tbSonst(r), Weiss);
+            Hintergrund(tbSonst(r), Weiss);
             tbBisher(r)->setText(StundenText(TafelSatz.Bisher[r]));
-            hintergrund(tbBisher(r), Weiss);
+            Hintergrund(tbBisher(r), Weiss);
             tbGesamt(r)->setText(StundenText(TafelSatz.Gesamt[r]));
-            hintergrund(tbGesamt(r), MerkmalGesetzt(TafelSatz.Merkmal[r], StelleGesamt) ? Markfarbe : Weiss);
+            Hintergrund(tbGesamt(r), MerkmalGesetzt(TafelSatz.Merkmal[r], StelleGesamt) ? Markfarbe : Weiss);
         }
         // Tab runs along a row (subject, hours, letter, earlier hours, total), then to the next.
         QWidget* vorher = nullptr;
@@ -372,10 +354,10 @@ void FrmFachLehrauftragsplan::tbKurz_Validate(int r, bool& cancel)
     }
     TafelSatz.FachNr[r] = nr;
     aenderungen_[size_t(r)] |= AendFach;
-    hintergrund(zelle, Weiss);
+    Hintergrund(zelle, Weiss);
     if (!markiert(tbLang(r)))
-        hintergrund(tbLang(r), Weiss);
-    hintergrund(tbSonst(r), Weiss);
+        Hintergrund(tbLang(r), Weiss);
+    Hintergrund(tbSonst(r), Weiss);
 }
 
 void FrmFachLehrauftragsplan::stunden_Validate(Steuerfeld<QLineEdit>& spalte, int r, bool& cancel)
@@ -436,7 +418,7 @@ void FrmFachLehrauftragsplan::markieren(QLineEdit* zelle, int r, bool gesamt, co
         (maus.tasten & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ShiftModifier)
         return;
     const bool setzen = !markiert(zelle);
-    hintergrund(zelle, setzen ? Markfarbe : Weiss);
+    Hintergrund(zelle, setzen ? Markfarbe : Weiss);
     const int stelle = gesamt ? StelleGesamt : StelleWochenstunden;
     TafelSatz.Merkmal[r] = MerkmalSetzen(TafelSatz.Merkmal[r], stelle, setzen ? QLatin1Char('+') : QLatin1Char(' '));
     aenderungen_[size_t(r)] |= gesamt ? AendMarkeGS : AendMarkeWS;
@@ -490,7 +472,7 @@ void FrmFachLehrauftragsplan::cmdAktion_Click(int i)
 
 bool FrmFachLehrauftragsplan::speichernFragen()
 {
-    if (zeigen(QStringLiteral("Sollen die Änderungen gespeichert werden?"), Symbol::Frage, Knoepfe::JaNein,
+    if (MsgBox(QStringLiteral("Sollen die Änderungen gespeichert werden?"), Knoepfe::JaNein, Symbol::Frage,
                QStringLiteral("Kleine Anfrage...")) != Antwort::Ja) {
         TafelGeaendert = false;
         return true;
@@ -543,7 +525,9 @@ void FrmFachLehrauftragsplan::closeEvent(QCloseEvent* e)
 
 void FrmFachLehrauftragsplan::Form_Unload()
 {
-    AlleDateienSchliessen();
+    // Only this window's own files: another window may be working on its files meanwhile.
+    DateiSchliessen(tafelDatei_);
+    DateiSchliessen(fachDatei_);
     tafelDatei_ = 0;
     fachDatei_ = 0;
 }
