@@ -200,6 +200,28 @@ private slots:
         QVERIFY(!f_->TafelGeaendert);
     }
 
+    // A year without hour table starts from the school type's template in the program directory.
+    void newYearStartsFromTheTemplate()
+    {
+        QVERIFY(QFile::remove(pfad_));
+        Tafel vorlage = Testhilfen::stundentafel();
+        vorlage[1].FachNr[1] = 2;
+        vorlage[1].Stunden[1] = 5;
+        Testhilfen::dateiSchreiben(umgebung_->programm(QStringLiteral("STaKonHS.PVQ")), tafelBytes(vorlage));
+        fensterOeffnen();
+        QCOMPARE(zelle("tbKurz", 1)->text(), QStringLiteral("E"));
+        QCOMPARE(zelle("tbLang", 1)->text(), QStringLiteral("5"));
+        QCOMPARE(platte(), tafelBytes(vorlage));
+    }
+
+    void missingCaptionFileGivesEmptyTitles()
+    {
+        QVERIFY(QFile::remove(umgebung_->programm(CaptionsDateiName)));
+        fensterOeffnen();
+        QCOMPARE(f_->lbBezeichnung(1)->text(), QStringLiteral(": "));
+        QCOMPARE(zelle("tbKurz", 1)->text(), QStringLiteral("M"));
+    }
+
     // The question's fifth school type has no hour table: nothing to step through or save.
     void noSchoolTypeDisablesLevelAndSaveButtons()
     {
