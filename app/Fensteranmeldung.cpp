@@ -3,6 +3,7 @@
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
 #include "app/Menueoeffner.h"
+#include "hourtables/FrmFachLehrauftragsplan.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "import/AlteDatenUmwandeln.h"
 #include "masterdata/FrmAbwesenheit.h"
@@ -61,6 +62,7 @@ void FensterAnmelden()
     FrmHauptmenü::Oeffner()[QStringLiteral("FrmPlanung")] = [] { return PlanungsmenueLaden(); };
     Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
     Planungstabelle()[QStringLiteral("FrmKontingentTafel")] = [] { return new FrmKontingentTafel(); };
+    Planungstabelle()[QStringLiteral("FrmFachLehrauftragsplan")] = [] { return new FrmFachLehrauftragsplan(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
     // The overview opens once the operations of its teacher entries are part of the program.
     if (const auto& ops = frmLehrauftraege::Operationen())

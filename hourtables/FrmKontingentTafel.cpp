@@ -10,6 +10,7 @@
 #include "core/Stundentafel.h"
 #include "core/Zahlen.h"
 #include "platform/Druckerziel.h"
+#include "platform/Farbnummern.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
@@ -31,23 +32,6 @@ constexpr uint32_t Markfarbe = 0x80C0FF;
 constexpr uint32_t Weiss = 0xFFFFFF;
 constexpr uint32_t Rot = 0x0000FF;
 constexpr uint32_t Nummernfarbe = 0x8080FF;
-
-QColor farbe(uint32_t nummer)
-{
-    return QColor(int(nummer & 0xFF), int((nummer >> 8) & 0xFF), int((nummer >> 16) & 0xFF));
-}
-
-// The back colour of a box or label, the same whether it is enabled or not.
-void hintergrund(QWidget* w, uint32_t nummer)
-{
-    QPalette p = w->palette();
-    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(gruppe, QPalette::Base, farbe(nummer));
-        p.setColor(gruppe, QPalette::Window, farbe(nummer));
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 Antwort zeigen(const QString& text, Symbol symbol = Symbol::Information, Knoepfe knoepfe = Knoepfe::Ok,
                const QString& titel = QStringLiteral("Hinweis..."))
@@ -246,7 +230,7 @@ void FrmKontingentTafel::laden()
             // The Förderschule has no level 10.
             zelle->setVisible(sichtbar && !(schulart_ == 3 && stufe == 10));
             zelle->setText(QStringLiteral("0"));
-            hintergrund(zelle, Weiss);
+            Hintergrund(zelle, Weiss);
             zelle->setEnabled(SpalteOffen(schulart_, stufe));
             LesbarGesperrt(zelle);
         }
@@ -315,14 +299,14 @@ void FrmKontingentTafel::DatenEinlesen(int stufe, bool teilungZeigen)
             lbBezeichnung(i)->setText(TitelText(titel.Zeile[i + 1]) + QStringLiteral(": "));
             lbNr(i)->setText(QString::number(i + 1) + QLatin1Char('.'));
             lbNr(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            hintergrund(lbNr(i), Nummernfarbe);
+            Hintergrund(lbNr(i), Nummernfarbe);
         }
         for (int l = std::max(stufe, 1); l <= 10; ++l) {
             const StundentafelSatz satz = satzLesen(l);
             for (int i = 0; i < Zeilen; ++i) {
                 QLineEdit* zelle = tbStd(l)(i);
                 zelle->setText(ZellenText(satz, i + 1, teilungZeigen));
-                hintergrund(zelle, ZelleMarkiert(satz, i + 1) ? Markfarbe : Weiss);
+                Hintergrund(zelle, ZelleMarkiert(satz, i + 1) ? Markfarbe : Weiss);
             }
         }
     });
@@ -369,11 +353,11 @@ void FrmKontingentTafel::berechnen(int stufe)
             gesamt->setText(StundenText(e.gesamt[g]));
         if (QLineEdit* differenz = tbDifferenz.element(g)) {
             differenz->setText(StundenText(e.differenz[g]));
-            hintergrund(differenz, e.differenz[g] != 0 ? Rot : Weiss);
+            Hintergrund(differenz, e.differenz[g] != 0 ? Rot : Weiss);
         }
     }
     lbWoStd(11)->setText(StundenText(e.differenzSumme));
-    hintergrund(lbWoStd(11), e.differenzSumme != 0 ? Rot : Weiss);
+    Hintergrund(lbWoStd(11), e.differenzSumme != 0 ? Rot : Weiss);
     lbWoStd(12)->setText(StundenText(e.gesamtSumme));
     for (int l = 1; l <= 10; ++l)
         if (e.wochenstunden[size_t(l)])
@@ -426,12 +410,12 @@ void FrmKontingentTafel::zelle_MouseUp(int stufe, int i, const Maus& maus)
         return;
     QLineEdit* zelle = tbStd(stufe)(i);
     // The colour decides: a cell of 0 hours shows white even where the record carries the mark.
-    const bool markieren = zelle->palette().color(QPalette::Base) != farbe(Markfarbe);
+    const bool markieren = !HatHintergrund(zelle, Markfarbe);
     StundentafelSatz satz = satzLesen(stufe);
     satz.Merkmal[i + 1] =
         MerkmalSetzen(satz.Merkmal[i + 1], StelleWochenstunden, markieren ? QLatin1Char('+') : QLatin1Char(' '));
     satzSchreiben(stufe, satz);
-    hintergrund(zelle, markieren ? Markfarbe : Weiss);
+    Hintergrund(zelle, markieren ? Markfarbe : Weiss);
     berechnen(stufe);
     TafelGeaendert = true;
 }
