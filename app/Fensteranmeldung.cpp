@@ -5,6 +5,7 @@
 #include "app/Menueoeffner.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "import/AlteDatenUmwandeln.h"
+#include "import/UntisEinlesen.h"
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmFach.h"
 #include "masterdata/FrmFachFolge.h"
@@ -60,4 +61,5 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
     Planungstabelle()[QStringLiteral("FrmKontingentTafel")] = [] { return new FrmKontingentTafel(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
+    FrmAnfang::Einleseroutinen().UntisEinlesen = UntisEinlesen;
 }
