@@ -13,6 +13,7 @@
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
+#include <QPointer>
 #include <QtTest>
 #include <memory>
 
@@ -59,6 +60,12 @@ qsizetype eintrag(int n, int s, int g, int feld = 0)
 {
     return qsizetype(n - 1) * 5312 + 32 + (s - 1) * 96 + feld * 24 + (g - 1) * 4;
 }
+
+class Datenfenster : public Fenster
+{
+public:
+    Datenfenster() : Fenster(QStringLiteral("FrmKlassen")) {}
+};
 
 class Aufzeichnung : public Fortschritt
 {
@@ -489,6 +496,19 @@ private slots:
                              QStringLiteral("\rDie Umwandlung wird beendet!\rDie Dateien des Schuljahres bleiben "
                                             "unverändert."));
         QVERIFY(!QFileInfo::exists(PfadDAT));
+    }
+
+    void openYearWindowStopsTheImport()
+    {
+        const QString pfad = umgebung_->verzeichnis.filePath(QStringLiteral("x.gpn"));
+        dateiSchreiben(pfad, datei(beispiel));
+        QPointer<Datenfenster> f = new Datenfenster;
+        UntisEinlesen(true, pfad);
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(dialoge_->gezeigt[0].text, QStringLiteral("Bitte schließen Sie zuerst alle Fenster mit Daten des "
+                                                           "Schuljahres."));
+        QVERIFY(!QFileInfo::exists(PfadDAT));
+        f->entladen();
     }
 
     void masterLinesAsTaken_data()
