@@ -199,10 +199,10 @@ private:
     }
 
     // The record index (from 0) the next line of a kind takes, refusing one line too many.
-    static int naechster(int& zaehler, int grenze, const QString& zuviel, const Lauf& lauf)
+    int naechster(int& zaehler, int grenze, const QString& zuviel) const
     {
         if (zaehler >= grenze)
-            lauf.fehler(zuviel);
+            fehler(zuviel);
         return zaehler++;
     }
 
@@ -225,8 +225,8 @@ private:
                     continue;
                 if (!klassenKurz.insert(Trimmen(kurz)).second)
                     fehler(QStringLiteral("Das Klassenkürzel %1 kommt mehrfach vor.").arg(Trimmen(kurz)));
-                const int i = naechster(klassen, Untis::Klassen,
-                                        QStringLiteral("Die UNTIS-Datei enthält mehr als 46 Klassen."), *this);
+                const int i =
+                    naechster(klassen, Untis::Klassen, QStringLiteral("Die UNTIS-Datei enthält mehr als 46 Klassen."));
                 KlasseSatz& k = klassen_[size_t(i)];
                 k.Kurz = kurz;
                 langname_[size_t(i + 1)] = name;
@@ -250,16 +250,16 @@ private:
                     continue;
                 if (!lehrerKurz.insert(Trimmen(kurz)).second)
                     fehler(QStringLiteral("Das Lehrerkürzel %1 kommt mehrfach vor.").arg(Trimmen(kurz)));
-                LehrerSatz& l = lehrer_[size_t(naechster(
-                    lehrer, Untis::Lehrer, QStringLiteral("Die UNTIS-Datei enthält mehr als 75 Lehrer."), *this))];
+                LehrerSatz& l = lehrer_[size_t(
+                    naechster(lehrer, Untis::Lehrer, QStringLiteral("Die UNTIS-Datei enthält mehr als 75 Lehrer.")))];
                 l.Kurz = kurz;
                 l.Name = name;
                 l.Schulart = Profil.Schulart;
             } else if (a == QLatin1String("R0")) {
                 if (ohneKurz)
                     continue;
-                RaumSatz& r = raeume_[size_t(naechster(
-                    raeume, Untis::Raeume, QStringLiteral("Die UNTIS-Datei enthält mehr als 69 Räume."), *this))];
+                RaumSatz& r = raeume_[size_t(
+                    naechster(raeume, Untis::Raeume, QStringLiteral("Die UNTIS-Datei enthält mehr als 69 Räume.")))];
                 r.Kurz = kurz;
                 r.Bezeichnung = eigenname(name);
             } else if (a == QLatin1String("F0")) {
@@ -267,8 +267,8 @@ private:
                     continue;
                 if (fachdatei_.isEmpty())
                     fehler(keineFachdatei());
-                FachSatz& f = faecher_[size_t(naechster(
-                    faecher, Untis::Faecher, QStringLiteral("Die UNTIS-Datei enthält mehr als 50 Fächer."), *this))];
+                FachSatz& f = faecher_[size_t(
+                    naechster(faecher, Untis::Faecher, QStringLiteral("Die UNTIS-Datei enthält mehr als 50 Fächer.")))];
                 f.Kurz = kurz;
                 f.Name = eigenname(name);
             }

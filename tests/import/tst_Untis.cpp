@@ -438,6 +438,16 @@ private slots:
                                          << QStringLiteral(
                                                 "Ein Unterrichtsblock hat mehr als 10 Lehrer-Fach-Verbindungen.")
                                          << 14;
+        QList<QByteArray> plaetze = {"K05a", "U0"};
+        for (int i = 1; i <= 13; ++i)
+            plaetze << "U1   c" + QByteArray::number(i);
+        plaetze << "U1        T1   D    2"
+                << "PL101";
+        QTest::newRow("13 class places") << datei(plaetze) << QStringLiteral("Ein Unterricht hat mehr als 12 Klassen.")
+                                         << 17;
+        QTest::newRow("11 placements") << datei({"K05a", "U0", "U1   5a   T1   D    2", "PL101     102     103",
+                                                 "PL201     202     203", "PL301     302     303", "PL401     402"})
+                                       << QStringLiteral("Ein Unterrichtsblock hat mehr als 10 Platzierungen.") << 7;
         QList<QByteArray> ags = {"K05a", "K06b", "K07c", "F0AGC  AG CHOR", "U0"};
         for (int i = 1; i <= 13; ++i) // six, six and one in slot 1 of the three classes
             ags << "U1   " +
