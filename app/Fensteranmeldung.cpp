@@ -6,6 +6,7 @@
 #include "hourtables/FrmFachLehrauftragsplan.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "import/AlteDatenUmwandeln.h"
+#include "import/UntisEinlesen.h"
 #include "masterdata/FrmAbwesenheit.h"
 #include "masterdata/FrmFach.h"
 #include "masterdata/FrmFachFolge.h"
@@ -64,6 +65,7 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("FrmKontingentTafel")] = [] { return new FrmKontingentTafel(); };
     Planungstabelle()[QStringLiteral("FrmFachLehrauftragsplan")] = [] { return new FrmFachLehrauftragsplan(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
+    FrmAnfang::Einleseroutinen().UntisEinlesen = UntisEinlesen;
     // The overview opens once the operations of its teacher entries are part of the program.
     if (const auto& ops = frmLehrauftraege::Operationen())
         Planungstabelle()[QStringLiteral("frmLehraufträge")] = [ops] { return new frmLehrauftraege(ops()); };
