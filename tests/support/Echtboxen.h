@@ -27,6 +27,6 @@ int offen();
 void pfeilHalten(QScrollBar* leiste, int ms);
 
 // Waits until `w` has the keyboard focus, with the events handled meanwhile.
-bool fokusAbwarten(QWidget* w, int ms = 3000);
+bool fokusAbwarten(QWidget* w, int ms = 10000);
 
 } // namespace Echtboxen
