@@ -18,6 +18,7 @@
 #include "printing/FrmAuswahl.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
+#include "printing/Statistikbogen.h"
 #include "printing/Stundenbilanz.h"
 #include "printing/frmErgebnis.h"
 
@@ -51,9 +52,6 @@ FrmStatistik::FrmStatistik() : Fenster(QStringLiteral("FrmStatistik"))
         k->setText(QString::fromUtf8(texte[i - 1]));
         k->setGeometry(18, 16 + 31 * (i - 1), 265, 25);
     }
-    // The statistics sheet comes with its report.
-    cmdAnfangsdaten(4)->setEnabled(false);
-    cmdAnfangsdaten(4)->setToolTip(QStringLiteral("Diese Auswertung ist noch nicht verfügbar."));
 
     Frame3 = new QGroupBox(Frame1);
     steuer(Frame3, QStringLiteral("Frame3"));
@@ -228,6 +226,18 @@ void FrmStatistik::cmdAnfangsdaten_Click(int i)
         break;
     case 3:
         bilanzZeigen(true);
+        break;
+    case 4:
+        if (int(ZahlLesen(Profil.Schulart)) != 1) {
+            MsgBox(QStringLiteral("Dieser Statistikbogen ist nur für Realschulen notwendig!"), Knoepfe::Ok,
+                   Symbol::Ausruf, QStringLiteral("Hinweis..."));
+        } else if (AnzahlLehrer(0) < 1) {
+            MsgBox(QStringLiteral("Es wurden keine Lehrer gefunden!\rSie sollten zunächst unter Menüpunkt "
+                                  "'Ausgangsdaten'\rIhre Lehrer eingegeben."),
+                   Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+        } else {
+            StatistikbogenVorschauen();
+        }
         break;
     case 6:
         if (mehrereSchularten())

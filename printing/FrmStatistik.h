@@ -2,8 +2,8 @@
 // The statistics menu of the selected school year: evaluations over all teachers, shown in the
 // preview, from where they can be printed, and the hour balances, shown in the result window.
 // "Übersicht Ermäßigungen und AGs" and "Auswertung Abwesenheitszeiten" are the lists of the print
-// module; the Realschule statistics sheet comes with its report: until then its button stays
-// disabled. The balances work on copies of the records and write nothing.
+// module, "Statistikbogen 5 Realschule" a report of its own. The balances and the sheet work on
+// copies of the records and write nothing.
 
 #include "platform/Fenster.h"
 

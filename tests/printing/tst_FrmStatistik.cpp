@@ -1,9 +1,10 @@
 // The statistics window offscreen: its two evaluations reach the preview as the lists of their
 // kind and variant from the teacher file, the hour balances reach the result window without
-// touching the teacher file, the sheet still to come is disabled, and closing it closes the print
-// selection too.
+// touching the teacher file, the Realschule statistics sheet reaches the preview and the printer,
+// and closing the window closes the print selection too.
 
 #include "core/Dialogdienst.h"
+#include "core/Programmstart.h"
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
 #include "platform/Druckerdialog.h"
@@ -17,8 +18,10 @@
 #include "printing/frmErgebnis.h"
 #include "printing/frmVorschau.h"
 #include "tests/printing/Druckfenstertest.h"
+#include "tests/printing/Listentest.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Stundenplanbau.h"
 #include "tests/support/Testhilfen.h"
@@ -149,12 +152,70 @@ private slots:
         QVERIFY(!Fenster::geladenes<frmVorschau>());
     }
 
-    void sheetStillToComeIsDisabled()
+    void everyEvaluationIsOffered()
     {
         oeffnen(1);
         for (int i = 1; i <= 6; ++i)
-            QCOMPARE(f_->cmdAnfangsdaten(i)->isEnabled(), i != 4);
+            QVERIFY(f_->cmdAnfangsdaten(i)->isEnabled());
         QVERIFY(!f_->cmdAnfangsdaten.element(7));
+    }
+
+    void sheetInThePreviewPrintsLandscape()
+    {
+        Profil.Schulart = QStringLiteral("1");
+        stundenplanSchreiben(Stundenplan{{"5a", 1, "M", "A"}, {"5a", 2, "D", "B"}}.klassen, {"M", "D"});
+        oeffnen(beispielkollegium());
+        const QByteArray vorher = dateiInhalt(PfadLEH);
+        dialoge_->antworten << Antwort::Nein;
+        f_->cmdAnfangsdaten(4)->click();
+        frmVorschau* v = Fenster::geladenes<frmVorschau>();
+        QVERIFY(v && v->isVisible() && v->cmdDrucken(0)->isVisible());
+        QCOMPARE(DruckArt, int16_t(30));
+        const auto& seiten = dynamic_cast<const Aufzeichnungsziel&>(v->ziel());
+        QCOMPARE(seiten.seiten.size(), 1);
+        QVERIFY(texte(seiten).join(QLatin1Char('|')).contains(QStringLiteral("Statistikbogen 5")));
+
+        const QString pdf = umgebung_->daten(QStringLiteral("bogen.pdf"));
+        DruckerdialogHakenSetzen([&pdf](QPrinter& drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            return true;
+        });
+        v->cmdDrucken(0)->click();
+        if (pdfWerkzeugeDa()) {
+            const Pdfinhalt inhalt = pdfLesen(pdf);
+            QCOMPARE(inhalt.seiten, 1);
+            const QStringList masse = inhalt.papier.split(QLatin1Char(' '));
+            QVERIFY2(masse.size() > 2 && masse[0].toDouble() > masse[2].toDouble(), qPrintable(inhalt.papier));
+            QVERIFY(inhalt.text.contains(QStringLiteral("Statistikbogen 5")));
+        } else {
+            QVERIFY(dateiInhalt(pdf).startsWith("%PDF-"));
+        }
+        QCOMPARE(dateiInhalt(PfadLEH), vorher);
+        QCOMPARE(dialoge_->unbeantwortet, 0);
+    }
+
+    void sheetExplainsItselfOtherwise_data()
+    {
+        QTest::addColumn<QString>("schulart");
+        QTest::addColumn<int>("lehrer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Hauptschule") << "2" << 1 << "Dieser Statistikbogen ist nur für Realschulen notwendig!";
+        QTest::newRow("no teachers") << "1" << 0
+                                     << "Es wurden keine Lehrer gefunden!|Sie sollten zunächst unter Menüpunkt "
+                                        "'Ausgangsdaten'|Ihre Lehrer eingegeben.";
+    }
+    void sheetExplainsItselfOtherwise()
+    {
+        QFETCH(QString, schulart);
+        QFETCH(int, lehrer);
+        QFETCH(QString, text);
+        Profil.Schulart = schulart;
+        oeffnen(lehrer);
+        f_->cmdAnfangsdaten(4)->click();
+        QCOMPARE(dialoge_->letzterText(), text);
+        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
+        QVERIFY(!Fenster::geladenes<frmVorschau>());
     }
 
     void plannedBalanceLeavesTheTeacherFileAsItWas()
