@@ -1,6 +1,7 @@
 // The hour balances and loan hours of the statistics window on records: the totals per school
 // type, the texts of the result window and the teachers left out.
 
+#include "core/Laufzeitfehler.h"
 #include "core/Lehrauftraege.h"
 #include "printing/Stundenbilanz.h"
 #include "tests/support/Satzbau.h"
@@ -40,6 +41,14 @@ float einsFaktor(int16_t, const QString&)
 {
     return 1.0f;
 }
+
+struct Zaehler : Fortschritt
+{
+    int starts = 0, enden = 0;
+    void start(int, int) override { ++starts; }
+    void wert(int) override {}
+    void ende() override { ++enden; }
+};
 
 } // namespace
 
@@ -134,6 +143,21 @@ private slots:
         QCOMPARE(werte(a), (QStringList{u"5,0"_s, u"0,0"_s, u"0,0"_s, u"0,0"_s, u"0,0"_s, u"5,0"_s, u"4,0"_s, u"+2,0"_s,
                                         u"-1,0"_s, u"+1,0"_s}));
         QCOMPARE(kollegium[0].Deputat.UnterrichtetStd, Testhilfen::lehrer(u"Mü"_s).Deputat.UnterrichtetStd);
+    }
+
+    void progressEndsOnEveryWayOut()
+    {
+        const std::vector<LehrerSatz> kollegium = {lehrer(u"A"_s, u"1"_s, u"27.0"_s)};
+        Zaehler z;
+        BilanzStundenplan(
+            kollegium, 1, [](LehrerSatz&) { return Lehrauftragsergebnis{}; }, &z);
+        QCOMPARE(z.enden, 1);
+        const auto fehler = [](LehrerSatz&) -> Lehrauftragsergebnis {
+            throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden, u"Datei nicht gefunden"_s);
+        };
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, BilanzStundenplan(kollegium, 1, fehler, &z));
+        QCOMPARE(z.starts, 2);
+        QCOMPARE(z.enden, 2);
     }
 
     void loanHoursBetweenSchoolTypes()
