@@ -9,6 +9,7 @@
 #include "printing/ModDruck.h"
 
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 
@@ -90,6 +91,14 @@ frmErgebnis::frmErgebnis(const Ergebnisanzeige& anzeige) : Fenster(QStringLitera
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
+        // A long title with its school year is set smaller rather than cut.
+        QFont f = lbBezeichnung->font();
+        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(lbBezeichnung->text()) > lbBezeichnung->width())
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        lbBezeichnung->setFont(f);
+        FormZentrieren(this);
+        if (const QScreen* schirm = BildschirmVon(this))
+            move(x(), schirm->geometry().y() + (schirm->geometry().height() - frameGeometry().height()) / 2);
     });
 }
 

@@ -74,6 +74,7 @@ class TestFrmStatistik : public Druckfenstertestfall
     {
         QStringList werte;
         QString titel, schulart;
+        bool titelPasst = false;
     };
     void ergebnisLesen(Ergebnis& e, std::function<void(frmErgebnis&)> weiter = {})
     {
@@ -83,6 +84,8 @@ class TestFrmStatistik : public Druckfenstertestfall
                 e.werte << (l->isVisible() ? l->text() : QStringLiteral("-"));
             e.titel = fenster.lbBezeichnung->text();
             e.schulart = fenster.lbSchulArt->text();
+            const QLabel* t = fenster.lbBezeichnung;
+            e.titelPasst = QFontMetrics(t->font()).horizontalAdvance(t->text()) <= t->width();
             if (weiter)
                 weiter(fenster);
         };
@@ -229,6 +232,7 @@ private slots:
         f_->cmdAnfangsdaten(2)->click();
         QCOMPARE(dialoge_->fensterGezeigt, QStringList{QStringLiteral("frmErgebnis")});
         QCOMPARE(e.titel, QStringLiteral("Bilanz aus den geplanten Lehraufträgen 2026/27 :"));
+        QVERIFY(e.titelPasst);
         QCOMPARE(e.werte, (QStringList{"52,0", "0,0", "1,0", "0,0", "0,0", "51,0", "50,0", "+2,0", "-1,0", "+1,0"}));
         QCOMPARE(e.schulart, QString());
         QCOMPARE(dateiInhalt(PfadLEH), vorher);
