@@ -106,35 +106,6 @@ bool mehrereSchularten()
     return Profil.MehrereSchularten == QLatin1String("J") || Profil.MehrereSchularten == QLatin1String("j");
 }
 
-// The first `anzahl` records of the selected year's teacher file.
-std::vector<LehrerSatz> lehrerLesen(int16_t anzahl)
-{
-    const int16_t datei = LehrerdateiOeffnen(0);
-    std::vector<LehrerSatz> lehrer;
-    try {
-        lehrer = SaetzeLesen<LehrerSatz>(datei, anzahl);
-    } catch (...) {
-        DateiSchliessen(datei);
-        throw;
-    }
-    DateiSchliessen(datei);
-    return lehrer;
-}
-
-std::vector<KlasseSatz> klassenLesen()
-{
-    const int16_t datei = KlassendateiOeffnen(0);
-    std::vector<KlasseSatz> klassen;
-    try {
-        klassen = SaetzeLesen<KlasseSatz>(datei);
-    } catch (...) {
-        DateiSchliessen(datei);
-        throw;
-    }
-    DateiSchliessen(datei);
-    return klassen;
-}
-
 bool keineLehrer(int16_t n)
 {
     if (n >= 1)
@@ -176,7 +147,7 @@ void FrmStatistik::bilanzZeigen(bool ausStundenplan)
         schulartFragen();
     if (keineLehrer(n))
         return;
-    const std::vector<LehrerSatz> lehrer = lehrerLesen(n);
+    const auto lehrer = SaetzeLesen<LehrerSatz>(PfadLEH, n);
     Stundenbilanz bilanz;
     if (ausStundenplan) {
         const Jahresstundenplan plan(0, AnzahlKlassen(0));
@@ -202,8 +173,8 @@ void FrmStatistik::Statistik3()
     const int16_t n = AnzahlLehrer(0);
     if (keineLehrer(n))
         return;
-    const std::vector<LehrerSatz> lehrer = lehrerLesen(n);
-    const std::vector<KlasseSatz> klassen = klassenLesen();
+    const auto lehrer = SaetzeLesen<LehrerSatz>(PfadLEH, n);
+    const auto klassen = SaetzeLesen<KlasseSatz>(PfadDAT);
     Leihstunden leih;
     {
         Fortschrittsfenster fortschritt(
