@@ -5,6 +5,7 @@
 
 #include "core/Dialogdienst.h"
 #include "core/Programmstart.h"
+#include "core/Puffer.h"
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
 #include "platform/Druckerdialog.h"
@@ -227,6 +228,9 @@ private slots:
         Profil.MehrereSchularten = QStringLiteral("n");
         oeffnen(beispielkollegium());
         const QByteArray vorher = dateiInhalt(PfadLEH);
+        // The teacher an open teaching-load form shows stays in the shared buffer.
+        AktLehrer = gespeichert(Testhilfen::lehrer(QStringLiteral("Form")));
+        const LehrerSatz aktVorher = AktLehrer;
         Ergebnis e;
         ergebnisLesen(e);
         f_->cmdAnfangsdaten(2)->click();
@@ -236,6 +240,7 @@ private slots:
         QCOMPARE(e.werte, (QStringList{"52,0", "0,0", "1,0", "0,0", "0,0", "51,0", "50,0", "+2,0", "-1,0", "+1,0"}));
         QCOMPARE(e.schulart, QString());
         QCOMPARE(dateiInhalt(PfadLEH), vorher);
+        QVERIFY(AktLehrer == aktVorher);
         QCOMPARE(dialoge_->unbeantwortet, 0);
     }
 

@@ -86,6 +86,10 @@ private slots:
         QTest::newRow("nothing open") << std::vector<LehrerSatz>{lehrer(u"A"_s, u"1"_s, u"10.0"_s, u" 0.0"_s,
                                                                         {u"10.0"_s})}
                                       << 1 << QStringList{u"+0,0"_s, u"+0,0"_s, u"+0,0"_s};
+        // Texts that are no number count 0.
+        QTest::newRow("no numbers") << std::vector<LehrerSatz>{lehrer(u"A"_s, u"1"_s, u"ab"_s, u"x"_s, {u"--"_s}),
+                                                               lehrer(u"B"_s, u"1"_s, u" 3.0"_s)}
+                                    << 1 << QStringList{u"+3,0"_s, u"+0,0"_s, u"+3,0"_s};
         // A Grundschule has totals of its own.
         QTest::newRow("Grundschule") << std::vector<LehrerSatz>{lehrer(u"A"_s, u"4"_s, u"28.0"_s, u" 0.0"_s,
                                                                        {u"25.0"_s})}
