@@ -16,3 +16,30 @@ public:
     // A new caption for the next part of the pass; a display without one ignores it.
     virtual void titel(const QString&) {}
 };
+
+// The caller's progress display, if any, ended on every way out.
+class Verlauf
+{
+public:
+    Verlauf(Fortschritt* fortschritt, int maximum) : fortschritt_(fortschritt) { bereich(maximum); }
+    ~Verlauf()
+    {
+        if (fortschritt_)
+            fortschritt_->ende();
+    }
+    Verlauf(const Verlauf&) = delete;
+    Verlauf& operator=(const Verlauf&) = delete;
+    void bereich(int maximum)
+    {
+        if (fortschritt_)
+            fortschritt_->start(1, maximum);
+    }
+    void wert(int w)
+    {
+        if (fortschritt_)
+            fortschritt_->wert(w);
+    }
+
+private:
+    Fortschritt* fortschritt_;
+};

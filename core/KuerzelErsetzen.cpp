@@ -8,33 +8,6 @@
 
 namespace {
 
-// The caller's progress display, if any, ended on every way out.
-class Verlauf
-{
-public:
-    Verlauf(Fortschritt* fortschritt, int maximum) : fortschritt_(fortschritt) { bereich(maximum); }
-    ~Verlauf()
-    {
-        if (fortschritt_)
-            fortschritt_->ende();
-    }
-    Verlauf(const Verlauf&) = delete;
-    Verlauf& operator=(const Verlauf&) = delete;
-    void bereich(int maximum)
-    {
-        if (fortschritt_)
-            fortschritt_->start(1, maximum);
-    }
-    void wert(int w)
-    {
-        if (fortschritt_)
-            fortschritt_->wert(w);
-    }
-
-private:
-    Fortschritt* fortschritt_;
-};
-
 class Ersetzer
 {
 public:

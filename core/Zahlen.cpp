@@ -218,6 +218,18 @@ QString ZahlDeutsch(float wert, int stellen)
     return fest(wert, stellen, QLatin1Char(','));
 }
 
+QString ZahlGruppiert(double wert, int stellen)
+{
+    QString text = ZahlDeutsch(wert, stellen);
+    const int anfang = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int ende = text.indexOf(QLatin1Char(','));
+    if (ende < 0)
+        ende = int(text.size());
+    for (int i = ende - 3; i > anfang; i -= 3)
+        text.insert(i, QLatin1Char('.'));
+    return text;
+}
+
 QString StundenText(float wert)
 {
     if (!std::isfinite(wert) || wert == 0)

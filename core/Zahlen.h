@@ -22,6 +22,8 @@ QString ZahlFest(float wert, int stellen, QChar trenner = QLatin1Char('.'));
 // Shown numbers: German decimal comma.
 QString ZahlDeutsch(double wert, int stellen);
 QString ZahlDeutsch(float wert, int stellen);
+// A shown total: German comma and a point between groups of three digits ("2.025,0").
+QString ZahlGruppiert(double wert, int stellen);
 // An hours value as the hour-table grids show it: its shortest decimal text with a comma, no
 // trailing zeros ("0", "2,5", "12", "-1,5"). A value that is no finite number shows "0".
 QString StundenText(float wert);

@@ -3,16 +3,24 @@
 #include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
+#include "core/Jahresroutinen.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Suchen.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Fortschrittsfenster.h"
 #include "platform/Hilfe.h"
+#include "platform/frmAnfrage.h"
 #include "printing/FrmAuswahl.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
+#include "printing/Statistikbogen.h"
+#include "printing/Stundenbilanz.h"
+#include "printing/frmErgebnis.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -43,11 +51,6 @@ FrmStatistik::FrmStatistik() : Fenster(QStringLiteral("FrmStatistik"))
         QPushButton* k = cmdAnfangsdaten.laden(i, Frame2);
         k->setText(QString::fromUtf8(texte[i - 1]));
         k->setGeometry(18, 16 + 31 * (i - 1), 265, 25);
-    }
-    // The balances, the statistics sheet and the loan hours come with their computations.
-    for (int i : {2, 3, 4, 6}) {
-        cmdAnfangsdaten(i)->setEnabled(false);
-        cmdAnfangsdaten(i)->setToolTip(QStringLiteral("Diese Auswertung ist noch nicht verfügbar."));
     }
 
     Frame3 = new QGroupBox(Frame1);
@@ -96,11 +99,120 @@ void FrmStatistik::lehrerlisteZeigen(int16_t druckArt, int16_t variante)
     ListeVorschauen(druckArt, variante, lehrerDatei_);
 }
 
+namespace {
+
+bool mehrereSchularten()
+{
+    return Profil.MehrereSchularten == QLatin1String("J") || Profil.MehrereSchularten == QLatin1String("j");
+}
+
+bool keineLehrer(int16_t n)
+{
+    if (n >= 1)
+        return false;
+    MsgBox(QStringLiteral("Es wurden noch keine Lehrer eingegeben!"), Knoepfe::Ok, Symbol::Information,
+           QStringLiteral("Info..."));
+    return true;
+}
+
+// The school type of the last teacher read stays chosen, as far as it is one the question offers.
+void letzteSchulart(const std::vector<LehrerSatz>& lehrer)
+{
+    const int16_t t = SchulartNummer(lehrer.back().Schulart);
+    if (t >= 1 && t <= 5)
+        GewaehlteSchulart = t;
+}
+
+// The school-type question; its answer is left in GewaehlteSchulart.
+void schulartFragen()
+{
+    (new frmAnfrage(QString()))->anzeigenModal();
+}
+
+void ohneSchulartMelden(const QStringList& lehrer)
+{
+    const QString text = OhneSchulartHinweis(lehrer);
+    if (!text.isEmpty())
+        MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+}
+
+} // namespace
+
+void FrmStatistik::bilanzZeigen(bool ausStundenplan)
+{
+    const int16_t n = AnzahlLehrer(0);
+    const bool mehrere = mehrereSchularten();
+    GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart));
+    if (ausStundenplan && mehrere)
+        schulartFragen();
+    if (keineLehrer(n))
+        return;
+    const auto lehrer = SaetzeLesen<LehrerSatz>(PfadLEH, n);
+    Stundenbilanz bilanz;
+    if (ausStundenplan) {
+        const Jahresstundenplan plan(0, AnzahlKlassen(0));
+        Fortschrittsfenster fortschritt(
+            QStringLiteral("Bitte etwas Geduld, ich muss den gesamten Stundenplan absuchen..."));
+        bilanz = BilanzStundenplan(
+            lehrer, GewaehlteSchulart, [&plan](LehrerSatz& l) { return plan.ermitteln(l); }, &fortschritt);
+    } else {
+        bilanz = BilanzLehrauftraege(lehrer, GewaehlteSchulart, mehrere);
+        if (mehrere) {
+            letzteSchulart(lehrer);
+            schulartFragen();
+        }
+    }
+    MeldungenZeigen(bilanz.hinweise);
+    ohneSchulartMelden(bilanz.ohneSchulart);
+    (new frmErgebnis(BilanzAnzeige(bilanz, GewaehlteSchulart, mehrere, ausStundenplan, Schuljahr(QStringLiteral("/")))))
+        ->anzeigenModal();
+}
+
+void FrmStatistik::Statistik3()
+{
+    const int16_t n = AnzahlLehrer(0);
+    if (keineLehrer(n))
+        return;
+    const auto lehrer = SaetzeLesen<LehrerSatz>(PfadLEH, n);
+    const auto klassen = SaetzeLesen<KlasseSatz>(PfadDAT);
+    Leihstunden leih;
+    {
+        Fortschrittsfenster fortschritt(
+            QStringLiteral("Bitte etwas Geduld, ich muss die gesamten Lehraufträge absuchen..."));
+        leih = ::Statistik3(lehrer, klassen, &fortschritt);
+    }
+    letzteSchulart(lehrer);
+    ohneSchulartMelden(leih.ohneSchulart);
+    (new frmErgebnis(LeihAnzeige(leih, Schuljahr(QStringLiteral("/")))))->anzeigenModal();
+}
+
 void FrmStatistik::cmdAnfangsdaten_Click(int i)
 {
     switch (i) {
     case 1:
         lehrerlisteZeigen(10, 0);
+        break;
+    case 2:
+        bilanzZeigen(false);
+        break;
+    case 3:
+        bilanzZeigen(true);
+        break;
+    case 4:
+        if (int(ZahlLesen(Profil.Schulart)) != 1) {
+            MsgBox(QStringLiteral("Dieser Statistikbogen ist nur für Realschulen notwendig!"), Knoepfe::Ok,
+                   Symbol::Ausruf, QStringLiteral("Hinweis..."));
+        } else if (AnzahlLehrer(0) < 1) {
+            MsgBox(QStringLiteral("Es wurden keine Lehrer gefunden!\rSie sollten zunächst unter Menüpunkt "
+                                  "'Ausgangsdaten'\rIhre Lehrer eingegeben."),
+                   Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+        } else {
+            StatistikbogenVorschauen();
+        }
+        break;
+    case 6:
+        if (mehrereSchularten())
+            Statistik3();
         break;
     case 5:
         if (AnzahlLehrer(0) < 1) {

@@ -1,9 +1,9 @@
 #pragma once
 // The statistics menu of the selected school year: evaluations over all teachers, shown in the
-// preview, from where they can be printed. "Übersicht Ermäßigungen und AGs" and "Auswertung
-// Abwesenheitszeiten" are the lists of the print module; the hour balances, the Realschule
-// statistics sheet and the loan hours come with their computations: until then their buttons stay
-// disabled.
+// preview, from where they can be printed, and the hour balances, shown in the result window.
+// "Übersicht Ermäßigungen und AGs" and "Auswertung Abwesenheitszeiten" are the lists of the print
+// module, "Statistikbogen 5 Realschule" a report of its own. The balances and the sheet work on
+// copies of the records and write nothing.
 
 #include "platform/Fenster.h"
 
@@ -31,6 +31,10 @@ protected:
     void Form_Unload() override;
 
 private:
+    // The balance of the planned assignments or of the timetables, in the result window.
+    void bilanzZeigen(bool ausStundenplan);
+    // The loan hours of a school with several school types.
+    void Statistik3();
     // The list of `druckArt` in `variante` from the selected year's teacher file, in the preview.
     void lehrerlisteZeigen(int16_t druckArt, int16_t variante);
 

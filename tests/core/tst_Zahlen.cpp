@@ -100,6 +100,10 @@ void TestZahlen::deutsche_anzeige_und_eingabe()
     QCOMPARE(ZahlDeutsch(-0.125, 2), QStringLiteral("-0,13"));
     QCOMPARE(ZahlDeutsch(1.0f / 3.0f, 2), QStringLiteral("0,33"));
     QCOMPARE(ZahlFest(2.0, 0), QStringLiteral("2"));
+    QCOMPARE(ZahlGruppiert(75 * 27.0, 1), QStringLiteral("2.025,0"));
+    QCOMPARE(ZahlGruppiert(-1234567.25, 1), QStringLiteral("-1.234.567,3"));
+    QCOMPARE(ZahlGruppiert(-123.0, 1), QStringLiteral("-123,0"));
+    QCOMPARE(ZahlGruppiert(999.96, 1), QStringLiteral("1.000,0"));
     bool ok = false;
     QCOMPARE(ZahlEingabe(QStringLiteral("2,5"), &ok), 2.5);
     QVERIFY(ok);
