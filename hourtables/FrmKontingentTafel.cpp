@@ -443,24 +443,6 @@ void FrmKontingentTafel::tbGesamt_Validate(int g, bool& cancel)
     berechnen(1);
 }
 
-bool FrmKontingentTafel::feldVerlassen()
-{
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != this)
-        return true;
-    bool cancel = false;
-    abfangen(QStringLiteral("Form_Unload"), [&] {
-        for (int stufe = 1; stufe <= 10; ++stufe)
-            if (const int i = tbStd(stufe).index(fokus); i >= 0)
-                zelle_Validate(stufe, i, cancel);
-        if (const int g = tbGesamt.index(fokus); g >= 0)
-            tbGesamt_Validate(g, cancel);
-    });
-    if (cancel)
-        TextMarkieren(static_cast<QLineEdit*>(fokus));
-    return !cancel;
-}
-
 // ---- Buttons --------------------------------------------------------------------------------------
 
 void FrmKontingentTafel::cmdAktion_Click(int i)
@@ -510,14 +492,7 @@ void FrmKontingentTafel::speichernFragen()
 void FrmKontingentTafel::drucken()
 {
     try {
-        if (!DruckerWaehlen(this, 2))
-            return;
-        Frame2->hide();
-        const QImage bild = grab().toImage();
-        Druckerziel ziel(Drucker());
-        BildEinpassen(ziel, bild);
-        ziel.EndDoc();
-        Frame2->show();
+        FensterbildDrucken(*this, 2, Frame2);
     } catch (...) {
         Frame2->show();
         zeigen(QStringLiteral("Der Ausdruck wurde abgebrochen!"));
@@ -529,7 +504,7 @@ void FrmKontingentTafel::drucken()
 void FrmKontingentTafel::closeEvent(QCloseEvent* e)
 {
     if (!beenden_ && istGeladen()) {
-        if (!feldVerlassen()) {
+        if (!FeldVerlassen()) {
             e->ignore();
             return;
         }

@@ -77,8 +77,6 @@ private:
     void berechnen(int stufe);
     void speichernFragen();
     void drucken();
-    // The field that has the focus is left as Tab would leave it; false when it refuses.
-    bool feldVerlassen();
     Kontingentregeln::Tafel tafelLesen() const;
     StundentafelSatz satzLesen(int stufe) const;
     void satzSchreiben(int stufe, const StundentafelSatz& satz);

@@ -11,11 +11,14 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "platform/Druckerdialog.h"
+#include "platform/Druckerziel.h"
 
+#include <QImage>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QWidget>
 
 float RandX = 0, RandY = 0, Massstab = 0;
 bool SeiteEinrichtenOffen = false;
@@ -398,4 +401,27 @@ void ListenFortschrittWert(int wert)
 {
     if (QProgressBar* b = fortschrittsbalken())
         b->setValue(qBound(b->minimum(), wert, b->maximum()));
+}
+
+void FensterbildZeichnen(QWidget& fenster, Zeichenziel& ziel, QWidget* ausblenden)
+{
+    QImage bild;
+    if (ausblenden && ausblenden->isVisible()) {
+        ausblenden->hide();
+        bild = fenster.grab().toImage();
+        ausblenden->show();
+    } else {
+        bild = fenster.grab().toImage();
+    }
+    BildEinpassen(ziel, bild);
+}
+
+bool FensterbildDrucken(QWidget& fenster, int16_t orientierung, QWidget* ausblenden)
+{
+    if (!DruckerWaehlen(&fenster, orientierung))
+        return false;
+    Druckerziel ziel(Drucker());
+    FensterbildZeichnen(fenster, ziel, ausblenden);
+    ziel.EndDoc();
+    return true;
 }

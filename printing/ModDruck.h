@@ -95,6 +95,11 @@ void KopfzeileDrucken(Zeichenziel& ziel);
 bool DruckerWaehlen(QWidget* eigner, int16_t orientierung);
 // The program's printer: the choice of the last dialog, kept until the program ends.
 QPrinter& Drucker();
+// A window printed as its picture, fitted to one page: `ausblenden` (may be null) is hidden while
+// the picture is taken. FensterbildDrucken asks the printer dialog first and gives false when it
+// was cancelled; a failure of the printer is thrown, with `ausblenden` shown again.
+void FensterbildZeichnen(QWidget& fenster, Zeichenziel& ziel, QWidget* ausblenden = nullptr);
+bool FensterbildDrucken(QWidget& fenster, int16_t orientierung, QWidget* ausblenden = nullptr);
 bool FachInListe(const QString& fach, const QString& liste);
 // Subject name in the subject file of the school type; blank for no subject or no subject file.
 QString FachnameSuchen(const QString& fach, const QString& schulart);

@@ -104,7 +104,7 @@ frmErgebnis::frmErgebnis(const Ergebnisanzeige& anzeige) : Fenster(QStringLitera
 
 void ErgebnisDrucken(QWidget& fenster, Zeichenziel& ziel)
 {
-    BildEinpassen(ziel, fenster.grab().toImage());
+    FensterbildZeichnen(fenster, ziel);
 }
 
 void frmErgebnis::cmdGelesen_Click(int i)
@@ -120,12 +120,7 @@ void frmErgebnis::cmdGelesen_Click(int i)
         // Cancelling and any failure of the printout end alike, with the one message.
         bool gedruckt = false;
         try {
-            if (DruckerWaehlen(this, 1)) {
-                Druckerziel ziel(Drucker());
-                ErgebnisDrucken(*this, ziel);
-                ziel.EndDoc();
-                gedruckt = true;
-            }
+            gedruckt = FensterbildDrucken(*this, 1);
         } catch (...) {
         }
         if (!gedruckt)
