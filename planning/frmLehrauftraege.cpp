@@ -275,6 +275,13 @@ void frmLehrauftraege::zelleSetzen(int i, const QString& text, const QColor& far
     raster_.zelle(i).farbe = farbe;
 }
 
+void frmLehrauftraege::schriftSetzen(int i, const QColor& schrift)
+{
+    QLineEdit* tb = tbLehr(i);
+    faerben(tb, tb->palette().color(QPalette::Base), schrift);
+    raster_.zelle(i).schrift = schrift;
+}
+
 bool frmLehrauftraege::zeileGilt(int r) const
 {
     const int16_t anzahl = AnzahlKlassen(0);

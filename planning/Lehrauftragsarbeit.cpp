@@ -1,0 +1,284 @@
+#include "planning/Lehrauftragsarbeit.h"
+
+#include "core/Dialogdienst.h"
+#include "core/Jahresdateien.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Suchen.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
+#include "planning/Planauftraege.h"
+#include "planning/Stdtafeln.h"
+#include "platform/Fensterhilfen.h"
+
+namespace {
+
+const QString Cr = QStringLiteral("\r");
+
+void Hinweis(const QString& text)
+{
+    MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+}
+
+LehrerSatz lehrerLesen(int16_t nr)
+{
+    const int16_t datei = LehrerdateiOeffnen(0);
+    const LehrerSatz l = SatzLesen<LehrerSatz>(datei, nr);
+    DateiSchliessen(datei);
+    return l;
+}
+
+void lehrerSchreiben(int16_t nr, const LehrerSatz& l)
+{
+    const int16_t datei = LehrerdateiOeffnen(0);
+    SatzSchreiben(datei, nr, l);
+    DateiSchliessen(datei);
+}
+
+LehrauftragsplanSatz planLesen(int zelle)
+{
+    const int16_t datei = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    const auto s = SatzLesen<LehrauftragsplanSatz>(datei, zelle);
+    DateiSchliessen(datei);
+    return s;
+}
+
+void planSchreiben(int zelle, const LehrauftragsplanSatz& s)
+{
+    const int16_t datei = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    SatzSchreiben(datei, zelle, s);
+    DateiSchliessen(datei);
+}
+
+int fachNummer(int16_t schulart, const QString& kurz)
+{
+    const int16_t datei = FachdateiOeffnen(schulart, 0);
+    if (datei == 0)
+        return 0;
+    const int16_t n = FachSuchen(kurz, datei);
+    DateiSchliessen(datei);
+    return n;
+}
+
+// A cell's class row, its class and school type, and the subject and hours of its column.
+struct Zellkontext
+{
+    int zeile = 0, spalte = 0;
+    QString klasse; // 4 characters, as the grid shows it
+    int16_t schulart = 0;
+    QString fach; // trimmed; empty when the column names no subject
+    float stunden = 0;
+};
+
+Zellkontext kontext(frmLehrauftraege& f, int k)
+{
+    const auto& raster = f.raster();
+    Zellkontext z;
+    z.spalte = (k - 1) % raster.spalten + 1;
+    z.zeile = (k - 1) / raster.spalten + 1;
+    for (const auto& zeile : raster.zeilen) {
+        if (!zeile.ueberschrift && zeile.klassenzeile == z.zeile) {
+            z.klasse = zeile.klasse;
+            z.schulart = int16_t(ZahlLesen(zeile.schulart));
+        }
+    }
+    const auto werte = Planungsregeln::Stdtafeln(z.schulart, int(ZahlLesen(ZahlAusText(z.klasse))));
+    const int nr = int(werte[size_t(z.spalte - 1)].fachNr);
+    z.stunden = werte[size_t(z.spalte - 1)].stunden;
+    if (nr >= 1 && nr <= FachSatz::Anzahl) {
+        if (const int16_t datei = FachdateiOeffnen(z.schulart, 0)) {
+            z.fach = SatzLesen<FachSatz>(datei, nr).Kurz.trimmed();
+            DateiSchliessen(datei);
+        }
+    }
+    return z;
+}
+
+// Class row of a class code among the rows of the grid, 0 when it has none.
+int zeileVon(frmLehrauftraege& f, const QString& klasse)
+{
+    for (const auto& zeile : f.raster().zeilen)
+        if (!zeile.ueberschrift && zeile.klasse.trimmed() == klasse.trimmed() && !klasse.trimmed().isEmpty())
+            return zeile.klassenzeile;
+    return 0;
+}
+
+// The cell without the teacher's entry; a blank cell is open again.
+void eintragEntfernen(frmLehrauftraege& f, int k, const QString& kurz, bool gekoppelt)
+{
+    const QString text = Planauftraege::OhneEintrag(f.tbLehr(k)->text(), kurz, gekoppelt);
+    if (IstLeer(text)) {
+        f.zelleSetzen(k, text, Lehrauftragsraster::Lachs);
+        f.schriftSetzen(k, Qt::black);
+    } else {
+        f.zelleSetzen(k, text, f.raster().zelle(k).farbe);
+    }
+}
+
+void koppelnGescheitert(frmLehrauftraege& f, int k, const QString& kurz, const QString& grund)
+{
+    eintragEntfernen(f, k, kurz, true);
+    TextMarkieren(f.tbLehr(k));
+    Hinweis(QStringLiteral("Die Kopplung konnte nicht gespeichert werden!") + Cr + grund);
+}
+
+const QString MeldungA = QStringLiteral("Entweder war die Koppelklasse gleich der gewählten Klasse,") + Cr +
+                         QStringLiteral("oder die Koppelklasse wurde falsch eingegeben!");
+const QString MeldungB = QStringLiteral("Der eingegebene Lehrer ist nicht gleich dem Lehrer der Kopplungsklasse!");
+
+} // namespace
+
+uint32_t Farben()
+{
+    for (;;) {
+        const QString antwort = Dialoge().eingabe(QStringLiteral("Bitte geben Sie eine Farbe ein:") + Cr +
+                                                      QStringLiteral("('rot', 'blau', 'grün', 'magenta' oder 'cyan')"),
+                                                  QStringLiteral("Farbauswahl..."), QStringLiteral("rot"));
+        if (const auto farbe = Planauftraege::FarbeAusAntwort(antwort))
+            return *farbe;
+    }
+}
+
+void Lehrauftragsarbeit::LehrAuftragSpeichern(frmLehrauftraege& f, int16_t p, int k)
+{
+    if (p < 1)
+        return;
+    LehrerSatz l = lehrerLesen(p);
+    const Zellkontext z = kontext(f, k);
+    if (z.fach.isEmpty())
+        return;
+    const QString kurz = l.Kurz.trimmed();
+    switch (Planauftraege::Speichern(l, z.fach, z.stunden, z.klasse)) {
+    case Planauftraege::Speicherung::Gespeichert:
+        lehrerSchreiben(p, l);
+        f.zelleSetzen(k, f.tbLehr(k)->text(), Lehrauftragsraster::Weiss);
+        return;
+    case Planauftraege::Speicherung::Doppelt:
+        eintragEntfernen(f, k, kurz, false);
+        Hinweis(QStringLiteral("Lehrauftrag bei ") + kurz + QStringLiteral(" schon vorhanden!") + Cr +
+                QStringLiteral("Unterrichtet ein Lehrer beide Gruppen einer Klasse") + Cr +
+                QStringLiteral("verdoppeln Sie einfach die Stundenzahl!"));
+        return;
+    case Planauftraege::Speicherung::Voll:
+        eintragEntfernen(f, k, kurz, false);
+        MsgBox(QStringLiteral("Es können maximal 20 Lehraufträge für ") + kurz + QStringLiteral(" gespeicher werden!"),
+               Knoepfe::Ok, Symbol::Information, ProgrammTitel());
+        return;
+    }
+}
+
+void Lehrauftragsarbeit::LehrAuftragLoeschen(frmLehrauftraege& f, int16_t p, int k)
+{
+    if (p < 1)
+        return;
+    LehrerSatz l = lehrerLesen(p);
+    const Zellkontext z = kontext(f, k);
+    const QString kurz = l.Kurz.trimmed();
+    const int spalten = f.raster().spalten;
+    for (const QString& klasse : Planauftraege::Loeschen(l, z.fach, z.klasse)) {
+        // Only classes with a row of the grid have a cell to clear.
+        const int r2 = zeileVon(f, klasse);
+        if (r2 < 1)
+            continue;
+        const int k2 = k - (z.zeile - r2) * spalten;
+        LehrauftragsplanSatz s = planLesen(k2);
+        if (f.tbLehr(k2)->text().trimmed().startsWith(QStringLiteral("*") + kurz)) {
+            s.Eintrag[1] = s.Eintrag[3];
+            s.Eintrag[3].clear();
+        } else if (s.Eintrag[3].trimmed() == z.klasse.trimmed()) {
+            s.Eintrag[3].clear();
+        }
+        planSchreiben(k2, s);
+        eintragEntfernen(f, k2, kurz, true);
+    }
+    lehrerSchreiben(p, l);
+}
+
+void Lehrauftragsarbeit::KoppelKlasseSpeichern(frmLehrauftraege& f, int16_t p, int k, int e)
+{
+    if (p < 1)
+        return;
+    LehrerSatz l = lehrerLesen(p);
+    const QString kurz = l.Kurz.trimmed();
+    const QString antwort = Dialoge().eingabe(QStringLiteral("Mit welcher Klasse soll Lehrer ") + Kurz4(l.Kurz) +
+                                                  QStringLiteral(" gekoppelt werden:"),
+                                              QStringLiteral("Und nun..."), QString());
+    const Zellkontext z = kontext(f, k);
+    const int n = zeileVon(f, antwort);
+    if (n < 1 || antwort.trimmed() == z.klasse.trimmed()) {
+        koppelnGescheitert(f, k, kurz, MeldungA);
+        return;
+    }
+    const int m = k - (z.zeile - n) * f.raster().spalten;
+    if (!Planauftraege::HatEintrag(f.tbLehr(m)->text(), kurz, false)) {
+        koppelnGescheitert(f, k, kurz, MeldungB);
+        return;
+    }
+    switch (Planauftraege::Koppeln(l, z.fach, antwort, z.klasse)) {
+    case Planauftraege::Kopplung::KeinAuftrag:
+        koppelnGescheitert(f, k, kurz, MeldungB);
+        return;
+    case Planauftraege::Kopplung::Voll:
+        koppelnGescheitert(f, k, kurz, QStringLiteral("Es sind schon fünf Klassen gekoppelt!"));
+        return;
+    case Planauftraege::Kopplung::Gekoppelt:
+        break;
+    }
+    lehrerSchreiben(p, l);
+    LehrauftragsplanSatz s = planLesen(k);
+    s.Eintrag[e] = Kurz4(antwort.trimmed().left(4));
+    planSchreiben(k, s);
+    f.zelleSetzen(k, f.tbLehr(k)->text(), Lehrauftragsraster::Weiss);
+    const QColor haupt = f.tbLehr(m)->palette().color(QPalette::Text);
+    if (Planauftraege::Farbnummer(haupt) != 0) {
+        f.schriftSetzen(k, haupt);
+    } else {
+        const QColor farbe = Planauftraege::Farbe(Farben());
+        f.schriftSetzen(k, farbe);
+        f.schriftSetzen(m, farbe);
+    }
+}
+
+void Lehrauftragsarbeit::KoppelKlasseLoeschen(frmLehrauftraege& f, int16_t p, int k, int e)
+{
+    if (p < 1)
+        return;
+    LehrerSatz l = lehrerLesen(p);
+    LehrauftragsplanSatz s = planLesen(k);
+    const Zellkontext z = kontext(f, k);
+    if (!IstLeer(s.Eintrag[e]) && Planauftraege::Entkoppeln(l, z.fach, s.Eintrag[e], z.klasse))
+        s.Eintrag[e].clear();
+    lehrerSchreiben(p, l);
+    planSchreiben(k, s);
+}
+
+void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
+{
+    auto raster = f.raster();
+    const int16_t anzahl = AnzahlLehrer(0);
+    const int16_t datei = LehrerdateiOeffnen(0);
+    auto lehrer = SaetzeLesen<LehrerSatz>(datei);
+    DateiSchliessen(datei);
+    lehrer.resize(size_t(std::max<int16_t>(anzahl, 0)));
+    const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, Planungsregeln::Stdtafeln, fachNummer);
+    for (int i = 1; i <= int(raster.zellen.size()); ++i) {
+        const auto& z = raster.zelle(i);
+        if (z.text != f.tbLehr(i)->text() || z.farbe != f.raster().zelle(i).farbe) {
+            f.zelleSetzen(i, z.text, z.farbe);
+        }
+        f.schriftSetzen(i, z.schrift);
+    }
+    if (eintraege.empty())
+        return;
+    const int16_t plan = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    for (const auto& e : eintraege) {
+        auto s = SatzLesen<LehrauftragsplanSatz>(plan, e.zelle);
+        s.Eintrag[e.feld] = e.klasse;
+        SatzSchreiben(plan, e.zelle, s);
+    }
+    DateiSchliessen(plan);
+}
+
+void Lehrauftragsarbeit::VorjahrUebernehmen(frmLehrauftraege&, int) {}
+
+void Lehrauftragsarbeit::LehrerKuerzel(frmLehrauftraege&, int, int16_t) {}
