@@ -13,6 +13,7 @@
 #include "masterdata/FrmRaum.h"
 #include "masterdata/FrmZeit.h"
 #include "planning/FrmPlanung.h"
+#include "planning/Lehrauftragsarbeit.h"
 #include "planning/frmDeputatPlan.h"
 #include "planning/frmLehrauftraege.h"
 #include "printing/FrmAuswahl.h"
@@ -61,7 +62,7 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
     Planungstabelle()[QStringLiteral("FrmKontingentTafel")] = [] { return new FrmKontingentTafel(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
-    // The overview opens once the operations of its teacher entries are part of the program.
+    frmLehrauftraege::Operationen() = [] { return std::make_unique<Lehrauftragsarbeit>(); };
     if (const auto& ops = frmLehrauftraege::Operationen())
         Planungstabelle()[QStringLiteral("frmLehraufträge")] = [ops] { return new frmLehrauftraege(ops()); };
 }

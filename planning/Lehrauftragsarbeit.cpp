@@ -1,15 +1,21 @@
 #include "planning/Lehrauftragsarbeit.h"
 
+#include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
 #include "core/Jahresdateien.h"
+#include "core/Programm.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Suchen.h"
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
+#include "planning/Lehrauftragszellen.h"
 #include "planning/Planauftraege.h"
 #include "planning/Stdtafeln.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Fortschrittsfenster.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -279,6 +285,164 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
     DateiSchliessen(plan);
 }
 
-void Lehrauftragsarbeit::VorjahrUebernehmen(frmLehrauftraege&, int) {}
+void Lehrauftragsarbeit::LoeschenLehAlt(frmLehrauftraege& f, int k)
+{
+    const auto e = Lehrauftragszellen::Eingabefall(
+        f.tbLehr(k)->text(), [](const QString& kurz) { return std::max<int16_t>(LehrerSuchen(kurz), 0); });
+    using S = Lehrauftragszellen::Schritt;
+    for (const S& schritt : Lehrauftragszellen::Loeschschritte(e)) {
+        switch (schritt.art) {
+        case S::LehrAuftragLoeschen:
+            LehrAuftragLoeschen(f, schritt.lehrer, k);
+            break;
+        case S::KoppelKlasseLoeschen:
+            KoppelKlasseLoeschen(f, schritt.lehrer, k, schritt.feld);
+            break;
+        case S::MarkeLoeschen: {
+            LehrauftragsplanSatz s = planLesen(k);
+            s.Eintrag[1].clear();
+            planSchreiben(k, s);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void Lehrauftragsarbeit::VorjahrUebernehmen(frmLehrauftraege& f, int r)
+{
+    const QString s = Planauftraege::Vorjahresklasse(f.lbKlasse(r)->text().trimmed());
+    if (s == QStringLiteral("0")) {
+        MsgBox(QStringLiteral("Für diese Klasse ist die Übernahme der Vorjahreslehraufträge nicht möglich!"),
+               Knoepfe::Ok, Symbol::Information, QStringLiteral("Sorry..."));
+        return;
+    }
+    // Last year's files are read by name, never created; what they lack reads blank.
+    const QString vorjahr = Vorjahr(QStringLiteral("_"));
+    const QString altLEH = DateinameAufloesen(DatenPfad + QStringLiteral("LEH") + vorjahr + QStringLiteral(".PVQ"));
+    const QString altDAT = DateinameAufloesen(DatenPfad + QStringLiteral("DAT") + vorjahr + QStringLiteral(".PVQ"));
+    const auto lesen = [](const QString& pfad) {
+        return QFileInfo::exists(pfad) ? DateiGanzLesen(pfad) : QByteArray();
+    };
+    const auto alteLehrer = Satzcodec::alleAusBytes<LehrerSatz>(lesen(altLEH), LehrerSatz::Anzahl);
+    const auto alteKlassen = Satzcodec::alleAusBytes<KlasseSatz>(lesen(altDAT), KlasseSatz::Klassenzeilen);
+
+    // A failure on the way leaves this year's teacher, class and plan files as they were.
+    QList<QPair<QString, QByteArray>> vorher;
+    for (const QString& p : {PfadLEH, PfadDAT, PfadLAP}) {
+        const QString pfad = DateinameAufloesen(p);
+        vorher.append({pfad, lesen(pfad)});
+    }
+    try {
+        vorjahrEinlesen(f, r, s, alteLehrer, alteKlassen);
+    } catch (...) {
+        AlleDateienSchliessen();
+        DateienErsetzen(vorher);
+        throw;
+    }
+}
+
+void Lehrauftragsarbeit::vorjahrEinlesen(frmLehrauftraege& f, int r, const QString& s,
+                                         const std::vector<LehrerSatz>& alteLehrer,
+                                         const std::vector<KlasseSatz>& alteKlassen)
+{
+    const int spalten = f.raster().spalten;
+    const QString klasse = f.lbKlasse(r)->text();
+    Fortschrittsfenster fortschritt(QStringLiteral("Einen Moment... ich suche nach alten Lehraufträgen!"));
+    fortschritt.start(1, std::max<int>(1, int(alteLehrer.size())));
+
+    // The class data of last year's class.
+    const int16_t klassendatei = KlassendateiOeffnen(0);
+    const int16_t v = KlasseSuchen(klasse, klassendatei);
+    for (const KlasseSatz& alt : alteKlassen) {
+        if (v < 1 || IstLeer(alt.Kurz) || alt.Kurz.trimmed() != s.trimmed())
+            continue;
+        KlasseSatz k = SatzLesen<KlasseSatz>(klassendatei, v);
+        k.KlLehrer = alt.KlLehrer;
+        k.Jungen = alt.Jungen;
+        k.Maedchen = alt.Maedchen;
+        k.Schueler = alt.Schueler;
+        k.KlRaum = alt.KlRaum;
+        k.Vertreter = alt.Vertreter;
+        SatzSchreiben(klassendatei, v, k);
+        f.lbKLehr(r)->setText(alt.KlLehrer);
+        if (!IstLeer(alt.KlLehrer)) {
+            const int16_t lehrerdatei = LehrerdateiOeffnen(0);
+            for (int n = 1; n <= LehrerSatz::Anzahl; ++n) {
+                LehrerSatz l = SatzLesen<LehrerSatz>(lehrerdatei, n);
+                if (Kurz4(l.Kurz) == Kurz4(alt.KlLehrer)) {
+                    l.Klassenlehrer = klasse;
+                    SatzSchreiben(lehrerdatei, n, l);
+                    break;
+                }
+            }
+            DateiSchliessen(lehrerdatei);
+        }
+        break;
+    }
+    DateiSchliessen(klassendatei);
+
+    // The row is cleared of what its cells name.
+    for (int c = 1; c <= spalten; ++c) {
+        const int k = f.raster().index(r, c);
+        const QColor grund = f.raster().zelle(k).farbe;
+        if (grund == Lehrauftragsraster::Grau || grund == Lehrauftragsraster::Lachs)
+            continue;
+        LoeschenLehAlt(f, k);
+        f.zelleSetzen(k, QString(), Lehrauftragsraster::Lachs);
+        f.schriftSetzen(k, Qt::black);
+    }
+
+    const Zellkontext z = kontext(f, f.raster().index(r, 1));
+    const auto tafel = Planungsregeln::Stdtafeln(z.schulart, int(ZahlLesen(ZahlAusText(klasse))));
+    bool abgegangen = false;
+    int nr = 0;
+    for (const LehrerSatz& alt : alteLehrer) {
+        fortschritt.wert(++nr);
+        if (IstLeer(alt.Kurz))
+            break;
+        const int16_t p = LehrerSuchen(alt.Kurz.trimmed());
+        const QString kurz = alt.Kurz.trimmed();
+        for (int i = 1; i <= 20; ++i) {
+            const LehrauftragSatz& a = alt.Lehrauftrag[i];
+            if (IstLeer(a.FachPlan))
+                break;
+            for (int t = 1; t <= 6 && !IstLeer(a.KlassePlan[t]); ++t) {
+                if (a.KlassePlan[t].trimmed() != s.trimmed())
+                    continue;
+                const int fach = fachNummer(z.schulart, a.FachPlan.trimmed());
+                for (int m = 1; fach >= 1 && m <= spalten; ++m) {
+                    if (int(tafel[size_t(m - 1)].fachNr) != fach || tafel[size_t(m - 1)].stunden == 0)
+                        continue;
+                    const int k = f.raster().index(r, m);
+                    const QString text = f.tbLehr(k)->text();
+                    QString neu;
+                    if (IstLeer(text))
+                        neu = (t == 1 ? QString() : QStringLiteral("*")) + Kurz4(alt.Kurz);
+                    else if (m < spalten && int(tafel[size_t(m)].fachNr) == fach)
+                        continue;
+                    else
+                        neu = text.trimmed() + (t == 1 ? QStringLiteral(",") : QStringLiteral(",*")) + kurz;
+                    f.zelleSetzen(k, neu, Lehrauftragsraster::Weiss);
+                    // Only the entry just added is stored: a departed teacher beside it stores nothing.
+                    if (p >= 1) {
+                        if (t == 1)
+                            LehrAuftragSpeichern(f, p, k);
+                        else
+                            KoppelKlasseSpeichern(f, p, k, IstLeer(text) ? 1 : 3);
+                    } else {
+                        f.zelleSetzen(k, f.tbLehr(k)->text(), Planauftraege::Farbe(Planauftraege::Magenta));
+                        abgegangen = true;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    fortschritt.ende();
+    if (abgegangen)
+        Hinweis(QStringLiteral("In lila Feldern stehen abgegangene Lehrer!"));
+}
 
 void Lehrauftragsarbeit::LehrerKuerzel(frmLehrauftraege&, int, int16_t) {}

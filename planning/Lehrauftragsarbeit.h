@@ -15,6 +15,12 @@ public:
     void PlanFuellen(frmLehrauftraege& f) override;
     void VorjahrUebernehmen(frmLehrauftraege& f, int zeile) override;
     void LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer) override;
+
+private:
+    // Removes what the cell's text names from the records; the cell stays as it is.
+    void LoeschenLehAlt(frmLehrauftraege& f, int zelle);
+    void vorjahrEinlesen(frmLehrauftraege& f, int zeile, const QString& vorjahresklasse,
+                         const std::vector<LehrerSatz>& alteLehrer, const std::vector<KlasseSatz>& alteKlassen);
 };
 
 // The colour question: asks until the answer names a coupling colour; gives its colour number.

@@ -175,6 +175,15 @@ std::optional<uint32_t> FarbeAusAntwort(const QString& antwort)
     return 0u;
 }
 
+QString Vorjahresklasse(const QString& klasse)
+{
+    const QString g = ZahlAusText(klasse);
+    if (g == QStringLiteral("0") || g == QStringLiteral("1") || g == QStringLiteral("5") || g == QStringLiteral("7"))
+        return QStringLiteral("0");
+    QString name = klasse;
+    return name.replace(g, QString::number(g.toInt() - 1));
+}
+
 namespace {
 
 using Lehrauftragsraster::Raster;

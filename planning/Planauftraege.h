@@ -72,4 +72,8 @@ struct Planeintrag
 std::vector<Planeintrag> PlanFuellen(Lehrauftragsraster::Raster& raster, const std::vector<LehrerSatz>& lehrer,
                                      const Lehrauftragsraster::Tafelabfrage& tafel, const Fachnummer& fachNummer);
 
+// Last year's name of a class: its first number one less wherever it stands ("10b" gives "9b",
+// "R8" "R7"); "0" for grades 0, 1, 5 and 7 and names without a number, which had no class then.
+QString Vorjahresklasse(const QString& klasse);
+
 } // namespace Planauftraege

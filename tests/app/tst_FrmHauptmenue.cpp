@@ -726,14 +726,15 @@ private slots:
         m->cmdHauptmenü(0)->click();
         auto* s = Fenster::geladenes<FrmStatistik>();
         QVERIFY(s && s->isVisible());
-        // The planning menu opens; of its buttons the teaching-load form's and the contingent
-        // table's have their windows.
+        // The planning menu opens; of its buttons the teaching-load form's, the assignment
+        // overview's and the contingent table's have their windows.
         QVERIFY(m->cmdHauptmenü(11)->isEnabled());
         m->cmdHauptmenü(11)->click();
         auto* p = Fenster::geladenes<FrmPlanung>();
         QVERIFY(p && p->isVisible());
-        QVERIFY(p->cmdPlanungsdaten(3)->isEnabled() && p->cmdPlanungsdaten(5)->isEnabled());
-        for (int i : {1, 2, 4}) {
+        QVERIFY(p->cmdPlanungsdaten(3)->isEnabled() && p->cmdPlanungsdaten(4)->isEnabled() &&
+                p->cmdPlanungsdaten(5)->isEnabled());
+        for (int i : {1, 2}) {
             QVERIFY(!p->cmdPlanungsdaten(i)->isEnabled());
             QCOMPARE(p->cmdPlanungsdaten(i)->toolTip(), NichtVerfuegbarText);
         }

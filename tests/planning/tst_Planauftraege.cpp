@@ -168,6 +168,32 @@ private slots:
             QCOMPARE(Farbe(*f), QColor(255, 0, 0));
     }
 
+    void lastYearsClass_data()
+    {
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QString>("vorjahr");
+        QTest::newRow("7a") << "7a"
+                            << "0";
+        QTest::newRow("5b") << "5b"
+                            << "0";
+        QTest::newRow("1a") << "1a"
+                            << "0";
+        QTest::newRow("no number") << "abc"
+                                   << "0";
+        QTest::newRow("10b") << "10b"
+                             << "9b";
+        QTest::newRow("R8") << "R8"
+                            << "R7";
+        QTest::newRow("6a") << "6a"
+                            << "5a";
+    }
+    void lastYearsClass()
+    {
+        QFETCH(QString, klasse);
+        QFETCH(QString, vorjahr);
+        QCOMPARE(Vorjahresklasse(klasse), vorjahr);
+    }
+
     // Grade 5 with two columns of M (record 1) and one of D (record 2, no hours); classes 5a, 5b
     // and 6a. The teachers: A teaches M in 5a coupled with 5b; B, C and D teach M in 5a; then a
     // blank record, then E, who is not shown.
