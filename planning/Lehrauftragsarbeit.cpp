@@ -14,6 +14,11 @@
 #include "planning/Stdtafeln.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Fortschrittsfenster.h"
+#include "platform/frmListen.h"
+#include "timetable/Planregeln.h"
+
+#include <QListWidget>
+#include <QScreen>
 
 #include <QFileInfo>
 
@@ -445,4 +450,64 @@ void Lehrauftragsarbeit::vorjahrEinlesen(frmLehrauftraege& f, int r, const QStri
         Hinweis(QStringLiteral("In lila Feldern stehen abgegangene Lehrer!"));
 }
 
-void Lehrauftragsarbeit::LehrerKuerzel(frmLehrauftraege&, int, int16_t) {}
+void Lehrauftragsarbeit::LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer)
+{
+    QLineEdit* feld = ZielTextfeld;
+    int k = 0;
+    for (int i : f.tbLehr.indizes())
+        if (f.tbLehr(i) == feld)
+            k = i;
+    const int16_t anzahl = LehrerSatz::Anzahl;
+    if (k == 0 || (modus == 3 && (lehrer < 1 || lehrer > anzahl)))
+        return;
+    const int16_t datei = LehrerdateiOeffnen(0);
+    const auto alle = SaetzeLesen<LehrerSatz>(datei, anzahl);
+    DateiSchliessen(datei);
+
+    auto* liste = new frmListen(&f);
+    QListWidget* l = liste->libListe;
+    l->clear();
+    int hoehe = 0;
+    if (modus == 3) {
+        liste->setWindowTitle(QStringLiteral("Lehraufträge"));
+        const LehrerSatz& t = alle[size_t(lehrer - 1)];
+        const QStringList zeilen = Planauftraege::Auftragsliste(t);
+        l->addItems(zeilen);
+        l->setEnabled(false);
+        l->setToolTip(QString());
+        // The rows and four more lines, so that nothing needs scrolling.
+        const int i = int(zeilen.size()) - 3;
+        hoehe = (i + 5) * f.fontMetrics().height();
+    } else {
+        const Zellkontext z = kontext(f, k);
+        const QString fach = z.fach.isEmpty() ? QStringLiteral("---") : z.fach;
+        if (modus == 2) {
+            liste->setWindowTitle(QStringLiteral("Offene Stunden der Lehrer"));
+        } else {
+            QString name;
+            const auto werte = Planungsregeln::Stdtafeln(z.schulart, int(ZahlLesen(ZahlAusText(z.klasse))));
+            const int nr = int(werte[size_t(z.spalte - 1)].fachNr);
+            if (nr >= 1 && nr <= FachSatz::Anzahl) {
+                if (const int16_t fd = FachdateiOeffnen(z.schulart, 0)) {
+                    name = SatzLesen<FachSatz>(fd, nr).Name.trimmed();
+                    DateiSchliessen(fd);
+                }
+            }
+            liste->setWindowTitle(QStringLiteral("Stunden Fachlehrer ") + name);
+        }
+        l->addItems(Planauftraege::Lehrerliste(modus, alle, z.schulart, fach));
+    }
+    if (hoehe > 0) {
+        l->setFixedHeight(hoehe);
+        liste->cmdWeiter->move(liste->cmdWeiter->x(), l->y() + hoehe);
+        liste->resize(liste->width(), liste->cmdWeiter->y() + 2 * liste->cmdWeiter->height() + 10);
+    }
+    QPointer<QLineEdit> ziel = feld;
+    const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+    const QSize rahmen = f.frameGeometry().size() - f.size();
+    liste->move(Planregeln::NebenFeld(feldOrt, liste->size() + rahmen, BildschirmVon(feld)->availableGeometry()));
+    Hervorheben(feld);
+    liste->anzeigenModal();
+    if (ziel)
+        HervorhebenAus(ziel);
+}

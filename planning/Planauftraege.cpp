@@ -3,6 +3,7 @@
 #include "core/Lehrauftraege.h"
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
+#include "printing/ModDruck.h"
 #include "timetable/Lehrerplanregeln.h"
 
 namespace Planauftraege {
@@ -173,6 +174,32 @@ std::optional<uint32_t> FarbeAusAntwort(const QString& antwort)
     if (name == QStringLiteral("cyan"))
         return Cyan;
     return 0u;
+}
+
+QStringList Lehrerliste(int modus, const std::vector<LehrerSatz>& lehrer, int16_t schulart, const QString& fach)
+{
+    QStringList zeilen;
+    const QChar tab = QLatin1Char('\t');
+    for (const LehrerSatz& l : lehrer) {
+        if (IstLeer(l.Kurz) || SchulartNummer(l.Schulart) != schulart)
+            continue;
+        const QString offen = Lehrerplanregeln::OffeneStundenLehrerplan(l);
+        if (modus == 2 && ZahlLesen(offen) == 0)
+            continue;
+        if (modus == 5 && !FachInListe(fach, l.Lehrbefaehigung))
+            continue;
+        if (modus != 2 && modus != 5)
+            continue;
+        zeilen << l.Kurz + tab + offen + tab + trim(l.Lehrbefaehigung);
+    }
+    return zeilen;
+}
+
+QStringList Auftragsliste(const LehrerSatz& l)
+{
+    QStringList zeilen = Lehrerplanregeln::LehrauftraegeZeilen(l);
+    zeilen[0] = l.Anrede + trim(l.Name) + QLatin1Char('(') + trim(l.Lehrbefaehigung) + QLatin1Char(')');
+    return zeilen;
 }
 
 QString Vorjahresklasse(const QString& klasse)

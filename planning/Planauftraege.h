@@ -72,6 +72,14 @@ struct Planeintrag
 std::vector<Planeintrag> PlanFuellen(Lehrauftragsraster::Raster& raster, const std::vector<LehrerSatz>& lehrer,
                                      const Lehrauftragsraster::Tafelabfrage& tafel, const Fachnummer& fachNummer);
 
+// The lines of the teacher lists beside a cell, columns separated by tabs. Mode 2: the teachers of
+// the school type with open hours other than 0; mode 5: those of the school type qualified for
+// `fach`, whatever their hours. Each line: code, open hours, qualifications.
+QStringList Lehrerliste(int modus, const std::vector<LehrerSatz>& lehrer, int16_t schulart, const QString& fach);
+// Mode 3: "H.Müller(M,D)", a line per planned row (subject, hours, classes), and the hours to
+// teach, planned and open.
+QStringList Auftragsliste(const LehrerSatz& l);
+
 // Last year's name of a class: its first number one less wherever it stands ("10b" gives "9b",
 // "R8" "R7"); "0" for grades 0, 1, 5 and 7 and names without a number, which had no class then.
 QString Vorjahresklasse(const QString& klasse);

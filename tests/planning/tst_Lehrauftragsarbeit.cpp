@@ -12,6 +12,7 @@
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -28,7 +29,9 @@ KlasseSatz klasse(const QString& kurz, const QString& stufe = QStringLiteral(" 5
 LehrerSatz mue()
 {
     LehrerSatz l = Testhilfen::lehrer(QStringLiteral("MÜ"));
+    l.Anrede = QStringLiteral("H.");
     l.Name = QStringLiteral("Müller");
+    l.Lehrbefaehigung = QStringLiteral("M,D");
     l.Deputat.BezahltStd = QStringLiteral("26.0");
     l.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
     l.Deputat.ErmaessigungStd = QStringLiteral(" 2.0");
@@ -180,6 +183,49 @@ private slots:
         QCOMPARE(lapSatz(6), QByteArray(16, ' '));
         QCOMPARE(zelle(6)->text(), QString());
         QCOMPARE(grund(zelle(6)), QColor(255, 128, 128));
+    }
+
+    void clickedCellShowsItsList_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("mit");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<bool>("waehlbar");
+        QTest::newRow("Shift: open hours") << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Offene Stunden der Lehrer"
+                                           << QStringList({"MÜ  \t22.0\tM,D"}) << true;
+        QTest::newRow("Ctrl: the teacher's assignments")
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << "Lehraufträge"
+            << QStringList({"H.Müller(M,D)", "M   \t 4.0\t5a                      ", "zu unterrichten: \t26.0",
+                            "verplante Stunden: \t 4.0", "offene Stunden: \t22.0"})
+            << false;
+        QTest::newRow("Alt: qualified for the subject")
+            << Qt::KeyboardModifiers(Qt::AltModifier) << "Stunden Fachlehrer Mathematik"
+            << QStringList({"MÜ  \t22.0\tM,D"}) << true;
+    }
+    void clickedCellShowsItsList()
+    {
+        QFETCH(Qt::KeyboardModifiers, mit);
+        QFETCH(QString, titel);
+        QFETCH(QStringList, zeilen);
+        QFETCH(bool, waehlbar);
+        jahrAnlegen();
+        oeffnen();
+        Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), QStringLiteral("MÜ"), tasten);
+        zelle(2)->setFocus();
+        QString gezeigt;
+        QStringList gelesen;
+        bool aktiv = true;
+        dialoge_->fenster << [&](Fenster& w) {
+            gezeigt = w.windowTitle();
+            const auto* l = w.findChild<QListWidget*>();
+            aktiv = l->isEnabled();
+            for (int k = 0; k < l->count(); ++k)
+                gelesen << l->item(k)->text();
+        };
+        QTest::mouseClick(zelle(2), Qt::LeftButton, mit);
+        QCOMPARE(gezeigt, titel);
+        QCOMPARE(gelesen, zeilen);
+        QCOMPARE(aktiv, waehlbar);
     }
 
     // Last year's 5a had Sch as class teacher; MÜ and Sch taught M there, Alt (gone since) D. The

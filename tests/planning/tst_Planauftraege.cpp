@@ -4,6 +4,7 @@
 
 #include "core/Satzdatei.h"
 #include "planning/Planauftraege.h"
+#include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 
 #include <QTest>
@@ -166,6 +167,55 @@ private slots:
         QCOMPARE(f ? int(*f) : -1, farbe);
         if (farbe == 0x0000FF)
             QCOMPARE(Farbe(*f), QColor(255, 0, 0));
+    }
+
+    void teacherLists_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<QString>("fach");
+        QTest::addColumn<QStringList>("zeilen");
+        // MÜ: 22 open hours, qualified for M and D; Null: 0 open hours, M; Minus: -2, E;
+        // Haupt: another school type.
+        QTest::newRow("open hours") << 2 << "M" << QStringList({"MÜ  \t22.0\tM, D", "Minu\t-2.0\tE"});
+        QTest::newRow("qualified for M") << 5 << "M" << QStringList({"MÜ  \t22.0\tM, D", "Null\t 0.0\tM"});
+        QTest::newRow("no subject") << 5 << "---" << QStringList();
+        QTest::newRow("class list is not a teacher list") << 4 << "M" << QStringList();
+    }
+    void teacherLists()
+    {
+        QFETCH(int, modus);
+        QFETCH(QString, fach);
+        QFETCH(QStringList, zeilen);
+        LehrerSatz m = mue();
+        m.Deputat.VerplantStd = QStringLiteral(" 4.0");
+        m.Lehrbefaehigung = QStringLiteral("M, D");
+        LehrerSatz null = Testhilfen::lehrer(QStringLiteral("Null"));
+        null.Lehrbefaehigung = QStringLiteral("M");
+        LehrerSatz minus = Testhilfen::lehrer(QStringLiteral("Minu"));
+        minus.Deputat.ErmaessigungStd = QStringLiteral(" 2.0");
+        minus.Lehrbefaehigung = QStringLiteral("E");
+        LehrerSatz haupt = Testhilfen::lehrer(QStringLiteral("Haupt"), 2);
+        haupt.Deputat.BezahltStd = QStringLiteral("20.0");
+        haupt.Lehrbefaehigung = QStringLiteral("M");
+        const std::vector<LehrerSatz> lehrer{gespeichert(m), gespeichert(null), gespeichert(minus), gespeichert(haupt),
+                                             gespeichert(Testhilfen::lehrer(QString()))};
+        QCOMPARE(Lehrerliste(modus, lehrer, 1, fach), zeilen);
+    }
+
+    void assignmentListOfOneTeacher()
+    {
+        LehrerSatz l = mue();
+        l.Anrede = QStringLiteral("H.");
+        l.Name = QStringLiteral("Müller");
+        l.Lehrbefaehigung = QStringLiteral("M,D");
+        QCOMPARE(Auftragsliste(gespeichert(l)), QStringList({"H.Müller(M,D)", "zu unterrichten: \t26.0",
+                                                             "verplante Stunden: \t 0.0", "offene Stunden: \t26.0"}));
+        Speichern(l, QStringLiteral("M"), 4, QStringLiteral("5a  "));
+        Koppeln(l, QStringLiteral("M"), QStringLiteral("5a"), QStringLiteral("5b  "));
+        const QStringList zeilen = Auftragsliste(gespeichert(l));
+        QCOMPARE(zeilen.size(), 5);
+        QCOMPARE(zeilen[1], QStringLiteral("M   \t 4.0\t5a  5b                  "));
+        QCOMPARE(zeilen[4], QStringLiteral("offene Stunden: \t22.0"));
     }
 
     void lastYearsClass_data()
