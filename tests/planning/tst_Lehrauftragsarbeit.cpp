@@ -25,18 +25,13 @@ KlasseSatz klasse(const QString& kurz, const QString& stufe = QStringLiteral(" 5
     return k;
 }
 
-// Paid 26, extra 1, reductions 2, other schools 0, old balance -1.
+// The teacher with an account (26 hours to teach), Mr Müller, qualified for M and D.
 LehrerSatz mue()
 {
-    LehrerSatz l = Testhilfen::lehrer(QStringLiteral("MÜ"));
+    LehrerSatz l = Testhilfen::lehrerMitKonto(QStringLiteral("MÜ"));
     l.Anrede = QStringLiteral("H.");
     l.Name = QStringLiteral("Müller");
     l.Lehrbefaehigung = QStringLiteral("M,D");
-    l.Deputat.BezahltStd = QStringLiteral("26.0");
-    l.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
-    l.Deputat.ErmaessigungStd = QStringLiteral(" 2.0");
-    l.Deputat.AndereSchulenStd = QStringLiteral(" 0.0");
-    l.Deputat.AusgleichAlt = QStringLiteral("-1.0");
     return l;
 }
 

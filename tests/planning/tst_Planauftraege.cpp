@@ -13,16 +13,9 @@ using namespace Planauftraege;
 
 namespace {
 
-// Paid 26, extra 1, reductions 2, other schools 0, old balance -1: 26 hours to teach.
 LehrerSatz mue()
 {
-    LehrerSatz l = Testhilfen::lehrer(QStringLiteral("MÜ"));
-    l.Deputat.BezahltStd = QStringLiteral("26.0");
-    l.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
-    l.Deputat.ErmaessigungStd = QStringLiteral(" 2.0");
-    l.Deputat.AndereSchulenStd = QStringLiteral(" 0.0");
-    l.Deputat.AusgleichAlt = QStringLiteral("-1.0");
-    return l;
+    return Testhilfen::lehrerMitKonto(QStringLiteral("MÜ"));
 }
 
 QByteArray bytes(const LehrerSatz& l, int ab, int laenge = 4)
