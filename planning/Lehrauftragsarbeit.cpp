@@ -21,6 +21,7 @@
 #include <QScreen>
 
 #include <QFileInfo>
+#include <map>
 
 namespace {
 
@@ -265,19 +266,36 @@ void Lehrauftragsarbeit::KoppelKlasseLoeschen(frmLehrauftraege& f, int16_t p, in
 
 void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
 {
-    auto raster = f.raster();
+    const auto vorher = f.raster();
+    auto raster = vorher;
     const int16_t anzahl = AnzahlLehrer(0);
     const int16_t datei = LehrerdateiOeffnen(0);
     auto lehrer = SaetzeLesen<LehrerSatz>(datei);
     DateiSchliessen(datei);
     lehrer.resize(size_t(std::max<int16_t>(anzahl, 0)));
-    const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, Planungsregeln::Stdtafeln, fachNummer);
+    // Each hour table and subject is read once for the whole fill.
+    std::map<std::pair<int16_t, int>, Planungsregeln::StdtafelWerte> tafeln;
+    const auto tafel = [&](int16_t schulart, int stufe) {
+        const auto schluessel = std::make_pair(schulart, stufe);
+        auto it = tafeln.find(schluessel);
+        if (it == tafeln.end())
+            it = tafeln.emplace(schluessel, Planungsregeln::Stdtafeln(schulart, stufe)).first;
+        return it->second;
+    };
+    std::map<std::pair<int16_t, QString>, int> faecher;
+    const auto fach = [&](int16_t schulart, const QString& kurz) {
+        const auto schluessel = std::make_pair(schulart, kurz);
+        auto it = faecher.find(schluessel);
+        if (it == faecher.end())
+            it = faecher.emplace(schluessel, fachNummer(schulart, kurz)).first;
+        return it->second;
+    };
+    const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, tafel, fach);
     for (int i = 1; i <= int(raster.zellen.size()); ++i) {
         const auto& z = raster.zelle(i);
-        if (z.text != f.tbLehr(i)->text() || z.farbe != f.raster().zelle(i).farbe) {
-            f.zelleSetzen(i, z.text, z.farbe);
-        }
-        f.schriftSetzen(i, z.schrift);
+        const auto& alt = vorher.zelle(i);
+        if (z.text != alt.text || z.farbe != alt.farbe || z.schrift != alt.schrift)
+            f.zelleSetzen(i, z);
     }
     if (eintraege.empty())
         return;

@@ -262,6 +262,9 @@ std::vector<Planeintrag> PlanFuellen(Raster& raster, const std::vector<LehrerSat
         if (!zeile.ueberschrift && zeile.klassenzeile >= 1 && zeile.klassenzeile <= klassen)
             zeileVon[size_t(zeile.klassenzeile)] = int(z);
     }
+    std::vector<QString> klasse(size_t(klassen) + 1);
+    for (int r = 1; r <= klassen; ++r)
+        klasse[size_t(r)] = trim(raster.zeilen[size_t(zeileVon[size_t(r)])].klasse);
     for (const LehrerSatz& l : lehrer) {
         if (IstLeer(l.Kurz))
             break;
@@ -276,7 +279,7 @@ std::vector<Planeintrag> PlanFuellen(Raster& raster, const std::vector<LehrerSat
                 while (k <= 6) {
                     if (IstLeer(a.KlassePlan[k]))
                         break;
-                    if (trim(a.KlassePlan[k]) != trim(zeile.klasse)) {
+                    if (trim(a.KlassePlan[k]) != klasse[size_t(r)]) {
                         ++k;
                         continue;
                     }
