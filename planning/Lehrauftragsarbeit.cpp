@@ -360,8 +360,14 @@ void Lehrauftragsarbeit::VorjahrUebernehmen(frmLehrauftraege& f, int r)
     try {
         vorjahrEinlesen(f, r, s, alteLehrer, alteKlassen);
     } catch (...) {
+        // Only what changed goes back: a file that refused its write still holds what it held.
         AlleDateienSchliessen();
-        DateienErsetzen(vorher);
+        QList<QPair<QString, QByteArray>> zurueck;
+        for (const auto& datei : vorher)
+            if (lesen(datei.first) != datei.second)
+                zurueck.append(datei);
+        if (!zurueck.isEmpty())
+            DateienErsetzen(zurueck);
         throw;
     }
 }

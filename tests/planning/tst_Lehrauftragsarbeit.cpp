@@ -7,6 +7,7 @@
 #include "core/Textroutinen.h"
 #include "planning/Lehrauftragsarbeit.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -14,6 +15,7 @@
 
 #include <QListWidget>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
@@ -148,6 +150,28 @@ private slots:
         QCOMPARE(grund(zelle(6)), QColor(255, 128, 128));
     }
 
+    // A coupled class without a row of the grid (a working group): the assignment still goes, and
+    // the coupled class that has a row loses its entry.
+    void deletingPassesOverCoupledClassesOutsideTheGrid()
+    {
+        jahrAnlegen();
+        LehrerSatz l = mue();
+        l.Lehrauftrag[1].FachPlan = QStringLiteral("M");
+        l.Lehrauftrag[1].StdPlan = QStringLiteral(" 4.0");
+        l.Lehrauftrag[1].KlassePlan[1] = QStringLiteral("5a");
+        l.Lehrauftrag[1].KlassePlan[2] = QStringLiteral("AGKl");
+        l.Lehrauftrag[1].KlassePlan[3] = QStringLiteral("5b");
+        const auto lehrer = Testhilfen::lehrerdatei({l});
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(lehrer.begin(), lehrer.end())));
+        oeffnen();
+        QCOMPARE(zelle(6)->text().trimmed(), QStringLiteral("*MÜ"));
+        Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), QString(), tasten);
+        QVERIFY(dialoge_->gezeigt.isEmpty());
+        QCOMPARE(lehrerBytes(691, 64), QByteArray(64, ' '));
+        QCOMPARE(zelle(6)->text(), QString());
+        QCOMPARE(lapSatz(6), QByteArray(16, ' '));
+    }
+
     void failedCouplingWritesNothing_data()
     {
         QTest::addColumn<QString>("antwort");
@@ -272,6 +296,31 @@ private slots:
         QCOMPARE(k.Jungen, QStringLiteral("12"));
         QCOMPARE(k.KlRaum, QStringLiteral("R1  "));
         QCOMPARE(f_->lbKLehr(2)->text(), QStringLiteral("Sch "));
+    }
+
+    // The teacher file refuses the class teacher's write: the class record written before it is
+    // put back, and the error is reported.
+    void failedTakeoverLeavesTheYear()
+    {
+        jahrAnlegen({klasse("5a"), klasse("6a", QStringLiteral(" 6"))});
+        KlasseSatz alt5a = klasse("5a");
+        alt5a.KlLehrer = QStringLiteral("Sch ");
+        Testhilfen::dateiSchreiben(umgebung_->daten(QStringLiteral("DAT2025_26.PVQ")),
+                                   saetzeBytes(QList<KlasseSatz>{alt5a}));
+        Testhilfen::dateiSchreiben(umgebung_->daten(QStringLiteral("LEH2025_26.PVQ")),
+                                   saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(QStringLiteral("Sch"))}));
+        oeffnen();
+        const QByteArray klassenVorher = Testhilfen::dateiInhalt(PfadDAT);
+        const QByteArray lehrerVorher = Testhilfen::dateiInhalt(PfadLEH);
+        dialoge_->antworten << Antwort::Ok << Antwort::Ok;
+        {
+            const Schreibschutz schutz(
+                [](const QString& pfad) { return pfad.endsWith(QStringLiteral("LEH2026_27.PVQ")) ? EROFS : 0; });
+            QTest::mouseDClick(f_->lbKlasse(2), Qt::LeftButton);
+        }
+        QVERIFY(dialoge_->letzterText().contains(QStringLiteral("frmLehraufträge:lbKlasse_DblClick")));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), klassenVorher);
+        QCOMPARE(Testhilfen::dateiInhalt(PfadLEH), lehrerVorher);
     }
 
     void takeoverWithoutLastYearsClass()
