@@ -239,20 +239,20 @@ private slots:
 
     // Grade 5 with two columns of M (record 1) and one of D (record 2, no hours); classes 5a, 5b
     // and 6a. The teachers: A teaches M in 5a coupled with 5b; B, C and D teach M in 5a; then a
-    // blank record, then E, who is not shown.
+    // blank record, then E, who is not shown. F teaches M in 5c coupled with 5j, far below.
     void fillPutsTeachersIntoTheirCells()
     {
         using namespace Lehrauftragsraster;
         Raster raster;
         raster.spalten = 3;
-        for (const char* k : {"5a  ", "5b  ", "6a  "}) {
+        for (const char* k : {"5a  ", "5b  ", "6a  ", "5c  ", "5d  ", "5e  ", "5f  ", "5g  ", "5h  ", "5i  ", "5j  "}) {
             Zeile z;
             z.klassenzeile = int(raster.zeilen.size()) + 1;
             z.klasse = QString::fromLatin1(k);
             z.schulart = QStringLiteral("1");
             raster.zeilen.push_back(z);
         }
-        raster.zellen.resize(9);
+        raster.zellen.resize(33);
         const Tafelabfrage tafel = [](int16_t, int stufe) {
             Planungsregeln::StdtafelWerte w{};
             if (stufe == 5) {
@@ -274,7 +274,8 @@ private slots:
         };
         std::vector<LehrerSatz> lehrer{lehrerMit("A", "M", {"5a", "5b"}), lehrerMit("B", "M", {"5a"}),
                                        lehrerMit("C", "M", {"5a"}),       lehrerMit("D", "D", {"5a"}),
-                                       Testhilfen::lehrer(QString()),     lehrerMit("E", "M", {"5b"})};
+                                       lehrerMit("F", "M", {"5c", "5j"}), Testhilfen::lehrer(QString()),
+                                       lehrerMit("E", "M", {"5b"})};
         const auto eintraege = PlanFuellen(raster, lehrer, tafel, fach);
         QCOMPARE(raster.zelle(1).text, QStringLiteral("A   "));
         QCOMPARE(raster.zelle(2).text, QStringLiteral("B,C"));
@@ -287,7 +288,11 @@ private slots:
         QCOMPARE(raster.zelle(4).schrift, QColor(255, 0, 0));
         QCOMPARE(raster.zelle(1).schrift, QColor(255, 0, 0));
         QCOMPARE(raster.zelle(2).schrift, QColor(Qt::black));
-        QCOMPARE(eintraege, std::vector<Planeintrag>({{4, 1, "5a  "}}));
+        // F's coupling class stands seven rows above: found all the same; red is A's in 5a, so blue.
+        QCOMPARE(raster.zelle(31).text, QStringLiteral("*F   "));
+        QCOMPARE(raster.zelle(31).schrift, QColor(0, 0, 255));
+        QCOMPARE(raster.zelle(10).schrift, QColor(0, 0, 255));
+        QCOMPARE(eintraege, std::vector<Planeintrag>({{4, 1, "5a  "}, {31, 1, "5c  "}}));
     }
 };
 
