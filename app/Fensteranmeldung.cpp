@@ -15,6 +15,7 @@
 #include "masterdata/FrmRaum.h"
 #include "masterdata/FrmZeit.h"
 #include "planning/FrmPlanung.h"
+#include "planning/Lehrauftragsarbeit.h"
 #include "planning/frmDeputatPlan.h"
 #include "planning/frmLehrauftraege.h"
 #include "printing/FrmAuswahl.h"
@@ -66,7 +67,7 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("FrmFachLehrauftragsplan")] = [] { return new FrmFachLehrauftragsplan(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
     FrmAnfang::Einleseroutinen().UntisEinlesen = UntisEinlesen;
-    // The overview opens once the operations of its teacher entries are part of the program.
+    frmLehrauftraege::Operationen() = [] { return std::make_unique<Lehrauftragsarbeit>(); };
     if (const auto& ops = frmLehrauftraege::Operationen())
         Planungstabelle()[QStringLiteral("frmLehraufträge")] = [ops] { return new frmLehrauftraege(ops()); };
 }

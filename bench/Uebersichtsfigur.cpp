@@ -1,10 +1,16 @@
 // Figure of the assignment overview: opening and closing it on the full year (46 classes of 30
-// columns, 1380 cells), beside an empty window of as many cells and labels.
+// columns, 1380 cells), beside an empty window of as many cells and labels; once more with the
+// program's operations filling it from 75 teachers of 20 planned rows each.
 
 #include "bench/Messung.h"
 #include "bench/Vollesjahr.h"
 
+#include "core/Dateiroutinen.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "planning/Lehrauftragsarbeit.h"
 #include "planning/frmLehrauftraege.h"
+#include "tests/support/Jahresumgebung.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,8 +54,41 @@ void leereUebersicht()
     ereignisseAbarbeiten();
 }
 
-const bool angemeldet = FigurenAnmelden(35, [](Vollesjahr&) {
+// The year's teachers with 20 planned rows each: subject column and class spread over the grid,
+// every fifth row coupled with the two classes after its own.
+QByteArray geplanteLehrer(const Vollesjahr& jahr)
+{
+    auto lehrer = jahr.lehrer;
+    for (int n = 1; n <= Vollesjahr::Lehrer; ++n) {
+        for (int j = 1; j <= 20; ++j) {
+            LehrauftragSatz& r = lehrer[size_t(n - 1)].Lehrauftrag[j];
+            const int klasse = (n * 20 + j) % Vollesjahr::Klassen;
+            r.FachPlan = Vollesjahr::fachKurz(1 + (n + j) % 30);
+            r.StdPlan = QStringLiteral(" 2.0");
+            r.KlassePlan[1] = jahr.klassen[size_t(klasse)].Kurz;
+            if (j % 5 == 0)
+                for (int t = 2; t <= 3; ++t)
+                    r.KlassePlan[t] = jahr.klassen[size_t((klasse + t - 1) % Vollesjahr::Klassen)].Kurz;
+        }
+    }
+    return saetzeBytes(QList<LehrerSatz>(lehrer.begin(), lehrer.end()));
+}
+
+const bool angemeldet = FigurenAnmelden(35, [](Vollesjahr& jahr) {
+    const QByteArray ohne = saetzeBytes(QList<LehrerSatz>(jahr.lehrer.begin(), jahr.lehrer.end()));
+    const QByteArray mit = geplanteLehrer(jahr);
+    const auto schreiben = [](const QByteArray& bytes) { DateiErsetzen(DateinameAufloesen(PfadLEH), bytes); };
     return std::vector<Figur>{
+        {"opening the assignment overview filled from 75 teachers x 20 planned rows",
+         [=] {
+             auto* f = new frmLehrauftraege(std::make_unique<Lehrauftragsarbeit>());
+             f->show();
+             ereignisseAbarbeiten();
+             f->cmdAktion(1)->click();
+             ereignisseAbarbeiten();
+             schreiben(ohne); // the other figures read the year as it was written
+         },
+         "an empty window of the same controls", leereUebersicht, Ziel::bodenMal(2), [=] { schreiben(mit); }},
         {"opening and closing the assignment overview",
          [] {
              auto* f = new frmLehrauftraege;

@@ -275,6 +275,24 @@ void frmLehrauftraege::zelleSetzen(int i, const QString& text, const QColor& far
     raster_.zelle(i).farbe = farbe;
 }
 
+void frmLehrauftraege::zelleSetzen(int i, const Lehrauftragsraster::Zelle& zelle)
+{
+    QLineEdit* tb = tbLehr(i);
+    tb->setText(zelle.text);
+    faerben(tb, zelle.farbe, zelle.schrift);
+    Lehrauftragsraster::Zelle& z = raster_.zelle(i);
+    z.text = zelle.text;
+    z.farbe = zelle.farbe;
+    z.schrift = zelle.schrift;
+}
+
+void frmLehrauftraege::schriftSetzen(int i, const QColor& schrift)
+{
+    QLineEdit* tb = tbLehr(i);
+    faerben(tb, tb->palette().color(QPalette::Base), schrift);
+    raster_.zelle(i).schrift = schrift;
+}
+
 bool frmLehrauftraege::zeileGilt(int r) const
 {
     const int16_t anzahl = AnzahlKlassen(0);

@@ -67,6 +67,10 @@ public:
     const Lehrauftragsraster::Raster& raster();
     // Shows cell i's text and colours from the model, and takes them into it.
     void zelleSetzen(int i, const QString& text, const QColor& farbe);
+    // Cell i's text colour: black, or the colour of its coupling.
+    void schriftSetzen(int i, const QColor& schrift);
+    // Text, background and text colour at once.
+    void zelleSetzen(int i, const Lehrauftragsraster::Zelle& zelle);
     // Whether class row r still holds the class it held at opening.
     bool zeileGilt(int r) const;
 

@@ -731,15 +731,14 @@ private slots:
         m->cmdHauptmenü(0)->click();
         auto* s = Fenster::geladenes<FrmStatistik>();
         QVERIFY(s && s->isVisible());
-        // The planning menu opens; of its buttons the subject hours', the teaching-load form's and
-        // the contingent table's have their windows.
+        // The planning menu opens; of its buttons all but the demand sheet's have their windows.
         QVERIFY(m->cmdHauptmenü(11)->isEnabled());
         m->cmdHauptmenü(11)->click();
         auto* p = Fenster::geladenes<FrmPlanung>();
         QVERIFY(p && p->isVisible());
-        for (int i : {1, 3, 5})
+        for (int i : {1, 3, 4, 5})
             QVERIFY(p->cmdPlanungsdaten(i)->isEnabled());
-        for (int i : {2, 4}) {
+        for (int i : {2}) {
             QVERIFY(!p->cmdPlanungsdaten(i)->isEnabled());
             QCOMPARE(p->cmdPlanungsdaten(i)->toolTip(), NichtVerfuegbarText);
         }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
@@ -157,6 +158,17 @@ void tasteDruecken(int taste)
         // The box's own focused widget: the application's may still be the one left behind.
         QWidget* ziel = box->focusWidget() ? box->focusWidget() : box;
         QTest::keyClick(ziel, Qt::Key(taste));
+    });
+}
+
+void eintippen(const QString& text)
+{
+    warten([text](QWidget* box) {
+        QWidget* ziel = box->focusWidget() ? box->focusWidget() : box;
+        if (auto* e = qobject_cast<QLineEdit*>(ziel))
+            e->selectAll();
+        QTest::keyClicks(ziel, text);
+        QTest::keyClick(ziel, Qt::Key_Return);
     });
 }
 

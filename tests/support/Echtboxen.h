@@ -18,6 +18,8 @@ namespace Echtboxen {
 // for a box the answer did not close (closed by the helper after five seconds).
 void antworten(const QString& knopf);
 void tasteDruecken(int taste);
+// The next input box is answered by typing `text` over its field and pressing Enter.
+void eintippen(const QString& text);
 QStringList& gezeigt();
 // Pending answers not yet given (a box the test expected did not show).
 int offen();

@@ -26,6 +26,17 @@ LehrerSatz lehrer(const QString& kurz, int schulart)
     return l;
 }
 
+LehrerSatz lehrerMitKonto(const QString& kurz)
+{
+    LehrerSatz l = lehrer(kurz);
+    l.Deputat.BezahltStd = QStringLiteral("26.0");
+    l.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
+    l.Deputat.ErmaessigungStd = QStringLiteral(" 2.0");
+    l.Deputat.AndereSchulenStd = QStringLiteral(" 0.0");
+    l.Deputat.AusgleichAlt = QStringLiteral("-1.0");
+    return l;
+}
+
 std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer)
 {
     std::vector<LehrerSatz> alle(lehrer);

@@ -24,6 +24,9 @@ KlasseSatz klasse(const QString& kurz, const QString& lehrer = QString(), const 
                   const QString& raum = QString());
 // A teacher record as the teacher file holds it: blank account (" 0.0") and rows.
 LehrerSatz lehrer(const QString& kurz, int schulart = 1);
+// A teacher of school type 1 with an account: paid 26, extra work 1, reductions 2, other schools
+// 0, old balance -1 hours (26 to teach); no planned rows.
+LehrerSatz lehrerMitKonto(const QString& kurz);
 // 75 teacher records: the given ones first, then blank ones.
 std::vector<LehrerSatz> lehrerdatei(std::initializer_list<LehrerSatz> lehrer = {});
 // Writes the teacher file: one teacher for each abbreviation, named "Name " and the abbreviation,

@@ -1,0 +1,537 @@
+#include "planning/Lehrauftragsarbeit.h"
+
+#include "core/Dateiroutinen.h"
+#include "core/Dialogdienst.h"
+#include "core/Jahresdateien.h"
+#include "core/Programm.h"
+#include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Suchen.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
+#include "planning/Lehrauftragszellen.h"
+#include "planning/Planauftraege.h"
+#include "planning/Stdtafeln.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Fortschrittsfenster.h"
+#include "platform/frmListen.h"
+#include "timetable/Planregeln.h"
+
+#include <QListWidget>
+#include <QScreen>
+
+#include <QFileInfo>
+#include <map>
+
+namespace {
+
+const QString Cr = QStringLiteral("\r");
+
+void Hinweis(const QString& text)
+{
+    MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+}
+
+LehrerSatz lehrerLesen(int16_t nr)
+{
+    const int16_t datei = LehrerdateiOeffnen(0);
+    const LehrerSatz l = SatzLesen<LehrerSatz>(datei, nr);
+    DateiSchliessen(datei);
+    return l;
+}
+
+void lehrerSchreiben(int16_t nr, const LehrerSatz& l)
+{
+    const int16_t datei = LehrerdateiOeffnen(0);
+    SatzSchreiben(datei, nr, l);
+    DateiSchliessen(datei);
+}
+
+LehrauftragsplanSatz planLesen(int zelle)
+{
+    const int16_t datei = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    const auto s = SatzLesen<LehrauftragsplanSatz>(datei, zelle);
+    DateiSchliessen(datei);
+    return s;
+}
+
+void planSchreiben(int zelle, const LehrauftragsplanSatz& s)
+{
+    const int16_t datei = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    SatzSchreiben(datei, zelle, s);
+    DateiSchliessen(datei);
+}
+
+int fachNummer(int16_t schulart, const QString& kurz)
+{
+    const int16_t datei = FachdateiOeffnen(schulart, 0);
+    if (datei == 0)
+        return 0;
+    const int16_t n = FachSuchen(kurz, datei);
+    DateiSchliessen(datei);
+    return n;
+}
+
+// A cell's class row, its class and school type, and the subject and hours of its column.
+struct Zellkontext
+{
+    int zeile = 0, spalte = 0;
+    QString klasse; // 4 characters, as the grid shows it
+    int16_t schulart = 0;
+    QString fach; // trimmed; empty when the column names no subject
+    float stunden = 0;
+};
+
+Zellkontext kontext(frmLehrauftraege& f, int k)
+{
+    const auto& raster = f.raster();
+    Zellkontext z;
+    z.spalte = (k - 1) % raster.spalten + 1;
+    z.zeile = (k - 1) / raster.spalten + 1;
+    for (const auto& zeile : raster.zeilen) {
+        if (!zeile.ueberschrift && zeile.klassenzeile == z.zeile) {
+            z.klasse = zeile.klasse;
+            z.schulart = int16_t(ZahlLesen(zeile.schulart));
+        }
+    }
+    const auto werte = Planungsregeln::Stdtafeln(z.schulart, int(ZahlLesen(ZahlAusText(z.klasse))));
+    const int nr = int(werte[size_t(z.spalte - 1)].fachNr);
+    z.stunden = werte[size_t(z.spalte - 1)].stunden;
+    if (nr >= 1 && nr <= FachSatz::Anzahl) {
+        if (const int16_t datei = FachdateiOeffnen(z.schulart, 0)) {
+            z.fach = SatzLesen<FachSatz>(datei, nr).Kurz.trimmed();
+            DateiSchliessen(datei);
+        }
+    }
+    return z;
+}
+
+// Class row of a class code among the rows of the grid, 0 when it has none.
+int zeileVon(frmLehrauftraege& f, const QString& klasse)
+{
+    for (const auto& zeile : f.raster().zeilen)
+        if (!zeile.ueberschrift && zeile.klasse.trimmed() == klasse.trimmed() && !klasse.trimmed().isEmpty())
+            return zeile.klassenzeile;
+    return 0;
+}
+
+// The cell without the teacher's entry; a blank cell is open again.
+void eintragEntfernen(frmLehrauftraege& f, int k, const QString& kurz, bool gekoppelt)
+{
+    const QString text = Planauftraege::OhneEintrag(f.tbLehr(k)->text(), kurz, gekoppelt);
+    if (IstLeer(text)) {
+        f.zelleSetzen(k, text, Lehrauftragsraster::Lachs);
+        f.schriftSetzen(k, Qt::black);
+    } else {
+        f.zelleSetzen(k, text, f.raster().zelle(k).farbe);
+    }
+}
+
+void koppelnGescheitert(frmLehrauftraege& f, int k, const QString& kurz, const QString& grund)
+{
+    eintragEntfernen(f, k, kurz, true);
+    TextMarkieren(f.tbLehr(k));
+    Hinweis(QStringLiteral("Die Kopplung konnte nicht gespeichert werden!") + Cr + grund);
+}
+
+const QString MeldungA = QStringLiteral("Entweder war die Koppelklasse gleich der gewählten Klasse,") + Cr +
+                         QStringLiteral("oder die Koppelklasse wurde falsch eingegeben!");
+const QString MeldungB = QStringLiteral("Der eingegebene Lehrer ist nicht gleich dem Lehrer der Kopplungsklasse!");
+
+} // namespace
+
+uint32_t Farben()
+{
+    for (;;) {
+        const QString antwort = Dialoge().eingabe(QStringLiteral("Bitte geben Sie eine Farbe ein:") + Cr +
+                                                      QStringLiteral("('rot', 'blau', 'grün', 'magenta' oder 'cyan')"),
+                                                  QStringLiteral("Farbauswahl..."), QStringLiteral("rot"));
+        if (const auto farbe = Planauftraege::FarbeAusAntwort(antwort))
+            return *farbe;
+    }
+}
+
+void Lehrauftragsarbeit::LehrAuftragSpeichern(frmLehrauftraege& f, int16_t p, int k)
+{
+    if (p < 1)
+        return;
+    LehrerSatz l = lehrerLesen(p);
+    const Zellkontext z = kontext(f, k);
+    if (z.fach.isEmpty())
+        return;
+    const QString kurz = l.Kurz.trimmed();
+    switch (Planauftraege::Speichern(l, z.fach, z.stunden, z.klasse)) {
+    case Planauftraege::Speicherung::Gespeichert:
+        lehrerSchreiben(p, l);
+        f.zelleSetzen(k, f.tbLehr(k)->text(), Lehrauftragsraster::Weiss);
+        return;
+    case Planauftraege::Speicherung::Doppelt:
+        eintragEntfernen(f, k, kurz, false);
+        Hinweis(QStringLiteral("Lehrauftrag bei ") + kurz + QStringLiteral(" schon vorhanden!") + Cr +
+                QStringLiteral("Unterrichtet ein Lehrer beide Gruppen einer Klasse") + Cr +
+                QStringLiteral("verdoppeln Sie einfach die Stundenzahl!"));
+        return;
+    case Planauftraege::Speicherung::Voll:
+        eintragEntfernen(f, k, kurz, false);
+        MsgBox(QStringLiteral("Es können maximal 20 Lehraufträge für ") + kurz + QStringLiteral(" gespeicher werden!"),
+               Knoepfe::Ok, Symbol::Information, ProgrammTitel());
+        return;
+    }
+}
+
+void Lehrauftragsarbeit::LehrAuftragLoeschen(frmLehrauftraege& f, int16_t p, int k)
+{
+    if (p < 1)
+        return;
+    LehrerSatz l = lehrerLesen(p);
+    const Zellkontext z = kontext(f, k);
+    const QString kurz = l.Kurz.trimmed();
+    const int spalten = f.raster().spalten;
+    for (const QString& klasse : Planauftraege::Loeschen(l, z.fach, z.klasse)) {
+        // Only classes with a row of the grid have a cell to clear.
+        const int r2 = zeileVon(f, klasse);
+        if (r2 < 1)
+            continue;
+        const int k2 = k - (z.zeile - r2) * spalten;
+        LehrauftragsplanSatz s = planLesen(k2);
+        if (f.tbLehr(k2)->text().trimmed().startsWith(QStringLiteral("*") + kurz)) {
+            s.Eintrag[1] = s.Eintrag[3];
+            s.Eintrag[3].clear();
+        } else if (s.Eintrag[3].trimmed() == z.klasse.trimmed()) {
+            s.Eintrag[3].clear();
+        }
+        planSchreiben(k2, s);
+        eintragEntfernen(f, k2, kurz, true);
+    }
+    lehrerSchreiben(p, l);
+}
+
+void Lehrauftragsarbeit::KoppelKlasseSpeichern(frmLehrauftraege& f, int16_t p, int k, int e)
+{
+    if (p < 1)
+        return;
+    LehrerSatz l = lehrerLesen(p);
+    const QString kurz = l.Kurz.trimmed();
+    const QString antwort = Dialoge().eingabe(QStringLiteral("Mit welcher Klasse soll Lehrer ") + Kurz4(l.Kurz) +
+                                                  QStringLiteral(" gekoppelt werden:"),
+                                              QStringLiteral("Und nun..."), QString());
+    const Zellkontext z = kontext(f, k);
+    const int n = zeileVon(f, antwort);
+    if (n < 1 || antwort.trimmed() == z.klasse.trimmed()) {
+        koppelnGescheitert(f, k, kurz, MeldungA);
+        return;
+    }
+    const int m = k - (z.zeile - n) * f.raster().spalten;
+    if (!Planauftraege::HatEintrag(f.tbLehr(m)->text(), kurz, false)) {
+        koppelnGescheitert(f, k, kurz, MeldungB);
+        return;
+    }
+    switch (Planauftraege::Koppeln(l, z.fach, antwort, z.klasse)) {
+    case Planauftraege::Kopplung::KeinAuftrag:
+        koppelnGescheitert(f, k, kurz, MeldungB);
+        return;
+    case Planauftraege::Kopplung::Voll:
+        koppelnGescheitert(f, k, kurz, QStringLiteral("Es sind schon fünf Klassen gekoppelt!"));
+        return;
+    case Planauftraege::Kopplung::Gekoppelt:
+        break;
+    }
+    lehrerSchreiben(p, l);
+    LehrauftragsplanSatz s = planLesen(k);
+    s.Eintrag[e] = Kurz4(antwort.trimmed().left(4));
+    planSchreiben(k, s);
+    f.zelleSetzen(k, f.tbLehr(k)->text(), Lehrauftragsraster::Weiss);
+    const QColor haupt = f.tbLehr(m)->palette().color(QPalette::Text);
+    if (Planauftraege::Farbnummer(haupt) != 0) {
+        f.schriftSetzen(k, haupt);
+    } else {
+        const QColor farbe = Planauftraege::Farbe(Farben());
+        f.schriftSetzen(k, farbe);
+        f.schriftSetzen(m, farbe);
+    }
+}
+
+void Lehrauftragsarbeit::KoppelKlasseLoeschen(frmLehrauftraege& f, int16_t p, int k, int e)
+{
+    if (p < 1)
+        return;
+    LehrerSatz l = lehrerLesen(p);
+    LehrauftragsplanSatz s = planLesen(k);
+    const Zellkontext z = kontext(f, k);
+    if (!IstLeer(s.Eintrag[e]) && Planauftraege::Entkoppeln(l, z.fach, s.Eintrag[e], z.klasse))
+        s.Eintrag[e].clear();
+    lehrerSchreiben(p, l);
+    planSchreiben(k, s);
+}
+
+void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
+{
+    const auto vorher = f.raster();
+    auto raster = vorher;
+    const int16_t anzahl = AnzahlLehrer(0);
+    const int16_t datei = LehrerdateiOeffnen(0);
+    auto lehrer = SaetzeLesen<LehrerSatz>(datei);
+    DateiSchliessen(datei);
+    lehrer.resize(size_t(std::max<int16_t>(anzahl, 0)));
+    // Each hour table and subject is read once for the whole fill.
+    std::map<std::pair<int16_t, int>, Planungsregeln::StdtafelWerte> tafeln;
+    const auto tafel = [&](int16_t schulart, int stufe) {
+        const auto schluessel = std::make_pair(schulart, stufe);
+        auto it = tafeln.find(schluessel);
+        if (it == tafeln.end())
+            it = tafeln.emplace(schluessel, Planungsregeln::Stdtafeln(schulart, stufe)).first;
+        return it->second;
+    };
+    std::map<std::pair<int16_t, QString>, int> faecher;
+    const auto fach = [&](int16_t schulart, const QString& kurz) {
+        const auto schluessel = std::make_pair(schulart, kurz);
+        auto it = faecher.find(schluessel);
+        if (it == faecher.end())
+            it = faecher.emplace(schluessel, fachNummer(schulart, kurz)).first;
+        return it->second;
+    };
+    const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, tafel, fach);
+    for (int i = 1; i <= int(raster.zellen.size()); ++i) {
+        const auto& z = raster.zelle(i);
+        const auto& alt = vorher.zelle(i);
+        if (z.text != alt.text || z.farbe != alt.farbe || z.schrift != alt.schrift)
+            f.zelleSetzen(i, z);
+    }
+    if (eintraege.empty())
+        return;
+    const int16_t plan = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    for (const auto& e : eintraege) {
+        auto s = SatzLesen<LehrauftragsplanSatz>(plan, e.zelle);
+        s.Eintrag[e.feld] = e.klasse;
+        SatzSchreiben(plan, e.zelle, s);
+    }
+    DateiSchliessen(plan);
+}
+
+void Lehrauftragsarbeit::LoeschenLehAlt(frmLehrauftraege& f, int k)
+{
+    const auto e = Lehrauftragszellen::Eingabefall(
+        f.tbLehr(k)->text(), [](const QString& kurz) { return std::max<int16_t>(LehrerSuchen(kurz), 0); });
+    using S = Lehrauftragszellen::Schritt;
+    for (const S& schritt : Lehrauftragszellen::Loeschschritte(e)) {
+        switch (schritt.art) {
+        case S::LehrAuftragLoeschen:
+            LehrAuftragLoeschen(f, schritt.lehrer, k);
+            break;
+        case S::KoppelKlasseLoeschen:
+            KoppelKlasseLoeschen(f, schritt.lehrer, k, schritt.feld);
+            break;
+        case S::MarkeLoeschen: {
+            LehrauftragsplanSatz s = planLesen(k);
+            s.Eintrag[1].clear();
+            planSchreiben(k, s);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void Lehrauftragsarbeit::VorjahrUebernehmen(frmLehrauftraege& f, int r)
+{
+    const QString s = Planauftraege::Vorjahresklasse(f.lbKlasse(r)->text().trimmed());
+    if (s == QStringLiteral("0")) {
+        MsgBox(QStringLiteral("Für diese Klasse ist die Übernahme der Vorjahreslehraufträge nicht möglich!"),
+               Knoepfe::Ok, Symbol::Information, QStringLiteral("Sorry..."));
+        return;
+    }
+    // Last year's files are read by name, never created; what they lack reads blank.
+    const QString vorjahr = Vorjahr(QStringLiteral("_"));
+    const QString altLEH = DateinameAufloesen(DatenPfad + QStringLiteral("LEH") + vorjahr + QStringLiteral(".PVQ"));
+    const QString altDAT = DateinameAufloesen(DatenPfad + QStringLiteral("DAT") + vorjahr + QStringLiteral(".PVQ"));
+    const auto lesen = [](const QString& pfad) {
+        return QFileInfo::exists(pfad) ? DateiGanzLesen(pfad) : QByteArray();
+    };
+    const auto alteLehrer = Satzcodec::alleAusBytes<LehrerSatz>(lesen(altLEH), LehrerSatz::Anzahl);
+    const auto alteKlassen = Satzcodec::alleAusBytes<KlasseSatz>(lesen(altDAT), KlasseSatz::Klassenzeilen);
+
+    // A failure on the way leaves this year's teacher, class and plan files as they were.
+    QList<QPair<QString, QByteArray>> vorher;
+    for (const QString& p : {PfadLEH, PfadDAT, PfadLAP}) {
+        const QString pfad = DateinameAufloesen(p);
+        vorher.append({pfad, lesen(pfad)});
+    }
+    try {
+        vorjahrEinlesen(f, r, s, alteLehrer, alteKlassen);
+    } catch (...) {
+        // Only what changed goes back: a file that refused its write still holds what it held.
+        AlleDateienSchliessen();
+        QList<QPair<QString, QByteArray>> zurueck;
+        for (const auto& datei : vorher)
+            if (lesen(datei.first) != datei.second)
+                zurueck.append(datei);
+        if (!zurueck.isEmpty())
+            DateienErsetzen(zurueck);
+        throw;
+    }
+}
+
+void Lehrauftragsarbeit::vorjahrEinlesen(frmLehrauftraege& f, int r, const QString& s,
+                                         const std::vector<LehrerSatz>& alteLehrer,
+                                         const std::vector<KlasseSatz>& alteKlassen)
+{
+    const int spalten = f.raster().spalten;
+    const QString klasse = f.lbKlasse(r)->text();
+    Fortschrittsfenster fortschritt(QStringLiteral("Einen Moment... ich suche nach alten Lehraufträgen!"));
+    fortschritt.start(1, std::max<int>(1, int(alteLehrer.size())));
+
+    // The class data of last year's class.
+    const int16_t klassendatei = KlassendateiOeffnen(0);
+    const int16_t v = KlasseSuchen(klasse, klassendatei);
+    for (const KlasseSatz& alt : alteKlassen) {
+        if (v < 1 || IstLeer(alt.Kurz) || alt.Kurz.trimmed() != s.trimmed())
+            continue;
+        KlasseSatz k = SatzLesen<KlasseSatz>(klassendatei, v);
+        k.KlLehrer = alt.KlLehrer;
+        k.Jungen = alt.Jungen;
+        k.Maedchen = alt.Maedchen;
+        k.Schueler = alt.Schueler;
+        k.KlRaum = alt.KlRaum;
+        k.Vertreter = alt.Vertreter;
+        SatzSchreiben(klassendatei, v, k);
+        f.lbKLehr(r)->setText(alt.KlLehrer);
+        if (!IstLeer(alt.KlLehrer)) {
+            const int16_t lehrerdatei = LehrerdateiOeffnen(0);
+            for (int n = 1; n <= LehrerSatz::Anzahl; ++n) {
+                LehrerSatz l = SatzLesen<LehrerSatz>(lehrerdatei, n);
+                if (Kurz4(l.Kurz) == Kurz4(alt.KlLehrer)) {
+                    l.Klassenlehrer = klasse;
+                    SatzSchreiben(lehrerdatei, n, l);
+                    break;
+                }
+            }
+            DateiSchliessen(lehrerdatei);
+        }
+        break;
+    }
+    DateiSchliessen(klassendatei);
+
+    // The row is cleared of what its cells name.
+    for (int c = 1; c <= spalten; ++c) {
+        const int k = f.raster().index(r, c);
+        const QColor grund = f.raster().zelle(k).farbe;
+        if (grund == Lehrauftragsraster::Grau || grund == Lehrauftragsraster::Lachs)
+            continue;
+        LoeschenLehAlt(f, k);
+        f.zelleSetzen(k, QString(), Lehrauftragsraster::Lachs);
+        f.schriftSetzen(k, Qt::black);
+    }
+
+    const Zellkontext z = kontext(f, f.raster().index(r, 1));
+    const auto tafel = Planungsregeln::Stdtafeln(z.schulart, int(ZahlLesen(ZahlAusText(klasse))));
+    bool abgegangen = false;
+    int nr = 0;
+    for (const LehrerSatz& alt : alteLehrer) {
+        fortschritt.wert(++nr);
+        if (IstLeer(alt.Kurz))
+            break;
+        const int16_t p = LehrerSuchen(alt.Kurz.trimmed());
+        const QString kurz = alt.Kurz.trimmed();
+        for (int i = 1; i <= 20; ++i) {
+            const LehrauftragSatz& a = alt.Lehrauftrag[i];
+            if (IstLeer(a.FachPlan))
+                break;
+            for (int t = 1; t <= 6 && !IstLeer(a.KlassePlan[t]); ++t) {
+                if (a.KlassePlan[t].trimmed() != s.trimmed())
+                    continue;
+                const int fach = fachNummer(z.schulart, a.FachPlan.trimmed());
+                for (int m = 1; fach >= 1 && m <= spalten; ++m) {
+                    if (int(tafel[size_t(m - 1)].fachNr) != fach || tafel[size_t(m - 1)].stunden == 0)
+                        continue;
+                    const int k = f.raster().index(r, m);
+                    const QString text = f.tbLehr(k)->text();
+                    QString neu;
+                    if (IstLeer(text))
+                        neu = (t == 1 ? QString() : QStringLiteral("*")) + Kurz4(alt.Kurz);
+                    else if (m < spalten && int(tafel[size_t(m)].fachNr) == fach)
+                        continue;
+                    else
+                        neu = text.trimmed() + (t == 1 ? QStringLiteral(",") : QStringLiteral(",*")) + kurz;
+                    f.zelleSetzen(k, neu, Lehrauftragsraster::Weiss);
+                    // Only the entry just added is stored: a departed teacher beside it stores nothing.
+                    if (p >= 1) {
+                        if (t == 1)
+                            LehrAuftragSpeichern(f, p, k);
+                        else
+                            KoppelKlasseSpeichern(f, p, k, IstLeer(text) ? 1 : 3);
+                    } else {
+                        f.zelleSetzen(k, f.tbLehr(k)->text(), Planauftraege::Farbe(Planauftraege::Magenta));
+                        abgegangen = true;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    fortschritt.ende();
+    if (abgegangen)
+        Hinweis(QStringLiteral("In lila Feldern stehen abgegangene Lehrer!"));
+}
+
+void Lehrauftragsarbeit::LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer)
+{
+    QLineEdit* feld = ZielTextfeld;
+    int k = 0;
+    for (int i : f.tbLehr.indizes())
+        if (f.tbLehr(i) == feld)
+            k = i;
+    const int16_t anzahl = LehrerSatz::Anzahl;
+    if (k == 0 || (modus == 3 && (lehrer < 1 || lehrer > anzahl)))
+        return;
+    const int16_t datei = LehrerdateiOeffnen(0);
+    const auto alle = SaetzeLesen<LehrerSatz>(datei, anzahl);
+    DateiSchliessen(datei);
+
+    auto* liste = new frmListen(&f);
+    QListWidget* l = liste->libListe;
+    l->clear();
+    int hoehe = 0;
+    if (modus == 3) {
+        liste->setWindowTitle(QStringLiteral("Lehraufträge"));
+        const LehrerSatz& t = alle[size_t(lehrer - 1)];
+        const QStringList zeilen = Planauftraege::Auftragsliste(t);
+        l->addItems(zeilen);
+        l->setEnabled(false);
+        l->setToolTip(QString());
+        // The rows and four more lines, so that nothing needs scrolling.
+        const int i = int(zeilen.size()) - 3;
+        hoehe = (i + 5) * f.fontMetrics().height();
+    } else {
+        const Zellkontext z = kontext(f, k);
+        const QString fach = z.fach.isEmpty() ? QStringLiteral("---") : z.fach;
+        if (modus == 2) {
+            liste->setWindowTitle(QStringLiteral("Offene Stunden der Lehrer"));
+        } else {
+            QString name;
+            const auto werte = Planungsregeln::Stdtafeln(z.schulart, int(ZahlLesen(ZahlAusText(z.klasse))));
+            const int nr = int(werte[size_t(z.spalte - 1)].fachNr);
+            if (nr >= 1 && nr <= FachSatz::Anzahl) {
+                if (const int16_t fd = FachdateiOeffnen(z.schulart, 0)) {
+                    name = SatzLesen<FachSatz>(fd, nr).Name.trimmed();
+                    DateiSchliessen(fd);
+                }
+            }
+            liste->setWindowTitle(QStringLiteral("Stunden Fachlehrer ") + name);
+        }
+        l->addItems(Planauftraege::Lehrerliste(modus, alle, z.schulart, fach));
+    }
+    if (hoehe > 0) {
+        l->setFixedHeight(hoehe);
+        liste->cmdWeiter->move(liste->cmdWeiter->x(), l->y() + hoehe);
+        liste->resize(liste->width(), liste->cmdWeiter->y() + 2 * liste->cmdWeiter->height() + 10);
+    }
+    QPointer<QLineEdit> ziel = feld;
+    const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+    const QSize rahmen = f.frameGeometry().size() - f.size();
+    liste->move(Planregeln::NebenFeld(feldOrt, liste->size() + rahmen, BildschirmVon(feld)->availableGeometry()));
+    Hervorheben(feld);
+    liste->anzeigenModal();
+    if (ziel)
+        HervorhebenAus(ziel);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What a teacher entry of the assignment overview does: its planned rows in the teacher file and
+// the coupling classes in the plan file, written at once; the cells show the outcome. The rules
+// themselves are those of Planauftraege.
+
+#include "planning/frmLehrauftraege.h"
+
+class Lehrauftragsarbeit : public Lehrauftragsoperationen
+{
+public:
+    void LehrAuftragSpeichern(frmLehrauftraege& f, int16_t lehrer, int zelle) override;
+    void LehrAuftragLoeschen(frmLehrauftraege& f, int16_t lehrer, int zelle) override;
+    void KoppelKlasseSpeichern(frmLehrauftraege& f, int16_t lehrer, int zelle, int feld) override;
+    void KoppelKlasseLoeschen(frmLehrauftraege& f, int16_t lehrer, int zelle, int feld) override;
+    void PlanFuellen(frmLehrauftraege& f) override;
+    void VorjahrUebernehmen(frmLehrauftraege& f, int zeile) override;
+    void LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer) override;
+
+private:
+    // Removes what the cell's text names from the records; the cell stays as it is.
+    void LoeschenLehAlt(frmLehrauftraege& f, int zelle);
+    void vorjahrEinlesen(frmLehrauftraege& f, int zeile, const QString& vorjahresklasse,
+                         const std::vector<LehrerSatz>& alteLehrer, const std::vector<KlasseSatz>& alteKlassen);
+};
+
+// The colour question: asks until the answer names a coupling colour; gives its colour number.
+uint32_t Farben();
