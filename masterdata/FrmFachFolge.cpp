@@ -285,7 +285,9 @@ void FrmFachFolge::FachFolgeSpeichern()
 
 void FrmFachFolge::Form_Unload()
 {
-    abfangen(QStringLiteral("Form_Unload"), [this] { FachFolgeSpeichern(); });
+    // A refused store keeps the window open with what was typed, unless the user lets it go.
+    if (!beimSchliessenSpeichern([this] { FachFolgeSpeichern(); }))
+        return;
     DateiSchliessen(FachDateinummer);
     DateiSchliessen(CaptionsDateinummer);
 }

@@ -155,6 +155,11 @@ protected:
     virtual void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt);
     virtual void Form_KeyPress(int& zeichen);
     virtual void Form_Unload() {}
+    // For Form_Unload: stores what the window shows through `speichern`. When the store is
+    // refused (a read-only year, a full disk), one question says why and offers to keep the
+    // window open with everything typed, to store it later; "Nein" closes it without storing.
+    // True when the window closes.
+    bool beimSchliessenSpeichern(const std::function<void()>& speichern);
 
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -188,6 +193,7 @@ private:
     bool imWechsel_ = false;
     int still_ = 0;
     bool geladen_ = true;
+    bool bleiben_ = false; // Form_Unload keeps the window: its store was refused
     QEventLoop* modalSchleife_ = nullptr;
 };
 
