@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 pakete=(cmake clang libclang-rt-dev lld make qt6-base-dev fonts-liberation fonts-wine poppler-utils
-        qt6-translations-l10n xvfb openbox x11-utils)
+        qt6-translations-l10n xvfb openbox x11-utils xdotool)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

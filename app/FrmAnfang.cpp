@@ -271,7 +271,7 @@ void FrmAnfang::verzeichnisFestlegen()
     DateinamenSetzen();
     MsgBox(QStringLiteral("Das Verzeichnis für die QTL-Dateien ist nun:") + Cr + DatenPfad, Knoepfe::Ok,
            Symbol::Information, QStringLiteral("Auftrag ausgeführt..."));
-    MeldungenZeigen({BeschaedigteDateienMeldung(DateienAktualisierenVorjahr() + DateienAktualisieren())});
+    MeldungenZeigen(UmwandlungsMeldungen(DateienAktualisierenVorjahr() + DateienAktualisieren()));
 }
 
 void FrmAnfang::cmdBeenden_Click(int index)

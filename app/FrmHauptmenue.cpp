@@ -406,7 +406,7 @@ void FrmHauptmenü::DatenSichern(bool einlesen)
         DateienKopieren(
             AblagePfad, DatenPfad,
             AufbewahrungsordnerBilden(ProgrammPfad + QStringLiteral("Ablage/"), QDateTime::currentDateTime()));
-        MeldungenZeigen({BeschaedigteDateienMeldung(DateienAktualisieren() + DateienAktualisierenVorjahr())});
+        MeldungenZeigen(UmwandlungsMeldungen(DateienAktualisieren() + DateienAktualisierenVorjahr()));
     } catch (...) {
         MsgBox(QStringLiteral("Beim Daten Sichern bzw. Einlesen ist ein Problem aufgetreten!") + Cr +
                    QStringLiteral("Bitte beachten Sie folgende Meldung:") + Cr + AusnahmeBeschreibung(),
@@ -461,10 +461,10 @@ void FrmHauptmenü::cmdÄndern_Click(int index)
     FehlerAbfangen(ort, [] { AlleDateienSchliessen(); });
     if (index == 0) {
         --SchuljahrVersatz;
-        FehlerAbfangen(ort, [] { MeldungenZeigen({BeschaedigteDateienMeldung(DateienAktualisierenVorjahr())}); });
+        FehlerAbfangen(ort, [] { MeldungenZeigen(UmwandlungsMeldungen(DateienAktualisierenVorjahr())); });
     } else {
         ++SchuljahrVersatz;
-        FehlerAbfangen(ort, [] { MeldungenZeigen({BeschaedigteDateienMeldung(DateienAktualisieren())}); });
+        FehlerAbfangen(ort, [] { MeldungenZeigen(UmwandlungsMeldungen(DateienAktualisieren())); });
     }
     Label1->setText(HauptmenueUeberschrift());
     FehlerAbfangen(ort, [] { DateinamenSetzen(); });

@@ -126,12 +126,19 @@ namespace {
 const QString NeuEndung = QStringLiteral(".velmora-neu");
 const QString AltEndung = QStringLiteral(".velmora-alt");
 
-// Writes the whole content to `zwischendatei` beside `ziel`. A full disk may let the writes pass
-// and fail only the last flush, leaving an empty or cut file: the content is flushed, counted and
-// synced before it counts as written. On failure the file goes again and the error is raised.
-void besideSchreiben(const QString& ziel, const QString& zwischendatei, const QByteArray& inhalt)
+// A rename that must not fail where the step it undoes did: within one folder it needs no room.
+void zuruecknehmen(const QString& von, const QString& nach)
 {
-    int fehler = SchreibenVerweigert(ziel);
+    std::error_code fehler;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
+                            std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
+}
+
+// A full disk may let the writes pass and fail only the last flush, leaving an empty or cut file:
+// the content is flushed, counted and synced before it counts as written. `fehler`: the refusal
+// the file system's stand-in gave before the first write.
+void besideSchreiben(const QString& ziel, const QString& zwischendatei, const QByteArray& inhalt, int fehler)
+{
     QFile neu(zwischendatei);
     if (fehler == 0) {
         errno = 0;
@@ -149,15 +156,12 @@ void besideSchreiben(const QString& ziel, const QString& zwischendatei, const QB
     SchreibfehlerMelden(ziel, fehler, systemText);
 }
 
-// A rename that must not fail where the step it undoes did: within one folder it needs no room.
-void zuruecknehmen(const QString& von, const QString& nach)
-{
-    std::error_code fehler;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
-                            std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
-}
-
 } // namespace
+
+void DateiDanebenSchreiben(const QString& ziel, const QString& zwischendatei, const QByteArray& inhalt)
+{
+    besideSchreiben(ziel, zwischendatei, inhalt, SchreibenVerweigert(zwischendatei));
+}
 
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt)
 {
@@ -167,7 +171,7 @@ void DateiErsetzen(const QString& pfad, const QByteArray& inhalt)
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt, const QString& zwischendatei)
 {
     const QString ziel = DateinameAufloesen(pfad);
-    besideSchreiben(ziel, zwischendatei, inhalt);
+    besideSchreiben(ziel, zwischendatei, inhalt, SchreibenVerweigert(ziel));
     try {
         DateiUmbenennen(zwischendatei, ziel);
     } catch (...) {
@@ -225,7 +229,7 @@ void DateienErsetzen(const QList<QPair<QString, QByteArray>>& dateien)
     try {
         for (const auto& [pfad, inhalt] : dateien) {
             const QString ziel = DateinameAufloesen(pfad);
-            besideSchreiben(ziel, ziel + NeuEndung, inhalt);
+            besideSchreiben(ziel, ziel + NeuEndung, inhalt, SchreibenVerweigert(ziel));
             neue << qMakePair(ziel + NeuEndung, ziel);
         }
     } catch (...) {

@@ -30,6 +30,9 @@ QString NullAbschneiden(const QString& text);
 // Data, template and help files are named in varying case: the path of the file in its folder
 // whose name equals the given one without regard to case; the given path when none exists.
 QString DateinameAufloesen(const QString& pfad);
+// Writes the whole content to `zwischendatei` beside (or as) `ziel`, counted and synced; on failure
+// the file goes again and an error in German naming `ziel` is raised. Puts nothing in place.
+void DateiDanebenSchreiben(const QString& ziel, const QString& zwischendatei, const QByteArray& inhalt);
 // Writes a whole file beside its place and puts it there only when complete, so that a failure
 // leaves the old file (or none) as it was. Every open holder of the file then reaches the new one.
 // A refused or incomplete write (a full disk, a read-only folder) raises an error in German.

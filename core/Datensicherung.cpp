@@ -35,9 +35,34 @@ QString ersetzbarPruefen(const QString& pfad)
     return fehler ? Schreibfehlertext(pfad, fehler) : QString();
 }
 
-QString kopierfehler(const QString& von, const QString& nach, const QFile& f)
+// Every failure of a copy run ends with this: the target folder is as it was.
+QString unveraendert(const QString& grund)
 {
-    return QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden: %3").arg(von, nach, f.errorString());
+    return grund + QStringLiteral("\rDie Dateien des Schuljahres sind unverändert geblieben.");
+}
+
+// Which file could not be copied, and why, in the user's words.
+QString kopierfehler(const QString& name, const QString& grund)
+{
+    return unveraendert(QStringLiteral("Die Datei %1 konnte nicht kopiert werden.\r").arg(name) + grund);
+}
+
+// Copies `von` to `nach`, written whole at `zwischendatei` (beside `nach`, or `nach` itself);
+// the reason of a failure, an empty text when it went well.
+QString kopieren(const QString& von, const QString& nach, const QString& zwischendatei)
+{
+    QFile quelle(von);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(von));
+    const QByteArray inhalt = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError)
+        return QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(von));
+    try {
+        DateiDanebenSchreiben(nach, zwischendatei, inhalt);
+    } catch (const Laufzeitfehler& f) {
+        return f.beschreibung();
+    }
+    return {};
 }
 
 } // namespace
@@ -84,7 +109,7 @@ Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr,
     const QStringList namen = JahresdateienSuchen(von, jahr);
 
     if (!QDir().mkpath(nach)) {
-        ergebnis.fehler = QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(nach);
+        ergebnis.fehler = unveraendert(QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(nach));
         return ergebnis;
     }
 
@@ -105,7 +130,7 @@ Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr,
     for (const QString& pfad : zielpfade) {
         const QString hindernis = ersetzbarPruefen(pfad);
         if (!hindernis.isEmpty()) {
-            ergebnis.fehler = hindernis;
+            ergebnis.fehler = kopierfehler(QFileInfo(pfad).fileName(), hindernis);
             return ergebnis;
         }
     }
@@ -114,13 +139,10 @@ Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr,
     for (int i = 0; i < namen.size(); ++i) {
         const QString neu = zielpfade[i] + NeuEndung;
         QFile::remove(neu);
-        QFile datei(von + namen[i]);
-        const int verweigert = SchreibenVerweigert(neu);
-        if (verweigert || !datei.copy(neu)) {
+        const QString grund = kopieren(von + namen[i], zielpfade[i], neu);
+        if (!grund.isEmpty()) {
             entfernen(neue);
-            QFile::remove(neu);
-            ergebnis.fehler =
-                verweigert ? Schreibfehlertext(neu, verweigert) : kopierfehler(von + namen[i], nach, datei);
+            ergebnis.fehler = kopierfehler(namen[i], grund);
             return ergebnis;
         }
         neue << neu;
@@ -130,14 +152,15 @@ Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr,
         const QString ablage = MitTrenner(aufbewahren);
         if (!QDir().mkpath(ablage)) {
             entfernen(neue);
-            ergebnis.fehler = QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(ablage);
+            ergebnis.fehler =
+                unveraendert(QStringLiteral("Das Verzeichnis %1 konnte nicht angelegt werden.").arg(ablage));
             return ergebnis;
         }
         for (const QString& name : ersetzte) {
-            QFile datei(nach + name);
-            if (!datei.copy(ablage + name)) {
+            const QString grund = kopieren(nach + name, ablage + name, ablage + name);
+            if (!grund.isEmpty()) {
                 entfernen(neue);
-                ergebnis.fehler = kopierfehler(nach + name, ablage, datei);
+                ergebnis.fehler = kopierfehler(name, grund);
                 return ergebnis;
             }
         }
@@ -151,8 +174,7 @@ Kopierergebnis JahresdateienKopieren(const QString& quelle, const QString& jahr,
     try {
         DateienEinsetzen(einsetzen);
     } catch (const Laufzeitfehler& f) {
-        ergebnis.fehler =
-            f.beschreibung() + QStringLiteral("\rDie Dateien des Schuljahres sind unverändert geblieben.");
+        ergebnis.fehler = unveraendert(f.beschreibung());
         return ergebnis;
     }
     for (const QString& ziel : zielpfade)

@@ -10,6 +10,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
+#include "core/Umwandlung.h"
 #include "core/Zahlen.h"
 
 #include <QFile>
@@ -167,6 +168,7 @@ int16_t schulartdateiOeffnen(const QString& art, const QString& buchstaben, int 
     const QString& pfad = pfadVariable(art + buchstaben);
     if (!DateiVorhanden(pfad))
         anlegen(buchstaben);
+    UmwandelnVorDemOeffnen(art, buchstaben, Schuljahr(QStringLiteral("_")));
     return selbesJahrOeffnen(pfad, laenge);
 }
 
@@ -175,7 +177,11 @@ template <class S> void schulartdateiAnlegen(const QString& art, const QString& 
 {
     const QString& ziel = pfadVariable(art + buchstaben);
     const QString vorjahr = vorjahrPfad(art + buchstaben);
-    DateiErsetzen(ziel, saetzeKopieren<S>(quelleVorhanden(vorjahr) ? vorjahr : ProgrammPfad + vorlage));
+    const bool ausVorjahr = quelleVorhanden(vorjahr);
+    // An older layout of last year's file is converted before it is carried over, never copied as today's.
+    if (ausVorjahr)
+        UmwandelnVorDemOeffnen(art, buchstaben, Vorjahr(QStringLiteral("_")));
+    DateiErsetzen(ziel, saetzeKopieren<S>(ausVorjahr ? vorjahr : ProgrammPfad + vorlage));
 }
 
 } // namespace

@@ -180,7 +180,8 @@ Startergebnis ProgrammStarten(const QString& programmordner)
     SchuljahrVersatz = 0;
     SchuljahrFestlegen();
     DateinamenSetzen();
-    ergebnis.meldungen.push_back(BeschaedigteDateienMeldung(DateienAktualisieren() + DateienAktualisierenVorjahr()));
+    for (Meldung& m : UmwandlungsMeldungen(DateienAktualisieren() + DateienAktualisierenVorjahr()))
+        ergebnis.meldungen.push_back(std::move(m));
     std::erase_if(ergebnis.meldungen, [](const Meldung& m) { return m.text.isEmpty(); });
     ergebnis.gestartet = true;
     return ergebnis;

@@ -54,6 +54,9 @@ QString Schreibfehlertext(const QString& pfad, int fehler, const QString& system
         return QStringLiteral("Die Datei %1 oder ihr Verzeichnis ist schreibgeschützt: sie kann nicht geändert werden.")
             .arg(name);
     }
+    if (fehler == EIO)
+        return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: der Datenträger meldet einen Fehler.")
+            .arg(name);
     return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
         .arg(name, systemText.isEmpty() ? QStringLiteral("Schreibfehler") : systemText);
 }

@@ -3,10 +3,12 @@
 #include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
 #include "core/Jahresdateien.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
+#include "core/basACDebug.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,51 +36,68 @@ Befund befund(const QString& pfad, int altLaenge, int altAnzahl, int neuLaenge)
     return altPasst && groesse % neuLaenge != 0 ? Befund::Alt : Befund::Beschaedigt;
 }
 
-template <class Aktion> void stillAusfuehren(Aktion aktion)
+// The conversions run at start, on every change of year and before a subject file or hour table
+// is opened; a file they cannot convert is left as it is, reported, and must not stop the program.
+template <class Aktion> Umwandlungsergebnis umwandeln(const QString& pfad, Aktion aktion)
 {
-    // The conversions run at start and on every change of year; a file they cannot convert is
-    // left as it is and must not stop the program.
+    Umwandlungsergebnis ergebnis;
     try {
         aktion();
-    } catch (const std::exception&) {
+    } catch (...) {
+        ergebnis.misslungen.append({pfad, AusnahmeBeschreibung()});
     }
+    return ergebnis;
 }
 
-QStringList aktualisieren(const QString& jahr)
+Umwandlungsergebnis beschaedigt(const QString& pfad)
 {
-    QStringList beschaedigt;
-    const auto pfad = [&](const char* art, const char* b) {
-        return DateinameAufloesen(DatenPfad + QLatin1String(art) + QLatin1String(b) + jahr + QStringLiteral(".PVQ"));
-    };
+    Umwandlungsergebnis ergebnis;
+    ergebnis.beschaedigt << pfad;
+    return ergebnis;
+}
+
+Umwandlungsergebnis aktualisieren(const QString& jahr)
+{
+    Umwandlungsergebnis ergebnis;
     for (const char* b : {"HS", "RS", "FS"})
-        if (StundentafelUmwandeln(QLatin1String(b), jahr))
-            beschaedigt << pfad("ST", b);
+        ergebnis += StundentafelUmwandeln(QLatin1String(b), jahr);
     for (const char* b : {"FS", "HS", "RS"})
-        if (FachdateiUmwandeln(QLatin1String(b), jahr))
-            beschaedigt << pfad("F", b);
-    return beschaedigt;
+        ergebnis += FachdateiUmwandeln(QLatin1String(b), jahr);
+    return ergebnis;
+}
+
+QString dateiname(const QString& pfad)
+{
+    return QFileInfo(pfad).fileName();
 }
 
 } // namespace
 
-QStringList DateienAktualisieren()
+Umwandlungsergebnis& Umwandlungsergebnis::operator+=(const Umwandlungsergebnis& weitere)
+{
+    beschaedigt += weitere.beschaedigt;
+    misslungen += weitere.misslungen;
+    return *this;
+}
+
+Umwandlungsergebnis DateienAktualisieren()
 {
     return aktualisieren(Schuljahr(QStringLiteral("_")));
 }
 
-QStringList DateienAktualisierenVorjahr()
+Umwandlungsergebnis DateienAktualisierenVorjahr()
 {
     return aktualisieren(Vorjahr(QStringLiteral("_")));
 }
 
-bool FachdateiUmwandeln(const QString& buchstaben, const QString& jahr)
+Umwandlungsergebnis FachdateiUmwandeln(const QString& buchstaben, const QString& jahr)
 {
     const QString pfad =
         DateinameAufloesen(DatenPfad + QStringLiteral("F") + buchstaben + jahr + QStringLiteral(".PVQ"));
     const Befund b = befund(pfad, FachSatzAlt::Laenge, FachSatz::Anzahl, FachSatz::Laenge);
     if (b != Befund::Alt)
-        return b == Befund::Beschaedigt;
-    stillAusfuehren([&] {
+        return b == Befund::Beschaedigt ? beschaedigt(pfad) : Umwandlungsergebnis{};
+    return umwandeln(pfad, [&] {
         QByteArray inhalt;
         {
             const Satzdatei alt(pfad, FachSatzAlt::Laenge, Anlegen::BeimSchreiben);
@@ -97,17 +116,16 @@ bool FachdateiUmwandeln(const QString& buchstaben, const QString& jahr)
         }
         DateiErsetzen(pfad, inhalt, DatenPfad + QStringLiteral("Fach.tmp"));
     });
-    return false;
 }
 
-bool StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
+Umwandlungsergebnis StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
 {
     const QString pfad =
         DateinameAufloesen(DatenPfad + QStringLiteral("ST") + buchstaben + jahr + QStringLiteral(".PVQ"));
     const Befund b = befund(pfad, StundentafelSatzAlt::Laenge, StundentafelSatz::Anzahl, StundentafelSatz::Laenge);
     if (b != Befund::Alt)
-        return b == Befund::Beschaedigt;
-    stillAusfuehren([&] {
+        return b == Befund::Beschaedigt ? beschaedigt(pfad) : Umwandlungsergebnis{};
+    return umwandeln(pfad, [&] {
         QByteArray inhalt;
         {
             const Satzdatei alt(pfad, StundentafelSatzAlt::Laenge, Anlegen::BeimSchreiben);
@@ -126,7 +144,25 @@ bool StundentafelUmwandeln(const QString& buchstaben, const QString& jahr)
         }
         DateiErsetzen(pfad, inhalt, DatenPfad + QStringLiteral("StTaf.tmp"));
     });
-    return false;
+}
+
+void UmwandelnVorDemOeffnen(const QString& art, const QString& buchstaben, const QString& jahr)
+{
+    if (buchstaben != QLatin1String("RS") && buchstaben != QLatin1String("HS") && buchstaben != QLatin1String("FS"))
+        return;
+    Umwandlungsergebnis ergebnis;
+    if (art == QLatin1String("F"))
+        ergebnis = FachdateiUmwandeln(buchstaben, jahr);
+    else if (art == QLatin1String("ST"))
+        ergebnis = StundentafelUmwandeln(buchstaben, jahr);
+    if (ergebnis.misslungen.isEmpty())
+        return;
+    const auto& [pfad, grund] = ergebnis.misslungen.first();
+    throw Laufzeitfehler(Fehlernummer::Zugriff,
+                         QStringLiteral("Die Datei %1 hat noch das alte Format und konnte nicht umgewandelt werden:")
+                                 .arg(dateiname(pfad)) +
+                             QLatin1Char('\r') + grund + QLatin1Char('\r') +
+                             QStringLiteral("Sie wird erst geöffnet, wenn sie umgewandelt ist."));
 }
 
 Meldung BeschaedigteDateienMeldung(const QStringList& dateien)
@@ -135,7 +171,7 @@ Meldung BeschaedigteDateienMeldung(const QStringList& dateien)
         return {};
     QStringList namen;
     for (const QString& d : dateien)
-        namen << QFileInfo(d).fileName();
+        namen << dateiname(d);
     Meldung m;
     m.text = QStringLiteral("Diese Dateien sind beschädigt oder abgeschnitten: ihre Größe passt weder zum alten noch "
                             "zum aktuellen Format.") +
@@ -145,4 +181,32 @@ Meldung BeschaedigteDateienMeldung(const QStringList& dateien)
     m.symbol = Symbol::Ausruf;
     m.titel = QStringLiteral("Hinweis...");
     return m;
+}
+
+Meldung MisslungeneUmwandlungMeldung(const QList<QPair<QString, QString>>& dateien)
+{
+    if (dateien.isEmpty())
+        return {};
+    QString text = QStringLiteral("Diese Dateien haben noch das alte Format und konnten nicht umgewandelt werden:");
+    for (const auto& [pfad, grund] : dateien)
+        text += QLatin1Char('\r') + dateiname(pfad) + QStringLiteral(": ") + grund;
+    text +=
+        QLatin1Char('\r') + QStringLiteral("Sie bleiben unverändert und werden erst geöffnet, wenn sie umgewandelt "
+                                           "sind. Bitte schaffen Sie Platz auf dem Datenträger bzw. Schreibrecht im "
+                                           "Datenverzeichnis und wählen Sie das Schuljahr erneut.");
+    Meldung m;
+    m.text = text;
+    m.symbol = Symbol::Kritisch;
+    m.titel = QStringLiteral("Leider...");
+    return m;
+}
+
+std::vector<Meldung> UmwandlungsMeldungen(const Umwandlungsergebnis& ergebnis)
+{
+    std::vector<Meldung> meldungen;
+    for (Meldung m :
+         {BeschaedigteDateienMeldung(ergebnis.beschaedigt), MisslungeneUmwandlungMeldung(ergebnis.misslungen)})
+        if (!m.text.isEmpty())
+            meldungen.push_back(std::move(m));
+    return meldungen;
 }

@@ -14,6 +14,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
+#include "core/Umwandlung.h"
 #include "masterdata/Fachregeln.h"
 #include "masterdata/Rasterfelder.h"
 #include "masterdata/Titelbeschriftung.h"
@@ -170,6 +171,14 @@ void FrmFach::ereignisseAnschliessen()
     lbBezeichnung.DblClick = [this](int n) { lbBezeichnung_DblClick(n); };
 }
 
+void FrmFach::sperren()
+{
+    Frame1->setEnabled(false);
+    for (int i : {0, 2, 3})
+        cmdAktion(i)->setEnabled(false);
+    chkStandard->setEnabled(false);
+}
+
 void FrmFach::laden()
 {
     const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
@@ -196,23 +205,31 @@ void FrmFach::laden()
     if (AnzahlRegelfaecher == 0) {
         zeigen(Meldung{QStringLiteral("Für diese Schulart gibt es keine Fächerliste."), QStringLiteral("Hinweis..."),
                        Symbol::Information, Knoepfe::Ok, 0});
-        Frame1->setEnabled(false);
-        for (int i : {0, 2, 3})
-            cmdAktion(i)->setEnabled(false);
-        chkStandard->setEnabled(false);
+        sperren();
         return;
     }
     CaptionsSatz titel = Satzcodec::leer<CaptionsSatz>();
-    schritt([&] {
-        setWindowTitle(TitelAnfang(schulart_) + Schuljahr(QStringLiteral("/")));
+    setWindowTitle(TitelAnfang(schulart_) + Schuljahr(QStringLiteral("/")));
+    // A subject file or hour table of the older layout that cannot be converted is not shown:
+    // its records would read, and be written back, scrambled.
+    const bool geoeffnet = abfangen(QStringLiteral("Form_Load"), [&] {
         FachDateinummer = FachdateiOeffnen(int16_t(schulart_), 0);
         pfadFach_ = Datei(FachDateinummer).pfad();
-        static const char* const tafeln[] = {"STRS", "STHS", "STFS", "STGS"};
-        pfadTafel_ = JahresdateiPfad(QString::fromLatin1(tafeln[schulart_ - 1]), 0);
+        static const char* const buchstaben[] = {"RS", "HS", "FS", "GS"};
+        const QString b = QLatin1String(buchstaben[schulart_ - 1]);
+        UmwandelnVorDemOeffnen(QStringLiteral("ST"), b, Schuljahr(QStringLiteral("_")));
+        pfadTafel_ = JahresdateiPfad(QStringLiteral("ST") + b, 0);
         pfadDAT_ = PfadDAT;
         pfadLEH_ = PfadLEH;
         pfadStandard_ = DateinameAufloesen(ProgrammPfad + StandarddateiName(schulart_));
     });
+    if (!geoeffnet) {
+        DateiSchliessen(FachDateinummer);
+        FachDateinummer = 0;
+        pfadFach_.clear();
+        sperren();
+        return;
+    }
     schritt([] { FachLeeren(FachLeer, true); });
     schritt([&] { titel = CaptionsLesen(KanonSatz(int16_t(schulart_))); });
 

@@ -56,6 +56,8 @@ private:
     void steuerelementeAnlegen();
     void ereignisseAnschliessen();
     void laden();
+    // Leaves the grid and its actions disabled: there is no subject file to show.
+    void sperren();
     void zeileZeigen(int n, const FachSatz& f, bool getrimmt);
     // Draws the row's title and time value as a working group's or not; `nachZeile`: the
     // tooltip texts of the delete or insert that redrew the row.

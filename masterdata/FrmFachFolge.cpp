@@ -314,7 +314,9 @@ void FrmFachFolge::zeilenSpeichern(const std::vector<std::pair<int, int>>& felde
 
 void FrmFachFolge::Form_Unload()
 {
-    abfangen(QStringLiteral("Form_Unload"), [this] { FachFolgeSpeichern(); });
+    // A refused store keeps the window open with what was typed, unless the user lets it go.
+    if (!beimSchliessenSpeichern([this] { FachFolgeSpeichern(); }))
+        return;
     DateiSchliessen(FachDateinummer);
     DateiSchliessen(CaptionsDateinummer);
 }

@@ -498,14 +498,16 @@ void FrmLehr::einfuegen(int r)
     const QFileInfo lab(DateinameAufloesen(pfadLAB_));
     if (lab.isFile() && lab.size() > 0)
         ausAbgang = zeigen(AbgangFrage()) == Antwort::Ja;
-    LehrerEinfügen(r);
-    if (ausAbgang) {
-        AbgangListe(r);
-        LehrerAusAbgang(r);
+    if (!ausAbgang) {
+        LehrerEinfügen(r);
+        return;
     }
+    LehrerEinfügen(r, false);
+    AbgangListe(r);
+    LehrerAusAbgang(r, true);
 }
 
-void FrmLehr::LehrerEinfügen(int r)
+void FrmLehr::LehrerEinfügen(int r, bool speichern)
 {
     abfangen(QStringLiteral("cmdAktion_Click"), [&] {
         Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad(), pfadDAT_);
@@ -513,7 +515,8 @@ void FrmLehr::LehrerEinfügen(int r)
             zeigen(EinfuegenUnmoeglich());
             return;
         }
-        umbau.einsetzen();
+        if (speichern)
+            umbau.einsetzen();
         for (int i = r; i <= Zeilen; ++i)
             zeileZeigen(i, umbau.k.lehrer[size_t(i - 1)]);
     });
@@ -535,19 +538,39 @@ void FrmLehr::AbgangListe(int r)
     liste->anzeigenModal();
 }
 
-void FrmLehr::LehrerAusAbgang(int r)
+void FrmLehr::LehrerAusAbgang(int r, bool eingefuegt)
 {
     abfangen(QStringLiteral("cmdAktion_Click"), [&] {
+        // Until the change is stored, the rows show the files as they are.
+        const auto wieGespeichert = [&] {
+            for (int i = r; i <= Zeilen; ++i)
+                zeileZeigen(i, lehrerLesen(i));
+        };
         Zeilenumbau umbau(Datei(lehrerDateinummer_).pfad(), Datei(abwesenheitDateinummer_).pfad(), pfadDAT_);
+        if (eingefuegt && !Einfuegen(umbau.k, r, leererLehrer())) {
+            wieGespeichert();
+            return;
+        }
+        bool geaendert = eingefuegt;
         if (ListenAuswahl > 0) {
             umbau.archivLesen(DateinameAufloesen(pfadLAB_));
             const Urteil u = AusAbgang(umbau.k, r, umbau.abgang, ListenAuswahl);
-            if (u.ablehnen)
+            if (u.ablehnen) {
                 zeigen(u.meldung);
-            else
-                umbau.einsetzen();
+                umbau.pfadLAB.clear(); // the new row stays empty; the archive keeps the teacher
+            } else {
+                geaendert = true;
+            }
         }
-        zeileZeigen(r, umbau.k.lehrer[size_t(r - 1)]);
+        try {
+            if (geaendert)
+                umbau.einsetzen();
+        } catch (...) {
+            wieGespeichert();
+            throw;
+        }
+        for (int i = r; i <= (eingefuegt ? Zeilen : r); ++i)
+            zeileZeigen(i, umbau.k.lehrer[size_t(i - 1)]);
     });
     zeileBetreten(r);
     ListenAuswahl = 0;

@@ -40,9 +40,12 @@ public:
 
     // Row operations on row r (1 to 75). Mode 1 archive, 2 delete for good, 3 empty row.
     void LehrerLöschen(int r, int modus);
-    void LehrerEinfügen(int r);
+    // Taking a teacher back from the archive changes the archive, teacher and absence files in
+    // one step: LehrerEinfügen(r, false) only shows the new row, and LehrerAusAbgang(r, true)
+    // stores it together with the teacher chosen in the list (or empty when none was chosen).
+    void LehrerEinfügen(int r, bool speichern = true);
     void AbgangListe(int r);
-    void LehrerAusAbgang(int r);
+    void LehrerAusAbgang(int r, bool eingefuegt = false);
     void LehrerSortieren();
     void LehrerVerschieben(int richtung);
 

@@ -1,5 +1,6 @@
 #include "masterdata/FrmZeit.h"
 
+#include "core/Dateiroutinen.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Saetze.h"
@@ -115,10 +116,16 @@ void FrmZeit::laden()
 
 void FrmZeit::Form_Unload()
 {
-    // Every record is written, changed or not; a failing one does not keep the others back.
-    for (int i = 1; i <= Zeiten; ++i)
-        abfangen(QStringLiteral("Form_Unload"), [this, i] {
-            SatzSchreiben(ZeitDateinummer, i, ZeitSatz{fuenf(tbKurz(2 * i - 1)->text()), fuenf(tbKurz(2 * i)->text())});
-        });
-    DateiSchliessen(ZeitDateinummer);
+    // All eleven records are written, changed or not, in one step: a refused store leaves the
+    // file as it was and the window open with what was typed.
+    const bool schliessen = beimSchliessenSpeichern([this] {
+        if (ZeitDateinummer == 0)
+            return;
+        std::vector<ZeitSatz> zeiten;
+        for (int i = 1; i <= Zeiten; ++i)
+            zeiten.push_back(ZeitSatz{fuenf(tbKurz(2 * i - 1)->text()), fuenf(tbKurz(2 * i)->text())});
+        DateienErsetzen({MitSaetzen(Datei(ZeitDateinummer).pfad(), zeiten)});
+    });
+    if (schliessen)
+        DateiSchliessen(ZeitDateinummer);
 }

@@ -38,10 +38,17 @@ protected:
 
 private:
     void beginnen();
+    // A PDF is drawn into a file beside its target and takes the target's place only once it is
+    // whole, so that a failing disk never costs the older file of that name.
+    void pdfDaneben();
+    void pdfEinsetzen(bool beendet, int fehler);
+    // Gives the printer its target back and removes the file beside it; returns the target.
+    QString pdfVerwerfen();
 
     QPrinter& drucker_;
     QPainter maler_;
     bool seiteLeer_ = true;
+    QString pdfZiel_; // the PDF file of the running job; empty for a printer
 };
 
 // A printer for PDF output into `datei`: A4, no unprintable margin, high resolution.

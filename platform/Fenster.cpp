@@ -1,5 +1,7 @@
 #include "platform/Fenster.h"
 
+#include "core/Dialogdienst.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -525,7 +527,10 @@ void Fenster::entladen()
 {
     if (!geladen_)
         return;
+    bleiben_ = false;
     abfangen(QStringLiteral("Form_Unload"), [this] { Form_Unload(); });
+    if (std::exchange(bleiben_, false))
+        return;
     geladen_ = false;
     if (modalSchleife_)
         modalSchleife_->quit();
@@ -629,8 +634,28 @@ void Fenster::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    e->accept();
     entladen();
+    if (geladen_)
+        e->ignore();
+    else
+        e->accept();
+}
+
+bool Fenster::beimSchliessenSpeichern(const std::function<void()>& speichern)
+{
+    try {
+        speichern();
+        return true;
+    } catch (...) {
+        Meldung frage{QStringLiteral("Die Eingaben konnten nicht gespeichert werden:") + QLatin1Char('\r') +
+                          AusnahmeBeschreibung() + QLatin1Char('\r') +
+                          QStringLiteral("Soll das Fenster geöffnet bleiben, damit Sie später noch einmal speichern "
+                                         "können?") +
+                          QLatin1Char('\r') + QStringLiteral("Bei \"Nein\" wird es ohne Speichern geschlossen."),
+                      QStringLiteral("Leider..."), Symbol::Ausruf, Knoepfe::JaNein};
+        bleiben_ = Dialoge().meldung(frage) != Antwort::Nein;
+        return !bleiben_;
+    }
 }
 
 bool IstBehaelter(const QWidget* w)

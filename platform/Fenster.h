@@ -168,6 +168,11 @@ protected:
     virtual void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt);
     virtual void Form_KeyPress(int& zeichen);
     virtual void Form_Unload() {}
+    // For Form_Unload: stores what the window shows through `speichern`. When the store is
+    // refused (a read-only year, a full disk), one question says why and offers to keep the
+    // window open with everything typed, to store it later; "Nein" closes it without storing.
+    // True when the window closes.
+    bool beimSchliessenSpeichern(const std::function<void()>& speichern);
 
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -208,6 +213,7 @@ private:
     bool einpassen_ = false; // shown, and not yet seen in its window manager's frame
     int still_ = 0;
     bool geladen_ = true;
+    bool bleiben_ = false; // Form_Unload keeps the window: its store was refused
     QEventLoop* modalSchleife_ = nullptr;
     bool aktivierungFehlgeschlagen_ = false; // Form_Activate failed and showed its box
 };

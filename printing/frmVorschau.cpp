@@ -1,7 +1,9 @@
 #include "printing/frmVorschau.h"
 
+#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Programmstart.h"
+#include "core/basACDebug.h"
 #include "platform/Fensterhilfen.h"
 #include "printing/ModDruck.h"
 
@@ -379,8 +381,16 @@ void frmVorschau::schieben()
 
 void frmVorschau::cmdDrucken_Click(int i)
 {
-    if (i == 0 && Ausdruck)
-        Ausdruck(this);
+    if (i == 0 && Ausdruck) {
+        // A failed print says why and keeps the preview, so that it can be printed again.
+        try {
+            Ausdruck(this);
+        } catch (...) {
+            MsgBox(QStringLiteral("Der Ausdruck wurde abgebrochen!") + QLatin1Char('\r') + AusnahmeBeschreibung(),
+                   Knoepfe::Ok, Symbol::Information, QStringLiteral("Mitteilung..."));
+            return;
+        }
+    }
     entladen();
 }
 

@@ -210,6 +210,64 @@ private slots:
         DateiSchliessen(nr);
     }
 
+    // A failed copy says in German which file could not be copied and why, and that the year
+    // stayed as it was; it shows none of the program's inner names or the system's English.
+    void failedRestoreSaysWhichFileAndWhyInPlainGerman_data()
+    {
+        QTest::addColumn<QString>("stoerung");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("full disk") << "voll"
+                                   << "LEH2026_27.PVQ"
+                                   << "Datenträger ist voll";
+        QTest::newRow("read-only year") << "schreibgeschützt"
+                                        << "DAT2026_27.PVQ"
+                                        << "schreibgeschützt";
+        QTest::newRow("a folder in a file's place") << "ordner"
+                                                    << "RAU2026_27.PVQ"
+                                                    << "Verzeichnis";
+        QTest::newRow("failing device") << "gerät"
+                                        << "DAT2026_27.PVQ"
+                                        << "Datenträger meldet einen Fehler";
+    }
+    void failedRestoreSaysWhichFileAndWhyInPlainGerman()
+    {
+        QFETCH(QString, stoerung);
+        QFETCH(QString, datei);
+        QFETCH(QString, grund);
+        Jahresumgebung u;
+        const QString ablage = u.programm("Ablage/");
+        dateienAnlegen(ablage, {"DAT2026_27.PVQ", "RAU2026_27.PVQ"}, "gesichert ");
+        dateiSchreiben(ablage + "LEH2026_27.PVQ", QByteArray(5000, 'l'));
+        dateienAnlegen(DatenPfad, {"DAT2026_27.PVQ", "LEH2026_27.PVQ"}, "aktuell ");
+        std::optional<VolleFestplatte> voll;
+        std::optional<Schreibschutz> schutz;
+        if (stoerung == "voll")
+            voll.emplace(1000);
+        else if (stoerung == "schreibgeschützt")
+            schutz.emplace(DatenPfad);
+        else if (stoerung == "ordner")
+            QVERIFY(QDir(DatenPfad).mkdir("RAU2026_27.PVQ"));
+        else if (stoerung == "gerät")
+            schutz.emplace([](const QString& pfad) { return pfad.endsWith(".velmora-neu") ? EIO : 0; });
+
+        const auto e = JahresdateienKopieren(ablage, "2026_27", DatenPfad, u.programm("Ablage/aufbewahrt/"),
+                                             [](const QStringList&) { return true; });
+        voll.reset();
+        schutz.reset();
+        QVERIFY(!e.erfolgreich);
+        QVERIFY2(e.fehler.startsWith("Die Datei " + datei + " konnte nicht kopiert werden."), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.contains(grund), qPrintable(e.fehler));
+        QVERIFY2(e.fehler.endsWith("Die Dateien des Schuljahres sind unverändert geblieben."), qPrintable(e.fehler));
+        static const QRegularExpression fremd(
+            "Laufzeitfehler|Kopierergebnis|\\b(the|to|for|of|No|Cannot|Failure|denied|space|error)\\b");
+        QVERIFY2(!e.fehler.contains(fremd), qPrintable(e.fehler));
+        QCOMPARE(dateiInhalt(u.daten("DAT2026_27.PVQ")), QByteArray("aktuell DAT2026_27.PVQ"));
+        QCOMPARE(dateiInhalt(u.daten("LEH2026_27.PVQ")), QByteArray("aktuell LEH2026_27.PVQ"));
+        QCOMPARE(QDir(DatenPfad).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"DAT2026_27.PVQ", "LEH2026_27.PVQ"}));
+    }
+
     void keptFolderIsDatedAndNeverReused()
     {
         QTemporaryDir ablage;

@@ -9,6 +9,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -166,6 +167,28 @@ private slots:
         QVERIFY(Graueinfaerbung);
         QCOMPARE(SchuljahrVersatz, int16_t(0));
         QCOMPARE(PfadDAT, u.programm("Dateien/DAT2026_27.PVQ"));
+    }
+
+    void olderLayoutThatCannotBeConvertedIsNamedAtStart()
+    {
+        Jahresumgebung u;
+        profilAblegen(u, beispielprofil());
+        // 50 subject records of the older 28-byte layout, on a read-only data folder.
+        const QByteArray alt = QByteArray("D   Deutsch             1 4A").repeated(50);
+        QDir().mkpath(u.programm("Dateien"));
+        Testhilfen::dateiSchreiben(u.programm("Dateien/FHS2026_27.PVQ"), alt);
+        SkriptDialoge dialoge;
+        Startergebnis start;
+        {
+            Schreibschutz schutz(u.programm("Dateien"));
+            start = ProgrammStarten(u.programm(""));
+        }
+        QVERIFY(start.gestartet);
+        QCOMPARE(start.meldungen.size(), size_t(1));
+        QVERIFY2(start.meldungen[0].text.contains("FHS2026_27.PVQ: ") &&
+                     start.meldungen[0].text.contains("schreibgeschützt"),
+                 qPrintable(start.meldungen[0].text));
+        QCOMPARE(Testhilfen::dateiInhalt(u.programm("Dateien/FHS2026_27.PVQ")), alt);
     }
 
     void missingSavedDirectoryIsCreatedAfterOneMessage()

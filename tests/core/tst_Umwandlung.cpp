@@ -1,11 +1,16 @@
+#include "core/Jahresdateien.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Umwandlung.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -60,7 +65,47 @@ StundentafelSatz vorlageStufe()
     return s;
 }
 
+// The write faults a conversion meets under the data folder.
+enum class Stoerung { VollePlatte, Schreibschutz, Geraetefehler, OrdnerStattDatei };
+
+// Lets the fault act while it lives.
+struct Stoerstelle
+{
+    explicit Stoerstelle(Stoerung s)
+    {
+        switch (s) {
+        case Stoerung::VollePlatte:
+            voll.emplace(1900); // below either new file, above either old one
+            break;
+        case Stoerung::Schreibschutz:
+            schutz.emplace(DatenPfad);
+            break;
+        case Stoerung::Geraetefehler:
+            // The new files are written whole; the device fails when they are put in place.
+            schutz.emplace([](const QString& pfad) { return pfad.endsWith("2026_27.PVQ") ? EIO : 0; });
+            break;
+        case Stoerung::OrdnerStattDatei:
+            QDir(DatenPfad).mkdir("Fach.tmp");
+            QDir(DatenPfad).mkdir("StTaf.tmp");
+            break;
+        }
+    }
+    std::optional<VolleFestplatte> voll;
+    std::optional<Schreibschutz> schutz;
+};
+
+void stoerungen()
+{
+    QTest::addColumn<Stoerung>("stoerung");
+    QTest::newRow("full disk") << Stoerung::VollePlatte;
+    QTest::newRow("read-only folder") << Stoerung::Schreibschutz;
+    QTest::newRow("failing device") << Stoerung::Geraetefehler;
+    QTest::newRow("folder where the new file goes") << Stoerung::OrdnerStattDatei;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Stoerung)
 
 class TestUmwandlung : public QObject
 {
@@ -232,13 +277,87 @@ private slots:
         QFETCH(QByteArray, inhalt);
         Jahresumgebung umgebung;
         Testhilfen::dateiSchreiben(umgebung.daten(datei), inhalt);
-        const QStringList beschaedigt = DateienAktualisieren();
+        const QStringList beschaedigt = DateienAktualisieren().beschaedigt;
         QCOMPARE(Testhilfen::dateiInhalt(umgebung.daten(datei)), inhalt);
         QCOMPARE(beschaedigt, QStringList{umgebung.daten(datei)});
 
         const Meldung meldung = BeschaedigteDateienMeldung(beschaedigt);
         QVERIFY2(meldung.text.contains(datei) && meldung.text.contains("beschädigt"), qPrintable(meldung.text));
         QVERIFY(BeschaedigteDateienMeldung({}).text.isEmpty());
+    }
+
+    void failedConversionIsReportedByNameAndKeepsTheOldFile_data() { stoerungen(); }
+    void failedConversionIsReportedByNameAndKeepsTheOldFile()
+    {
+        QFETCH(Stoerung, stoerung);
+        Jahresumgebung umgebung;
+        const QString fach = umgebung.daten("FHS2026_27.PVQ");
+        const QString tafel = umgebung.daten("STHS2026_27.PVQ");
+        Testhilfen::dateiSchreiben(fach, alteFachdatei());
+        Testhilfen::dateiSchreiben(tafel, alteStundentafel());
+        Umwandlungsergebnis ergebnis;
+        {
+            Stoerstelle stelle(stoerung);
+            ergebnis = DateienAktualisieren();
+        }
+        QCOMPARE(Testhilfen::dateiInhalt(fach), alteFachdatei());
+        QCOMPARE(Testhilfen::dateiInhalt(tafel), alteStundentafel());
+        QVERIFY(ergebnis.beschaedigt.isEmpty());
+        QCOMPARE(ergebnis.misslungen.size(), 2);
+        QCOMPARE(ergebnis.misslungen[0].first, tafel);
+        QCOMPARE(ergebnis.misslungen[1].first, fach);
+
+        const std::vector<Meldung> meldungen = UmwandlungsMeldungen(ergebnis);
+        QCOMPARE(meldungen.size(), size_t(1));
+        const QString& text = meldungen[0].text;
+        QVERIFY2(text.contains("FHS2026_27.PVQ: ") && text.contains("STHS2026_27.PVQ: ") &&
+                     text.contains("nicht umgewandelt"),
+                 qPrintable(text));
+        // Each file with its reason, never an empty one.
+        for (const auto& [pfad, grund] : ergebnis.misslungen)
+            QVERIFY2(!grund.trimmed().isEmpty(), qPrintable(pfad));
+    }
+
+    // A subject file or hour table is never opened in the older layout: the opener converts it
+    // first, and refuses it, naming it, while that cannot be done.
+    void openerConvertsFirstOrRefuses_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("alt");
+        QTest::addColumn<bool>("fach");
+        QTest::addColumn<qint64>("neueGroesse");
+        QTest::newRow("subject file") << "FHS2026_27.PVQ" << alteFachdatei() << true << qint64(2600);
+        QTest::newRow("hour table") << "STHS2026_27.PVQ" << alteStundentafel() << false << qint64(8580);
+    }
+    void openerConvertsFirstOrRefuses()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, alt);
+        QFETCH(bool, fach);
+        QFETCH(qint64, neueGroesse);
+        Jahresumgebung umgebung;
+        const QString pfad = umgebung.daten(datei);
+        Testhilfen::dateiSchreiben(pfad, alt);
+        const auto oeffnen = [fach] { return fach ? FachdateiOeffnen(2, 0) : StundentafelOeffnen(2, 0); };
+        {
+            Schreibschutz schutz(DatenPfad);
+            try {
+                DateiSchliessen(oeffnen());
+                QFAIL("opened in the older layout");
+            } catch (const Laufzeitfehler& f) {
+                QVERIFY2(f.beschreibung().contains(datei) && f.beschreibung().contains("alte Format"),
+                         qPrintable(f.beschreibung()));
+            }
+        }
+        QCOMPARE(Testhilfen::dateiInhalt(pfad), alt);
+
+        const int16_t nr = oeffnen();
+        QCOMPARE(QFileInfo(pfad).size(), neueGroesse);
+        if (fach)
+            QCOMPARE(Datei(nr).lesen<FachSatz>(2).Name.trimmed(), QStringLiteral("Fach 2"));
+        else
+            QCOMPARE(Datei(nr).lesen<StundentafelSatz>(3).Stunden[21], 2.5f);
+        DateiSchliessen(nr);
     }
 
     void failedConversionKeepsTheOldFile()

@@ -3,6 +3,7 @@
 
 #include "core/Beschriftungen.h"
 #include "core/Dialogdienst.h"
+#include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
@@ -15,6 +16,7 @@
 #include "platform/frmAnfrage.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
@@ -147,6 +149,33 @@ private slots:
         QCOMPARE(fachAufPlatte(3).Kurz, QStringLiteral("    "));
         QCOMPARE(fachAufPlatte(4).Kurz, QStringLiteral("    "));
         QVERIFY(!QFile::exists(umgebung_->programm(QStringLiteral("FRSStandard.PVQ"))));
+    }
+
+    // An older layout that cannot be converted (a read-only year) is neither shown nor written
+    // back: one message names it, the grid stays disabled, the file stays as it was.
+    void subjectFileOfTheOlderLayoutIsNotShownWhileItCannotBeConverted()
+    {
+        const QByteArray alt = QByteArray("D   Deutsch             1 4A").repeated(50); // 28-byte records
+        Testhilfen::dateiSchreiben(PfadFRS, alt);
+        {
+            Schreibschutz schutz(DatenPfad);
+            oeffnen();
+            QCOMPARE(dialoge_->gezeigt.size(), 1);
+            QVERIFY2(dialoge_->letzterText().contains("FRS2026_27.PVQ") &&
+                         dialoge_->letzterText().contains("alte Format"),
+                     qPrintable(dialoge_->letzterText()));
+            QVERIFY(!f_->Frame1->isEnabled());
+            QCOMPARE(f_->tbKurz(1)->text(), QString());
+            schliessen();
+        }
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(Testhilfen::dateiInhalt(PfadFRS), alt);
+
+        // Once the year can be written again, the window converts the file and shows it.
+        oeffnen();
+        QCOMPARE(f_->tbKurz(1)->text().trimmed(), QStringLiteral("D"));
+        QCOMPARE(f_->tbLang(2)->text().trimmed(), QStringLiteral("Deutsch"));
+        QCOMPARE(QFileInfo(PfadFRS).size(), qint64(2600));
     }
 
     void abbreviationIsValidated_data()

@@ -5,6 +5,7 @@
 #include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
+#include "core/Programm.h"
 #include "core/Puffer.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
@@ -15,6 +16,7 @@
 #include "platform/SkriptDialoge.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
@@ -187,6 +189,37 @@ private slots:
         QCOMPARE(fachAufPlatte(6).Folge1, QStringLiteral("3 "));
         QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("0 "));
         QVERIFY(dialoge_->gezeigt.isEmpty());
+    }
+
+    void refusedStoreOnClosingKeepsTheEntriesOrClosesWithoutSaving_data()
+    {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::newRow("stays open") << Antwort::Ja;
+        QTest::newRow("closed without saving") << Antwort::Nein;
+    }
+    void refusedStoreOnClosingKeepsTheEntriesOrClosesWithoutSaving()
+    {
+        QFETCH(Antwort, antwort);
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadFRS);
+        oeffnen();
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz2_2"), QString());
+        dialoge_->antworten << antwort;
+        {
+            Schreibschutz schutz(DatenPfad);
+            f_->close();
+        }
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QVERIFY2(dialoge_->gezeigt[0].text.contains("schreibgeschützt"), qPrintable(dialoge_->gezeigt[0].text));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadFRS), vorher);
+        if (antwort == Antwort::Nein) {
+            Testhilfen::entladeneFreigeben();
+            QVERIFY(!f_);
+            return;
+        }
+        QVERIFY(f_ && f_->istGeladen());
+        QVERIFY(f_->tbKurz2(2)->text().trimmed().isEmpty()); // what was typed, not the stored "D"
+        schliessen();
+        QCOMPARE(fachAufPlatte(1).Folge2, QStringLiteral("0 "));
     }
 
     void unknownAbbreviationIsRefused_data()

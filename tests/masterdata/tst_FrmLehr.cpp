@@ -3,6 +3,7 @@
 
 #include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
+#include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
@@ -19,6 +20,7 @@
 #include "platform/frmAnfrage.h"
 #include "platform/frmListen.h"
 #include "printing/frmVorschau.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
@@ -29,6 +31,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QtTest>
+#include <cerrno>
 
 using Lehrerregeln::Kurz4;
 
@@ -476,6 +479,54 @@ private slots:
         QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), dat);
         QVERIFY(QFileInfo(PfadLAB).isDir());
         QCOMPARE(feld(QStringLiteral("tbKurz_1"))->text(), QStringLiteral("MÜ"));
+    }
+
+    // The disk fills after any number of steps of the take-back: the archive, teacher and absence
+    // files are then either all as they were or all changed, and the grid shows what they hold.
+    void takingBackIsAllOrNothingWhereverTheDiskFills()
+    {
+        lehrerSchreiben({"Kr", "Sch"});
+        Testhilfen::dateiSchreiben(PfadLAB, saetzeBytes<AbgangSatz>({AbgangSatz{lehrer("MÜ"), abwesenheit("MÜ")}}));
+        const QByteArray leh = Testhilfen::dateiInhalt(PfadLEH);
+        const QByteArray law = Testhilfen::dateiInhalt(PfadLAW);
+        const QByteArray lab = Testhilfen::dateiInhalt(PfadLAB);
+        bool ganz = false;
+        for (int schritte = 0; !ganz; ++schritte) {
+            QVERIFY(schritte < 40);
+            Testhilfen::dateiSchreiben(PfadLEH, leh);
+            Testhilfen::dateiSchreiben(PfadLAW, law);
+            Testhilfen::dateiSchreiben(PfadLAB, lab);
+            oeffnen();
+            zeileWaehlen(2);
+            dialoge_->antworten << Antwort::Ja;
+            dialoge_->fenster << [](Fenster& fenster) {
+                auto& liste = static_cast<frmListen&>(fenster);
+                Testhilfen::zeileDoppelklicken(liste.libListe, 0);
+                QTest::mouseClick(liste.cmdWeiter, Qt::LeftButton);
+            };
+            {
+                int erlaubt = schritte;
+                Schreibschutz voll(
+                    [&](const QString& pfad) { return pfad.startsWith(DatenPfad) && --erlaubt < 0 ? ENOSPC : 0; });
+                klicken(3);
+            }
+            const QString stand = QString::number(schritte);
+            ganz = Testhilfen::dateiInhalt(PfadLAB).isEmpty();
+            if (ganz) {
+                QVERIFY2(reihe(4) == (QStringList{"Kr", "MÜ", "Sch", ""}), qPrintable(stand));
+            } else {
+                QVERIFY2(Testhilfen::dateiInhalt(PfadLEH) == leh, qPrintable(stand));
+                QVERIFY2(Testhilfen::dateiInhalt(PfadLAW) == law, qPrintable(stand));
+                QVERIFY2(Testhilfen::dateiInhalt(PfadLAB) == lab, qPrintable(stand));
+                QVERIFY2(dialoge_->letzterText().contains("Der Datenträger ist voll"), qPrintable(stand));
+            }
+            for (int r = 1; r <= 4; ++r)
+                QVERIFY2(f_->tbKurz(r)->text().trimmed() == lehrerAufPlatte(r).Kurz.trimmed(), qPrintable(stand));
+            QCOMPARE(QDir(DatenPfad).entryList({"*.velmora-*"}, QDir::Files), QStringList());
+            f_->entladen();
+            Testhilfen::entladeneFreigeben();
+            dialoge_->gezeigt.clear();
+        }
     }
 
     void movingCarriesTheAbsences()

@@ -1,5 +1,6 @@
 // The lesson-time window driven offscreen; the eleven records are checked on disk after closing.
 
+#include "core/Programm.h"
 #include "core/Programmstart.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
@@ -8,12 +9,14 @@
 #include "platform/SkriptDialoge.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
+#include <optional>
 
 class TestFrmZeit : public QObject, private Fensterumgebung<FrmZeit>
 {
@@ -61,6 +64,66 @@ private slots:
         QCOMPARE(datei.mid(95, 5), QByteArray("17.45"));  // Ende of record 10, cut to five
         QCOMPARE(datei.mid(10, 5), QByteArray("     "));  // Beginn of record 2, emptied
         QCOMPARE(datei.mid(0, 10), QByteArray(" 7.00x1   "));
+    }
+
+    // A store refused on closing asks once; "Ja" keeps the window open with what was typed, to be
+    // stored once the year can be written again; "Nein" closes it without storing.
+    void refusedStoreOnClosingKeepsTheEntriesOrClosesWithoutSaving_data()
+    {
+        QTest::addColumn<bool>("plattevoll");
+        QTest::addColumn<bool>("schliessfeld");
+        QTest::addColumn<Antwort>("antwort");
+        QTest::newRow("read-only year, close button, stays open") << false << false << Antwort::Ja;
+        QTest::newRow("full disk, close box, stays open") << true << true << Antwort::Ja;
+        QTest::newRow("read-only year, close box, closed without saving") << false << true << Antwort::Nein;
+        QTest::newRow("full disk, close button, closed without saving") << true << false << Antwort::Nein;
+    }
+    void refusedStoreOnClosingKeepsTheEntriesOrClosesWithoutSaving()
+    {
+        QFETCH(bool, plattevoll);
+        QFETCH(bool, schliessfeld);
+        QFETCH(Antwort, antwort);
+        QList<ZeitSatz> zeiten;
+        for (int i = 1; i <= 11; ++i)
+            zeiten << ZeitSatz{QStringLiteral(" 8.00"), QStringLiteral(" 8.45")};
+        const QByteArray vorher = saetzeBytes(zeiten);
+        Testhilfen::dateiSchreiben(PfadZEIT, vorher);
+        oeffnen();
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_1"), QStringLiteral(" 7.30"));
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_22"), QStringLiteral("13.15"));
+        dialoge_->antworten << antwort;
+        {
+            std::optional<VolleFestplatte> voll;
+            std::optional<Schreibschutz> schutz;
+            if (plattevoll)
+                voll.emplace(50);
+            else
+                schutz.emplace(DatenPfad);
+            if (schliessfeld)
+                f_->close();
+            else
+                klicken(1);
+        }
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        const Meldung& frage = dialoge_->gezeigt[0];
+        QCOMPARE(frage.knoepfe, Knoepfe::JaNein);
+        QVERIFY2(frage.text.startsWith("Die Eingaben konnten nicht gespeichert werden:\r") &&
+                     frage.text.contains(plattevoll ? "Datenträger ist voll" : "schreibgeschützt"),
+                 qPrintable(frage.text));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadZEIT), vorher);
+        QCOMPARE(QDir(DatenPfad).entryList(QDir::Files), QStringList{"ZEIT2026_27.PVQ"});
+        if (antwort == Antwort::Nein) {
+            Testhilfen::entladeneFreigeben();
+            QVERIFY(!f_);
+            return;
+        }
+        QVERIFY(f_ && f_->istGeladen() && f_->isVisible());
+        QCOMPARE(Testhilfen::feld(f_, QStringLiteral("tbKurz_1"))->text(), QStringLiteral(" 7.30"));
+        QCOMPARE(Testhilfen::feld(f_, QStringLiteral("tbKurz_22"))->text(), QStringLiteral("13.15"));
+        schliessen();
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(Testhilfen::dateiInhalt(PfadZEIT).left(10), QByteArray(" 7.30 8.45"));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadZEIT).mid(105, 5), QByteArray("13.15"));
     }
 
     void printButtonShowsAnEmptyPage()

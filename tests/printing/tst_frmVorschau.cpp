@@ -3,6 +3,7 @@
 
 #include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
+#include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
@@ -11,6 +12,7 @@
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -21,6 +23,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -255,6 +259,70 @@ private slots:
         QVERIFY(Testhilfen::dateiInhalt(pdf).startsWith("%PDF-"));
         QVERIFY(!f || !f->istGeladen());
         QCOMPARE(Drucker().pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    // A PDF that cannot be written whole says why and leaves the older file of that name as it
+    // was, with nothing beside it; the preview stays to be printed again.
+    void failedPdfKeepsTheOlderFileAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("stoerung");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("full disk") << "voll"
+                                   << "Der Datenträger ist voll";
+        QTest::newRow("read-only folder") << "schreibgeschützt"
+                                          << "schreibgeschützt";
+        QTest::newRow("failing device") << "gerät"
+                                        << "Datenträger meldet einen Fehler";
+        QTest::newRow("a folder in the file's place") << "ordner"
+                                                      << "Verzeichnis";
+    }
+    void failedPdfKeepsTheOlderFileAndSaysWhy()
+    {
+        QFETCH(QString, stoerung);
+        QFETCH(QString, grund);
+        dialoge_->antworten << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        QPointer<frmVorschau> f = Fenster::geladenes<frmVorschau>();
+        const QString pdf = umgebung_->daten(QStringLiteral("liste.pdf"));
+        const QByteArray alt = "%PDF-1.4 die ältere Liste %%EOF";
+        if (stoerung == "ordner")
+            QVERIFY(QDir().mkdir(pdf));
+        else
+            Testhilfen::dateiSchreiben(pdf, alt);
+        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            return true;
+        });
+        {
+            std::optional<VolleFestplatte> voll;
+            std::optional<Schreibschutz> schutz;
+            if (stoerung == "voll")
+                voll.emplace(4096);
+            else if (stoerung == "schreibgeschützt")
+                schutz.emplace(DatenPfad);
+            else if (stoerung == "gerät")
+                schutz.emplace([pdf](const QString& pfad) { return pfad == pdf ? EIO : 0; });
+            QTest::mouseClick(f->cmdDrucken(0), Qt::LeftButton);
+        }
+        QCOMPARE(dialoge_->gezeigt.size(), 2);
+        const Meldung& m = dialoge_->gezeigt.last();
+        QVERIFY2(m.text.startsWith("Der Ausdruck wurde abgebrochen!\r") && m.text.contains(grund), qPrintable(m.text));
+        QCOMPARE(m.titel, QStringLiteral("Mitteilung..."));
+        if (stoerung == "ordner")
+            QVERIFY(QFileInfo(pdf).isDir());
+        else
+            QCOMPARE(Testhilfen::dateiInhalt(pdf), alt);
+        QCOMPARE(QDir(DatenPfad).entryList({"liste*"}, QDir::AllEntries | QDir::Hidden), QStringList{"liste.pdf"});
+        QVERIFY(f && f->istGeladen());
+        // The printer keeps the file chosen, and with the fault gone the same file is printed.
+        QCOMPARE(Drucker().outputFileName(), pdf);
+        if (stoerung != "ordner") {
+            QTest::mouseClick(f->cmdDrucken(0), Qt::LeftButton);
+            QVERIFY(Testhilfen::dateiInhalt(pdf).startsWith("%PDF-"));
+            QVERIFY(Testhilfen::dateiInhalt(pdf).trimmed().endsWith("%%EOF"));
+            QVERIFY(Testhilfen::dateiInhalt(pdf) != alt);
+        }
     }
 
     void cancelledPrinterDialogPrintsNothing()
