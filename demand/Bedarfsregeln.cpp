@@ -1,0 +1,82 @@
+#include "demand/Bedarfsregeln.h"
+
+#include "core/Laufzeitfehler.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
+
+#include <cmath>
+
+namespace Bedarfsregeln {
+
+namespace {
+
+float endlich(float wert)
+{
+    return std::isfinite(wert) ? wert : 0.0f;
+}
+
+double zahl(const QString& text)
+{
+    bool ok = false;
+    const double wert = ZahlEingabe(text, &ok);
+    if (!ok)
+        throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Typen unverträglich"));
+    return wert;
+}
+
+} // namespace
+
+float Wert(const LehrerbedarfSatz& satz, int art, int index)
+{
+    return endlich(satz.Werte(index, art));
+}
+
+float Fachwert(const LehrerbedarfSatz& satz, int spalte, int art)
+{
+    return endlich(satz.Fachwerte(spalte, art));
+}
+
+void WertSetzen(LehrerbedarfSatz& satz, int art, int index, float wert)
+{
+    satz.Werte(index, art) = wert;
+}
+
+void FachwertSetzen(LehrerbedarfSatz& satz, int spalte, int art, float wert)
+{
+    satz.Fachwerte(spalte, art) = wert;
+}
+
+float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler)
+{
+    const QChar buchstabe = code.isEmpty() ? QChar() : code.front();
+    const QString* divisor = nullptr;
+    switch (buchstabe.unicode()) {
+    case 'g':
+        divisor = &teiler.klassenteiler;
+        break;
+    case 'm':
+        divisor = &teiler.mittelwert;
+        break;
+    case 't':
+        divisor = &teiler.nuTPlaetze;
+        break;
+    case 'h':
+        divisor = &teiler.mumPlaetze;
+        break;
+    case 'i':
+        divisor = &teiler.infoPlaetze;
+        break;
+    case 'z':
+        return float(zahl(anzahl) * 2.0);
+    case 'f':
+        return 0.0f;
+    default:
+        return float(zahl(anzahl));
+    }
+    // The divisor is read before the count: its fault is the one reported.
+    const int16_t durch = GanzzahlGerade(zahl(*divisor));
+    const int16_t menge = GanzzahlGerade(zahl(anzahl));
+    return float(AufrundenDivision(menge, durch));
+}
+
+} // namespace Bedarfsregeln
