@@ -48,6 +48,8 @@ private slots:
     void subjectsInUseLimitTheTotals_data();
     void subjectsInUseLimitTheTotals();
     void storedValueThatIsNoNumberShowsZero();
+    void anyStoredValueLeavesNoFailureUncaught_data();
+    void anyStoredValueLeavesNoFailureUncaught();
 };
 
 void TestLehrerBedarfGSRegeln::classSummary_data()
@@ -385,6 +387,39 @@ void TestLehrerBedarfGSRegeln::storedValueThatIsNoNumberShowsZero()
     QCOMPARE(b.klZahl[1], QStringLiteral("1"));
     QCOMPARE(b.korrektur[3], QStringLiteral("0"));
     QCOMPARE(b.direkt[7], QStringLiteral("0"));
+}
+
+void TestLehrerBedarfGSRegeln::anyStoredValueLeavesNoFailureUncaught_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::newRow("no number") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
+    QTest::newRow("beyond 16 bits") << 40000.0f;
+    QTest::newRow("far beyond") << -1e30f;
+    QTest::newRow("fraction") << 0.5f;
+}
+
+void TestLehrerBedarfGSRegeln::anyStoredValueLeavesNoFailureUncaught()
+{
+    // Every cell of the record and every hour of the table holds the value, every letter divides.
+    QFETCH(float, wert);
+    LehrerbedarfSatz s = LehrerbedarfNeu();
+    std::fill(s.Werte.werte.begin(), s.Werte.werte.end(), wert);
+    std::fill(s.Fachwerte.werte.begin(), s.Fachwerte.werte.end(), wert);
+    s.Stichtag = wert;
+    auto tafel = Testhilfen::stundentafel();
+    const QString buchstaben = QStringLiteral("gmthizfn G");
+    for (int stufe = 1; stufe <= Stufen; ++stufe)
+        for (int n = 1; n <= Fachspalten; ++n)
+            Testhilfen::tafelzelle(tafel, stufe, n, wert, QString(buchstaben[(n + stufe) % buchstaben.size()]));
+    Blatt b;
+    try {
+        b = Berechnen(s, tafel, 30, QStringLiteral("0"));
+    } catch (...) {
+        QFAIL("a failure left the recomputation");
+    }
+    for (const auto& f : b.fehler)
+        QVERIFY(f.ort.startsWith(QStringLiteral("frmLehrerBedarfGS:")));
 }
 
 QTEST_GUILESS_MAIN(TestLehrerBedarfGSRegeln)
