@@ -308,7 +308,7 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
            {QStringLiteral("aktu.LehrerStd"), tbIstSoll(6)},
            {QStringLiteral("Anr./Erm. usw."), tbIstSoll(3)},
            {QStringLiteral("Ist: "), tbIstSoll(4)}},
-          62, 52);
+          68, 48);
 
     // Hour grid.
     text(QStringLiteral("Lehrerwochenstunden"), 4, 262, 200, true);
