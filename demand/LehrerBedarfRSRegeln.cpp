@@ -19,15 +19,18 @@ const QString ortTeilung = QStringLiteral("frmLehrerBedarfRS:Teilung");
 
 QString text(float wert)
 {
-    return StundenText(wert);
+    return ZellenText(wert);
 }
 
-// A cell's number as the next step reads it back from its text.
+// A cell's number as the next step reads it back from its text; a text that is no number (a
+// caption kept from before) counts 0.
 float zurueck(const QString& text)
 {
-    bool ok = false;
-    const double wert = ZahlEingabe(text, &ok);
-    return ok ? float(wert) : 0.0f;
+    try {
+        return float(ZellenZahl(text));
+    } catch (const Laufzeitfehler&) {
+        return 0.0f;
+    }
 }
 
 QColor farbe(float wert)

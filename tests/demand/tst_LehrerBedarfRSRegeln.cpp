@@ -313,8 +313,8 @@ void TestLehrerBedarfRSRegeln::assignmentsPerTeacher()
     auto tafel = Testhilfen::stundentafel();
     Testhilfen::tafelzelle(tafel, 5, 5, 1, QStringLiteral(" "));
     const Blatt b = Berechnen(s, tafel, 25);
-    QCOMPARE(b.auftraege[5], StundenText(klassen));
-    QCOMPARE(b.lehrAnzahl[5], StundenText(lehrer));
+    QCOMPARE(b.auftraege[5], ZellenText(klassen));
+    QCOMPARE(b.lehrAnzahl[5], ZellenText(lehrer));
     QTEST(b.auftraegeLehrer[5], "jeLehrer");
     QTEST(b.auftraegeLehrerFarbe[5], "farbe");
 }
