@@ -16,6 +16,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Sperre.h"
+#include "demand/frmLehrerBedarfRS.h"
 #include "planning/FrmPlanung.h"
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
@@ -739,6 +740,9 @@ private slots:
         QVERIFY(p && p->isVisible());
         for (int i : {1, 2, 3, 4, 5})
             QVERIFY(p->cmdPlanungsdaten(i)->isEnabled());
+        p->cmdPlanungsdaten(2)->click();
+        auto* blatt = Fenster::geladenes<frmLehrerBedarfRS>();
+        QVERIFY(blatt && blatt->isVisible());
     }
 
     // Quitting and changing the year close every other window first, each after its own question
