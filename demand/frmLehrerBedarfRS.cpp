@@ -74,6 +74,7 @@ Bedarfsblattart realschulblatt()
 frmLehrerBedarfRS::frmLehrerBedarfRS() : Bedarfsfenster(realschulblatt())
 {
     resize(800, 570);
+    setFont(QFont(QStringLiteral("Tahoma"), 7));
     steuerelementeAnlegen();
     knoepfeAnlegen();
     const QList<QLineEdit*> folge = Tabfolge();
@@ -102,31 +103,32 @@ void frmLehrerBedarfRS::knoepfeAnlegen()
 {
     // Left to right: four fill buttons and "Rückgängig" with captions, then save, print, help and
     // close as pictures. Every captioned button carries the same tooltip.
-    const std::pair<int, const char*> text[] = {{3, "aktuelle Schülerzahlen"},
-                                                {4, "Fachlehrerzahl bestimmen"},
-                                                {5, "Kontingentierte Sundenzahlen"},
-                                                {8, "aktuelle Lehrerstunden"},
-                                                {7, "Rückgängig"}};
+    const std::tuple<int, int, const char*> text[] = {{3, 118, "aktuelle Schülerzahlen"},
+                                                      {4, 138, "Fachlehrerzahl bestimmen"},
+                                                      {5, 150, "Kontingentierte Sundenzahlen"},
+                                                      {8, 126, "aktuelle Lehrerstunden"},
+                                                      {7, 90, "Rückgängig"}};
     int links = 4;
-    for (const auto& [index, beschriftung] : text) {
+    for (const auto& [index, breite, beschriftung] : text) {
         QPushButton* k = cmdAktion.laden(index, this);
         k->setText(QString::fromUtf8(beschriftung));
         k->setToolTip(QStringLiteral("Ausdruck starten"));
-        k->setGeometry(links, 508, 128, 36);
-        links += 130;
+        k->setGeometry(links, 508, breite, 36);
+        links += breite + 2;
     }
     const std::tuple<int, QStyle::StandardPixmap, const char*> bild[] = {
         {6, QStyle::SP_DialogSaveButton, "Speichern"},
         {0, QStyle::SP_FileDialogContentsView, "Ausdruck starten"},
         {2, QStyle::SP_DialogHelpButton, "Hilfe aufrufen"},
         {1, QStyle::SP_DialogCloseButton, "Beenden"}};
+    links += 4;
     for (const auto& [index, symbol, tipp] : bild) {
         QPushButton* k = cmdAktion.laden(index, this);
         k->setIcon(Standardbild(this, symbol));
         k->setIconSize(QSize(22, 22));
         k->setToolTip(QString::fromUtf8(tipp));
-        k->setGeometry(links + 6, 508, 36, 36);
-        links += 38;
+        k->setGeometry(links, 508, 34, 36);
+        links += 36;
     }
     cmdAktion(5)->hide();
 }
