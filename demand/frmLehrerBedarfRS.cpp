@@ -3,6 +3,7 @@
 #include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
@@ -618,4 +619,21 @@ LehrerBedarfRSRegeln::Vorher frmLehrerBedarfRS::VorherigeTexte() const
     for (int k = 1; k <= LehrerBedarfRSRegeln::Eingabespalten; ++k)
         v.klZahl[k] = lbKlZahl(k)->text();
     return v;
+}
+
+float frmLehrerBedarfRS::Teilung(const QString& schueler, const QString& teiler)
+{
+    const Bedarfsregeln::Teiler divisoren{tbKlTeiler->text(), lbMittelwert->text(), tbNuTPlätze->text(),
+                                          tbMUMPlätze->text(), tbInfoPlätze->text()};
+    try {
+        return Bedarfsregeln::Teilung(schueler, teiler, divisoren, true);
+    } catch (const Laufzeitfehler& f) {
+        BerichteMelden({{QStringLiteral("frmLehrerBedarfRS:Teilung"), f.beschreibung()}});
+        return 0;
+    }
+}
+
+float frmLehrerBedarfRS::aktuDeputat(const LehrerSatz& lehrer)
+{
+    return Bedarfsfuellung::aktuDeputatBezahlt(lehrer);
 }

@@ -28,6 +28,11 @@ public:
     bool& FeldGeaendert = EingabeGeaendert;
     int16_t& DateinummerTafel = DateinummerStdTafel;
 
+    // The groups of a count by a division letter, with the divisors the sheet shows now; a text
+    // that cannot be divided is reported and gives 0.
+    float Teilung(const QString& schueler, const QString& teiler);
+    // A teacher's current weekly hours as this sheet counts them.
+    static float aktuDeputat(const LehrerSatz& lehrer);
     // The hour table of one level of a school type: the assignment overview's routine.
     Planungsregeln::StdtafelWerte Stdtafeln(int16_t schulart, int stufe) const;
 

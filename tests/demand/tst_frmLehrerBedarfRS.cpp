@@ -135,6 +135,21 @@ private slots:
         QCOMPARE(dialoge_->gezeigt.size(), 0);
     }
 
+    void publicDivisionUsesTheDivisorsTheSheetShows()
+    {
+        fensterOeffnen();
+        tippen(QStringLiteral("tbKlTeiler"), QStringLiteral("30"));
+        QCOMPARE(f_->Teilung(QStringLiteral("61"), QStringLiteral("g")), 3.0f);
+        QCOMPARE(f_->Teilung(QStringLiteral("17"), QStringLiteral("t+")), 2.0f);
+        QCOMPARE(f_->Teilung(QStringLiteral("41"), QStringLiteral("n")), 2.0f);
+        QCOMPARE(f_->Teilung(QStringLiteral("0"), QStringLiteral("n")), 0.0f);
+        QCOMPARE(dialoge_->gezeigt.size(), 0);
+        // A count that is no number is reported under the sheet's name and counts 0.
+        QCOMPARE(f_->Teilung(QStringLiteral("viele"), QStringLiteral("g")), 0.0f);
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QVERIFY(dialoge_->letzterText().contains(QStringLiteral("frmLehrerBedarfRS:Teilung")));
+    }
+
     void typedValueIsSavedAtItsBytes_data()
     {
         QTest::addColumn<QString>("box");
