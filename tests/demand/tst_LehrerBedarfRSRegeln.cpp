@@ -36,7 +36,7 @@ QStringList liste(const char* t)
     return QString::fromLatin1(t).split(QLatin1Char(' '));
 }
 
-// The record of the level-5 example: 30 + 32 pupils at level 5, 17 + 18 at level 6,
+// A small school: 30 + 32 pupils at level 5, 17 + 18 at level 6,
 // 6 + 6 in "FKL" with one additional "FKL" class.
 LehrerbedarfSatz beispiel()
 {
