@@ -4,6 +4,7 @@
 #include "app/FrmHauptmenue.h"
 #include "app/Menueoeffner.h"
 #include "demand/frmLehrerBedarfGS.h"
+#include "demand/frmLehrerBedarfRS.h"
 #include "hourtables/FrmFachLehrauftragsplan.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "import/AlteDatenUmwandeln.h"
@@ -68,6 +69,7 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("FrmFachLehrauftragsplan")] = [] { return new FrmFachLehrauftragsplan(); };
     // The teacher-demand sheets.
     Planungstabelle()[QStringLiteral("frmLehrerBedarfGS")] = [] { return new frmLehrerBedarfGS(); };
+    Planungstabelle()[QStringLiteral("frmLehrerBedarfRS")] = [] { return new frmLehrerBedarfRS(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
     FrmAnfang::Einleseroutinen().UntisEinlesen = UntisEinlesen;
     frmLehrauftraege::Operationen() = [] { return std::make_unique<Lehrauftragsarbeit>(); };

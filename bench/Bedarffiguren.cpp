@@ -6,6 +6,7 @@
 
 #include "core/Satzfelder.h"
 #include "demand/LehrerBedarfGSRegeln.h"
+#include "demand/LehrerBedarfRSRegeln.h"
 
 namespace {
 
@@ -42,10 +43,13 @@ template <class T> T volleTafel()
 const bool angemeldet = FigurenAnmelden(36, [](Vollesjahr&) {
     const LehrerbedarfSatz bedarf = vollerBedarf();
     const auto gsTafel = volleTafel<LehrerBedarfGSRegeln::Tafel>();
+    const auto rsTafel = volleTafel<LehrerBedarfRSRegeln::Tafel>();
     return std::vector<Figur>{
         {"Grundschule demand sheet recomputed",
          [=] { LehrerBedarfGSRegeln::Berechnen(bedarf, gsTafel, 25, QStringLiteral("28")); }, QString(), {},
          Ziel::hoechstens(20)},
+        {"Realschule demand sheet recomputed", [=] { LehrerBedarfRSRegeln::Berechnen(bedarf, rsTafel, 25); },
+         QString(), {}, Ziel::hoechstens(20)},
     };
 });
 

@@ -164,7 +164,8 @@ void Bedarfsfenster::cmdAktion_Click(int index)
             Rueckgaengig();
         } else {
             Aktion(index);
-            RueckgaengigAktiv = true;
+            if (!art_.rueckgaengigBleibt.contains(index))
+                RueckgaengigAktiv = true;
         }
         break;
     }

@@ -45,6 +45,7 @@ struct Bedarfsblattart
     int hilfethema = 0;
     QList<int> verborgeneKnoepfe;   // stay hidden, also after a printout
     int rueckgaengigKnopf = 7;
+    QList<int> rueckgaengigBleibt{}; // own buttons after which "Rückgängig" keeps its state
     QString gespeichert = QStringLiteral("Änderungen wurden gespeichert!");
     QString gespeichertTitel = QStringLiteral("Hinweis...");
     QString speichernFrage = QStringLiteral("Wollen Sie die Eingaben speichern?");

@@ -111,6 +111,27 @@ float aktuDeputat(const LehrerSatz& lehrer)
            (StundenLesen(d.AndereSchulenStd) + StundenLesen(d.ErmaessigungStd) + StundenLesen(d.AusgleichAlt));
 }
 
+float aktuDeputatBezahlt(const LehrerSatz& lehrer)
+{
+    const DeputatSatz& d = lehrer.Deputat;
+    const double summe = double(StundenLesen(d.BezahltStd)) + double(StundenLesen(d.MehrarbeitStd)) -
+                         (double(StundenLesen(d.AndereSchulenStd)) + double(StundenLesen(d.ErmaessigungStd)) +
+                          double(StundenLesen(d.AusgleichAlt)));
+    return float(summe);
+}
+
+void DeputateUebernehmen(LehrerbedarfSatz& satz, const std::vector<LehrerSatz>& lehrer, const Schularten& schularten)
+{
+    float stunden = 0;
+    for (const LehrerSatz& l : lehrer)
+        if (gezaehlt(schularten, SchulartNummer(l.Schulart)))
+            stunden += aktuDeputatBezahlt(l);
+    using namespace Bedarfsregeln;
+    satz.Werte(IstSollLehrerStd, WertIstSoll) = stunden;
+    satz.Werte(IstSollAnrechnung, WertIstSoll) = 0;
+    satz.Werte(IstSollIst, WertIstSoll) = stunden;
+}
+
 std::vector<KlasseSatz> KlassenDesJahres()
 {
     std::vector<KlasseSatz> klassen;

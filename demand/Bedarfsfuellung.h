@@ -55,6 +55,15 @@ float StundenLesen(const QString& text);
 // reductions and the old balance.
 float aktuDeputat(const LehrerSatz& lehrer);
 
+// ---- The Realschule sheet ----
+// A teacher's current weekly hours as that sheet counts them: paid hours and extra hours less
+// hours at other schools, reductions and the old balance, each read leniently.
+float aktuDeputatBezahlt(const LehrerSatz& lehrer);
+// "akt.LehrerStd: " `Werte`(6, 2) and "Ist: " `Werte`(4, 2) both become the sum of those hours
+// over the counted types' teachers; "Anr./Erm.usw: " `Werte`(3, 2) becomes 0, as everything it
+// would hold is taken off already.
+void DeputateUebernehmen(LehrerbedarfSatz& satz, const std::vector<LehrerSatz>& lehrer, const Schularten& schularten);
+
 // ---- Reading the year ----
 // The classes before the first blank one of the selected year; the teachers the same way.
 std::vector<KlasseSatz> KlassenDesJahres();

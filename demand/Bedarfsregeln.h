@@ -93,6 +93,9 @@ struct Teiler
 // included, gives the count itself. The texts are read as the sheet writes them (ZellenZahl); a
 // text that is no number, or a number beyond the 16-bit range where one is rounded, raises a
 // Laufzeitfehler; the sheet reports it and counts 0.
-float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler);
+// `nGruppen` (the Realschule sheet): "n" makes one group for every 20 of the count beyond the
+// first 20, the count rounded as above (20 gives 0, 21 gives 1, 41 gives 2), and never fewer
+// than 0, so that a level without pupils lowers nothing. Elsewhere "n" gives the count itself.
+float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler, bool nGruppen = false);
 
 } // namespace Bedarfsregeln

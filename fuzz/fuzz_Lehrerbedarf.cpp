@@ -9,6 +9,7 @@
 #include "core/Zahlen.h"
 #include "demand/Bedarfsfelder.h"
 #include "demand/LehrerBedarfGSRegeln.h"
+#include "demand/LehrerBedarfRSRegeln.h"
 #include "fuzz/Fuzzhilfen.h"
 
 #include <cmath>
@@ -49,6 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // Grundschule.
     LehrerBedarfGSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfGSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
                                     profilZahl, mittel);
+
+    // Realschule: the kept texts and the number of hour-table records from the bytes too.
+    {
+        LehrerBedarfRSRegeln::Vorher vorher;
+        vorher.mittelwert = mittel;
+        vorher.klZahl[1] = mittel;
+        const int saetze = groesse > 1 ? int(daten[1] % (StundentafelSatz::Anzahl + 2)) : StundentafelSatz::Anzahl;
+        const auto blatt = LehrerBedarfRSRegeln::Berechnen(
+            bedarf, tafelAus<LehrerBedarfRSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge), profilZahl, vorher, saetze);
+        for (const auto& f : blatt.fehler)
+            Fuzz::pruefen(f.ort.startsWith(QStringLiteral("frmLehrerBedarfRS:")), "Bericht ohne Ort des Blatts");
+    }
 
     feldtexte(Text1252::dekodieren(bytes.constData(), int(std::min<size_t>(groesse, 40))));
     if (groesse >= 4) {

@@ -53,6 +53,8 @@ private slots:
     void classWithFieldsThatAreNoNumberIsPassedOverWithAReport();
     void subjectTeachersAreCountedByQualification();
     void teacherHoursAreReadLeniently();
+    void realschuleCountsPaidHoursLessWhatIsTakenOff_data();
+    void realschuleCountsPaidHoursLessWhatIsTakenOff();
 };
 
 void TestBedarfsfuellung::pupilsAreSummedPerLevelInAnyOrder_data()
@@ -82,6 +84,10 @@ void TestBedarfsfuellung::pupilsAreSummedPerLevelInAnyOrder_data()
     QTest::newRow("higher levels keep theirs where the sheet says so")
         << QList<KlasseSatz>{klasse("7a", "2", "7", "10", "11"), klasse("5a", "2", "5", "3", "4")}
         << QList<int16_t>{2} << 5 << 10 << true << QStringList{"3/4", "0/0", "10/11", "99/98", "99/98", "99/98"};
+    QTest::newRow("Realschule: 5a, 7a, 6a, 5b")
+        << QList<KlasseSatz>{klasse("5a", "1", "5", "12", "13"), klasse("7a", "1", "7", "14", "14"),
+                             klasse("6a", "1", "6", "10", "10"), klasse("5b", "1", "5", "11", "12")}
+        << QList<int16_t>{1} << 5 << 10 << true << QStringList{"23/25", "10/10", "14/14", "99/98", "99/98", "99/98"};
     QTest::newRow("no class at all keeps every level where the sheet says so")
         << QList<KlasseSatz>{} << QList<int16_t>{2} << 5 << 10 << true
         << QStringList{"99/98", "99/98", "99/98", "99/98", "99/98", "99/98"};
@@ -173,6 +179,39 @@ void TestBedarfsfuellung::teacherHoursAreReadLeniently()
     a.Deputat.RegelStd = QStringLiteral("28.0");
     a.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
     QCOMPARE(aktuDeputat(a), 27.5f); // 28 + 1 - (0 + 2,5 - 1)
+}
+
+void TestBedarfsfuellung::realschuleCountsPaidHoursLessWhatIsTakenOff_data()
+{
+    // Paid, extra, other schools, reductions, old balance of one Realschule teacher.
+    QTest::addColumn<QStringList>("konto");
+    QTest::addColumn<float>("stunden");
+    QTest::newRow("25 + 1 - (2 + 1,5 - 0,5)") << QStringList{"25.0", " 1.0", " 2.0", " 1.5", "-0.5"} << 23.0f;
+    QTest::newRow("no number counts 0") << QStringList{"abc", " 1.0", "", "    ", "x"} << 1.0f;
+    QTest::newRow("a comma ends the number") << QStringList{"12,5", " 0.0", " 0.0", " 0.0", " 0.0"} << 12.0f;
+    QTest::newRow("more taken off than paid") << QStringList{" 4.0", " 0.0", " 2.0", " 3.0", " 0.0"} << -1.0f;
+}
+
+void TestBedarfsfuellung::realschuleCountsPaidHoursLessWhatIsTakenOff()
+{
+    QFETCH(QStringList, konto);
+    QFETCH(float, stunden);
+    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 1);
+    a.Deputat.RegelStd = QStringLiteral("28.0"); // not what this sheet counts
+    a.Deputat.BezahltStd = konto[0];
+    a.Deputat.MehrarbeitStd = konto[1];
+    a.Deputat.AndereSchulenStd = konto[2];
+    a.Deputat.ErmaessigungStd = konto[3];
+    a.Deputat.AusgleichAlt = konto[4];
+    LehrerSatz fremd = Testhilfen::lehrer(QStringLiteral("H"), 2);
+    fremd.Deputat.BezahltStd = QStringLiteral("27.0");
+    QCOMPARE(aktuDeputatBezahlt(a), stunden);
+    auto satz = Satzcodec::leer<LehrerbedarfSatz>();
+    satz.Werte(IstSollAnrechnung, WertIstSoll) = 9;
+    DeputateUebernehmen(satz, {a, fremd, a}, {1});
+    QCOMPARE(satz.Werte(IstSollLehrerStd, WertIstSoll), 2 * stunden);
+    QCOMPARE(satz.Werte(IstSollIst, WertIstSoll), 2 * stunden);
+    QCOMPARE(satz.Werte(IstSollAnrechnung, WertIstSoll), 0.0f);
 }
 
 QTEST_GUILESS_MAIN(TestBedarfsfuellung)

@@ -29,6 +29,8 @@ private slots:
     void teilungGivesGroups();
     void teilungRaisesForUnreadableTexts_data();
     void teilungRaisesForUnreadableTexts();
+    void realschuleTeilungCountsNGroups_data();
+    void realschuleTeilungCountsNGroups();
 };
 
 void TestBedarfsregeln::namedCellLiesAtItsByte_data()
@@ -216,6 +218,65 @@ void TestBedarfsregeln::teilungRaisesForUnreadableTexts()
     } catch (const Laufzeitfehler& f) {
         QCOMPARE(f.nummer(), fehler);
     }
+}
+
+void TestBedarfsregeln::realschuleTeilungCountsNGroups_data()
+{
+    // The Realschule sheet's rule: "n" groups of 20 beyond the first 20, never below 0; every
+    // other letter as on the other sheets.
+    QTest::addColumn<QString>("anzahl");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<float>("gruppen");
+    QTest::newRow("n: 0 gives no group") << "0"
+                                         << "n" << 0.0f;
+    QTest::newRow("n: 20") << "20"
+                           << "n" << 0.0f;
+    QTest::newRow("n: 21") << "21"
+                           << "n" << 1.0f;
+    QTest::newRow("n: 40") << "40"
+                           << "n" << 1.0f;
+    QTest::newRow("n: 41") << "41"
+                           << "n" << 2.0f;
+    QTest::newRow("n: 62") << "62"
+                           << "n" << 3.0f;
+    QTest::newRow("n: 40,5 rounds to 40") << "40,5"
+                                          << "n" << 1.0f;
+    QTest::newRow("n: negative count") << "-30"
+                                       << "n" << 0.0f;
+    QTest::newRow("n+ as n") << "41"
+                             << "n+" << 2.0f;
+    QTest::newRow("N: upper case is the count") << "41"
+                                                << "N" << 41.0f;
+    QTest::newRow("g: 66 by 33") << "66"
+                                 << "g" << 2.0f;
+    QTest::newRow("g: 67 by 33") << "67"
+                                 << "g" << 3.0f;
+    QTest::newRow("g+ as g") << "67"
+                             << "g+" << 3.0f;
+    QTest::newRow("m: by the mean 28") << "57"
+                                       << "m" << 3.0f;
+    QTest::newRow("t: by 16") << "17"
+                              << "t" << 2.0f;
+    QTest::newRow("h: by 12") << "24"
+                              << "h" << 2.0f;
+    QTest::newRow("i: by 15") << "31"
+                              << "i" << 3.0f;
+    QTest::newRow("z: doubled") << "2,5"
+                                << "z" << 5.0f;
+    QTest::newRow("f: 0") << "45"
+                          << "f" << 0.0f;
+    QTest::newRow("blank: the count") << "45"
+                                      << " " << 45.0f;
+}
+
+void TestBedarfsregeln::realschuleTeilungCountsNGroups()
+{
+    QFETCH(QString, anzahl);
+    QFETCH(QString, code);
+    QFETCH(float, gruppen);
+    QCOMPARE(Teilung(anzahl, code, teiler33, true), gruppen);
+    if (!code.startsWith(QLatin1Char('n')))
+        QCOMPARE(Teilung(anzahl, code, teiler33), gruppen);
 }
 
 QTEST_GUILESS_MAIN(TestBedarfsregeln)
