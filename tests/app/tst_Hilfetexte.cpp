@@ -10,6 +10,7 @@
 #include "core/Hilfedatei.h"
 #include "core/Programm.h"
 #include "core/Programmstart.h"
+#include "hourtables/FrmKontingentTafel.h"
 #include "masterdata/FrmKlassen.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/FrmAuswahl.h"
@@ -216,6 +217,8 @@ private slots:
         QTest::newRow("classes, F1") << klassen << "F1" << 1510;
         QTest::newRow("print selection, overall plans") << gesamtplaene << "cmdBeenden_0" << 6100;
         QTest::newRow("print selection, F1") << gesamtplaene << "F1" << 6100;
+        QTest::newRow("contingent table, F1")
+            << std::function<Fenster*()>([] { return new FrmKontingentTafel; }) << "F1" << 2920;
     }
     void helpButtonShowsTheWindowsTopic()
     {
