@@ -4,6 +4,7 @@
 #include "core/Hilfedatei.h"
 #include "core/Programm.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -44,6 +45,15 @@ QTextBrowser* hilfefenster()
 void anzeigen(const QString& titel, const QString& text, bool html)
 {
     QTextBrowser* fenster = hilfefenster();
+    // Over a modal question (its help button) the help is modal itself, or the question would
+    // block it; a link followed in it keeps it as it is.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != fenster) {
+        const Qt::WindowModality art = modal ? Qt::ApplicationModal : Qt::NonModal;
+        if (fenster->windowModality() != art) {
+            fenster->hide();
+            fenster->setWindowModality(art);
+        }
+    }
     fenster->setWindowTitle(ProgrammTitel() + QStringLiteral(" Hilfe - ") + titel);
     if (html)
         fenster->setHtml(QStringLiteral("<h3>%1</h3>").arg(titel.toHtmlEscaped()) + text);
