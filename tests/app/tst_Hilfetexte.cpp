@@ -10,6 +10,7 @@
 #include "core/Hilfedatei.h"
 #include "core/Programm.h"
 #include "core/Programmstart.h"
+#include "demand/frmLehrerBedarfGS.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "masterdata/FrmKlassen.h"
 #include "platform/SkriptDialoge.h"
@@ -54,11 +55,16 @@ Scan quellenLesen()
     Scan scan;
     const QString wurzel = QStringLiteral(QUELLEN);
     // The arguments HilfeZeigen is passed that carry a number set elsewhere: the print
-    // selection's topic of its mode, and a message box's topic (set where the box is asked).
-    const QStringList traeger = {QStringLiteral("hilfeKontext_"), QStringLiteral("thema")};
+    // selection's topic of its mode, a message box's topic (set where the box is asked) and a
+    // demand sheet's (set in its kind).
+    const QStringList traeger = {QStringLiteral("hilfeKontext_"), QStringLiteral("thema"),
+                                 QStringLiteral("art_.hilfethema")};
     static const QRegularExpression aufruf(QStringLiteral("\\bHilfeZeigen\\s*\\(\\s*([^;]*?)\\s*\\)\\s*;"));
     static const QRegularExpression zuweisung(
-        QStringLiteral("\\b(?:hilfeThema|hilfeKontext_|HilfeKontext)\\s*=\\s*([^;]*);"));
+        QStringLiteral("\\b(?:hilfeThema|hilfeKontext_|HilfeKontext|hilfethema)\\s*=\\s*([^;]*);"));
+    // A demand sheet's kind written out: name, two file codes, then the topic.
+    static const QRegularExpression blattart(
+        QStringLiteral("\\bBedarfsblattart\\s*\\{\\s*\"[^\"]*\"\\s*,[^,]*,[^,]*,\\s*(\\d+)"));
     static const QRegularExpression planArt(QStringLiteral("\\bplanArt\\s*\\(([^;]*)\\)\\s*;"));
     // A message box's topic as its last argument (MsgBox) or member (Meldung{...}).
     static const QRegularExpression boxThema(
@@ -105,6 +111,10 @@ Scan quellenLesen()
                     for (auto z = zahl.globalMatch(m.captured(1)); z.hasNext();)
                         merken(z.next().captured(1).toInt(), m.capturedStart());
                 }
+            for (auto t = blattart.globalMatch(text); t.hasNext();) {
+                const auto m = t.next();
+                merken(m.captured(1).toInt(), m.capturedStart());
+            }
             for (auto t = boxThema.globalMatch(text); t.hasNext();) {
                 const auto m = t.next();
                 merken(m.captured(1).toInt(), m.capturedStart());
@@ -149,8 +159,8 @@ private slots:
         const Scan scan = quellenLesen();
         QVERIFY2(scan.unbekannt.isEmpty(), qPrintable(scan.unbekannt.join(QLatin1Char('\n'))));
         // The scan reaches every kind of place: a button, a question's help button, the print
-        // selection's modes and its kinds' table.
-        for (int bekannt : {1510, 310, 320, 8020, 8010, 7400, 7100, 5200})
+        // selection's modes and its kinds' table, a demand sheet's kind.
+        for (int bekannt : {1510, 310, 320, 8020, 8010, 7400, 7100, 5200, 2310})
             QVERIFY2(scan.nummern.contains(bekannt), qPrintable(QString::number(bekannt)));
 
         QMap<int, Hilfethema> themen;
@@ -219,6 +229,8 @@ private slots:
         QTest::newRow("print selection, F1") << gesamtplaene << "F1" << 6100;
         QTest::newRow("contingent table, F1")
             << std::function<Fenster*()>([] { return new FrmKontingentTafel; }) << "F1" << 2920;
+        QTest::newRow("Grundschule demand sheet")
+            << std::function<Fenster*()>([] { return new frmLehrerBedarfGS; }) << "cmdAktion_2" << 2310;
     }
     void helpButtonShowsTheWindowsTopic()
     {
