@@ -34,8 +34,7 @@ bool gezaehlt(const Schularten& schularten, int16_t code)
 } // namespace
 
 std::vector<Fehlerbericht> SchuelerUebernehmen(LehrerbedarfSatz& satz, const std::vector<KlasseSatz>& klassen,
-                                               const Schularten& schularten, Stufenbereich stufen,
-                                               const QString& ort)
+                                               const Schularten& schularten, Stufenbereich stufen, const QString& ort)
 {
     std::vector<Fehlerbericht> berichte;
     std::map<int, std::pair<double, double>> summen; // level -> boys, girls
@@ -75,7 +74,8 @@ void FachlehrerZaehlen(LehrerbedarfSatz& satz, const std::vector<FachSatz>& faec
     for (int s = 1; s <= anzahl; ++s) {
         float zahl = 0;
         for (const LehrerSatz& l : lehrer)
-            if (gezaehlt(schularten, SchulartNummer(l.Schulart)) && FachInListe(faecher[size_t(s - 1)].Kurz, l.Lehrbefaehigung))
+            if (gezaehlt(schularten, SchulartNummer(l.Schulart)) &&
+                FachInListe(faecher[size_t(s - 1)].Kurz, l.Lehrbefaehigung))
                 ++zahl;
         satz.Fachwerte(s, Bedarfsregeln::FachLehrerzahl) = zahl;
     }
@@ -96,6 +96,26 @@ void LehrerstundenUebernehmen(LehrerbedarfSatz& satz, const std::vector<LehrerSa
     satz.Werte(IstSollLehrerStd, WertIstSoll) = bezahlt;
     satz.Werte(IstSollAnrechnung, WertIstSoll) = anrechnung;
     satz.Werte(IstSollIst, WertIstSoll) = bezahlt - anrechnung;
+}
+
+void AktuelleLehrerstundenUebernehmen(LehrerbedarfSatz& satz, const std::vector<LehrerSatz>& lehrer,
+                                      const Schularten& schularten)
+{
+    float stunden = 0;
+    for (const LehrerSatz& l : lehrer)
+        if (gezaehlt(schularten, SchulartNummer(l.Schulart)))
+            stunden += BezahltesDeputat(l);
+    using namespace Bedarfsregeln;
+    satz.Werte(IstSollLehrerStd, WertIstSoll) = stunden;
+    satz.Werte(IstSollAnrechnung, WertIstSoll) = 0;
+    satz.Werte(IstSollIst, WertIstSoll) = stunden;
+}
+
+float BezahltesDeputat(const LehrerSatz& lehrer)
+{
+    const DeputatSatz& d = lehrer.Deputat;
+    return StundenLesen(d.BezahltStd) + StundenLesen(d.MehrarbeitStd) -
+           (StundenLesen(d.AndereSchulenStd) + StundenLesen(d.ErmaessigungStd) + StundenLesen(d.AusgleichAlt));
 }
 
 float StundenLesen(const QString& text)

@@ -34,8 +34,7 @@ struct Stufenbereich
 // without a class. A class whose school type, level, boys or girls are no number is passed over,
 // with one report under `ort`. Classes of other types and levels are not looked at further.
 std::vector<Fehlerbericht> SchuelerUebernehmen(LehrerbedarfSatz& satz, const std::vector<KlasseSatz>& klassen,
-                                               const Schularten& schularten, Stufenbereich stufen,
-                                               const QString& ort);
+                                               const Schularten& schularten, Stufenbereich stufen, const QString& ort);
 
 // `Fachwerte`(s, 5) for subject record s = 1 to the number of `faecher` (at most 21): the
 // teachers of the counted types whose qualification list holds the subject's abbreviation.
@@ -47,6 +46,14 @@ void FachlehrerZaehlen(LehrerbedarfSatz& satz, const std::vector<FachSatz>& faec
 // carried over and hours at other schools into `Werte`(3, 2), the difference into `Werte`(4, 2).
 void LehrerstundenUebernehmen(LehrerbedarfSatz& satz, const std::vector<LehrerSatz>& lehrer,
                               const Schularten& schularten);
+
+// The Hauptschule's count: each counted teacher's current hours (BezahltesDeputat) summed into
+// `Werte`(6, 2), `Werte`(3, 2) set to 0 and `Werte`(4, 2) to the sum.
+void AktuelleLehrerstundenUebernehmen(LehrerbedarfSatz& satz, const std::vector<LehrerSatz>& lehrer,
+                                      const Schularten& schularten);
+// A teacher's current weekly hours as the Hauptschule counts them: paid hours and extra hours less
+// hours at other schools, reductions and the old balance.
+float BezahltesDeputat(const LehrerSatz& lehrer);
 
 // An hours text of the teacher record read leniently: the number at its start with a point as
 // decimal separator ("12,5" gives 12), 0 when there is none ("abc").

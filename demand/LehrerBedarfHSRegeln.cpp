@@ -19,7 +19,7 @@ const QString ortTeilung = QStringLiteral("frmLehrerBedarfHS:Teilung");
 
 QString text(float wert)
 {
-    return StundenText(wert);
+    return ZellenText(wert);
 }
 
 QColor farbe(float wert)

@@ -366,7 +366,7 @@ void TestLehrerBedarfHSRegeln::assignmentsPerTeacher()
     Testhilfen::tafelzelle(tafel, 5, 1, 1, QStringLiteral(" "));
     Testhilfen::tafelzelle(tafel, 5, 25, 1, QStringLiteral(" "));
     const Blatt b = Berechnen(s, tafel, 25);
-    QCOMPARE(b.lehrAnzahl[spalte], StundenText(lehrer));
+    QCOMPARE(b.lehrAnzahl[spalte], ZellenText(lehrer));
     QTEST(b.auftraegeLehrer[spalte], "jeLehrer");
     QTEST(b.auftraegeLehrerFarbe[spalte], "farbe");
 }
