@@ -6,6 +6,7 @@
 
 #include "core/Satzfelder.h"
 #include "demand/LehrerBedarfGSRegeln.h"
+#include "demand/LehrerBedarfHSRegeln.h"
 
 namespace {
 
@@ -42,9 +43,17 @@ template <class T> T volleTafel()
 const bool angemeldet = FigurenAnmelden(36, [](Vollesjahr&) {
     const LehrerbedarfSatz bedarf = vollerBedarf();
     const auto gsTafel = volleTafel<LehrerBedarfGSRegeln::Tafel>();
+    const auto hsTafel = volleTafel<LehrerBedarfHSRegeln::Tafel>();
     return std::vector<Figur>{
         {"Grundschule demand sheet recomputed",
-         [=] { LehrerBedarfGSRegeln::Berechnen(bedarf, gsTafel, 25, QStringLiteral("28")); }, QString(), {},
+         [=] { LehrerBedarfGSRegeln::Berechnen(bedarf, gsTafel, 25, QStringLiteral("28")); },
+         QString(),
+         {},
+         Ziel::hoechstens(20)},
+        {"Hauptschule demand sheet recomputed",
+         [=] { LehrerBedarfHSRegeln::Berechnen(bedarf, hsTafel, 25, QStringLiteral("28")); },
+         QString(),
+         {},
          Ziel::hoechstens(20)},
     };
 });

@@ -9,6 +9,7 @@
 #include "core/Zahlen.h"
 #include "demand/Bedarfsfelder.h"
 #include "demand/LehrerBedarfGSRegeln.h"
+#include "demand/LehrerBedarfHSRegeln.h"
 #include "fuzz/Fuzzhilfen.h"
 
 #include <cmath>
@@ -20,8 +21,8 @@ template <class T> T tafelAus(const QByteArray& bytes, int ab)
 {
     T tafel;
     for (size_t l = 0; l < tafel.size(); ++l)
-        tafel[l] = Satzcodec::ausBytes<StundentafelSatz>(bytes.mid(ab + int(l) * StundentafelSatz::Laenge,
-                                                                   StundentafelSatz::Laenge));
+        tafel[l] = Satzcodec::ausBytes<StundentafelSatz>(
+            bytes.mid(ab + int(l) * StundentafelSatz::Laenge, StundentafelSatz::Laenge));
     return tafel;
 }
 
@@ -48,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 
     // Grundschule.
     LehrerBedarfGSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfGSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
+                                    profilZahl, mittel);
+
+    // Hauptschule.
+    LehrerBedarfHSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfHSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
                                     profilZahl, mittel);
 
     feldtexte(Text1252::dekodieren(bytes.constData(), int(std::min<size_t>(groesse, 40))));
