@@ -46,14 +46,10 @@ const bool angemeldet = FigurenAnmelden(36, [](Vollesjahr&) {
     const auto hsTafel = volleTafel<LehrerBedarfHSRegeln::Tafel>();
     return std::vector<Figur>{
         {"Grundschule demand sheet recomputed",
-         [=] { LehrerBedarfGSRegeln::Berechnen(bedarf, gsTafel, 25, QStringLiteral("28")); },
-         QString(),
-         {},
+         [=] { LehrerBedarfGSRegeln::Berechnen(bedarf, gsTafel, 25, QStringLiteral("28")); }, QString(), {},
          Ziel::hoechstens(20)},
         {"Hauptschule demand sheet recomputed",
-         [=] { LehrerBedarfHSRegeln::Berechnen(bedarf, hsTafel, 25, QStringLiteral("28")); },
-         QString(),
-         {},
+         [=] { LehrerBedarfHSRegeln::Berechnen(bedarf, hsTafel, 25, QStringLiteral("28")); }, QString(), {},
          Ziel::hoechstens(20)},
     };
 });

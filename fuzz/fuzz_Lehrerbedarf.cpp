@@ -21,8 +21,8 @@ template <class T> T tafelAus(const QByteArray& bytes, int ab)
 {
     T tafel;
     for (size_t l = 0; l < tafel.size(); ++l)
-        tafel[l] = Satzcodec::ausBytes<StundentafelSatz>(
-            bytes.mid(ab + int(l) * StundentafelSatz::Laenge, StundentafelSatz::Laenge));
+        tafel[l] = Satzcodec::ausBytes<StundentafelSatz>(bytes.mid(ab + int(l) * StundentafelSatz::Laenge,
+                                                                   StundentafelSatz::Laenge));
     return tafel;
 }
 
