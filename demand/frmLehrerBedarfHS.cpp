@@ -111,7 +111,7 @@ frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsfenster(Bedarfsblattart{Ort, 5, 
         picLehrerBedarf->resize(size());
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
-        EingabeGeaendert = BlattGeaendert = false;
+        EingabeGeaendert = PlanGeaendert = false;
     });
 }
 
@@ -440,7 +440,7 @@ Feldtabelle frmLehrerBedarfHS::feldtabelle() const
 
 void frmLehrerBedarfHS::FigurenZeigen()
 {
-    const Regeln::Blatt b = Regeln::Berechnen(AktBedarf, Tafel, ProfilZahl, lbMittelwert->text());
+    const Regeln::Blatt b = Regeln::Berechnen(Plan, Tafelsatz, ProfilZahl, lbMittelwert->text());
     for (int c = 1; c <= Regeln::Eingabespalten; ++c) {
         setzen(lbKlZahl(c), b.klZahl[c]);
         setzen(lbSZahl(c), b.sZahl[c]);
@@ -503,9 +503,8 @@ void frmLehrerBedarfHS::SchuelerzahlenUebernehmen()
         zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
         return;
     }
-    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(AktBedarf, klassen, {GewaehlteSchulart},
-                                                        {Regeln::ErsteStufe, 10, true},
-                                                        Ort + QStringLiteral(":cmdAktion_Click")));
+    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(
+        Plan, klassen, {GewaehlteSchulart}, {Regeln::ErsteStufe, 10, true}, Ort + QStringLiteral(":cmdAktion_Click")));
     NachAenderung();
     zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\r"
                           "Religionszahlen usw. müssen von Hand angepasst werden."),
@@ -516,7 +515,7 @@ void frmLehrerBedarfHS::FachlehrerBestimmen()
 {
     const auto lehrer = Bedarfsfuellung::LehrerDesJahres();
     const auto faecher = Bedarfsfuellung::FaecherDesJahres(GewaehlteSchulart, 21);
-    Bedarfsfuellung::FachlehrerZaehlen(AktBedarf, faecher, lehrer, {GewaehlteSchulart});
+    Bedarfsfuellung::FachlehrerZaehlen(Plan, faecher, lehrer, {GewaehlteSchulart});
     NachAenderung();
 }
 
@@ -527,7 +526,7 @@ void frmLehrerBedarfHS::LehrerstundenUebernehmen()
         zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
         return;
     }
-    Bedarfsfuellung::AktuelleLehrerstundenUebernehmen(AktBedarf, lehrer, {GewaehlteSchulart});
+    Bedarfsfuellung::AktuelleLehrerstundenUebernehmen(Plan, lehrer, {GewaehlteSchulart});
     NachAenderung();
 }
 

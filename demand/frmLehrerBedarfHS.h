@@ -18,6 +18,15 @@ public:
     frmLehrerBedarfHS();
     ~frmLehrerBedarfHS() override;
 
+    // The sheet's state under its own names: the working record and the record as loaded, the
+    // changed sheet, the offered undo, and the contingent table read.
+    LehrerbedarfSatz& Plan = AktBedarf;
+    LehrerbedarfSatz& PlanGeladen = BedarfGeladen;
+    bool& PlanGeaendert = BlattGeaendert;
+    bool& RueckgaengigMoeglich = RueckgaengigAktiv;
+    int16_t& DateinummerStundentafel = DateinummerStdTafel;
+    Kontingenttafel& Tafelsatz = Tafel;
+
     // Input boxes.
     QLineEdit* tbKlTeiler = nullptr;
     QLineEdit* tbNuTPlätze = nullptr;

@@ -3,6 +3,7 @@
 // question, the printout and the tab order.
 
 #include "core/Fensterzustand.h"
+#include "core/Puffer.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
@@ -335,7 +336,9 @@ private slots:
                                                 klasse("7a", "2", "7", "10", "11"), klasse("7R", "1", "7", "30", "30"),
                                                 klasse("9b", "2", "x", "1", "1")}));
         fensterOeffnen();
+        AktKlasse = Testhilfen::klasse(QStringLiteral("XY")); // another window's buffer
         klicken(3);
+        QCOMPARE(AktKlasse.Kurz, QStringLiteral("XY  "));
         QCOMPARE(dialoge_->gezeigt.size(), 2); // 9b's level is no number: passed over after its report
         QVERIFY(dialoge_->gezeigt[0].text.startsWith(
             QStringLiteral("Problem entdeckt in frmLehrerBedarfHS:cmdAktion_Click")));
@@ -349,7 +352,8 @@ private slots:
         QCOMPARE(zahlen, (QStringList{"14/13", "0/0", "10/11", "0/0", "12/13", "9/9"}));
         QCOMPARE(beschriftung("lbSGesamt"), QStringLiteral("91"));
         QVERIFY(f_->cmdAktion(7)->isEnabled());
-        QVERIFY(f_->BlattGeaendert);
+        QVERIFY(f_->RueckgaengigMoeglich);
+        QVERIFY(f_->PlanGeaendert);
     }
 
     void fillButtonsWithoutClassesOrTeachersSayWhy()
