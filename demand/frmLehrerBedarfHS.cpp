@@ -190,7 +190,7 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
     text(QStringLiteral("Summe: "), 120, 2340, 1300);
     lbSummeRegel = einzelwert(QStringLiteral("lbSummeRegel"), 1470, 2340);
     lbSummeFKL = einzelwert(QStringLiteral("lbSummeFKL"), 2040, 2340);
-    text(QStringLiteral("Arbeitsplätze"), 120, 3240, 1300, 240, true);
+    text(QStringLiteral("Arbeitsplätze"), 120, 3240, 2400, 240, true);
     text(QStringLiteral("Technik: "), 120, 3480, 1300);
     tbNuTPlätze = einzeln(QStringLiteral("tbNuTPlätze"), 1470, 3480);
     text(QStringLiteral("HTW: "), 120, 3720, 1300);
@@ -298,6 +298,9 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
     } istSoll[] = {{0, 0}, {10920, 3210}, {8910, 3480}, {11250, 3720}, {11250, 3990}, {10110, 2640}, {11250, 3480}};
     for (int i = 1; i <= 6; ++i)
         lage(zahlfeld(tbIstSoll.laden(i, pic)), istSoll[i].links, istSoll[i].oben, i == 1 ? 825 : 510, 285);
+    QFont datum = tbIstSoll(1)->font();
+    datum.setPointSize(7);
+    tbIstSoll(1)->setFont(datum);
     QFont fett = tbIstSoll(4)->font();
     fett.setBold(true);
     tbIstSoll(4)->setFont(fett);
@@ -332,11 +335,17 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
         lage(zahlfeld(tbKorrektur.laden(i, pic)), fachLinks(i), 6600, i <= 6 ? 400 : 405, 285);
     lage(wert(lbGesamt.laden(41, pic)), SummeLinks, 6600, 510, 255);
     text(QStringLiteral("Lehrerbedarf"), 120, 6945, 3000, 240, true);
-    text(QStringLiteral("Fachlehrer"), 0, 7290, 760);
+    // The row captions left of the subject columns have little room.
+    const auto klein = [](QLabel* l) {
+        QFont f = l->font();
+        f.setPointSize(6);
+        l->setFont(f);
+    };
+    klein(text(QStringLiteral("Fachlehrer"), 30, 7290, 735));
     for (int i = 1; i <= Fachspalten; ++i)
         lage(zahlfeld(tbLehrAnzahl.laden(i, pic)), 765 + 405 * (i - 1), 7290, i <= 4 ? 400 : 405, 285);
-    text(QStringLiteral("Aufträge"), 0, 7590, 760);
-    text(QStringLiteral("Auftr./Lehr."), 0, 7860, 760);
+    klein(text(QStringLiteral("Aufträge"), 30, 7590, 735));
+    klein(text(QStringLiteral("Auftr./Lehr."), 30, 7860, 735));
     for (int i = 1; i <= Fachspalten; ++i) {
         lage(wert(lbAufträge.laden(i, pic)), fachLinks(i), 7590, 405, 240);
         lage(wert(lbAufträgeLehrer.laden(i, pic)), fachLinks(i), 7860, 405, 240);
@@ -361,7 +370,12 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
         QPushButton* b = cmdAktion.laden(k.index, pic);
         lage(b, k.links, 8280, k.breite, 432);
         if (k.bild == QStyle::SP_CustomBase) {
-            b->setText(QString::fromUtf8(k.titel));
+            // The caption wraps onto two lines, as the buttons are narrow.
+            QString titel = QString::fromUtf8(k.titel);
+            const int mitte = titel.indexOf(QLatin1Char(' '));
+            if (mitte > 0)
+                titel[mitte] = QLatin1Char('\n');
+            b->setText(titel);
         } else {
             b->setIcon(Standardbild(b, k.bild));
             b->setIconSize(QSize(20, 20));
