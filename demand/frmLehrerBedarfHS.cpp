@@ -93,26 +93,26 @@ frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsfenster(Bedarfsblattart{Ort, 5, 
     steuerelementeAnlegen();
     reihenfolgeSetzen();
     KnoepfeAnschliessen();
-    abfangen(QStringLiteral("Form_Load"), [this] {
+    // Each step of the load goes on after a failure of the one before, reported.
+    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
+    schritt([this] {
         setWindowTitle(QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr ") + Schuljahr(QStringLiteral("/")) +
                        QStringLiteral(" Stand: ") + DatumText(Heute()));
-        Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/")));
-        FelderBinden(feldtabelle());
-        DatenLaden();
-        // The subject headings: a missing or unreadable titles file leaves them empty.
-        try {
-            const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
-            for (int i = 1; i <= Fachspalten; ++i)
-                lbFach(i)->setText(TitelText(titel.Kurz[i]));
-        } catch (const Laufzeitfehler& f) {
-            FehlerMelden(f.beschreibung(), Ort + QStringLiteral(":Form_Load"));
-        }
-        PlanAktualisieren();
-        picLehrerBedarf->resize(size());
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-        EingabeGeaendert = PlanGeaendert = false;
     });
+    schritt([this] { Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/"))); });
+    schritt([this] { FelderBinden(feldtabelle()); });
+    schritt([this] { DatenLaden(); });
+    // The subject headings; a missing titles file leaves them empty.
+    schritt([this] {
+        const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
+        for (int i = 1; i <= Fachspalten; ++i)
+            lbFach(i)->setText(TitelText(titel.Kurz[i]));
+    });
+    schritt([this] { PlanAktualisieren(); });
+    schritt([this] { picLehrerBedarf->resize(size()); });
+    schritt([] { FaktorenBerechnen(); });
+    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
+    EingabeGeaendert = PlanGeaendert = false;
 }
 
 frmLehrerBedarfHS::~frmLehrerBedarfHS() = default;

@@ -2,6 +2,7 @@
 // the Hauptschule shown, typed boxes saved at their bytes, the fill buttons, undo, the close
 // question, the printout and the tab order.
 
+#include "core/Beschriftungen.h"
 #include "core/Fensterzustand.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
@@ -129,6 +130,18 @@ private slots:
         QVERIFY(!f_->cmdAktion(7)->isEnabled());
         QVERIFY(!f_->cmdAktion.element(5));
         QVERIFY(!f_->BlattGeaendert);
+    }
+
+    void subjectHeadingsComeFromTheTitlesFile()
+    {
+        QList<CaptionsSatz> titel(6, Satzcodec::leer<CaptionsSatz>());
+        titel[5].Kurz[1] = QStringLiteral(" Rev ");
+        titel[5].Kurz[25] = QStringLiteral("ZusU");
+        Testhilfen::dateiSchreiben(umgebung_->programm(CaptionsDateiName), saetzeBytes(titel));
+        fensterOeffnen();
+        QCOMPARE(f_->lbFach(1)->text(), QStringLiteral("Rev"));
+        QCOMPARE(f_->lbFach(25)->text(), QStringLiteral("ZusU"));
+        QCOMPARE(f_->lbFach(27)->text(), QStringLiteral("Sum"));
     }
 
     void figuresOfRecordAndTableAreShown()
