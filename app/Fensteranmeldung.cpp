@@ -5,6 +5,7 @@
 #include "app/Menueoeffner.h"
 #include "demand/frmLehrerBedarfGS.h"
 #include "demand/frmLehrerBedarfRS.h"
+#include "demand/frmLehrerBedarfHS.h"
 #include "hourtables/FrmFachLehrauftragsplan.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "import/AlteDatenUmwandeln.h"
@@ -70,6 +71,7 @@ void FensterAnmelden()
     // The teacher-demand sheets.
     Planungstabelle()[QStringLiteral("frmLehrerBedarfGS")] = [] { return new frmLehrerBedarfGS(); };
     Planungstabelle()[QStringLiteral("frmLehrerBedarfRS")] = [] { return new frmLehrerBedarfRS(); };
+    Planungstabelle()[QStringLiteral("frmLehrerBedarfHS")] = [] { return new frmLehrerBedarfHS(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
     FrmAnfang::Einleseroutinen().UntisEinlesen = UntisEinlesen;
     frmLehrauftraege::Operationen() = [] { return std::make_unique<Lehrauftragsarbeit>(); };

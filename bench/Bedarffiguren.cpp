@@ -7,6 +7,7 @@
 #include "core/Satzfelder.h"
 #include "demand/LehrerBedarfGSRegeln.h"
 #include "demand/LehrerBedarfRSRegeln.h"
+#include "demand/LehrerBedarfHSRegeln.h"
 
 namespace {
 
@@ -44,12 +45,16 @@ const bool angemeldet = FigurenAnmelden(36, [](Vollesjahr&) {
     const LehrerbedarfSatz bedarf = vollerBedarf();
     const auto gsTafel = volleTafel<LehrerBedarfGSRegeln::Tafel>();
     const auto rsTafel = volleTafel<LehrerBedarfRSRegeln::Tafel>();
+    const auto hsTafel = volleTafel<LehrerBedarfHSRegeln::Tafel>();
     return std::vector<Figur>{
         {"Grundschule demand sheet recomputed",
          [=] { LehrerBedarfGSRegeln::Berechnen(bedarf, gsTafel, 25, QStringLiteral("28")); }, QString(), {},
          Ziel::hoechstens(20)},
         {"Realschule demand sheet recomputed", [=] { LehrerBedarfRSRegeln::Berechnen(bedarf, rsTafel, 25); },
          QString(), {}, Ziel::hoechstens(20)},
+        {"Hauptschule demand sheet recomputed",
+         [=] { LehrerBedarfHSRegeln::Berechnen(bedarf, hsTafel, 25, QStringLiteral("28")); }, QString(), {},
+         Ziel::hoechstens(20)},
     };
 });
 

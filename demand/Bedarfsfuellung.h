@@ -55,8 +55,8 @@ float StundenLesen(const QString& text);
 // reductions and the old balance.
 float aktuDeputat(const LehrerSatz& lehrer);
 
-// ---- The Realschule sheet ----
-// A teacher's current weekly hours as that sheet counts them: paid hours and extra hours less
+// ---- The Realschule and Hauptschule sheets ----
+// A teacher's current weekly hours as these sheets count them: paid hours and extra hours less
 // hours at other schools, reductions and the old balance, each read leniently.
 float aktuDeputatBezahlt(const LehrerSatz& lehrer);
 // "akt.LehrerStd: " `Werte`(6, 2) and "Ist: " `Werte`(4, 2) both become the sum of those hours

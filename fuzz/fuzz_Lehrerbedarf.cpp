@@ -10,6 +10,7 @@
 #include "demand/Bedarfsfelder.h"
 #include "demand/LehrerBedarfGSRegeln.h"
 #include "demand/LehrerBedarfRSRegeln.h"
+#include "demand/LehrerBedarfHSRegeln.h"
 #include "fuzz/Fuzzhilfen.h"
 
 #include <cmath>
@@ -62,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         for (const auto& f : blatt.fehler)
             Fuzz::pruefen(f.ort.startsWith(QStringLiteral("frmLehrerBedarfRS:")), "Bericht ohne Ort des Blatts");
     }
+    // Hauptschule.
+    LehrerBedarfHSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfHSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
+                                    profilZahl, mittel);
 
     feldtexte(Text1252::dekodieren(bytes.constData(), int(std::min<size_t>(groesse, 40))));
     if (groesse >= 4) {

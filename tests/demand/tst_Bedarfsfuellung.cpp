@@ -55,6 +55,9 @@ private slots:
     void teacherHoursAreReadLeniently();
     void realschuleCountsPaidHoursLessWhatIsTakenOff_data();
     void realschuleCountsPaidHoursLessWhatIsTakenOff();
+    void subjectTeachersOfTheHauptschule_data();
+    void subjectTeachersOfTheHauptschule();
+    void currentHoursOfTheHauptschule();
 };
 
 void TestBedarfsfuellung::pupilsAreSummedPerLevelInAnyOrder_data()
@@ -91,6 +94,11 @@ void TestBedarfsfuellung::pupilsAreSummedPerLevelInAnyOrder_data()
     QTest::newRow("no class at all keeps every level where the sheet says so")
         << QList<KlasseSatz>{} << QList<int16_t>{2} << 5 << 10 << true
         << QStringList{"99/98", "99/98", "99/98", "99/98", "99/98", "99/98"};
+    QTest::newRow("Hauptschule: 5a, 9a, 7a in this order; level 10 kept, levels 4 and 11 passed over")
+        << QList<KlasseSatz>{klasse("5a", "2", "5", "14", "13"), klasse("9a", "2", "9", "12", "13"),
+                             klasse("7a", "2", "7", "10", "11"), klasse("4a", "2", "4", "5", "5"),
+                             klasse("11", "2", "11", "5", "5"),  klasse("6R", "1", "6", "5", "5")}
+        << QList<int16_t>{2} << 5 << 10 << true << QStringList{"14/13", "0/0", "10/11", "0/0", "12/13", "99/98"};
     QTest::newRow("blanks around the numbers")
         << QList<KlasseSatz>{klasse("1a", "4", " 1", " 9", "10")} << gs << 1 << 4 << false
         << QStringList{"9/10", "0/0", "0/0", "0/0", "99/98"};
@@ -212,6 +220,61 @@ void TestBedarfsfuellung::realschuleCountsPaidHoursLessWhatIsTakenOff()
     QCOMPARE(satz.Werte(IstSollLehrerStd, WertIstSoll), 2 * stunden);
     QCOMPARE(satz.Werte(IstSollIst, WertIstSoll), 2 * stunden);
     QCOMPARE(satz.Werte(IstSollAnrechnung, WertIstSoll), 0.0f);
+}
+
+void TestBedarfsfuellung::subjectTeachersOfTheHauptschule_data()
+{
+    QTest::addColumn<QString>("befaehigung");
+    QTest::addColumn<int>("schulart");
+    QTest::addColumn<QString>("fach");
+    QTest::addColumn<float>("gezaehlt");
+    QTest::newRow("E with its levels in parentheses") << "D,E(5-7)" << 2 << "E" << 1.0f;
+    QTest::newRow("D before E(5-7)") << "D,E(5-7)" << 2 << "D" << 1.0f;
+    QTest::newRow("D second in M,D") << "M,D" << 2 << "D" << 1.0f;
+    QTest::newRow("blanks in the list") << " M , D " << 2 << "D" << 1.0f;
+    QTest::newRow("part of an entry is no subject") << "Deu,Mu" << 2 << "D" << 0.0f;
+    QTest::newRow("Realschule teacher with D") << "D" << 1 << "D" << 0.0f;
+}
+
+void TestBedarfsfuellung::subjectTeachersOfTheHauptschule()
+{
+    QFETCH(QString, befaehigung);
+    QFETCH(int, schulart);
+    QFETCH(QString, fach);
+    auto satz = Satzcodec::leer<LehrerbedarfSatz>();
+    std::vector<FachSatz> faecher;
+    for (const char* kurz : {"D", "E", "M"})
+        faecher.push_back(Testhilfen::fach(QString::fromLatin1(kurz)));
+    LehrerSatz l = Testhilfen::lehrer(QStringLiteral("A"), schulart);
+    l.Lehrbefaehigung = befaehigung;
+    FachlehrerZaehlen(satz, faecher, {l}, {2});
+    const int s = fach == QLatin1String("D") ? 1 : fach == QLatin1String("E") ? 2 : 3;
+    QTEST(satz.Fachwerte(s, FachLehrerzahl), "gezaehlt");
+}
+
+void TestBedarfsfuellung::currentHoursOfTheHauptschule()
+{
+    auto satz = Satzcodec::leer<LehrerbedarfSatz>();
+    satz.Werte(IstSollAnrechnung, WertIstSoll) = 7;
+    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 2);
+    a.Deputat.BezahltStd = QStringLiteral("27.0");
+    a.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
+    a.Deputat.AndereSchulenStd = QStringLiteral(" 2.0");
+    a.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
+    a.Deputat.AusgleichAlt = QStringLiteral(" 0.5");
+    a.Deputat.RegelStd = QStringLiteral("28.0"); // not counted here
+    LehrerSatz b = Testhilfen::lehrer(QStringLiteral("B"), 2);
+    b.Deputat.BezahltStd = QStringLiteral("25.0");
+    LehrerSatz fremd = Testhilfen::lehrer(QStringLiteral("C"), 1);
+    fremd.Deputat.BezahltStd = QStringLiteral("27.0");
+    QCOMPARE(aktuDeputatBezahlt(a), 24.0f);
+    DeputateUebernehmen(satz, {a, b, fremd}, {2});
+    QCOMPARE(satz.Werte(IstSollLehrerStd, WertIstSoll), 49.0f);
+    QCOMPARE(satz.Werte(IstSollAnrechnung, WertIstSoll), 0.0f);
+    QCOMPARE(satz.Werte(IstSollIst, WertIstSoll), 49.0f);
+    DeputateUebernehmen(satz, {fremd}, {2});
+    QCOMPARE(satz.Werte(IstSollLehrerStd, WertIstSoll), 0.0f);
+    QCOMPARE(satz.Werte(IstSollIst, WertIstSoll), 0.0f);
 }
 
 QTEST_GUILESS_MAIN(TestBedarfsfuellung)

@@ -158,6 +158,13 @@ void TestBedarfsregeln::teilungGivesGroups_data()
                                                      << "" << t33 << 2.5f;
     QTest::newRow("unknown letter, count out of 16 bits") << "40000"
                                                           << "x" << t33 << 40000.0f;
+    // Rows of the Hauptschule sheet: "n" is no letter there, the count is rounded before it is divided.
+    QTest::newRow("HS: n gives the count 41") << "41"
+                                              << "n" << t33 << 41.0f;
+    QTest::newRow("HS: g 34 by 33") << "34"
+                                    << "g" << t33 << 2.0f;
+    QTest::newRow("HS: g count 2,5 is taken as 2") << "2,5"
+                                                   << "g" << t33 << 1.0f;
 }
 
 void TestBedarfsregeln::teilungGivesGroups()
