@@ -17,11 +17,7 @@ float endlich(float wert)
 
 double zahl(const QString& text)
 {
-    bool ok = false;
-    const double wert = ZahlEingabe(text, &ok);
-    if (!ok)
-        throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Typen unverträglich"));
-    return wert;
+    return ZellenZahl(text);
 }
 
 } // namespace

@@ -119,9 +119,6 @@ void TestBedarfsregeln::teilungGivesGroups_data()
     QTest::newRow("g: count 33,5 is taken as 34") << "33,5"
                                                   << "g"
                                                   << "17" << 2.0f;
-    QTest::newRow("g: count 33.5 with a point") << "33.5"
-                                                << "g"
-                                                << "33" << 2.0f;
     QTest::newRow("g: divisor 30,5 divides as 30") << "61"
                                                    << "g"
                                                    << "30,5" << 3.0f;
@@ -199,6 +196,8 @@ void TestBedarfsregeln::teilungRaisesForUnreadableTexts_data()
                                            << "99999" << int(Fehlernummer::Ueberlauf);
     QTest::newRow("z: count no number") << "zwei"
                                         << "z" << t16 << int(Fehlernummer::Typenkonflikt);
+    QTest::newRow("g: a point is no decimal separator") << "33.5"
+                                                        << "g" << t16 << int(Fehlernummer::Typenkonflikt);
     QTest::newRow("blank: empty count") << ""
                                         << " " << t16 << int(Fehlernummer::Typenkonflikt);
 }
