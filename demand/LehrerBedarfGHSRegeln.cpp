@@ -19,17 +19,13 @@ const QString ortTeilung = QStringLiteral("frmLehrerBedarfGHS:Teilung");
 
 QString text(float wert)
 {
-    return StundenText(wert);
+    return ZellenText(wert);
 }
 
 // A cell's number as the next step reads it back from its text.
 float lesen(const QString& zelle)
 {
-    bool ok = false;
-    const double wert = ZahlEingabe(zelle, &ok);
-    if (!ok)
-        throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Typen unverträglich"));
-    return float(wert);
+    return float(ZellenZahl(zelle));
 }
 
 // Writes the number into the cell and gives what the cell now holds: every intermediate result
@@ -120,7 +116,7 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
             fehler(ortPlan, f);
             klassenText[c] = oderNull(vorher.klZahl[c]);
             bool ok = false;
-            klassen[c] = float(ZahlEingabe(klassenText[c], &ok));
+            klassen[c] = float(ZahlEingabe(klassenText[c], &ok)); // 0 when the kept text is none
         }
         zaehlen(1, klassen[c]);
         b.evRel[c] = text(zelle(WertEvReligion));

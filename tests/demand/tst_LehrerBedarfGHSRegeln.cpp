@@ -389,8 +389,8 @@ void TestLehrerBedarfGHSRegeln::assignmentsPerTeacher()
     auto tafel = Testhilfen::stundentafel();
     Testhilfen::tafelzelle(tafel, 1, 21, 1, QStringLiteral(" "));
     const Blatt b = Berechnen(s, tafel, 25);
-    QCOMPARE(b.auftraege[21], StundenText(auftraege));
-    QCOMPARE(b.lehrAnzahl[21], StundenText(lehrer));
+    QCOMPARE(b.auftraege[21], ZellenText(auftraege));
+    QCOMPARE(b.lehrAnzahl[21], ZellenText(lehrer));
     QTEST(b.auftraegeLehrer[21], "jeLehrer");
     QTEST(b.auftraegeLehrerFarbe[21], "farbe");
 }
