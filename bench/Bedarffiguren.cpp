@@ -6,6 +6,7 @@
 
 #include "core/Satzfelder.h"
 #include "demand/LehrerBedarfGSRegeln.h"
+#include "demand/LehrerBedarfGHSRegeln.h"
 
 namespace {
 
@@ -42,9 +43,15 @@ template <class T> T volleTafel()
 const bool angemeldet = FigurenAnmelden(36, [](Vollesjahr&) {
     const LehrerbedarfSatz bedarf = vollerBedarf();
     const auto gsTafel = volleTafel<LehrerBedarfGSRegeln::Tafel>();
+    const auto ghsTafel = volleTafel<LehrerBedarfGHSRegeln::Tafel>();
+    LehrerBedarfGHSRegeln::Vorher ghsVorher;
+    ghsVorher.mittelwertHS = QStringLiteral("28");
     return std::vector<Figur>{
         {"Grundschule demand sheet recomputed",
          [=] { LehrerBedarfGSRegeln::Berechnen(bedarf, gsTafel, 25, QStringLiteral("28")); }, QString(), {},
+         Ziel::hoechstens(20)},
+        {"Grund- und Hauptschule demand sheet recomputed",
+         [=] { LehrerBedarfGHSRegeln::Berechnen(bedarf, ghsTafel, 25, ghsVorher); }, QString(), {},
          Ziel::hoechstens(20)},
     };
 });

@@ -561,6 +561,22 @@ void frmLehrerBedarfGHS::FigurenZeigen()
     BerichteMelden(b.fehler);
 }
 
+float frmLehrerBedarfGHS::Teilung(const QString& anzahl, const QString& code)
+{
+    float gruppen = 0;
+    abfangen(QStringLiteral("Teilung"), [&] {
+        gruppen = Bedarfsregeln::Teilung(anzahl, code,
+                                         Teiler{tbKlTeilerHS->text(), lbMittelwertHS->text(), tbNuTPlätze->text(),
+                                                tbMUMPlätze->text(), tbInfoPlätze->text()});
+    });
+    return gruppen;
+}
+
+float frmLehrerBedarfGHS::aktuDeputat(const LehrerSatz& lehrer)
+{
+    return Bedarfsfuellung::aktuDeputat(lehrer);
+}
+
 // ---- Fill buttons ---------------------------------------------------------------------------------
 
 void frmLehrerBedarfGHS::Aktion(int index)

@@ -89,6 +89,13 @@ public:
     // The boxes and the cells of Plan they stand for.
     static Bedarfsfelder::Feldtabelle Feldtabelle();
 
+    // Groups for a count by a division letter, divided by what the sheet shows now: the
+    // Hauptschule divisor and mean and the workplaces. A failure is reported and counts 0.
+    float Teilung(const QString& anzahl, const QString& code);
+    // A teacher's current weekly hours (regular and extra less other schools, reductions and the
+    // old balance).
+    static float aktuDeputat(const LehrerSatz& lehrer);
+
 protected:
     void FigurenZeigen() override;
     void Aktion(int index) override;

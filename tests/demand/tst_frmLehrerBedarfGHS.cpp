@@ -242,6 +242,23 @@ private slots:
         QCOMPARE(dialoge_->gezeigt.size(), 0);
     }
 
+    void teilungDividesByWhatTheSheetShows()
+    {
+        bedarfSchreiben([](LehrerbedarfSatz& s) {
+            WertSetzen(s, WertParameter, ParKlassenteiler, 30);
+            WertSetzen(s, WertParameter, ParKlassenteilerGS, 25);
+        });
+        fensterOeffnen();
+        QCOMPARE(f_->Teilung(QStringLiteral("52"), QStringLiteral("g+")), 2.0f);
+        QCOMPARE(f_->Teilung(QStringLiteral("52"), QStringLiteral("G")), 52.0f);
+        QCOMPARE(dialoge_->gezeigt.size(), 0);
+        f_->tbNuTPlätze->setText(QString());
+        QCOMPARE(f_->Teilung(QStringLiteral("52"), QStringLiteral("t")), 0.0f);
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QVERIFY(dialoge_->letzterText().startsWith(QStringLiteral("Problem entdeckt in frmLehrerBedarfGHS:Teilung")));
+        f_->tbNuTPlätze->setText(QStringLiteral("16"));
+    }
+
     void pupilsFromTheClassesOfTheSchoolType()
     {
         // Every level holds 5 boys and 5 girls before; the classes of type 2 stand in any order.
