@@ -50,7 +50,7 @@ constexpr int SheetOben = -27;
 constexpr int SheetLinks = -3;
 
 // Pupil grid: columns 1 to 10, the totals "1-10", then "FKL", "VKL", "MSP".
-constexpr int GitterLinks = 212, GitterBreite = 23, GitterOben = 44, GitterZeile = 16;
+constexpr int GitterLinks = 214, GitterBreite = 23, GitterOben = 44, GitterZeile = 16;
 int gitterX(int spalte)
 {
     const int platz = spalte <= Stufen ? spalte - 1 : spalte; // the totals column comes after 10
@@ -183,6 +183,11 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         l->setAlignment(ausrichtung);
         Hintergrund(l, farbe);
     };
+    // A caption in a grid's narrow head or title column.
+    const auto kopf = [&](QLabel* l, const QString& text, QRect ort) {
+        beschriften(l, text, ort, Titelgrau, Qt::AlignCenter);
+        l->setFont(klein);
+    };
     // A caption of the sheet (lbBezeichnung2) with its index.
     const auto titel = [&](int index, const char* text, QRect ort) {
         beschriften(lbBezeichnung2.laden(index, picLehrerBedarf), QString::fromUtf8(text), ort, Titelgrau);
@@ -236,32 +241,32 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
     // "Klassen".
     region(5, 2, "Klassen", QRect(4, 28, 168, 150), Weiss);
     const auto klassenzeile = [](int r) { return 46 + r * 14; };
-    titel(0, "Schülerzahl: ", QRect(8, klassenzeile(0), 70, 13));
-    lbSGesamt = einzelzelle("lbSGesamt", QRect(80, klassenzeile(0), 40, 13));
-    titel(40, "GS", QRect(80, klassenzeile(1), 40, 13));
-    titel(39, "HS", QRect(124, klassenzeile(1), 40, 13));
-    titel(1, "Kl-Teiler: ", QRect(8, klassenzeile(2), 70, 13));
-    tbKlTeilerGS = einzelbox("tbKlTeilerGS", QRect(80, klassenzeile(2), 40, 14));
-    tbKlTeilerHS = einzelbox("tbKlTeilerHS", QRect(124, klassenzeile(2), 40, 14));
+    titel(0, "Schülerzahl: ", QRect(8, klassenzeile(0), 74, 13));
+    lbSGesamt = einzelzelle("lbSGesamt", QRect(84, klassenzeile(0), 40, 13));
+    titel(40, "GS", QRect(84, klassenzeile(1), 40, 13));
+    titel(39, "HS", QRect(128, klassenzeile(1), 40, 13));
+    titel(1, "Kl-Teiler: ", QRect(8, klassenzeile(2), 74, 13));
+    tbKlTeilerGS = einzelbox("tbKlTeilerGS", QRect(84, klassenzeile(2), 40, 14));
+    tbKlTeilerHS = einzelbox("tbKlTeilerHS", QRect(128, klassenzeile(2), 40, 14));
     tbKlTeilerGS->setText(QStringLiteral("31"));
     tbKlTeilerHS->setText(QStringLiteral("33"));
-    titel(2, "Kl-Stärke: ", QRect(8, klassenzeile(3), 70, 13));
-    lbKlStärkeGS = einzelzelle("lbKlStärkeGS", QRect(80, klassenzeile(3), 40, 13));
-    lbKlStärkeHS = einzelzelle("lbKlStärkeHS", QRect(124, klassenzeile(3), 40, 13));
-    titel(37, "Mittelwert", QRect(8, klassenzeile(4), 70, 13));
-    lbMittelwertGS = einzelzelle("lbMittelwertGS", QRect(80, klassenzeile(4), 40, 13));
-    lbMittelwertHS = einzelzelle("lbMittelwertHS", QRect(124, klassenzeile(4), 40, 13));
-    titel(9, "Reg.", QRect(80, klassenzeile(5), 40, 13));
-    titel(10, "bes.", QRect(124, klassenzeile(5), 40, 13));
-    titel(3, "Org.Erl.: ", QRect(8, klassenzeile(6), 70, 13));
-    lbOrgErlass = einzelzelle("lbOrgErlass", QRect(80, klassenzeile(6), 40, 13));
-    lbFKL = einzelzelle("lbFKL", QRect(124, klassenzeile(6), 40, 13));
-    titel(4, "zus. Klassen: ", QRect(8, klassenzeile(7), 70, 13));
-    lbzusKL = einzelzelle("lbzusKL", QRect(80, klassenzeile(7), 40, 13));
-    lbZusFKL = einzelzelle("lbZusFKL", QRect(124, klassenzeile(7), 40, 13));
-    titel(5, "Summe: ", QRect(8, klassenzeile(8), 70, 13));
-    lbSummeRegel = einzelzelle("lbSummeRegel", QRect(80, klassenzeile(8), 40, 13));
-    lbSummeFKL = einzelzelle("lbSummeFKL", QRect(124, klassenzeile(8), 40, 13));
+    titel(2, "Kl-Stärke: ", QRect(8, klassenzeile(3), 74, 13));
+    lbKlStärkeGS = einzelzelle("lbKlStärkeGS", QRect(84, klassenzeile(3), 40, 13));
+    lbKlStärkeHS = einzelzelle("lbKlStärkeHS", QRect(128, klassenzeile(3), 40, 13));
+    titel(37, "Mittelwert", QRect(8, klassenzeile(4), 74, 13));
+    lbMittelwertGS = einzelzelle("lbMittelwertGS", QRect(84, klassenzeile(4), 40, 13));
+    lbMittelwertHS = einzelzelle("lbMittelwertHS", QRect(128, klassenzeile(4), 40, 13));
+    titel(9, "Reg.", QRect(84, klassenzeile(5), 40, 13));
+    titel(10, "bes.", QRect(128, klassenzeile(5), 40, 13));
+    titel(3, "Org.Erl.: ", QRect(8, klassenzeile(6), 74, 13));
+    lbOrgErlass = einzelzelle("lbOrgErlass", QRect(84, klassenzeile(6), 40, 13));
+    lbFKL = einzelzelle("lbFKL", QRect(128, klassenzeile(6), 40, 13));
+    titel(4, "zus. Klassen: ", QRect(8, klassenzeile(7), 74, 13));
+    lbzusKL = einzelzelle("lbzusKL", QRect(84, klassenzeile(7), 40, 13));
+    lbZusFKL = einzelzelle("lbZusFKL", QRect(128, klassenzeile(7), 40, 13));
+    titel(5, "Summe: ", QRect(8, klassenzeile(8), 74, 13));
+    lbSummeRegel = einzelzelle("lbSummeRegel", QRect(84, klassenzeile(8), 40, 13));
+    lbSummeFKL = einzelzelle("lbSummeFKL", QRect(128, klassenzeile(8), 40, 13));
 
     // "Arbeitsplätze".
     region(3, 3, "Arbeitsplätze", QRect(4, 182, 168, 86), Weiss);
@@ -274,20 +279,19 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
 
     // "Eingabe Schülerzahlen".
     region(1, 1, "Eingabe Schülerzahlen", QRect(176, 28, 366, 240), Titelgruen);
-    beschriften(lbBezeichnung.laden(0, picLehrerBedarf), QStringLiteral("Sufe"),
-                QRect(180, GitterOben, 30, GitterZeile - 1), Titelgrau);
+    kopf(lbBezeichnung.laden(0, picLehrerBedarf), QStringLiteral("Sufe"), QRect(180, GitterOben, 33, GitterZeile - 1));
     const int koepfe[] = {0, 7, 8, 9, 10, 11, 22, 21, 20, 18, 12, 17, 19}; // lbStufe of columns 1 to 13
     const char* kopftexte[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "FKL", "VKL", "MSP"};
     for (int c = 1; c <= Eingabespalten; ++c)
-        beschriften(lbStufe.laden(koepfe[c - 1], picLehrerBedarf), QString::fromUtf8(kopftexte[c - 1]),
-                    QRect(gitterX(c), GitterOben, GitterBreite - 1, GitterZeile - 1), Titelgrau, Qt::AlignCenter);
-    beschriften(lbGesamt.laden(0, picLehrerBedarf), QStringLiteral("1-10"),
-                QRect(SummenX, GitterOben, GitterBreite - 1, GitterZeile - 1), Titelgrau, Qt::AlignCenter);
+        kopf(lbStufe.laden(koepfe[c - 1], picLehrerBedarf), QString::fromUtf8(kopftexte[c - 1]),
+             QRect(gitterX(c), GitterOben, GitterBreite - 1, GitterZeile - 1));
+    kopf(lbGesamt.laden(0, picLehrerBedarf), QStringLiteral("1-10"),
+         QRect(SummenX, GitterOben, GitterBreite - 1, GitterZeile - 1));
     const char* zeilentitel[] = {"Org.", "zus.K", "ges.", "m",   "w",  "Tev", "Trk",
                                  "oRU",  "ZusU",  "T",    "HTW", "Mu", "BK"};
     for (int r = 1; r <= 13; ++r) {
-        beschriften(lbBezeichnung.laden(r, picLehrerBedarf), QString::fromUtf8(zeilentitel[r - 1]),
-                    QRect(180, gitterY(r), 30, GitterZeile - 1), Titelgrau);
+        kopf(lbBezeichnung.laden(r, picLehrerBedarf), QString::fromUtf8(zeilentitel[r - 1]),
+             QRect(180, gitterY(r), 33, GitterZeile - 1));
         const QRect summe(SummenX, gitterY(r), GitterBreite - 1, GitterZeile - 1);
         wertzelle(lbGesamt.laden(r, picLehrerBedarf), summe);
     }
@@ -346,29 +350,29 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
     wertzelle(lbDirekt.laden(4, picLehrerBedarf), QRect(716, 168, 40, 13));
 
     // "Soll" and "Ist".
-    region(8, 9, "Soll", QRect(546, 188, 110, 80), Titelgruen);
-    titel(18, "K+/-: ", QRect(550, 204, 40, 13));
-    wertzelle(lbDirekt.laden(7, picLehrerBedarf), QRect(592, 204, 60, 13));
-    titel(23, "KV: ", QRect(550, 219, 40, 13));
-    box(tbIstSoll.laden(2, picLehrerBedarf), QRect(592, 219, 60, 14));
-    titel(24, "Erg.Z:", QRect(550, 234, 40, 13));
-    wertzelle(lbDirekt.laden(5, picLehrerBedarf), QRect(592, 234, 60, 13));
-    titel(25, "Soll: ", QRect(550, 249, 40, 13));
-    wertzelle(lbDirekt.laden(6, picLehrerBedarf), QRect(592, 249, 60, 13));
-    region(7, 7, "Ist", QRect(660, 188, 136, 80), Titelgruen);
+    region(8, 9, "Soll", QRect(546, 188, 94, 80), Titelgruen);
+    titel(18, "K+/-: ", QRect(550, 204, 36, 13));
+    wertzelle(lbDirekt.laden(7, picLehrerBedarf), QRect(588, 204, 48, 13));
+    titel(23, "KV: ", QRect(550, 219, 36, 13));
+    box(tbIstSoll.laden(2, picLehrerBedarf), QRect(588, 219, 48, 14));
+    titel(24, "Erg.Z:", QRect(550, 234, 36, 13));
+    wertzelle(lbDirekt.laden(5, picLehrerBedarf), QRect(588, 234, 48, 13));
+    titel(25, "Soll: ", QRect(550, 249, 36, 13));
+    wertzelle(lbDirekt.laden(6, picLehrerBedarf), QRect(588, 249, 48, 13));
+    region(7, 7, "Ist", QRect(644, 188, 152, 80), Titelgruen);
     const std::pair<int, const char*> ist[] = {
         {1, "Stichtag:"}, {6, "aktu.LehrerStd"}, {3, "Anr./Erm. usw."}, {4, "Ist: "}};
     const int istTitel[] = {28, 36, 26, 27};
     for (int k = 0; k < 4; ++k) {
         const int y = 204 + k * 15;
-        titel(istTitel[k], ist[k].second, QRect(664, y, 72, 13));
-        box(tbIstSoll.laden(ist[k].first, picLehrerBedarf), QRect(738, y, 54, 14));
+        titel(istTitel[k], ist[k].second, QRect(648, y, 76, 13));
+        box(tbIstSoll.laden(ist[k].first, picLehrerBedarf), QRect(726, y, 66, 14));
     }
 
     // "Lehrerwochenstunden".
     region(4, 4, "Lehrerwochenstunden", QRect(4, 272, 792, 200), Titelgruen);
-    beschriften(lbBezeichnung.laden(14, picLehrerBedarf), QStringLiteral("Stufe"),
-                QRect(8, stundenY(0), 30, StundenZeile - 1), Titelgrau);
+    kopf(lbBezeichnung.laden(14, picLehrerBedarf), QStringLiteral("Stufe"),
+         QRect(8, stundenY(0), 31, StundenZeile - 1));
     for (int n = 1; n <= 27; ++n) {
         const QRect ort = n <= 25   ? QRect(fachX(n), stundenY(0), FachBreite - 1, StundenZeile - 1)
                           : n == 26 ? QRect(ErlassX, stundenY(0), 34, StundenZeile - 1)
@@ -376,14 +380,14 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         const QString text = n <= 25   ? QStringLiteral("F%1").arg(n)
                              : n == 26 ? QStringLiteral("Erl'e")
                                        : QStringLiteral("Sum");
-        beschriften(lbFach.laden(n, picLehrerBedarf), text, ort, Titelgrau, Qt::AlignCenter);
+        kopf(lbFach.laden(n, picLehrerBedarf), text, ort);
     }
     for (int n = 1; n <= LehrerBedarfGHSRegeln::Fachspalten; ++n)
         spalten_[size_t(n)] = std::make_unique<Steuerfeld<QLabel>>(this, n == 21 ? QStringLiteral("lbSP21")
                                                                                  : QStringLiteral("lbSp%1").arg(n));
     for (int L = 1; L <= Stufen; ++L) {
-        beschriften(lbStufe.laden(stufentitel(L), picLehrerBedarf), QString::number(L),
-                    QRect(8, stundenY(L), 30, StundenZeile - 1), Titelgrau, Qt::AlignCenter);
+        kopf(lbStufe.laden(stufentitel(L), picLehrerBedarf), QString::number(L),
+             QRect(8, stundenY(L), 31, StundenZeile - 1));
         for (int n = 1; n <= LehrerBedarfGHSRegeln::Fachspalten; ++n)
             wertzelle(lbSp(n).laden(L, picLehrerBedarf),
                       QRect(fachX(n), stundenY(L), FachBreite - 1, StundenZeile - 1));
@@ -391,10 +395,8 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         wertzelle(lbSummen.laden(L, picLehrerBedarf), QRect(SumX, stundenY(L), 40, StundenZeile - 1));
     }
     const int summenzeile = stundenY(Stufen + 1), korrekturzeile = stundenY(Stufen + 2);
-    beschriften(lbStufe.laden(50, picLehrerBedarf), QStringLiteral("1-10"), QRect(8, summenzeile, 30, 13), Titelgrau,
-                Qt::AlignCenter);
-    beschriften(lbStufe.laden(16, picLehrerBedarf), QStringLiteral("Kor+/-"), QRect(8, korrekturzeile, 30, 13),
-                Titelgrau, Qt::AlignCenter);
+    kopf(lbStufe.laden(50, picLehrerBedarf), QStringLiteral("1-10"), QRect(8, summenzeile, 31, 13));
+    kopf(lbStufe.laden(16, picLehrerBedarf), QStringLiteral("Kor+/-"), QRect(8, korrekturzeile, 31, 13));
     for (int n = 1; n <= 25; ++n) {
         wertzelle(lbGesamt.laden(13 + n, picLehrerBedarf), QRect(fachX(n), summenzeile, FachBreite - 1, 13));
         box(tbKorrektur.laden(n, picLehrerBedarf), QRect(fachX(n), korrekturzeile, FachBreite - 1, 13));
@@ -452,9 +454,9 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         knopf->setToolTip(QString::fromUtf8(k.tipp));
         if (symbol)
             knopf->setIcon(Standardbild(knopf, k.bild));
-        const int breite = symbol ? 40 : 118;
+        const int breite = symbol ? 36 : 124;
         knopf->setGeometry(links, 516, breite, 26);
-        links += breite + (symbol ? 4 : 4);
+        links += breite + 4;
         knopf->raise();
     }
     cmdAktion(5)->hide();
