@@ -4,6 +4,7 @@
 #include "app/FrmHauptmenue.h"
 #include "app/Menueoeffner.h"
 #include "demand/frmLehrerBedarfGHS.h"
+#include "demand/frmLehrerBedarfGS.h"
 #include "hourtables/FrmFachLehrauftragsplan.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "import/AlteDatenUmwandeln.h"
@@ -66,6 +67,8 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
     Planungstabelle()[QStringLiteral("FrmKontingentTafel")] = [] { return new FrmKontingentTafel(); };
     Planungstabelle()[QStringLiteral("FrmFachLehrauftragsplan")] = [] { return new FrmFachLehrauftragsplan(); };
+    // The teacher-demand sheets.
+    Planungstabelle()[QStringLiteral("frmLehrerBedarfGS")] = [] { return new frmLehrerBedarfGS(); };
     Planungstabelle()[QStringLiteral("frmLehrerBedarfGHS")] = [] { return new frmLehrerBedarfGHS(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
     FrmAnfang::Einleseroutinen().UntisEinlesen = UntisEinlesen;

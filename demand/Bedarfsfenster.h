@@ -8,6 +8,21 @@
 //
 // The buttons `cmdAktion` are the sheets' common array: 0 print, 1 close, 2 help, 6 save,
 // 7 "Rückgängig"; every other index is the sheet's own action (Aktion).
+//
+// A sheet, in short (frmLehrerBedarfGS is the full example):
+//
+//   frmLehrerBedarfXY::frmLehrerBedarfXY() : Bedarfsfenster(Bedarfsblattart{"frmLehrerBedarfXY", 5, 2, 2310, {5}})
+//   {
+//       ... picLehrerBedarf, the boxes named as the table names them, cmdAktion(0..8) ...
+//       KnoepfeAnschliessen();
+//       abfangen("Form_Load", [this] { FelderBinden(tabelle()); });
+//       abfangen("Form_Load", [this] { DatenLaden(); });
+//       abfangen("Form_Load", [this] { PlanAktualisieren(); });
+//       EingabeGeaendert = BlattGeaendert = false;
+//   }
+//   void FigurenZeigen() override { const auto b = LehrerBedarfXYRegeln::Berechnen(AktBedarf, ...);
+//                                   ... texts and colours ...; BerichteMelden(b.fehler); }
+//   void Aktion(int i) override { ... change AktBedarf through Bedarfsfuellung ...; NachAenderung(); }
 
 #include "core/Saetze.h"
 #include "demand/Bedarfsfelder.h"
