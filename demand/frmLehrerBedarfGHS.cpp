@@ -558,6 +558,12 @@ void frmLehrerBedarfGHS::FigurenZeigen()
         setzen(lbAufträgeLehrer(n), b.auftraegeLehrer[size_t(n)]);
         faerben(lbAufträgeLehrer(n), b.auftraegeLehrerFarbe[size_t(n)]);
     }
+    // The option rows show their cells in every level column, also where they take no input.
+    for (int c = 1; c <= Stufen; ++c) {
+        programmText(tbNuT(c), b.nuT[size_t(c)]);
+        programmText(tbMUM(c), b.mum[size_t(c)]);
+        programmText(tbMu(c), b.mu[size_t(c)]);
+    }
     // "Ist: " shows the current hours less the reductions while there are current hours.
     programmText(tbIstSoll(IstSollIst), b.istSoll[IstSollIst]);
     BerichteMelden(b.fehler);

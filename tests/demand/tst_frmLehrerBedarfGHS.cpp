@@ -100,6 +100,7 @@ private slots:
             WertSetzen(s, WertJungen, 8, 30);
             WertSetzen(s, WertMaedchen, 8, 20);
             WertSetzen(s, WertNuT, 8, 50);
+            WertSetzen(s, WertNuT, 5, 7); // where the row takes no input: shown and counted all the same
         });
         tafelSchreiben(PfadSTKonHS, 8, 17, 2, QStringLiteral(" "));
         QList<CaptionsSatz> captions(6, Satzcodec::leer<CaptionsSatz>());
@@ -130,6 +131,8 @@ private slots:
         QVERIFY(f_->cmdAktion(5)->isHidden());
         QVERIFY(!f_->cmdAktion(7)->isEnabled());
         QVERIFY(!feld(QStringLiteral("tbNuT_5"))->isEnabled());
+        QCOMPARE(feld(QStringLiteral("tbNuT_5"))->text(), QStringLiteral("7"));
+        QCOMPARE(text(f_->lbGesamt(9)), QStringLiteral("57"));
         QVERIFY(!feld(QStringLiteral("tbMu_9"))->isEnabled());
         QCOMPARE(dialoge_->gezeigt.size(), 0);
     }
