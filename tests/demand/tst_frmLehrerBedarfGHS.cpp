@@ -371,6 +371,28 @@ private slots:
         QCOMPARE(text(f_->lbSp(8)(9)), QStringLiteral("3")); // then the template's
     }
 
+    void closeBoxAsksAsBeendenDoes_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<QByteArray>("jungen"); // bytes 460 to 463
+        QTest::newRow("Ja saves the typed 12") << int(Antwort::Ja) << Testhilfen::hex("00 00 40 41");
+        QTest::newRow("Nein loses it") << int(Antwort::Nein) << Testhilfen::hex("00 00 00 00");
+    }
+    void closeBoxAsksAsBeendenDoes()
+    {
+        QFETCH(int, antwort);
+        fensterOeffnen();
+        // Typed and not yet left: closing takes the typing first.
+        Testhilfen::tippen(f_, QStringLiteral("tbMännlich_3"), QStringLiteral("12"), {.ohneTab = true});
+        dialoge_->antworten << Antwort(antwort);
+        f_->close();
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!f_);
+        QCOMPARE(dialoge_->gezeigt.first().text, QStringLiteral("Wollen Sie die Eingaben speichern?"));
+        QCOMPARE(dialoge_->gezeigt.first().titel, QStringLiteral("Anfrage..."));
+        QTEST(platte().mid(460, 4), "jungen");
+    }
+
     void failedSaveLeavesTheFileByteForByte()
     {
         fensterOeffnen();
