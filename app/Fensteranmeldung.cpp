@@ -3,6 +3,7 @@
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
 #include "app/Menueoeffner.h"
+#include "demand/frmLehrerBedarfGHS.h"
 #include "demand/frmLehrerBedarfGS.h"
 #include "demand/frmLehrerBedarfRS.h"
 #include "demand/frmLehrerBedarfHS.h"
@@ -72,6 +73,7 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("frmLehrerBedarfGS")] = [] { return new frmLehrerBedarfGS(); };
     Planungstabelle()[QStringLiteral("frmLehrerBedarfRS")] = [] { return new frmLehrerBedarfRS(); };
     Planungstabelle()[QStringLiteral("frmLehrerBedarfHS")] = [] { return new frmLehrerBedarfHS(); };
+    Planungstabelle()[QStringLiteral("frmLehrerBedarfGHS")] = [] { return new frmLehrerBedarfGHS(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
     FrmAnfang::Einleseroutinen().UntisEinlesen = UntisEinlesen;
     frmLehrauftraege::Operationen() = [] { return std::make_unique<Lehrauftragsarbeit>(); };

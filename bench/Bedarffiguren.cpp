@@ -8,6 +8,7 @@
 #include "demand/LehrerBedarfGSRegeln.h"
 #include "demand/LehrerBedarfRSRegeln.h"
 #include "demand/LehrerBedarfHSRegeln.h"
+#include "demand/LehrerBedarfGHSRegeln.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ const bool angemeldet = FigurenAnmelden(36, [](Vollesjahr&) {
     const auto gsTafel = volleTafel<LehrerBedarfGSRegeln::Tafel>();
     const auto rsTafel = volleTafel<LehrerBedarfRSRegeln::Tafel>();
     const auto hsTafel = volleTafel<LehrerBedarfHSRegeln::Tafel>();
+    const auto ghsTafel = volleTafel<LehrerBedarfGHSRegeln::Tafel>();
+    LehrerBedarfGHSRegeln::Vorher ghsVorher;
+    ghsVorher.mittelwertHS = QStringLiteral("28");
     return std::vector<Figur>{
         {"Grundschule demand sheet recomputed",
          [=] { LehrerBedarfGSRegeln::Berechnen(bedarf, gsTafel, 25, QStringLiteral("28")); }, QString(), {},
@@ -54,6 +58,9 @@ const bool angemeldet = FigurenAnmelden(36, [](Vollesjahr&) {
          QString(), {}, Ziel::hoechstens(20)},
         {"Hauptschule demand sheet recomputed",
          [=] { LehrerBedarfHSRegeln::Berechnen(bedarf, hsTafel, 25, QStringLiteral("28")); }, QString(), {},
+         Ziel::hoechstens(20)},
+        {"Grund- und Hauptschule demand sheet recomputed",
+         [=] { LehrerBedarfGHSRegeln::Berechnen(bedarf, ghsTafel, 25, ghsVorher); }, QString(), {},
          Ziel::hoechstens(20)},
     };
 });

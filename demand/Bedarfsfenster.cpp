@@ -231,7 +231,7 @@ void Bedarfsfenster::Drucken()
         gedruckt = false;
     }
     for (int i : knoepfe)
-        if (!art_.verborgeneKnoepfe.contains(i))
+        if (!art_.verborgeneKnoepfe.contains(i) || (!gedruckt && art_.nachAbbruchAlleZeigen))
             cmdAktion(i)->show();
     if (!gedruckt)
         zeigen(art_.abgebrochen, art_.abgebrochenTitel);

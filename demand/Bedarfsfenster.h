@@ -52,6 +52,8 @@ struct Bedarfsblattart
     QString speichernFrageTitel = QStringLiteral("Anfrage...");
     QString abgebrochen = QStringLiteral("Der Ausdruck wurde abgebrochen!");
     QString abgebrochenTitel = QStringLiteral("Mitteilung...");
+    // A printout that was cancelled or failed shows the hidden buttons too.
+    bool nachAbbruchAlleZeigen = false;
 };
 
 class Bedarfsfenster : public Fenster

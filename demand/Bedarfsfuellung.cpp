@@ -74,6 +74,11 @@ void FachlehrerZaehlen(LehrerbedarfSatz& satz, const std::vector<FachSatz>& faec
     const int anzahl = std::min<int>(int(faecher.size()), 21);
     for (int s = 1; s <= anzahl; ++s) {
         float zahl = 0;
+        // A subject without an abbreviation has no teachers, not those without a qualification.
+        if (IstLeer(faecher[size_t(s - 1)].Kurz)) {
+            satz.Fachwerte(s, Bedarfsregeln::FachLehrerzahl) = 0;
+            continue;
+        }
         for (const LehrerSatz& l : lehrer)
             if (gezaehlt(schularten, SchulartNummer(l.Schulart)) && FachInListe(faecher[size_t(s - 1)].Kurz, l.Lehrbefaehigung))
                 ++zahl;

@@ -39,7 +39,8 @@ std::vector<Fehlerbericht> SchuelerUebernehmen(LehrerbedarfSatz& satz, const std
 
 // `Fachwerte`(s, 5) for subject record s = 1 to the number of `faecher` (at most 21): the
 // teachers of the counted types whose qualification list holds the subject's abbreviation.
-// `lehrer` are the teachers before the first blank one. Columns beyond keep their counts.
+// `lehrer` are the teachers before the first blank one. Columns beyond keep their counts; a
+// subject record without an abbreviation counts none.
 void FachlehrerZaehlen(LehrerbedarfSatz& satz, const std::vector<FachSatz>& faecher,
                        const std::vector<LehrerSatz>& lehrer, const Schularten& schularten);
 

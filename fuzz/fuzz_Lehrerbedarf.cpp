@@ -11,6 +11,7 @@
 #include "demand/LehrerBedarfGSRegeln.h"
 #include "demand/LehrerBedarfRSRegeln.h"
 #include "demand/LehrerBedarfHSRegeln.h"
+#include "demand/LehrerBedarfGHSRegeln.h"
 #include "fuzz/Fuzzhilfen.h"
 
 #include <cmath>
@@ -66,6 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // Hauptschule.
     LehrerBedarfHSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfHSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
                                     profilZahl, mittel);
+    // Grund- und Hauptschule: the same bytes also as the means and class counts shown before.
+    {
+        LehrerBedarfGHSRegeln::Vorher vorher;
+        vorher.mittelwertGS = mittel;
+        vorher.mittelwertHS = Text1252::dekodieren(bytes.constData() + std::min<size_t>(groesse, 6),
+                                                   int(std::min<size_t>(groesse > 6 ? groesse - 6 : 0, 6)));
+        for (size_t c = 1; c < vorher.klZahl.size(); ++c)
+            vorher.klZahl[c] = mittel.left(int(c % 7));
+        const auto blatt = LehrerBedarfGHSRegeln::Berechnen(
+            bedarf, tafelAus<LehrerBedarfGHSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge), profilZahl, vorher);
+        for (const auto& f : blatt.fehler)
+            Fuzz::pruefen(f.ort.startsWith(QStringLiteral("frmLehrerBedarfGHS:")), "Bericht ohne Ort des Blatts");
+    }
 
     feldtexte(Text1252::dekodieren(bytes.constData(), int(std::min<size_t>(groesse, 40))));
     if (groesse >= 4) {

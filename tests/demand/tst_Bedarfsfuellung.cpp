@@ -156,12 +156,16 @@ void TestBedarfsfuellung::subjectTeachersAreCountedByQualification()
     b.Lehrbefaehigung = QStringLiteral("D");
     LehrerSatz c = Testhilfen::lehrer(QStringLiteral("C"), 1);
     c.Lehrbefaehigung = QStringLiteral("D,M");
-    FachlehrerZaehlen(satz, faecher, {a, b, c}, {4});
+    faecher[2] = Testhilfen::fach(QString());
+    LehrerSatz ohne = Testhilfen::lehrer(QStringLiteral("E"), 4); // no qualification at all
+    ohne.Lehrbefaehigung = QString();
+    satz.Fachwerte(3, FachLehrerzahl) = 5;
+    FachlehrerZaehlen(satz, faecher, {a, b, c, ohne}, {4});
     QCOMPARE(satz.Fachwerte(1, FachLehrerzahl), 1.0f);
     QCOMPARE(satz.Fachwerte(2, FachLehrerzahl), 1.0f);
     QCOMPARE(satz.Fachwerte(3, FachLehrerzahl), 0.0f);
     QCOMPARE(satz.Fachwerte(22, FachLehrerzahl), 7.0f);
-    FachlehrerZaehlen(satz, faecher, {a, b, c}, {4, 2});
+    FachlehrerZaehlen(satz, faecher, {a, b, c, ohne}, {4, 2});
     QCOMPARE(satz.Fachwerte(1, FachLehrerzahl), 2.0f);
 }
 
