@@ -30,7 +30,6 @@
 namespace {
 
 const QString Cr = QStringLiteral("\r");
-const QString SpaeterText = QStringLiteral("Dieser Ausdruck ist noch nicht verfügbar.");
 
 struct Knopf
 {
@@ -68,12 +67,6 @@ QGroupBox* rahmen(QWidget* eltern, const char* titel, int x, int y, int breite, 
     auto* g = new QGroupBox(QString::fromUtf8(titel), eltern);
     g->setGeometry(x, y, breite, hoehe);
     return g;
-}
-
-void spaeter(QWidget* w)
-{
-    w->setEnabled(false);
-    w->setToolTip(SpaeterText);
 }
 
 } // namespace
