@@ -57,7 +57,7 @@ void KnoepfeAnlegen(Steuerfeld<QPushButton>& feld, QWidget* eltern, std::span<co
         if (*k.text)
             b->setText(QString::fromUtf8(k.text));
         else
-            b->setIcon(eltern->style()->standardIcon(k.bild));
+            b->setIcon(Standardbild(eltern, k.bild));
         b->setToolTip(QString::fromUtf8(k.tipp));
     }
 }
