@@ -3,6 +3,10 @@
 #include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
 #include "app/Menueoeffner.h"
+#include "demand/frmLehrerBedarfGHS.h"
+#include "demand/frmLehrerBedarfGS.h"
+#include "demand/frmLehrerBedarfRS.h"
+#include "demand/frmLehrerBedarfHS.h"
 #include "hourtables/FrmFachLehrauftragsplan.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "import/AlteDatenUmwandeln.h"
@@ -65,6 +69,11 @@ void FensterAnmelden()
     Planungstabelle()[QStringLiteral("frmDeputatPlan")] = [] { return new frmDeputatPlan(); };
     Planungstabelle()[QStringLiteral("FrmKontingentTafel")] = [] { return new FrmKontingentTafel(); };
     Planungstabelle()[QStringLiteral("FrmFachLehrauftragsplan")] = [] { return new FrmFachLehrauftragsplan(); };
+    // The teacher-demand sheets.
+    Planungstabelle()[QStringLiteral("frmLehrerBedarfGS")] = [] { return new frmLehrerBedarfGS(); };
+    Planungstabelle()[QStringLiteral("frmLehrerBedarfRS")] = [] { return new frmLehrerBedarfRS(); };
+    Planungstabelle()[QStringLiteral("frmLehrerBedarfHS")] = [] { return new frmLehrerBedarfHS(); };
+    Planungstabelle()[QStringLiteral("frmLehrerBedarfGHS")] = [] { return new frmLehrerBedarfGHS(); };
     FrmAnfang::Einleseroutinen().AlteDatenUmwandeln = AlteDatenUmwandeln;
     FrmAnfang::Einleseroutinen().UntisEinlesen = UntisEinlesen;
     frmLehrauftraege::Operationen() = [] { return std::make_unique<Lehrauftragsarbeit>(); };

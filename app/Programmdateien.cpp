@@ -1,7 +1,8 @@
 // Writes the files that come with the program into its directory: a sample school profile,
 // the standard subject files of the four school types, the list of reduction codes and the row
-// and column titles (Captions.PVQ, built from the titles in app/Captions.json) and the hour-table
-// templates of the four school types (STa.., STaKon.., from app/Stundentafeln.json).
+// and column titles (Captions.PVQ, built from the titles in app/Captions.json), the hour-table
+// templates of the four school types (STa.., STaKon.., from app/Stundentafeln.json) and, when a
+// source is named, the help file QtlHilfe.hlp (app/QtlHilfe.hlp, copied as it stands).
 // A file that is already there (a school's own profile, standard files a school has saved)
 // is left as it is.
 
@@ -297,8 +298,9 @@ QByteArray stundentafelVorlage(const QJsonObject& vorlage)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "Aufruf: %s <Programmverzeichnis> <Captions.json> <Stundentafeln.json>\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "Aufruf: %s <Programmverzeichnis> <Captions.json> <Stundentafeln.json> [<QtlHilfe.hlp>]\n",
+                     argv[0]);
         return 2;
     }
     const QString ordner = MitTrenner(QString::fromLocal8Bit(argv[1]));
@@ -324,6 +326,16 @@ int main(int argc, char* argv[])
                                                                .value(QLatin1String(vorlage))
                                                                .toObject());
                             }});
+    if (argc == 5) {
+        const QString hilfequelle = QString::fromLocal8Bit(argv[4]);
+        dateien.append({QStringLiteral("QtlHilfe.hlp"), [=] {
+                            QFile f(hilfequelle);
+                            if (!f.open(QIODevice::ReadOnly))
+                                throw std::runtime_error(
+                                    QStringLiteral("%1 kann nicht gelesen werden").arg(hilfequelle).toStdString());
+                            return f.readAll();
+                        }});
+    }
     try {
         for (const auto& [name, inhalt] : dateien)
             if (!DateiVorhanden(ordner + name))

@@ -2,6 +2,7 @@
 
 #include "core/Laufzeitfehler.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -242,4 +243,68 @@ QString ZahlText(float wert)
 {
     // Seven digits are all a float holds: 0.1f stays "0.1".
     return QString::number(double(wert), 'g', 7);
+}
+
+QString ZellenText(float wert)
+{
+    if (!std::isfinite(wert) || wert == 0)
+        return QStringLiteral("0");
+    // Seven significant digits as d.dddddde+x, then written out in full.
+    char puffer[32];
+    const auto [ende, ec] =
+        std::to_chars(puffer, puffer + sizeof puffer, std::fabs(double(wert)), std::chars_format::scientific, 6);
+    if (ec != std::errc())
+        return QStringLiteral("0");
+    const std::string roh(puffer, ende);
+    const auto e = roh.find('e');
+    std::string ziffern = roh.substr(0, 1) + roh.substr(2, e - 2);
+    const int exponent = std::stoi(roh.substr(e + 1));
+    while (ziffern.size() > 1 && ziffern.back() == '0')
+        ziffern.pop_back();
+    const int ganz = exponent + 1; // digits before the comma
+    std::string text;
+    if (ganz <= 0)
+        text = "0," + std::string(size_t(-ganz), '0') + ziffern;
+    else if (ganz >= int(ziffern.size()))
+        text = ziffern + std::string(size_t(ganz) - ziffern.size(), '0');
+    else
+        text = ziffern.substr(0, size_t(ganz)) + ',' + ziffern.substr(size_t(ganz));
+    const QString ergebnis = QString::fromLatin1(text.c_str());
+    return wert < 0 ? QLatin1Char('-') + ergebnis : ergebnis;
+}
+
+double ZellenZahl(const QString& text)
+{
+    const auto unvertraeglich = [] {
+        return Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Typen unverträglich"));
+    };
+    const int n = int(text.size());
+    int i = n > 0 && text[0] == QLatin1Char('-') ? 1 : 0;
+    const int anfang = i;
+    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+        ++i;
+    if (i == anfang)
+        throw unvertraeglich();
+    if (i < n && text[i] == QLatin1Char(',')) {
+        const int bruch = ++i;
+        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+            ++i;
+        if (i == bruch)
+            throw unvertraeglich();
+    }
+    if (i != n)
+        throw unvertraeglich();
+    std::string zahl = text.toStdString();
+    std::replace(zahl.begin(), zahl.end(), ',', '.');
+    double wert = 0;
+    const auto [ende, ec] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for a double is 0; too large is an overflow.
+        const auto punkt = zahl.find('.');
+        const std::string ganz = zahl.substr(size_t(anfang), punkt == std::string::npos ? std::string::npos : punkt - size_t(anfang));
+        if (ganz.find_first_not_of('0') != std::string::npos)
+            throw Laufzeitfehler(Fehlernummer::Ueberlauf, QStringLiteral("Überlauf"));
+        return 0.0;
+    }
+    return wert;
 }

@@ -34,6 +34,15 @@ QString ZahlText(float wert);
 // the text is not a number.
 double ZahlEingabe(const QString& text, bool* ok = nullptr);
 
+// The number text of the teacher-demand sheets' cells and figures: a German comma whatever the
+// locale, at most seven significant digits (a float holds no more), never an exponent, no
+// thousands separator, no trailing zeros ("24,6", "0,0001", "12345680"). A value that rounds to 0,
+// -0 included, and one that is no finite number show "0".
+QString ZellenText(float wert);
+// Reads such a text back: exactly an optional minus, digits, and a comma with digits. Anything
+// else (blanks, a point, a lone minus, an empty text) raises "Typen unverträglich" (13).
+double ZellenZahl(const QString& text);
+
 // The 4-character hours text of the data files: one decimal, right-aligned (" 0.0", "12.0",
 // "-2.5"). A value whose one-decimal text needs more than four characters is written as a
 // whole number, right-aligned ("-12.5" gives " -13", 100 gives " 100"), so that neither its

@@ -4,6 +4,7 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Bedarfsregeln {
@@ -17,11 +18,7 @@ float endlich(float wert)
 
 double zahl(const QString& text)
 {
-    bool ok = false;
-    const double wert = ZahlEingabe(text, &ok);
-    if (!ok)
-        throw Laufzeitfehler(Fehlernummer::Typenkonflikt, QStringLiteral("Typen unverträglich"));
-    return wert;
+    return ZellenZahl(text);
 }
 
 } // namespace
@@ -46,7 +43,7 @@ void FachwertSetzen(LehrerbedarfSatz& satz, int spalte, int art, float wert)
     satz.Fachwerte(spalte, art) = wert;
 }
 
-float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler)
+float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler, bool nGruppen)
 {
     const QChar buchstabe = code.isEmpty() ? QChar() : code.front();
     const QString* divisor = nullptr;
@@ -70,6 +67,10 @@ float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler)
         return float(zahl(anzahl) * 2.0);
     case 'f':
         return 0.0f;
+    case 'n':
+        if (nGruppen)
+            return float(std::max(0, AufrundenDivision(GanzzahlGerade(zahl(anzahl)), 20) - 1));
+        return float(zahl(anzahl));
     default:
         return float(zahl(anzahl));
     }

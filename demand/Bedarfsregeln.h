@@ -66,6 +66,14 @@ inline float Parameterwert(const LehrerbedarfSatz& satz, Parameter p)
 void WertSetzen(LehrerbedarfSatz& satz, int art, int index, float wert);
 void FachwertSetzen(LehrerbedarfSatz& satz, int spalte, int art, float wert);
 
+// A failure of a recomputation or a fill action: the window reports it through FehlerMelden,
+// and the work went on after it.
+struct Fehlerbericht
+{
+    QString ort;
+    QString beschreibung;
+};
+
 // ---- Division into groups ----
 // The divisor texts the sheet shows: the class divisor box, the mean class-size label and the
 // three workplace boxes.
@@ -82,8 +90,12 @@ struct Teiler
 // letter, the first character of `code` (the hour table's Merkmal): "g", "m", "t", "h", "i"
 // divide by their divisor, both rounded to whole numbers (halves to even) and the result rounded
 // up, -1 for a divisor of 0; "z" doubles the count; "f" gives 0; any other letter, upper case
-// included, gives the count itself. A text that is no number, or a number beyond the 16-bit
-// range where one is rounded, raises a Laufzeitfehler; the sheet reports it and counts 0.
-float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler);
+// included, gives the count itself. The texts are read as the sheet writes them (ZellenZahl); a
+// text that is no number, or a number beyond the 16-bit range where one is rounded, raises a
+// Laufzeitfehler; the sheet reports it and counts 0.
+// `nGruppen` (the Realschule sheet): "n" makes one group for every 20 of the count beyond the
+// first 20, the count rounded as above (20 gives 0, 21 gives 1, 41 gives 2), and never fewer
+// than 0, so that a level without pupils lowers nothing. Elsewhere "n" gives the count itself.
+float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler, bool nGruppen = false);
 
 } // namespace Bedarfsregeln

@@ -20,7 +20,7 @@ const QString ortTeilung = QStringLiteral("frmLehrerBedarfGS:Teilung");
 
 QString text(float wert)
 {
-    return StundenText(wert);
+    return ZellenText(wert);
 }
 
 QColor farbe(float wert)

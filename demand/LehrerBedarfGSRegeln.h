@@ -28,12 +28,7 @@ inline const QColor Rot = QColor(0xFF, 0x00, 0x00);
 inline const QColor Normal = QColor(0xFF, 0xE0, 0xC0); // the sheet's label background
 inline const QColor Weiss = QColor(0xFF, 0xFF, 0xFF);
 
-// A failure the window reports through FehlerMelden; the recomputation went on after it.
-struct Fehlerbericht
-{
-    QString ort;
-    QString beschreibung;
-};
+using Bedarfsregeln::Fehlerbericht;
 
 // Indexes follow the controls (1-based; element 0 unused). An empty text is a control the
 // recomputation leaves as it stands, an invalid colour a colour it does not touch.

@@ -139,7 +139,7 @@ void FrmFachLehrauftragsplan::steuerelementeAnlegen()
         {2, QStyle::SP_ArrowLeft, "Vorige Klassenstufe"},
         {3, QStyle::SP_ArrowRight, "Nächste Klassenstufe"},
         {6, QStyle::SP_DialogSaveButton, "Speichern"},
-        {5, QStyle::SP_DialogHelpButton, ""},
+        {5, QStyle::SP_DialogHelpButton, "Hilfe"},
         {1, QStyle::SP_DialogCloseButton, ""}};
     int oben = 22;
     for (const auto& [index, bild, tipp] : knoepfe) {

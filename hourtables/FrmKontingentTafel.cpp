@@ -150,7 +150,7 @@ void FrmKontingentTafel::steuerelementeAnlegen()
         {4, QStyle::SP_FileDialogDetailedView, "Teilungen einblenden"},
         {0, QStyle::SP_FileDialogContentsView, ""},
         {6, QStyle::SP_DialogSaveButton, "Speichern"},
-        {5, QStyle::SP_DialogHelpButton, ""},
+        {5, QStyle::SP_DialogHelpButton, "Hilfe"},
         {1, QStyle::SP_DialogCloseButton, ""}};
     int oben = 22;
     for (const auto& [index, bild, tipp] : knoepfe) {

@@ -532,7 +532,7 @@ void frmDeputatPlan::LehrerAnzeigen()
     tbLehrbefähigung->setText(Trimmen(r.Lehrbefaehigung));
     tbLehrer->setText(r.Kurz);
     lbGeburt->setText(r.Geburtsdatum == 0 ? QString()
-                                          : QLocale().toString(DatumAusWert(r.Geburtsdatum), QLocale::ShortFormat));
+                                          : DatumText(DatumAusWert(r.Geburtsdatum)));
     LehrauftraegeSortierenPlan(r);
 
     KontoZeigen({lbDeputat, tbDeputat, lbErmäßigungArt, lbErmäßigung, tbErmText}, r);

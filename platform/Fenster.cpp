@@ -434,10 +434,30 @@ void Fenster::fokusGewechselt(QWidget* neu)
         });
 }
 
+// The window's help button: a shown and enabled push button captioned or tipped "Hilfe" (or
+// "Hilfe aufrufen"). Each window opens its own topic there, so F1 presses it.
+static QPushButton* hilfeKnopf(QWidget* fenster)
+{
+    const auto istHilfe = [](QString text) {
+        text.remove(QLatin1Char('&'));
+        return text == QLatin1String("Hilfe") || text.startsWith(QLatin1String("Hilfe "));
+    };
+    for (QPushButton* b : fenster->findChildren<QPushButton*>())
+        if (b->window() == fenster && b->isVisible() && b->isEnabled() &&
+            (istHilfe(b->text()) || istHilfe(b->toolTip())))
+            return b;
+    return nullptr;
+}
+
 bool Fenster::tasteGedrueckt(QWidget* w, QKeyEvent* k)
 {
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
         return false;
+    if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier)
+        if (QPushButton* hilfe = hilfeKnopf(this)) {
+            hilfe->click();
+            return true;
+        }
     int taste = k->key();
     abfangen(QStringLiteral("Form_KeyDown"), [&] { Form_KeyDown(taste, k->modifiers()); });
     if (taste == 0)

@@ -21,6 +21,7 @@
 //  - Click (buttons and option buttons as they are pressed or selected, check boxes on every
 //    change, other controls on a left-button release), DblClick (on a list: on a line), KeyPress
 //    (the typed character; setting it to 0 swallows it) and MouseUp (button, Shift/Ctrl/Alt).
+//  - F1 presses the window's help button (captioned or tipped "Hilfe"), where it has one.
 //  - Every key reaches the window first: Form_KeyDown, then Form_KeyPress, then the control's
 //    KeyPress. By default Form_KeyPress gives Enter to the button that has the focus; elsewhere
 //    a window with `EnterAlsTab` (the grids) moves on as with Tab (`TabulatorSenden`), any other

@@ -4,6 +4,7 @@
 #include "platform/frmFortschritt.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -76,6 +77,9 @@ Antwort QtDialoge::meldung(const Meldung& m)
         // The help button shows help and leaves the box open.
         auto* hilfe = box.addButton(QStringLiteral("Hilfe"), QMessageBox::HelpRole);
         const int thema = m.hilfeThema;
+        // The box closes on any button its button row reports; this one it must not see.
+        for (auto* reihe : box.findChildren<QDialogButtonBox*>())
+            QObject::disconnect(hilfe, nullptr, reihe, nullptr);
         QObject::disconnect(hilfe, nullptr, &box, nullptr);
         QObject::connect(hilfe, &QPushButton::clicked, &box, [thema] { HilfeZeigen(thema); });
     }

@@ -1,11 +1,17 @@
-// The real message and input boxes on an X server: every button is German.
+// The real message and input boxes on an X server: every button is German, and a question's
+// help button shows its help without answering the question.
 
+#include "core/Dialogdienst.h"
+#include "core/Programm.h"
 #include "platform/QtDialoge.h"
 #include "tests/support/Echtboxen.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 class TestQtDialogeX : public QObject
@@ -40,6 +46,51 @@ private slots:
         knoepfe.sort();
         QCOMPARE(knoepfe, QStringList({"Abbrechen", "OK"}));
         QCOMPARE(Echtboxen::offen(), 0);
+    }
+
+    void helpButtonOfAQuestionKeepsTheQuestion()
+    {
+        QTemporaryDir programm;
+        const QString altPfad = ProgrammPfad;
+        ProgrammPfad = programm.path() + QLatin1Char('/');
+        QFile datei(programm.filePath(QStringLiteral("QtlHilfe.hlp")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("@310 Daten sichern\n<p>Die Dateien des Schuljahres kommen in die Ablage.</p>\n");
+        datei.close();
+        const auto knopf = [](QWidget* box, const QString& text) -> QPushButton* {
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (QString(b->text()).remove(QLatin1Char('&')) == text)
+                    return b;
+            return nullptr;
+        };
+        QString hilfeTitel;
+        bool frageOffen = false, hilfeVorn = false;
+        QTimer::singleShot(0, this, [&] {
+            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !knopf(box, QStringLiteral("Hilfe")))
+                return;
+            QTest::mouseClick(knopf(box, QStringLiteral("Hilfe")), Qt::LeftButton);
+            (void)QTest::qWaitFor([box] { return QApplication::activeModalWidget() != box; }, 5000);
+            // The help comes over the question and takes input; the question waits behind it.
+            auto* hilfe = qobject_cast<QTextBrowser*>(QApplication::activeModalWidget());
+            frageOffen = box->isVisible();
+            if (!hilfe)
+                return;
+            hilfeVorn = QTest::qWaitForWindowActive(hilfe);
+            hilfeTitel = hilfe->windowTitle();
+            QTest::keyClick(hilfe, Qt::Key_Escape);
+            (void)QTest::qWaitFor([box] { return QApplication::activeModalWidget() == box; }, 5000);
+            QTest::mouseClick(knopf(box, QStringLiteral("Ja")), Qt::LeftButton);
+        });
+        const Antwort antwort =
+            dialoge_.meldung(Meldung{QStringLiteral("Daten in der Ablage sichern?"), QStringLiteral("Hinweis..."),
+                                     Symbol::Frage, Knoepfe::JaNeinAbbrechen, 310});
+        ProgrammPfad = altPfad;
+        QVERIFY(frageOffen);
+        QVERIFY(hilfeVorn);
+        QVERIFY2(hilfeTitel.endsWith(QStringLiteral("Hilfe - Daten sichern")), qPrintable(hilfeTitel));
+        QCOMPARE(antwort, Antwort::Ja);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Sperre.h"
+#include "demand/frmLehrerBedarfRS.h"
 #include "planning/FrmPlanung.h"
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
@@ -731,17 +732,17 @@ private slots:
         m->cmdHauptmenü(0)->click();
         auto* s = Fenster::geladenes<FrmStatistik>();
         QVERIFY(s && s->isVisible());
-        // The planning menu opens; of its buttons all but the demand sheet's have their windows.
+        // The planning menu opens; each of its buttons has its window, the Realschule's demand
+        // sheet too.
         QVERIFY(m->cmdHauptmenü(11)->isEnabled());
         m->cmdHauptmenü(11)->click();
         auto* p = Fenster::geladenes<FrmPlanung>();
         QVERIFY(p && p->isVisible());
-        for (int i : {1, 3, 4, 5})
+        for (int i : {1, 2, 3, 4, 5})
             QVERIFY(p->cmdPlanungsdaten(i)->isEnabled());
-        for (int i : {2}) {
-            QVERIFY(!p->cmdPlanungsdaten(i)->isEnabled());
-            QCOMPARE(p->cmdPlanungsdaten(i)->toolTip(), NichtVerfuegbarText);
-        }
+        p->cmdPlanungsdaten(2)->click();
+        auto* blatt = Fenster::geladenes<frmLehrerBedarfRS>();
+        QVERIFY(blatt && blatt->isVisible());
     }
 
     // Quitting and changing the year close every other window first, each after its own question

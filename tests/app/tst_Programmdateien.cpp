@@ -20,8 +20,8 @@ class TestProgrammdateien : public QObject
     static bool erzeugen(const QString& ordner)
     {
         QProcess p;
-        p.start(QStringLiteral(PROGRAMMDATEIEN),
-                {ordner, QStringLiteral(CAPTIONS_JSON), QStringLiteral(STUNDENTAFELN_JSON)});
+        p.start(QStringLiteral(PROGRAMMDATEIEN), {ordner, QStringLiteral(CAPTIONS_JSON),
+                                                  QStringLiteral(STUNDENTAFELN_JSON), QStringLiteral(HILFEDATEI)});
         return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
@@ -134,13 +134,33 @@ private slots:
         QCOMPARE(mitFach(KontingentdateiOeffnen(1, 0)), 0);
     }
 
-    void aFileAlreadyThereIsKept()
+    // The help file is the source as it stands; a school's own titles or help stay (matched
+    // without regard to case, as the program finds them).
+    void theHelpFileIsItsSource()
     {
         QTemporaryDir ordner;
-        Testhilfen::dateiSchreiben(ordner.filePath(QStringLiteral("captions.pvq")), QByteArray("eigene Titel"));
         QVERIFY(erzeugen(ordner.path()));
-        QCOMPARE(Testhilfen::dateiInhalt(ordner.filePath(QStringLiteral("captions.pvq"))), QByteArray("eigene Titel"));
-        QVERIFY(!QFile::exists(ordner.filePath(CaptionsDateiName)));
+        QCOMPARE(Testhilfen::dateiInhalt(ordner.filePath(QStringLiteral("QtlHilfe.hlp"))),
+                 Testhilfen::dateiInhalt(QStringLiteral(HILFEDATEI)));
+    }
+
+    void aFileAlreadyThereIsKept_data()
+    {
+        QTest::addColumn<QString>("eigene");
+        QTest::addColumn<QString>("vorgesehen");
+        QTest::newRow("titles") << "captions.pvq" << CaptionsDateiName;
+        QTest::newRow("help") << "qtlhilfe.hlp"
+                              << "QtlHilfe.hlp";
+    }
+    void aFileAlreadyThereIsKept()
+    {
+        QFETCH(QString, eigene);
+        QFETCH(QString, vorgesehen);
+        QTemporaryDir ordner;
+        Testhilfen::dateiSchreiben(ordner.filePath(eigene), QByteArray("eigener Inhalt"));
+        QVERIFY(erzeugen(ordner.path()));
+        QCOMPARE(Testhilfen::dateiInhalt(ordner.filePath(eigene)), QByteArray("eigener Inhalt"));
+        QVERIFY(!QFile::exists(ordner.filePath(vorgesehen)));
     }
 };
 

@@ -25,6 +25,10 @@ private slots:
     void hoursValueFitsItsFieldOrIsRefused();
     void hoursShowWithCommaAndNoTrailingZeros_data();
     void hoursShowWithCommaAndNoTrailingZeros();
+    void cellTextHasSevenDigitsAndNoExponent_data();
+    void cellTextHasSevenDigitsAndNoExponent();
+    void cellTextReadsOnlyItsOwnForm_data();
+    void cellTextReadsOnlyItsOwnForm();
     void runden_gerade();
     void datumswerte();
     void dayAndMonthFallInsideTheSchoolYear_data();
@@ -251,6 +255,71 @@ void TestZahlen::hoursShowWithCommaAndNoTrailingZeros()
     QFETCH(float, wert);
     QFETCH(QString, text);
     QCOMPARE(StundenText(wert), text);
+}
+
+void TestZahlen::cellTextHasSevenDigitsAndNoExponent_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("class size") << 24.6f << "24,6";
+    QTest::newRow("negative zero") << -0.0f << "0";
+    QTest::newRow("negative half") << -37.5f << "-37,5";
+    QTest::newRow("sum of tenths") << (0.1f + 0.2f) << "0,3";
+    QTest::newRow("eight digits round to seven") << 12345678.0f << "12345680";
+    QTest::newRow("fraction cut to seven digits") << 1234.5678f << "1234,568";
+    QTest::newRow("large without exponent") << 3.0e10f << "30000000000";
+    QTest::newRow("small without exponent") << 0.00012f << "0,00012";
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << "0";
+    QTest::newRow("infinite") << -std::numeric_limits<float>::infinity() << "0";
+}
+
+void TestZahlen::cellTextHasSevenDigitsAndNoExponent()
+{
+    // initTestCase put the machine on a German locale; a C locale must give the same.
+    QFETCH(float, wert);
+    QFETCH(QString, text);
+    QCOMPARE(ZellenText(wert), text);
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+    const QString inC = ZellenText(wert);
+    initTestCase();
+    QCOMPARE(inC, text);
+}
+
+void TestZahlen::cellTextReadsOnlyItsOwnForm_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("gut");
+    QTest::addColumn<double>("wert");
+    QTest::newRow("whole") << "12" << true << 12.0;
+    QTest::newRow("comma") << "2,5" << true << 2.5;
+    QTest::newRow("negative") << "-37,5" << true << -37.5;
+    QTest::newRow("leading zero") << "07" << true << 7.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("lone minus") << "-" << false << 0.0;
+    QTest::newRow("point") << "2.5" << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("minus between digits") << "1-2" << false << 0.0;
+    QTest::newRow("comma without digits after") << "3," << false << 0.0;
+    QTest::newRow("comma first") << ",5" << false << 0.0;
+    QTest::newRow("blank around") << " 3" << false << 0.0;
+    QTest::newRow("plus") << "+3" << false << 0.0;
+    QTest::newRow("exponent") << "1E3" << false << 0.0;
+}
+
+void TestZahlen::cellTextReadsOnlyItsOwnForm()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, gut);
+    QFETCH(double, wert);
+    try {
+        QCOMPARE(ZellenZahl(text), wert);
+        QVERIFY(gut);
+    } catch (const Laufzeitfehler& f) {
+        QVERIFY2(!gut, qPrintable(f.beschreibung()));
+        QCOMPARE(f.nummer(), int(Fehlernummer::Typenkonflikt));
+        QCOMPARE(f.beschreibung(), QStringLiteral("Typen unverträglich"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZahlen)

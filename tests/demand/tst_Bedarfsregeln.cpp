@@ -29,6 +29,8 @@ private slots:
     void teilungGivesGroups();
     void teilungRaisesForUnreadableTexts_data();
     void teilungRaisesForUnreadableTexts();
+    void realschuleTeilungCountsNGroups_data();
+    void realschuleTeilungCountsNGroups();
 };
 
 void TestBedarfsregeln::namedCellLiesAtItsByte_data()
@@ -119,9 +121,6 @@ void TestBedarfsregeln::teilungGivesGroups_data()
     QTest::newRow("g: count 33,5 is taken as 34") << "33,5"
                                                   << "g"
                                                   << "17" << 2.0f;
-    QTest::newRow("g: count 33.5 with a point") << "33.5"
-                                                << "g"
-                                                << "33" << 2.0f;
     QTest::newRow("g: divisor 30,5 divides as 30") << "61"
                                                    << "g"
                                                    << "30,5" << 3.0f;
@@ -159,6 +158,13 @@ void TestBedarfsregeln::teilungGivesGroups_data()
                                                      << "" << t33 << 2.5f;
     QTest::newRow("unknown letter, count out of 16 bits") << "40000"
                                                           << "x" << t33 << 40000.0f;
+    // Rows of the Hauptschule sheet: "n" is no letter there, the count is rounded before it is divided.
+    QTest::newRow("HS: n gives the count 41") << "41"
+                                              << "n" << t33 << 41.0f;
+    QTest::newRow("HS: g 34 by 33") << "34"
+                                    << "g" << t33 << 2.0f;
+    QTest::newRow("HS: g count 2,5 is taken as 2") << "2,5"
+                                                   << "g" << t33 << 1.0f;
 }
 
 void TestBedarfsregeln::teilungGivesGroups()
@@ -199,6 +205,8 @@ void TestBedarfsregeln::teilungRaisesForUnreadableTexts_data()
                                            << "99999" << int(Fehlernummer::Ueberlauf);
     QTest::newRow("z: count no number") << "zwei"
                                         << "z" << t16 << int(Fehlernummer::Typenkonflikt);
+    QTest::newRow("g: a point is no decimal separator") << "33.5"
+                                                        << "g" << t16 << int(Fehlernummer::Typenkonflikt);
     QTest::newRow("blank: empty count") << ""
                                         << " " << t16 << int(Fehlernummer::Typenkonflikt);
 }
@@ -217,6 +225,65 @@ void TestBedarfsregeln::teilungRaisesForUnreadableTexts()
     } catch (const Laufzeitfehler& f) {
         QCOMPARE(f.nummer(), fehler);
     }
+}
+
+void TestBedarfsregeln::realschuleTeilungCountsNGroups_data()
+{
+    // The Realschule sheet's rule: "n" groups of 20 beyond the first 20, never below 0; every
+    // other letter as on the other sheets.
+    QTest::addColumn<QString>("anzahl");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<float>("gruppen");
+    QTest::newRow("n: 0 gives no group") << "0"
+                                         << "n" << 0.0f;
+    QTest::newRow("n: 20") << "20"
+                           << "n" << 0.0f;
+    QTest::newRow("n: 21") << "21"
+                           << "n" << 1.0f;
+    QTest::newRow("n: 40") << "40"
+                           << "n" << 1.0f;
+    QTest::newRow("n: 41") << "41"
+                           << "n" << 2.0f;
+    QTest::newRow("n: 62") << "62"
+                           << "n" << 3.0f;
+    QTest::newRow("n: 40,5 rounds to 40") << "40,5"
+                                          << "n" << 1.0f;
+    QTest::newRow("n: negative count") << "-30"
+                                       << "n" << 0.0f;
+    QTest::newRow("n+ as n") << "41"
+                             << "n+" << 2.0f;
+    QTest::newRow("N: upper case is the count") << "41"
+                                                << "N" << 41.0f;
+    QTest::newRow("g: 66 by 33") << "66"
+                                 << "g" << 2.0f;
+    QTest::newRow("g: 67 by 33") << "67"
+                                 << "g" << 3.0f;
+    QTest::newRow("g+ as g") << "67"
+                             << "g+" << 3.0f;
+    QTest::newRow("m: by the mean 28") << "57"
+                                       << "m" << 3.0f;
+    QTest::newRow("t: by 16") << "17"
+                              << "t" << 2.0f;
+    QTest::newRow("h: by 12") << "24"
+                              << "h" << 2.0f;
+    QTest::newRow("i: by 15") << "31"
+                              << "i" << 3.0f;
+    QTest::newRow("z: doubled") << "2,5"
+                                << "z" << 5.0f;
+    QTest::newRow("f: 0") << "45"
+                          << "f" << 0.0f;
+    QTest::newRow("blank: the count") << "45"
+                                      << " " << 45.0f;
+}
+
+void TestBedarfsregeln::realschuleTeilungCountsNGroups()
+{
+    QFETCH(QString, anzahl);
+    QFETCH(QString, code);
+    QFETCH(float, gruppen);
+    QCOMPARE(Teilung(anzahl, code, teiler33, true), gruppen);
+    if (!code.startsWith(QLatin1Char('n')))
+        QCOMPARE(Teilung(anzahl, code, teiler33), gruppen);
 }
 
 QTEST_GUILESS_MAIN(TestBedarfsregeln)

@@ -34,6 +34,7 @@ LehrerSatz lehrerMue()
     d.AusgleichAlt = "-1.0";
     d.ErmaessigungStd = " 1.5";
     d.VerplantStd = "24.5";
+    l.Geburtsdatum = 23085; // 15.03.1963
     l.Ermaessigung.Art[1] = "AB";
     l.Ermaessigung.Std[1] = " 1.5";
     l.Ermaessigung.Text[1] = "Schulleitung";
@@ -108,6 +109,7 @@ private slots:
     {
         QCOMPARE(f_->windowTitle(), QString("Lehraufträge planen für Schuljahr 2026/27"));
         QCOMPARE(f_->lbLang->text(), QString(" HrMüller"));
+        QCOMPARE(f_->lbGeburt->text(), QString("15.03.1963")); // German whatever the locale
         QCOMPARE(f_->lbDeputat(6)->text(), QString("24.5"));
         QCOMPARE(f_->lbDeputat(7)->text(), QString(" 1.0"));
         QCOMPARE(hintergrund(f_->lbDeputat(7)), QColor(255, 0, 0));

@@ -76,6 +76,29 @@ private slots:
         QVERIFY(hilfefenster()->toPlainText().contains(QStringLiteral("Eingabe der Klassen")));
     }
 
+    // A file with a topic 0 has contents of its own: the main menu's help shows them instead of
+    // the list made from the titles.
+    void topicZeroIsTheFilesOwnContents()
+    {
+        Testhilfen::dateiSchreiben(programm_.filePath(QStringLiteral("qtlhilfe.hlp")),
+                                   "@0 Inhalt\n<p>Zuerst <a href=\"thema:1510\">die Klassen</a>.</p>\n"
+                                   "@1510 Klassen\n<p>Eingabe der <b>Klassen</b></p>\n");
+        SkriptDialoge dialoge;
+        HilfeZeigen(0);
+        QCOMPARE(hilfefenster()->windowTitle(), QStringLiteral("Velmora Hilfe - Inhalt"));
+        QCOMPARE(hilfefenster()->toPlainText().trimmed(), QStringLiteral("Inhalt\nZuerst die Klassen."));
+        emit hilfefenster()->anchorClicked(QUrl(QStringLiteral("thema:1510")));
+        QCOMPARE(hilfefenster()->windowTitle(), QStringLiteral("Velmora Hilfe - Klassen"));
+        // ... which ends in a way back.
+        QVERIFY(hilfefenster()->toHtml().contains(QStringLiteral("href=\"thema:0\"")));
+        QVERIFY(hilfefenster()->toPlainText().trimmed().endsWith(QStringLiteral("Inhalt")));
+        // Esc puts it away.
+        QVERIFY(QTest::qWaitForWindowActive(hilfefenster()));
+        QTest::keyClick(hilfefenster(), Qt::Key_Escape);
+        QVERIFY(!hilfefenster());
+        QVERIFY(dialoge.gezeigt.isEmpty());
+    }
+
     void missingHelpIsSaidPlainly_data()
     {
         QTest::addColumn<QString>("programmPfad");

@@ -1,0 +1,79 @@
+#pragma once
+// The recomputation of the Realschule teacher-demand sheet as a function: from the working
+// record, the Realschule hour table (contingent table or its template) and the number of
+// subjects in use it derives every text and colour the sheet shows: pupils and classes of the
+// levels 5 to 10 and of "FKL", the subject hour grid with the NWA groups, and the required
+// against the available hours. The window only puts them into its controls.
+
+#include "core/Saetze.h"
+#include "demand/Bedarfsregeln.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace LehrerBedarfRSRegeln {
+
+using Bedarfsregeln::Fachspalten;
+
+constexpr int Eingabespalten = 7; // 1-6 the levels 5 to 10, 7 "FKL"
+constexpr int Stufenspalten = 6;
+constexpr int ErsteStufe = 5;
+constexpr int Rechenspalten = 23; // subject columns with a count; 24 and 25 have no caption
+
+// Element L is class level L (record L + 1 of the hour-table file).
+using Tafel = std::array<StundentafelSatz, StundentafelSatz::Anzahl>;
+
+// Colours of the derived figures.
+inline const QColor Rot = QColor(0xFF, 0x00, 0x00);
+inline const QColor Normal = QColor(0xFF, 0xE0, 0xC0); // the sheet's label background
+inline const QColor Weiss = QColor(0xFF, 0xFF, 0xFF);
+
+using Bedarfsregeln::Fehlerbericht;
+
+// Indexes follow the controls (1-based; element 0 unused). An empty text is a control the
+// recomputation leaves as it stands, an invalid colour a colour it does not touch.
+template <int N> using Texte = std::array<QString, N + 1>;
+template <int N> using Farben = std::array<QColor, N + 1>;
+
+// What the sheet showed before the run, where a run may keep it: the mean class size while the
+// school has no class (the letter "m" divides by it), and a column's class count that could
+// not be worked out (pupils beyond the 16-bit range), which the hour grid then counts.
+struct Vorher
+{
+    QString mittelwert = QStringLiteral("0");
+    Texte<Eingabespalten> klZahl = {{}};
+};
+
+struct Blatt
+{
+    // Input grid per column; "F" and "BK" show "0" uncoloured where the level has none.
+    Texte<Eingabespalten> klZahl, zuKl, sZahl, maennlich, weiblich, evRel, rkRel, ohneRU, nuT, mum, franz, mu, bk;
+    Farben<Eingabespalten> ohneRUFarbe, franzFarbe, bkFarbe;
+    Texte<41> gesamt;
+    QString klTeiler, nuTPlaetze, mumPlaetze, infoPlaetze;
+    // Class box; mittelwert stays empty (kept) while the school has no class.
+    QString sGesamt, orgErlass, fkl, zusKL, zusFKL, summeRegel, summeFKL, klStaerke, mittelwert;
+    // Hour grid: sp[N][r] for level r + 4; a subject outside its levels is not written.
+    std::array<Texte<Stufenspalten>, Fachspalten + 1> sp;
+    Texte<Stufenspalten> summen;
+    Texte<Fachspalten> auftraege; // 24 and 25 are not written
+    Texte<Stufenspalten> erlasse;
+    Texte<7> ergaenz;
+    Texte<6> istSoll;                 // 1 is the reference date
+    std::array<QString, 8> direkt;    // lbDirekt(1, 2, 4 to 7); the sheet has no 0 and 3
+    Texte<Fachspalten + 1> korrektur; // 26 is the box under "Erl'e"
+    Texte<Fachspalten> lehrAnzahl, auftraegeLehrer;
+    Farben<Fachspalten> auftraegeLehrerFarbe;
+    std::vector<Fehlerbericht> fehler;
+};
+
+// `tafelSaetze` is how many records the hour-table file holds: a level whose record is missing
+// is reported once and counts no hours. Subject columns beyond `profilZahl` (at most 25) count
+// in the row sums but not in "Stundentafel: ", and keep their corrections and per-teacher
+// figures; the correction under "Erl'e" is always shown and counted.
+Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZahl, const Vorher& vorher = {},
+                int tafelSaetze = StundentafelSatz::Anzahl);
+
+} // namespace LehrerBedarfRSRegeln

@@ -1,0 +1,113 @@
+#pragma once
+// The teacher-demand sheet of a combined Grund- und Hauptschule ("Lehrerbericht Grund- und
+// Hauptschule"): one window that looks like the form it prints. The school enters pupils per
+// class level 1 to 10 and for the special classes "FKL", "VKL" and "MSP", its divisors,
+// workplaces, allocations, decree and all-day hours, corrections and subject teachers; the sheet
+// derives the classes, the hour grid of 25 subjects by ten levels from the Hauptschule contingent
+// table, the required against the available hours and the assignments per subject teacher
+// (LehrerBedarfGHSRegeln), and prints itself as one image.
+//
+// The frame (Bedarfsfenster) keeps the record, binds the boxes to their cells, saves, undoes,
+// prints and asks before closing; this window builds the sheet, shows the figures and runs its
+// fill buttons: 3 pupils from the classes, 4 subject teachers from the qualifications, 5 the
+// school's own hour table (hidden), 8 teacher hours from the teacher file.
+
+#include "demand/Bedarfsfenster.h"
+#include "demand/LehrerBedarfGHSRegeln.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <memory>
+
+class QFrame;
+
+class frmLehrerBedarfGHS : public Bedarfsfenster
+{
+public:
+    explicit frmLehrerBedarfGHS(QWidget* eltern = nullptr);
+    ~frmLehrerBedarfGHS() override;
+
+    // The sheet's own names for the frame's state.
+    LehrerbedarfSatz& Plan = AktBedarf;
+    LehrerbedarfSatz& PlanGeladen = BedarfGeladen;
+    bool& PlanGeaendert = BlattGeaendert;
+    bool& FeldGeaendert = EingabeGeaendert;
+    int16_t& DateinummerPlan = DateinummerPlanung;
+    int16_t& DateinummerTafel = DateinummerStdTafel;
+
+    QLabel* Label8 = nullptr; // the title line, above the visible part on screen
+
+    // "Klassen" and "Arbeitsplätze".
+    QLineEdit *tbKlTeilerGS = nullptr, *tbKlTeilerHS = nullptr;
+    QLineEdit *tbNuTPlätze = nullptr, *tbMUMPlätze = nullptr, *tbInfoPlätze = nullptr;
+    QLabel *lbSGesamt = nullptr, *lbKlStärkeGS = nullptr, *lbKlStärkeHS = nullptr, *lbMittelwertGS = nullptr,
+           *lbMittelwertHS = nullptr, *lbOrgErlass = nullptr, *lbFKL = nullptr, *lbzusKL = nullptr, *lbZusFKL = nullptr,
+           *lbSummeRegel = nullptr, *lbSummeFKL = nullptr;
+
+    // Captions and titles.
+    Steuerfeld<QLabel> lbBezeichnung{this, QStringLiteral("lbBezeichnung")};
+    Steuerfeld<QLabel> lbBezeichnung2{this, QStringLiteral("lbBezeichnung2")};
+    Steuerfeld<QLabel> lbStufe{this, QStringLiteral("lbStufe")};
+    Steuerfeld<QLabel> lbFach{this, QStringLiteral("lbFach")};
+
+    // "Eingabe Schülerzahlen", indexed by column: 1 to 10 the levels, 11 "FKL", 12 "VKL", 13 "MSP".
+    Steuerfeld<QLabel> lbKlZahl{this, QStringLiteral("lbKlZahl")};
+    Steuerfeld<QLineEdit> tbZuKl{this, QStringLiteral("tbZuKl")};
+    Steuerfeld<QLabel> lbSZahl{this, QStringLiteral("lbSZahl")};
+    Steuerfeld<QLineEdit> tbMännlich{this, QStringLiteral("tbMännlich")};
+    Steuerfeld<QLineEdit> tbWeiblich{this, QStringLiteral("tbWeiblich")};
+    Steuerfeld<QLineEdit> tbevRel{this, QStringLiteral("tbevRel")};
+    Steuerfeld<QLineEdit> tbrkRel{this, QStringLiteral("tbrkRel")};
+    Steuerfeld<QLabel> lbohneRU{this, QStringLiteral("lbohneRU")};
+    Steuerfeld<QLineEdit> tbNuT{this, QStringLiteral("tbNuT")};
+    Steuerfeld<QLineEdit> tbMUM{this, QStringLiteral("tbMUM")};
+    Steuerfeld<QLabel> lbFranz{this, QStringLiteral("lbFranz")};
+    Steuerfeld<QLineEdit> tbMu{this, QStringLiteral("tbMu")};
+    Steuerfeld<QLabel> lbBK{this, QStringLiteral("lbBK")};
+    // 0 the head "1-10", 1 to 13 the pupil grid's totals, 13 + N subject N's hours, 39 to 41 the
+    // decree, hour and correction totals.
+    Steuerfeld<QLabel> lbGesamt{this, QStringLiteral("lbGesamt")};
+
+    // Allocations, direct hours, Soll and Ist.
+    Steuerfeld<QLineEdit> tbErgänz{this, QStringLiteral("tbErgänz")};
+    Steuerfeld<QLineEdit> tbGanztag{this, QStringLiteral("tbGanztag")};
+    Steuerfeld<QLabel> lbDirekt{this, QStringLiteral("lbDirekt")};
+    Steuerfeld<QLineEdit> tbIstSoll{this, QStringLiteral("tbIstSoll")}; // 1, 2, 3, 4, 6
+
+    // "Lehrerwochenstunden": lbSp(N)(L), the hours of subject N at level L.
+    Steuerfeld<QLabel>& lbSp(int spalte) const;
+    Steuerfeld<QLineEdit> tbErlasse{this, QStringLiteral("tbErlasse")};
+    Steuerfeld<QLabel> lbSummen{this, QStringLiteral("lbSummen")};
+    Steuerfeld<QLineEdit> tbKorrektur{this, QStringLiteral("tbKorrektur")}; // 26 under "Erl'e"
+
+    // "Lehrerbedarf".
+    Steuerfeld<QLineEdit> tbLehrAnzahl{this, QStringLiteral("tbLehrAnzahl")};
+    Steuerfeld<QLabel> lbAufträge{this, QStringLiteral("lbAufträge")};
+    Steuerfeld<QLabel> lbAufträgeLehrer{this, QStringLiteral("lbAufträgeLehrer")};
+
+    // The boxes and the cells of Plan they stand for.
+    static Bedarfsfelder::Feldtabelle Feldtabelle();
+
+    // Groups for a count by a division letter, divided by what the sheet shows now: the
+    // Hauptschule divisor and mean and the workplaces. A failure is reported and counts 0.
+    float Teilung(const QString& anzahl, const QString& code);
+    // A teacher's current weekly hours (regular and extra less other schools, reductions and the
+    // old balance).
+    static float aktuDeputat(const LehrerSatz& lehrer);
+
+protected:
+    void FigurenZeigen() override;
+    void Aktion(int index) override;
+
+private:
+    void steuerelementeAnlegen();
+    void tabulatorfolge();
+    void ueberschriftenLesen();
+    void schuelerUebernehmen();
+    void fachlehrerBestimmen();
+    void stundentafelNehmen();
+    void lehrerstundenUebernehmen();
+
+    std::array<std::unique_ptr<Steuerfeld<QLabel>>, LehrerBedarfGHSRegeln::Fachspalten + 1> spalten_;
+};

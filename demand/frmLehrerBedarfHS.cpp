@@ -1,0 +1,550 @@
+#include "demand/frmLehrerBedarfHS.h"
+
+#include "core/Beschriftungen.h"
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Schuljahr.h"
+#include "core/Schulprofil.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
+#include "core/basACDebug.h"
+#include "demand/Bedarfsfuellung.h"
+#include "demand/LehrerBedarfHSRegeln.h"
+#include "platform/Farbnummern.h"
+#include "platform/Fensterhilfen.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+
+using namespace Bedarfsfelder;
+using namespace Bedarfsregeln;
+namespace Regeln = LehrerBedarfHSRegeln;
+
+namespace {
+
+const QString Ort = QStringLiteral("frmLehrerBedarfHS");
+
+// Colours as the program numbers them: blue * 65536 + green * 256 + red.
+constexpr uint32_t Zellfarbe = 0xC0E0FF;
+
+uint32_t nummer(const QColor& c)
+{
+    return uint32_t(c.blue()) << 16 | uint32_t(c.green()) << 8 | uint32_t(c.red());
+}
+
+Antwort zeigen(const QString& text, const QString& titel)
+{
+    return Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
+}
+
+// The design is laid out in twips of an 800 x 600 screen: 15 to a pixel.
+void lage(QWidget* w, int links, int oben, int breite, int hoehe)
+{
+    w->setGeometry(links / 15, oben / 15, breite / 15, hoehe / 15);
+}
+
+// Design positions of the input grid and the hour grid.
+int gitterLinks(int spalte)
+{
+    return spalte <= 6 ? 3330 + 480 * (spalte - 1) : 6810 + 405 * (spalte - 7);
+}
+int gitterBreite(int spalte)
+{
+    return spalte <= 6 ? 510 : 405;
+}
+constexpr int SummenLinks = 6270; // column "5-10"
+int fachLinks(int spalte)
+{
+    return 795 + 405 * (spalte - 1);
+}
+int stufenOben(int r)
+{
+    return 4860 + 240 * (r - 1);
+}
+constexpr int SummeLinks = 11325; // hour-grid column "Sum"
+
+// Rows of the input grid.
+constexpr int ObenOrg = 1110, ObenZuKl = 1350, ObenGes = 1590, ObenM = 1830, ObenW = 2070, ObenTev = 2310,
+              ObenTrk = 2550, ObenORU = 2790, ObenZusU = 3030, ObenT = 3270, ObenHTW = 3510, ObenMu = 3750,
+              ObenBK = 3990;
+
+void setzen(QLabel* l, const QString& text)
+{
+    if (l && !text.isEmpty())
+        l->setText(text);
+}
+
+void setzen(QLabel* l, const QString& text, const QColor& farbe)
+{
+    setzen(l, text);
+    if (l && farbe.isValid())
+        Hintergrund(l, nummer(farbe));
+}
+
+} // namespace
+
+frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsfenster(Bedarfsblattart{Ort, 5, GewaehlteSchulart, 2310, {5}})
+{
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    resize(800, 590);
+    steuerelementeAnlegen();
+    reihenfolgeSetzen();
+    KnoepfeAnschliessen();
+    // Each step of the load goes on after a failure of the one before, reported.
+    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
+    schritt([this] {
+        setWindowTitle(QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr ") + Schuljahr(QStringLiteral("/")) +
+                       QStringLiteral(" Stand: ") + DatumText(Heute()));
+    });
+    schritt([this] { Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/"))); });
+    schritt([this] { FelderBinden(feldtabelle()); });
+    schritt([this] { DatenLaden(); });
+    // The subject headings; a missing titles file leaves them empty.
+    schritt([this] {
+        const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
+        for (int i = 1; i <= Fachspalten; ++i)
+            lbFach(i)->setText(TitelText(titel.Kurz[i]));
+    });
+    schritt([this] { PlanAktualisieren(); });
+    schritt([this] { picLehrerBedarf->resize(size()); });
+    schritt([] { FaktorenBerechnen(); });
+    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
+    EingabeGeaendert = PlanGeaendert = false;
+}
+
+frmLehrerBedarfHS::~frmLehrerBedarfHS() = default;
+
+// ---- Controls -----------------------------------------------------------------------------------
+
+void frmLehrerBedarfHS::steuerelementeAnlegen()
+{
+    picLehrerBedarf = new QWidget(this);
+    picLehrerBedarf->setObjectName(QStringLiteral("picLehrerBedarf"));
+    picLehrerBedarf->setAutoFillBackground(true);
+    lage(picLehrerBedarf, -60, -30, 12060, 8880);
+    QWidget* pic = picLehrerBedarf;
+
+    const auto text = [pic](const QString& t, int links, int oben, int breite, int hoehe = 240, bool fett = false) {
+        auto* l = new QLabel(t, pic);
+        lage(l, links, oben, breite, hoehe);
+        if (fett) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        return l;
+    };
+    const auto zahlfeld = [](QLineEdit* e) {
+        e->setAlignment(Qt::AlignCenter);
+        e->setText(QStringLiteral("0"));
+        return e;
+    };
+    const auto wert = [](QLabel* l) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setText(QStringLiteral("0"));
+        l->setFrameShape(QFrame::Box);
+        Hintergrund(l, Zellfarbe);
+        return l;
+    };
+    const auto einzeln = [this, pic, &zahlfeld](const QString& name, int links, int oben) {
+        auto* e = zahlfeld(new QLineEdit(pic));
+        steuer(e, name);
+        lage(e, links, oben, 510, 285);
+        return e;
+    };
+    const auto einzelwert = [pic, &wert](const QString& name, int links, int oben, int breite = 510) {
+        auto* l = wert(new QLabel(pic));
+        l->setObjectName(name);
+        lage(l, links, oben, breite, 255);
+        return l;
+    };
+
+    Label8 = text(QStringLiteral("Lehrerbericht Hauptschule"), 120, 150, 6000, 360, true);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    QFont gross = Label8->font();
+    gross.setPointSize(12);
+    Label8->setFont(gross);
+
+    // Block "Klassen" and "Arbeitsplätze".
+    text(QStringLiteral("Klassen"), 120, 630, 1300, 240, true);
+    text(QStringLiteral("Schülerzahl: "), 120, 870, 1300);
+    lbSGesamt = einzelwert(QStringLiteral("lbSGesamt"), 1470, 870);
+    text(QStringLiteral("Klassenteiler: "), 120, 1110, 1300);
+    tbKlTeiler = einzeln(QStringLiteral("tbKlTeiler"), 1470, 1110);
+    tbKlTeiler->setText(QStringLiteral("33"));
+    text(QStringLiteral("Mittel"), 2040, 1110, 510);
+    text(QStringLiteral("Klassenstärke: "), 120, 1350, 1300);
+    lbKlStärke = einzelwert(QStringLiteral("lbKlStärke"), 1470, 1350);
+    lbMittelwert = einzelwert(QStringLiteral("lbMittelwert"), 2040, 1350);
+    text(QStringLiteral("Regel"), 1470, 1620, 510);
+    text(QStringLiteral("beso."), 2040, 1620, 510);
+    text(QStringLiteral("Org.Erlass: "), 120, 1860, 1300);
+    lbOrgErlass = einzelwert(QStringLiteral("lbOrgErlass"), 1470, 1860);
+    lbFKL = einzelwert(QStringLiteral("lbFKL"), 2040, 1860);
+    text(QStringLiteral("zus. Klassen: "), 120, 2100, 1300);
+    lbzusKL = einzelwert(QStringLiteral("lbzusKL"), 1470, 2100);
+    lbZusFKL = einzelwert(QStringLiteral("lbZusFKL"), 2040, 2100);
+    text(QStringLiteral("Summe: "), 120, 2340, 1300);
+    lbSummeRegel = einzelwert(QStringLiteral("lbSummeRegel"), 1470, 2340);
+    lbSummeFKL = einzelwert(QStringLiteral("lbSummeFKL"), 2040, 2340);
+    text(QStringLiteral("Arbeitsplätze"), 120, 3240, 2400, 240, true);
+    text(QStringLiteral("Technik: "), 120, 3480, 1300);
+    tbNuTPlätze = einzeln(QStringLiteral("tbNuTPlätze"), 1470, 3480);
+    text(QStringLiteral("HTW: "), 120, 3720, 1300);
+    tbMUMPlätze = einzeln(QStringLiteral("tbMUMPlätze"), 1470, 3720);
+    text(QStringLiteral("Info: "), 120, 3960, 1300);
+    tbInfoPlätze = einzeln(QStringLiteral("tbInfoPlätze"), 1470, 3960);
+
+    // Input grid "Eingabe Schülerzahlen".
+    text(QStringLiteral("Eingabe Schülerzahlen"), 2700, 630, 3000, 240, true);
+    const QStringList koepfe{QStringLiteral("5"),   QStringLiteral("6"),   QStringLiteral("7"),
+                             QStringLiteral("8"),   QStringLiteral("9"),   QStringLiteral("10"),
+                             QStringLiteral("FKL"), QStringLiteral("VKL"), QStringLiteral("MSP")};
+    for (int c = 1; c <= Regeln::Eingabespalten; ++c) {
+        QLabel* kopf = text(koepfe[c - 1], gitterLinks(c), 870, gitterBreite(c));
+        kopf->setAlignment(Qt::AlignCenter);
+    }
+    text(QStringLiteral("5-10"), SummenLinks, 870, 510)->setAlignment(Qt::AlignCenter);
+    const struct
+    {
+        const char* titel;
+        int oben;
+    } zeilen[] = {{"Org.", ObenOrg}, {"zus.K", ObenZuKl}, {"ges.", ObenGes}, {"m", ObenM},       {"w", ObenW},
+                  {"Tev", ObenTev},  {"Trk", ObenTrk},    {"oRU", ObenORU},  {"ZusU", ObenZusU}, {"T", ObenT},
+                  {"HTW", ObenHTW},  {"Mu", ObenMu},      {"BK", ObenBK}};
+    for (const auto& z : zeilen)
+        text(QString::fromUtf8(z.titel), 2700, z.oben, 600);
+    const auto gitterfeld = [pic, &zahlfeld](Steuerfeld<QLineEdit>& feld, int c, int oben) {
+        QLineEdit* e = zahlfeld(feld.laden(c, pic));
+        lage(e, gitterLinks(c), oben, gitterBreite(c), c <= 6 ? 255 : 285);
+        return e;
+    };
+    const auto gitterwert = [pic, &wert](Steuerfeld<QLabel>& feld, int c, int oben) {
+        QLabel* l = wert(feld.laden(c, pic));
+        lage(l, gitterLinks(c), oben, gitterBreite(c), 255);
+        return l;
+    };
+    for (int c = 1; c <= Regeln::Eingabespalten; ++c) {
+        gitterwert(lbKlZahl, c, ObenOrg);
+        gitterfeld(tbZuKl, c, ObenZuKl);
+        gitterwert(lbSZahl, c, ObenGes);
+        gitterfeld(tbMännlich, c, ObenM);
+        gitterfeld(tbWeiblich, c, ObenW);
+        gitterfeld(tbevRel, c, ObenTev);
+        gitterfeld(tbrkRel, c, ObenTrk);
+        gitterwert(lbohneRU, c, ObenORU);
+        gitterfeld(tbNuT, c, ObenZusU)->setEnabled(c == 4 || c == 5);
+        gitterfeld(tbMUM, c, ObenT)->setEnabled(c == 5 || c == 6);
+        gitterwert(lbFranz, c, ObenHTW);
+        gitterfeld(tbMu, c, ObenMu)->setEnabled(c == 6);
+        gitterwert(lbBK, c, ObenBK);
+        for (Steuerfeld<QLineEdit>* feld : {&tbNuT, &tbMUM, &tbMu})
+            if (!(*feld)(c)->isEnabled()) {
+                LesbarGesperrt((*feld)(c));
+                Hintergrund((*feld)(c), Zellfarbe);
+            }
+    }
+    lage(tbMUM(4), gitterLinks(4), ObenT, 510, 285);
+    const int summenZeilen[] = {ObenOrg, ObenZuKl, ObenGes, ObenM,   ObenW,  ObenTev, ObenTrk,
+                                ObenORU, ObenZusU, ObenT,   ObenHTW, ObenMu, ObenBK};
+    for (int g = 1; g <= 13; ++g)
+        lage(wert(lbGesamt.laden(g, pic)), SummenLinks, summenZeilen[g - 1], 510, 255);
+
+    // "Ergänzende Zuweisungen".
+    text(QStringLiteral("Ergänzende Zuweisungen"), 8430, 630, 3500, 240, true);
+    const char* zuweisungen[] = {"zus.K: ", "I/HS: ", "LRS: ", "TiF: ",   "HS/p: ", "C/Or: ", "E.KL: ",
+                                 "ISEP: ",  "AG: ",   "SaW: ", "St/Fö: ", "So: ",   "Fö/A: "};
+    for (int i = 1; i <= 13; ++i) {
+        const int links = i == 13 ? 10080 : 8910 + 1170 * ((i - 1) % 3);
+        const int oben = i == 13 ? 1830 : 870 + 240 * ((i - 1) / 3);
+        text(QString::fromUtf8(zuweisungen[i - 1]), links - 600, oben, 590);
+        lage(zahlfeld(tbErgänz.laden(i, pic)), links, oben, 510, 285);
+    }
+
+    // "Direkt", "Soll" and "Ist".
+    for (int i = 0; i <= 7; ++i)
+        wert(lbDirekt.laden(i, pic));
+    text(QStringLiteral("Direkt"), 8430, 2160, 1500, 240, true);
+    text(QStringLiteral("Std.T."), 8310, 2400, 590);
+    lage(lbDirekt(1), 8910, 2400, 510, 255);
+    text(QStringLiteral("bes.Kl"), 9510, 2400, 590);
+    lage(lbDirekt(2), 10110, 2400, 510, 255);
+    text(QStringLiteral("GT/GS"), 8310, 2640, 590);
+    lage(lbDirekt(0), 8910, 2640, 510, 255);
+    text(QStringLiteral("GT/HS"), 9510, 2640, 590);
+    text(QStringLiteral("Erl'e: "), 8310, 2880, 590);
+    lage(lbDirekt(3), 8910, 2880, 510, 255);
+    text(QStringLiteral("Sum: "), 9510, 2880, 590);
+    lage(lbDirekt(4), 10110, 2880, 510, 255);
+    text(QStringLiteral("Soll"), 8430, 3000, 450, 240, true);
+    text(QStringLiteral("K+/-: "), 8310, 3240, 590);
+    lage(lbDirekt(7), 8910, 3240, 510, 255);
+    text(QStringLiteral("KV: "), 8310, 3480, 590);
+    text(QStringLiteral("Erg.Z:"), 8310, 3720, 590);
+    lage(lbDirekt(5), 8910, 3720, 510, 255);
+    text(QStringLiteral("Soll: "), 8310, 3990, 590, 240, true);
+    lage(lbDirekt(6), 8910, 3990, 510, 255);
+    text(QStringLiteral("Ist"), 9600, 3000, 450, 240, true);
+    text(QStringLiteral("Stichtag:"), 10110, 3210, 800);
+    text(QStringLiteral("aktu.LehrerStd"), 9600, 3480, 1640);
+    text(QStringLiteral("Anr./Erm. usw."), 9600, 3720, 1640);
+    text(QStringLiteral("Ist: "), 9600, 3990, 1640, 240, true);
+    const struct
+    {
+        int links, oben;
+    } istSoll[] = {{0, 0}, {10920, 3210}, {8910, 3480}, {11250, 3720}, {11250, 3990}, {10110, 2640}, {11250, 3480}};
+    for (int i = 1; i <= 6; ++i)
+        lage(zahlfeld(tbIstSoll.laden(i, pic)), istSoll[i].links, istSoll[i].oben, i == 1 ? 825 : 510, 285);
+    QFont datum = tbIstSoll(1)->font();
+    datum.setPointSize(7);
+    tbIstSoll(1)->setFont(datum);
+    QFont fett = tbIstSoll(4)->font();
+    fett.setBold(true);
+    tbIstSoll(4)->setFont(fett);
+
+    // Hour grid "Lehrerwochenstunden".
+    text(QStringLiteral("Lehrerwochenstunden"), 120, 4380, 3000, 240, true);
+    for (int i = 1; i <= 27; ++i) {
+        QLabel* kopf = lbFach.laden(i, pic);
+        kopf->setAlignment(Qt::AlignCenter);
+        lage(kopf, i <= 26 ? fachLinks(i) : SummeLinks, 4620, i <= 26 ? 405 : 510, 240);
+    }
+    lbFach(26)->setText(QStringLiteral("Erl'e"));
+    lbFach(27)->setText(QStringLiteral("Sum"));
+    for (int n = 1; n <= Fachspalten; ++n) {
+        lbSp_[size_t(n)] = std::make_unique<Steuerfeld<QLabel>>(this, n == 21 ? QStringLiteral("lbSP21")
+                                                                              : QStringLiteral("lbSp%1").arg(n));
+        for (int r = 1; r <= Regeln::Stufen; ++r)
+            lage(wert(lbSp(n).laden(r, pic)), fachLinks(n), stufenOben(r), 405, 240);
+    }
+    for (int r = 1; r <= Regeln::Stufen; ++r) {
+        text(QString::number(r + 4), 120, stufenOben(r), 600);
+        lage(zahlfeld(tbErlasse.laden(r, pic)), 10920, stufenOben(r), 405, 285);
+        lage(wert(lbSummen.laden(r, pic)), SummeLinks, stufenOben(r), 510, 240);
+    }
+    text(QStringLiteral("5-10"), 120, 6330, 600);
+    for (int g = 14; g <= 38; ++g)
+        lage(wert(lbGesamt.laden(g, pic)), fachLinks(g - 13), 6330, 405, 240);
+    lage(wert(lbGesamt.laden(39, pic)), 10920, 6330, 405, 240);
+    lage(wert(lbGesamt.laden(40, pic)), SummeLinks, 6330, 510, 240);
+    text(QStringLiteral("Kor+/-"), 120, 6600, 600);
+    for (int i = 1; i <= Fachspalten + 1; ++i)
+        lage(zahlfeld(tbKorrektur.laden(i, pic)), fachLinks(i), 6600, i <= 6 ? 400 : 405, 285);
+    lage(wert(lbGesamt.laden(41, pic)), SummeLinks, 6600, 510, 255);
+    text(QStringLiteral("Lehrerbedarf"), 120, 6945, 3000, 240, true);
+    // The row captions left of the subject columns have little room.
+    const auto klein = [](QLabel* l) {
+        QFont f = l->font();
+        f.setPointSize(6);
+        l->setFont(f);
+    };
+    klein(text(QStringLiteral("Fachlehrer"), 30, 7290, 735));
+    for (int i = 1; i <= Fachspalten; ++i)
+        lage(zahlfeld(tbLehrAnzahl.laden(i, pic)), 765 + 405 * (i - 1), 7290, i <= 4 ? 400 : 405, 285);
+    klein(text(QStringLiteral("Aufträge"), 30, 7590, 735));
+    klein(text(QStringLiteral("Auftr./Lehr."), 30, 7860, 735));
+    for (int i = 1; i <= Fachspalten; ++i) {
+        lage(wert(lbAufträge.laden(i, pic)), fachLinks(i), 7590, 405, 240);
+        lage(wert(lbAufträgeLehrer.laden(i, pic)), fachLinks(i), 7860, 405, 240);
+    }
+
+    // Command buttons; index 5 is not used.
+    const struct
+    {
+        int index;
+        const char* titel;
+        int links, breite;
+        QStyle::StandardPixmap bild;
+    } knoepfe[] = {{3, "aktuelle Schülerzahlen", 210, 1275, QStyle::SP_CustomBase},
+                   {4, "Fachlehrerzahl bestimmen", 1500, 1275, QStyle::SP_CustomBase},
+                   {8, "aktuelle Lehrerstunden", 4080, 1275, QStyle::SP_CustomBase},
+                   {7, "Rückgängig", 5370, 1275, QStyle::SP_CustomBase},
+                   {6, "", 9450, 615, QStyle::SP_DialogSaveButton},
+                   {0, "", 10065, 615, QStyle::SP_FileDialogDetailedView},
+                   {2, "", 10680, 615, QStyle::SP_DialogHelpButton},
+                   {1, "", 11295, 615, QStyle::SP_DialogCloseButton}};
+    for (const auto& k : knoepfe) {
+        QPushButton* b = cmdAktion.laden(k.index, pic);
+        lage(b, k.links, 8280, k.breite, 432);
+        if (k.bild == QStyle::SP_CustomBase) {
+            // The caption wraps onto two lines, as the buttons are narrow.
+            QString titel = QString::fromUtf8(k.titel);
+            const int mitte = titel.indexOf(QLatin1Char(' '));
+            if (mitte > 0)
+                titel[mitte] = QLatin1Char('\n');
+            b->setText(titel);
+        } else {
+            b->setIcon(Standardbild(b, k.bild));
+            b->setIconSize(QSize(20, 20));
+        }
+    }
+    cmdAktion(7)->setEnabled(false);
+}
+
+void frmLehrerBedarfHS::reihenfolgeSetzen()
+{
+    QList<QWidget*> folge{tbKlTeiler, tbNuTPlätze, tbMUMPlätze, tbInfoPlätze};
+    for (Steuerfeld<QLineEdit>* zeile : {&tbMännlich, &tbWeiblich, &tbevRel, &tbrkRel, &tbNuT, &tbMUM, &tbMu})
+        for (int c = 1; c <= 6; ++c)
+            folge << (*zeile)(c);
+    for (int i = 1; i <= 13; ++i)
+        folge << tbErgänz(i);
+    for (int i : {5, 2, 1, 6, 3, 4})
+        folge << tbIstSoll(i);
+    for (int i = 1; i <= Fachspalten; ++i)
+        folge << tbLehrAnzahl(i);
+    for (int r = 1; r <= 6; ++r)
+        folge << tbErlasse(r);
+    for (int c = 1; c <= 6; ++c)
+        folge << tbZuKl(c);
+    for (int i : {3, 4, 8, 7, 6, 0, 2, 1})
+        folge << cmdAktion(i);
+    for (int i = 1; i <= Fachspalten + 1; ++i)
+        folge << tbKorrektur(i);
+    for (int c : {9, 7, 8})
+        for (Steuerfeld<QLineEdit>* zeile :
+             {&tbZuKl, &tbMännlich, &tbWeiblich, &tbevRel, &tbrkRel, &tbNuT, &tbMUM, &tbMu})
+            folge << (*zeile)(c);
+    for (int i = 1; i < folge.size(); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+}
+
+Feldtabelle frmLehrerBedarfHS::feldtabelle() const
+{
+    Feldtabelle t{
+        Wertfeld(QStringLiteral("tbKlTeiler"), -1, ParKlassenteiler, WertParameter, Feldart::Teiler),
+        Wertfeld(QStringLiteral("tbNuTPlätze"), -1, ParNuTPlaetze, WertParameter, Feldart::Arbeitsplatz),
+        Wertfeld(QStringLiteral("tbMUMPlätze"), -1, ParMUMPlaetze, WertParameter, Feldart::Arbeitsplatz),
+        Wertfeld(QStringLiteral("tbInfoPlätze"), -1, ParInfoPlaetze, WertParameter, Feldart::Arbeitsplatz),
+    };
+    const struct
+    {
+        const Steuerfeld<QLineEdit>& feld;
+        int art, bis;
+    } gitter[] = {{tbZuKl, WertZusatzklassen, 9},
+                  {tbMännlich, WertJungen, 9},
+                  {tbWeiblich, WertMaedchen, 9},
+                  {tbevRel, WertEvReligion, 9},
+                  {tbrkRel, WertRkReligion, 9},
+                  {tbNuT, WertNuT, 6},
+                  {tbMUM, WertMUM, 6},
+                  {tbMu, WertMu, 6}};
+    // "ZusU", "T" and "Mu" of the special columns are never input and keep their design 0.
+    for (const auto& g : gitter)
+        for (int c = 1; c <= g.bis; ++c)
+            t.push_back(Wertfeld(g.feld.name(), c, c, g.art));
+    for (int i = 1; i <= 13; ++i)
+        t.push_back(Wertfeld(tbErgänz.name(), i, i, WertZuweisung));
+    t.push_back(Datumsfeld(tbIstSoll.name(), 1));
+    for (int i = IstSollKV; i <= IstSollLehrerStd; ++i)
+        t.push_back(Wertfeld(tbIstSoll.name(), i, i, WertIstSoll));
+    for (int r = 1; r <= 6; ++r)
+        t.push_back(Wertfeld(tbErlasse.name(), r, r, WertErlasse));
+    for (int i = 1; i <= ErlassSpalte; ++i)
+        t.push_back(Fachfeld(tbKorrektur.name(), i, i, FachKorrektur));
+    for (int i = 1; i <= Fachspalten; ++i)
+        t.push_back(Fachfeld(tbLehrAnzahl.name(), i, i, FachLehrerzahl));
+    return t;
+}
+
+// ---- Figures ------------------------------------------------------------------------------------
+
+void frmLehrerBedarfHS::FigurenZeigen()
+{
+    const Regeln::Blatt b = Regeln::Berechnen(Plan, Tafelsatz, ProfilZahl, lbMittelwert->text());
+    for (int c = 1; c <= Regeln::Eingabespalten; ++c) {
+        setzen(lbKlZahl(c), b.klZahl[c]);
+        setzen(lbSZahl(c), b.sZahl[c]);
+        setzen(lbohneRU(c), b.ohneRU[c], b.ohneRUFarbe[c]);
+        if (c <= Regeln::Regelspalten) {
+            setzen(lbFranz(c), b.franz[c], b.franzFarbe[c]);
+            setzen(lbBK(c), b.bk[c], b.bkFarbe[c]);
+        }
+    }
+    for (int g = 1; g <= 41; ++g)
+        setzen(lbGesamt(g), b.gesamt[g]);
+    setzen(lbSGesamt, b.sGesamt);
+    setzen(lbOrgErlass, b.orgErlass);
+    setzen(lbFKL, b.fkl);
+    setzen(lbzusKL, b.zusKL);
+    setzen(lbZusFKL, b.zusFKL);
+    setzen(lbSummeRegel, b.summeRegel);
+    setzen(lbSummeFKL, b.summeFKL);
+    setzen(lbKlStärke, b.klStaerke);
+    setzen(lbMittelwert, b.mittelwert);
+    for (int n = 1; n <= Fachspalten; ++n)
+        for (int r = 1; r <= Regeln::Stufen; ++r)
+            setzen(lbSp(n)(r), b.sp[size_t(n)][r]);
+    for (int r = 1; r <= Regeln::Stufen; ++r)
+        setzen(lbSummen(r), b.summen[r]);
+    for (int n = 1; n < Fachspalten; ++n)
+        setzen(lbAufträge(n), b.auftraege[n]);
+    for (int i = 1; i <= 7; ++i)
+        setzen(lbDirekt(i), b.direkt[size_t(i)]);
+    for (int n = 1; n <= Fachspalten; ++n)
+        setzen(lbAufträgeLehrer(n), b.auftraegeLehrer[n], b.auftraegeLehrerFarbe[n]);
+    // "Ist: " shows the current hours less the credited ones while there are current hours.
+    programmText(tbIstSoll(IstSollIst), b.istSoll[IstSollIst]);
+    BerichteMelden(b.fehler);
+}
+
+// ---- Buttons ------------------------------------------------------------------------------------
+
+void frmLehrerBedarfHS::Aktion(int index)
+{
+    switch (index) {
+    case 3:
+        SchuelerzahlenUebernehmen();
+        break;
+    case 4:
+        FachlehrerBestimmen();
+        break;
+    case 8:
+        LehrerstundenUebernehmen();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmLehrerBedarfHS::SchuelerzahlenUebernehmen()
+{
+    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
+    if (klassen.empty()) {
+        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
+        return;
+    }
+    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(
+        Plan, klassen, {GewaehlteSchulart}, {Regeln::ErsteStufe, 10, true}, Ort + QStringLiteral(":cmdAktion_Click")));
+    NachAenderung();
+    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\r"
+                          "Religionszahlen usw. müssen von Hand angepasst werden."),
+           QStringLiteral("Meldung..."));
+}
+
+void frmLehrerBedarfHS::FachlehrerBestimmen()
+{
+    const auto lehrer = Bedarfsfuellung::LehrerDesJahres();
+    const auto faecher = Bedarfsfuellung::FaecherDesJahres(GewaehlteSchulart, 21);
+    Bedarfsfuellung::FachlehrerZaehlen(Plan, faecher, lehrer, {GewaehlteSchulart});
+    NachAenderung();
+}
+
+void frmLehrerBedarfHS::LehrerstundenUebernehmen()
+{
+    const auto lehrer = Bedarfsfuellung::LehrerDesJahres();
+    if (lehrer.empty()) {
+        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
+        return;
+    }
+    Bedarfsfuellung::DeputateUebernehmen(Plan, lehrer, {GewaehlteSchulart});
+    NachAenderung();
+}
+
+float frmLehrerBedarfHS::aktuDeputat(const LehrerSatz& lehrer)
+{
+    return Bedarfsfuellung::aktuDeputatBezahlt(lehrer);
+}
