@@ -6,6 +6,7 @@
 #include "bench/Vollesjahr.h"
 
 #include "core/Dialogdienst.h"
+#include "platform/Fenster.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -108,6 +109,8 @@ int main(int argc, char* argv[])
     QStringList filter = QCoreApplication::arguments().mid(1);
     StilleDialoge dialoge;
     DialogeSetzen(&dialoge);
+    // A window shown modally (a question window of the program's own) is closed unanswered.
+    ModalHakenSetzen([](Fenster&) {});
     QTextStream aus(stdout);
 
     Vollesjahr jahr;
@@ -138,12 +141,15 @@ int main(int argc, char* argv[])
                 }
                 zeile += QStringLiteral("   target %1: %2")
                              .arg(ziel.join(QStringLiteral(", ")),
-                                  erreicht ? QStringLiteral("met") : QStringLiteral("MISSED"));
-                verfehlt += erreicht ? 0 : 1;
+                                  erreicht              ? QStringLiteral("met")
+                                  : f.ziel.verbindlich ? QStringLiteral("MISSED")
+                                                        : QStringLiteral("missed (reported only)"));
+                verfehlt += erreicht || !f.ziel.verbindlich ? 0 : 1;
             }
             aus << zeile << Qt::endl;
         }
     }
+    ModalHakenSetzen({});
     DialogeSetzen(nullptr);
     return verfehlt == 0 ? 0 : 1;
 }

@@ -18,12 +18,16 @@
 class Vollesjahr;
 
 // What a figure must meet: at most `ms` milliseconds, and/or at most `faktor` times its floor.
+// A target that is not `verbindlich` is reported as met or missed, but a miss does not fail the
+// benchmark (figures added to watch, before their work has been brought down).
 struct Ziel
 {
     double ms = 0;
     double faktor = 0;
+    bool verbindlich = true;
     static Ziel hoechstens(double ms) { return {ms, 0}; }
     static Ziel bodenMal(double faktor) { return {0, faktor}; }
+    static Ziel gemeldet(double faktor) { return {0, faktor, false}; }
 };
 
 struct Figur

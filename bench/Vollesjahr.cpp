@@ -44,7 +44,7 @@ QString Vollesjahr::fachKurz(int nr)
     return QStringLiteral("F%1").arg(nr, 2, 10, QLatin1Char('0'));
 }
 
-Vollesjahr::Vollesjahr()
+Vollesjahr::Vollesjahr(int klassenZahl_, int lehrerZahl_) : klassenZahl(klassenZahl_), lehrerZahl(lehrerZahl_)
 {
     Profil.Schulart = QStringLiteral("1");
     Profil.MehrereSchularten = QStringLiteral("J");
@@ -60,12 +60,14 @@ Vollesjahr::Vollesjahr()
         KlasseNeuesJahr(s, true);
         s.Reserve = QStringLiteral("      ");
         const bool ag = k > Klassen;
+        if (!ag && k > klassenZahl)
+            continue; // a row the cut-down year leaves blank
         s.Kurz = breit(ag ? (k == 47 ? QStringLiteral("AGKl") : QStringLiteral("AgK2")) : klassenKurz(k), 4);
         s.Schulart = breit(QString::number(1 + (k - 1) % 4), 2);
         if (!ag) {
             s.KlStufe = breit(ZahlAusText(klassenKurz(k)), 2);
             s.KlLehrer = breit(lehrerKurz(k), 4);
-            s.Vertreter = breit(lehrerKurz(k + 20), 4);
+            s.Vertreter = breit(k + 20 <= lehrerZahl ? lehrerKurz(k + 20) : QString(), 4);
             s.KlRaum = breit(raumKurz(k), 4);
             s.Jungen = QStringLiteral("14");
             s.Maedchen = QStringLiteral("13");
@@ -80,7 +82,7 @@ Vollesjahr::Vollesjahr()
                     // every class; a group's teacher changes with the slot's phase.
                     const int block = (k - 1) / 4, phase = (t / 5) % 3;
                     st.Fach[g] = breit(fachKurz(Faecher - 10 + g), 4);
-                    st.Lehrer[g] = breit(lehrerKurz(1 + (block * 6 + (g - 1) + 3 * phase) % Lehrer), 4);
+                    st.Lehrer[g] = breit(lehrerKurz(1 + (block * 6 + (g - 1) + 3 * phase) % lehrerZahl), 4);
                     st.Raum[g] = breit(raumKurz(1 + (block * 6 + g) % Raeume), 4);
                     st.UG[g] = QStringLiteral("    ");
                     continue;
@@ -88,15 +90,15 @@ Vollesjahr::Vollesjahr()
                 const int e = (t - 1) * 6 + (g - 1);
                 const int auftrag = e % 30;
                 st.Fach[g] = breit(fachKurz(1 + (auftrag + k) % Faecher), 4);
-                st.Lehrer[g] = breit(lehrerKurz(1 + (k * 31 + auftrag) % Lehrer), 4);
+                st.Lehrer[g] = breit(lehrerKurz(1 + (k * 31 + auftrag) % lehrerZahl), 4);
                 st.Raum[g] = breit(raumKurz(1 + (k + t * 3 + g * 11) % Raeume), 4);
                 const int m = auftrag % 10;
                 st.UG[g] = breit(m == 7 ? QStringLiteral("u") : m == 8 ? QStringLiteral("g") : QString(), 4);
             }
     }
 
-    lehrer.assign(Lehrer, Satzcodec::leer<LehrerSatz>());
-    for (int n = 1; n <= Lehrer; ++n) {
+    lehrer.assign(size_t(lehrerZahl), Satzcodec::leer<LehrerSatz>());
+    for (int n = 1; n <= lehrerZahl; ++n) {
         LehrerSatz& l = lehrer[size_t(n - 1)];
         LehrerNeuesJahr(l, true, QString::number(1 + (n - 1) % 4));
         l.Kurz = breit(lehrerKurz(n), 4);
@@ -104,11 +106,11 @@ Vollesjahr::Vollesjahr()
         l.Vorname = QStringLiteral("Vorname");
         l.Anrede = QStringLiteral("Fr");
         l.Deputat.RegelStd = l.Deputat.BezahltStd = QStringLiteral("26.0");
-        l.Klassenlehrer = n <= Klassen ? breit(klassenKurz(n), 4) : QStringLiteral("    ");
-        l.VertreterKlasse = n > 20 && n <= Klassen + 20 ? breit(klassenKurz(n - 20), 4) : QStringLiteral("    ");
+        l.Klassenlehrer = n <= klassenZahl ? breit(klassenKurz(n), 4) : QStringLiteral("    ");
+        l.VertreterKlasse = n > 20 && n <= klassenZahl + 20 ? breit(klassenKurz(n - 20), 4) : QStringLiteral("    ");
         l.Bemerkungen = QStringLiteral("Bemerkung");
     }
-    std::vector<AbwesenheitSatz> abwesenheiten(Lehrer, Satzcodec::leer<AbwesenheitSatz>());
+    std::vector<AbwesenheitSatz> abwesenheiten(size_t(lehrerZahl), Satzcodec::leer<AbwesenheitSatz>());
     for (AbwesenheitSatz& a : abwesenheiten)
         for (int i = 1; i <= 5; ++i) {
             a.Beginn[i] = QStringLiteral("%1.10.2026").arg(i * 2, 2, 10, QLatin1Char('0'));
@@ -135,9 +137,9 @@ Vollesjahr::Vollesjahr()
             s.FachNr[i] = float(i);
             s.Stunden[i] = 2.0f;
         }
-    std::vector<LehrauftragsplanSatz> zellen(size_t(Klassen * ProfilZahl), Satzcodec::leer<LehrauftragsplanSatz>());
+    std::vector<LehrauftragsplanSatz> zellen(size_t(klassenZahl * ProfilZahl), Satzcodec::leer<LehrauftragsplanSatz>());
     for (size_t i = 0; i < zellen.size(); ++i)
-        zellen[i].Eintrag[1] = breit(lehrerKurz(1 + int(i) % Lehrer), 4);
+        zellen[i].Eintrag[1] = breit(lehrerKurz(1 + int(i) % lehrerZahl), 4);
 
     schreiben(KlassendateiOeffnen(0), klassen);
     schreiben(LehrerdateiOeffnen(0), lehrer);

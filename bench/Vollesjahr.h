@@ -16,7 +16,12 @@
 class Vollesjahr
 {
 public:
-    Vollesjahr();
+    // The full year; with fewer classes and teachers, the same year cut down (the scaling check):
+    // the classes 1 to `klassen` and the teachers 1 to `lehrer`, every lesson and link among them.
+    explicit Vollesjahr(int klassen = Klassen, int lehrer = Lehrer);
+
+    const int klassenZahl;
+    const int lehrerZahl;
 
     static constexpr int Klassen = 46;
     static constexpr int Klassensaetze = 48;

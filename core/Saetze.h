@@ -153,11 +153,25 @@ struct LehrerSatz
     QString Bemerkungen;
     Feld<LehrauftragSatz, 1, 20> Lehrauftrag;
 
+    // The leading fields, for reading them alone: abbreviation, salutation and name (what the
+    // pick lists of the teachers show).
+    struct NamensFeld
+    {
+        static constexpr int Laenge = 26;
+        QString Kurz, Anrede, Name;
+        template <class V> void felder(V& v) { LehrerSatz::namensfelder(v, *this); }
+    };
+    static constexpr int NamensVersatz = 0;
+    template <class V, class N> static void namensfelder(V& v, N& n)
+    {
+        v.text(n.Kurz, 4);
+        v.text(n.Anrede, 2);
+        v.text(n.Name, 20);
+    }
+
     template <class V> void felder(V& v)
     {
-        v.text(Kurz, 4);
-        v.text(Anrede, 2);
-        v.text(Name, 20);
+        namensfelder(v, *this);
         v.text(Geburtsname, 20);
         v.text(Schulart, 2);
         v.text(Personalnummer, 13);

@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 [[noreturn]] inline void indexFehler()
 {
@@ -252,9 +254,18 @@ template <class S> int laenge()
 // window lets the user type into a field comes from here, so that no field takes more than is stored.
 template <class S> int breite(QString S::*feld)
 {
+    // Finding a width walks a whole record: a grid asks for the same few fields hundreds of times,
+    // so each field's width is found once.
+    static const S muster{};
+    thread_local std::unordered_map<std::ptrdiff_t, int> bekannt;
+    const std::ptrdiff_t versatz =
+        reinterpret_cast<const char*>(&(muster.*feld)) - reinterpret_cast<const char*>(&muster);
+    if (const auto it = bekannt.find(versatz); it != bekannt.end())
+        return it->second;
     S s;
     Breitensucher b{&(s.*feld)};
     b.satz(s);
+    bekannt.emplace(versatz, b.breite);
     return b.breite;
 }
 // The same for each text of a text array: breite(&AbwesenheitSatz::Beginn) is 10.

@@ -37,12 +37,19 @@ int16_t suchen(const QString& kurz, int16_t dateinummer, int anzahl)
     return 0;
 }
 
-// Opens, counts up to the first empty `Kurz`, closes.
+// Opens, counts up to the first empty `Kurz`, closes. The records are read in one go; only each
+// one's `Kurz` is decoded.
 int16_t zaehlen(int16_t dateinummer, int anzahl)
 {
     int n = 0;
     try {
-        while (n < anzahl && !IstLeer(kurzLesen(dateinummer, n + 1)))
+        const Satzdatei& datei = Datei(dateinummer);
+        const QByteArray alle = datei.bereichLesen(1, anzahl);
+        const auto kurz = [&](int satz) {
+            const QByteArray bytes = alle.mid(qsizetype(satz) * datei.satzlaenge(), 4);
+            return Text1252::dekodieren(bytes) + QString(4 - bytes.size(), QLatin1Char(' '));
+        };
+        while (n < anzahl && !IstLeer(kurz(n)))
             ++n;
     } catch (...) {
         DateiSchliessen(dateinummer);
@@ -123,8 +130,10 @@ int16_t AnzahlRaeume()
     const int16_t nr = RaumdateiOeffnen(0);
     int n = 0;
     try {
+        // One read for the whole file; AktRaum ends as the record the count stopped at.
+        const std::vector<RaumSatz> raeume = SaetzeLesen<RaumSatz>(nr, RaumSatz::Anzahl);
         while (n < RaumSatz::Anzahl) {
-            AktRaum = SatzLesen<RaumSatz>(nr, n + 1);
+            AktRaum = raeume[size_t(n)];
             if (IstLeer(AktRaum.Kurz))
                 break;
             ++n;

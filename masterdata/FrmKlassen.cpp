@@ -25,6 +25,7 @@
 #include "printing/Listendruck.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QProgressBar>
@@ -261,10 +262,19 @@ namespace {
 // A pick list: abbreviation, tab, name, for every record with an abbreviation.
 template <class S, class T> void listeFuellen(QListWidget* liste, const std::vector<S>& saetze, T S::*name)
 {
-    liste->clear();
+    QStringList zeilen;
     for (const S& satz : saetze)
         if (!IstLeer(satz.Kurz))
-            liste->addItem(Kurz4(satz.Kurz) + QLatin1Char('\t') + satz.*name);
+            zeilen << Kurz4(satz.Kurz) + QLatin1Char('\t') + satz.*name;
+    // A list that shows these lines already stays as it is (the window is activated far more often
+    // than another window changes the teachers or rooms).
+    bool gleich = liste->count() == zeilen.size() && liste->property("Tabulator").isValid();
+    for (int i = 0; gleich && i < zeilen.size(); ++i)
+        gleich = liste->item(i)->text() == zeilen[i];
+    if (gleich)
+        return;
+    liste->clear();
+    liste->addItems(zeilen);
     TabulatorSetzen(liste, 500);
 }
 
@@ -272,7 +282,10 @@ template <class S, class T> void listeFuellen(QListWidget* liste, const std::vec
 
 void FrmKlassen::lehrerlisteFuellen()
 {
-    listeFuellen(libLehrer, SaetzeLesen<LehrerSatz>(lehrerDateinummer_), &LehrerSatz::Name);
+    // Abbreviation and name of every teacher; the rest of the records is not decoded.
+    listeFuellen(libLehrer,
+                 TeileLesen<LehrerSatz, LehrerSatz::NamensFeld>(lehrerDateinummer_, LehrerSatz::NamensVersatz),
+                 &LehrerSatz::NamensFeld::Name);
 }
 
 void FrmKlassen::raumlisteFuellen()
@@ -622,9 +635,15 @@ void FrmKlassen::schliessen()
     for (int i = 1; i <= n; ++i)
         vorher.emplace_back(lehrer[size_t(i - 1)].Klassenlehrer, lehrer[size_t(i - 1)].VertreterKlasse);
     LehrerVerknuepfungen(lehrer, n, klassen, m);
+    // The bar paints itself at every value: it moves on every 50 ms and at the last teacher.
+    QElapsedTimer seitAnzeige;
+    seitAnzeige.start();
     for (int i = 1; i <= n; ++i) {
         schritt([&] {
-            fortschritt->pgrBar->setValue(i);
+            if (i == n || seitAnzeige.elapsed() >= 50) {
+                fortschritt->pgrBar->setValue(i);
+                seitAnzeige.restart();
+            }
             // A teacher whose links stand as they were keeps the bytes the file holds.
             const LehrerSatz& neu = lehrer[size_t(i - 1)];
             const auto& [klassenlehrer, vertreterKlasse] = vorher[size_t(i - 1)];

@@ -34,6 +34,9 @@ QGroupBox* ZeilenrahmenAnlegen(Fenster& fenster, const QString& titel, int breit
 QLineEdit* FeldAnlegen(Steuerfeld<QLineEdit>& feld, int r, QWidget* eltern, const QRect& ort, int laenge)
 {
     QLineEdit* t = feld.laden(r, eltern);
+    // Made in the face the window's scaling gives its fields, which then leaves them alone: a
+    // font set on a new field costs less than one changed on a field of a full grid.
+    t->setFont(Steuerschrift(eltern->font()));
     t->setGeometry(ort);
     t->setTextMargins(0, 0, 0, 0);
     if (laenge > 0)
@@ -57,7 +60,7 @@ void KnoepfeAnlegen(Steuerfeld<QPushButton>& feld, QWidget* eltern, std::span<co
         if (*k.text)
             b->setText(QString::fromUtf8(k.text));
         else
-            b->setIcon(eltern->style()->standardIcon(k.bild));
+            b->setIcon(Standardbild(eltern, k.bild));
         b->setToolTip(QString::fromUtf8(k.tipp));
     }
 }

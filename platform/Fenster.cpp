@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -275,11 +276,15 @@ void Fenster::anschliessen(QWidget* w)
 {
     QObject* k = verbinder_.get();
     connect(w, &QObject::destroyed, k, [this, w] { steuer_.erase(w); });
+    // Changes and clicks come in numbers (a window showing a record sets hundreds of texts): only
+    // the one handler is copied, and an unset one costs nothing.
     auto melden = [this, w](const char* ereignis, std::function<void()> Ereignisse::*h) {
-        ausloesen(w, ereignis, [h](const Ereignisse& e) {
-            if (e.*h)
-                (e.*h)();
-        });
+        const auto it = steuer_.find(w);
+        if (it == steuer_.end() || !(it->second.ereignisse.*h))
+            return;
+        // A copy: the handler may unload its own control.
+        const std::function<void()> handler = it->second.ereignisse.*h;
+        abfangen(it->second.name + QLatin1Char('_') + QLatin1String(ereignis), [&handler] { handler(); });
     };
     auto change = [melden] { melden("Change", &Ereignisse::Change); };
     auto click = [melden] { melden("Click", &Ereignisse::Click); };
@@ -676,6 +681,20 @@ bool Fenster::beimSchliessenSpeichern(const std::function<void()>& speichern)
         bleiben_ = Dialoge().meldung(frage) != Antwort::Nein;
         return !bleiben_;
     }
+}
+
+void Beschriftung::paintEvent(QPaintEvent* e)
+{
+    if (grund_.isValid()) {
+        QPainter maler(this);
+        maler.fillRect(rect(), grund_);
+    }
+    const QString& t = text();
+    if (std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); }) && pixmap().isNull() &&
+        !movie())
+        QFrame::paintEvent(e);
+    else
+        QLabel::paintEvent(e);
 }
 
 bool IstBehaelter(const QWidget* w)

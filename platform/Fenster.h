@@ -74,6 +74,7 @@
 #include "core/basACDebug.h"
 #include "platform/Anlegehinweise.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -261,11 +262,28 @@ public:
             if (Validate)
                 Validate(i, c);
         };
-        e.GotFocus = weiter(&Steuerfeld::GotFocus, i);
-        e.LostFocus = weiter(&Steuerfeld::LostFocus, i);
-        e.Change = weiter(&Steuerfeld::Change, i);
-        e.Click = weiter(&Steuerfeld::Click, i);
-        e.DblClick = weiter(&Steuerfeld::DblClick, i);
+        // Each handler holds no more than the array and the index, which a std::function keeps
+        // without an allocation of its own: a grid of hundreds of fields loads quickly.
+        e.GotFocus = [this, i] {
+            if (GotFocus)
+                GotFocus(i);
+        };
+        e.LostFocus = [this, i] {
+            if (LostFocus)
+                LostFocus(i);
+        };
+        e.Change = [this, i] {
+            if (Change)
+                Change(i);
+        };
+        e.Click = [this, i] {
+            if (Click)
+                Click(i);
+        };
+        e.DblClick = [this, i] {
+            if (DblClick)
+                DblClick(i);
+        };
         e.KeyPress = [this, i](int& z) {
             if (KeyPress)
                 KeyPress(i, z);
@@ -310,14 +328,6 @@ public:
     std::function<void(int, const Maus&)> MouseUp;
 
 private:
-    std::function<void()> weiter(std::function<void(int)> Steuerfeld::*h, int i)
-    {
-        return [this, h, i] {
-            if (this->*h)
-                (this->*h)(i);
-        };
-    }
-
     Fenster* fenster_;
     QString name_;
     std::map<int, QPointer<W>> elemente_;
@@ -337,8 +347,28 @@ public:
         QLabel::setText(text);
         emit textGeaendert(text);
     }
+    // A ground colour the label paints itself under its text (an invalid colour: none). Unlike a
+    // palette background it leaves the label see-through to the window's painting, so that labels
+    // touching their neighbours by a pixel (the grids' hundreds of marks) cost no clipped repaints
+    // of the fields beside them; what is seen is the same.
+    void setGrundfarbe(const QColor& farbe)
+    {
+        if (farbe == grund_)
+            return;
+        grund_ = farbe;
+        update();
+    }
+    QColor grundfarbe() const { return grund_; }
+
 signals:
     void textGeaendert(const QString& text);
+
+protected:
+    // The ground colour, then the text; a blank text draws nothing.
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor grund_;
 };
 
 // Frames (QGroupBox), plain panels (QWidget, QFrame) and windows hold controls; every other

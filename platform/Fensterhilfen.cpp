@@ -70,13 +70,22 @@ public:
         QSize groesse = QStyledItemDelegate::sizeHint(option, index);
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        const QFontMetrics mass(opt.font);
-        // The text stands centred in its row: the room above the ascent is half of what the
-        // row has beyond the font's height.
-        const int ueberstand = std::max(0, -mass.boundingRect(QStringLiteral("ÄÖÜÂÉ")).top() - mass.ascent());
-        groesse.setHeight(std::max(groesse.height(), mass.height() + 2 * ueberstand + 2));
+        // Measured once per font: a list asks for every row's size, many times.
+        if (opt.font != schrift_ || hoehe_ < 0) {
+            const QFontMetrics mass(opt.font);
+            // The text stands centred in its row: the room above the ascent is half of what the
+            // row has beyond the font's height.
+            const int ueberstand = std::max(0, -mass.boundingRect(QStringLiteral("ÄÖÜÂÉ")).top() - mass.ascent());
+            schrift_ = opt.font;
+            hoehe_ = mass.height() + 2 * ueberstand + 2;
+        }
+        groesse.setHeight(std::max(groesse.height(), hoehe_));
         return groesse;
     }
+
+private:
+    mutable QFont schrift_;
+    mutable int hoehe_ = -1;
 };
 
 void listenzeilenEinrichten(QWidget* w)
@@ -106,7 +115,7 @@ void kontrolleAnpassen(QWidget* w, QFont schrift, float x, float y)
     w->setGeometry(mal(g.x(), x), mal(g.y(), y), mal(g.width(), x), mal(g.height(), y));
     if (linie)
         return;
-    schrift.setFamily(Tahoma);
+    schrift = Steuerschrift(schrift);
     const bool textfeld =
         qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
     if (!textfeld) {
@@ -136,9 +145,13 @@ public:
         opt.text.clear();
         stil->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
 
-        const QFontMetricsF mass(opt.font);
-        const double basis =
-            mass.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        // The average character width, measured once per font.
+        if (opt.font != schrift_ || basis_ < 0) {
+            const QFontMetricsF mass(opt.font);
+            schrift_ = opt.font;
+            basis_ = mass.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        }
+        const double basis = basis_;
         QTextOption satz(Qt::AlignLeft | Qt::AlignVCenter);
         satz.setWrapMode(QTextOption::NoWrap);
         satz.setTabStopDistance(einheiten_ * basis / 4.0);
@@ -154,6 +167,8 @@ public:
 
 private:
     int einheiten_;
+    mutable QFont schrift_;
+    mutable double basis_ = -1;
 };
 
 } // namespace
@@ -187,6 +202,13 @@ void FormAnpassen(QWidget* fenster, float x, float y)
         } catch (...) {
         }
     }
+}
+
+QFont Steuerschrift(QFont schrift)
+{
+    tahomaErsatzEinrichten();
+    schrift.setFamily(Tahoma);
+    return schrift;
 }
 
 QString SchriftEinrichten()

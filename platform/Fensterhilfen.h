@@ -2,6 +2,7 @@
 // Small helpers the windows' handlers share: scaling a window from its 800 x 600 design to the
 // screen, centring it, selecting a field's text, highlighting a field, and list tab stops.
 
+#include <QFont>
 #include <QIcon>
 #include <QString>
 #include <QStyle>
@@ -25,6 +26,11 @@ void FaktorenBerechnen();
 //   any other control                "Tahoma", font size * y; top, left, height, width scaled
 // A step that fails is skipped; scaling never stops before the last control.
 void FormAnpassen(QWidget* fenster, float x, float y);
+
+// `schrift` in the face FormAnpassen gives the controls. A control made with it already is left
+// as it is by FormAnpassen (text boxes keep their size anyway): a window of many fields sets each
+// field's font once.
+QFont Steuerschrift(QFont schrift);
 
 // Makes the Tahoma face available (where the system does not offer it, the copy fonts-wine
 // installs) and gives the family actually drawn for "Tahoma", so that start-up can tell when a

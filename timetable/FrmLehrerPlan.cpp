@@ -44,7 +44,7 @@ FrmLehrerPlan::FrmLehrerPlan()
 
 void FrmLehrerPlan::steuerelementeAnlegen()
 {
-    gitterAnlegen(QStringLiteral("Fach        Klasse    Raum"), 2);
+    gitterAnlegen(QStringLiteral("Fach        Klasse    Raum"), 2, true);
     // Line 3 and the class column show only; the class lessons lock their lines when shown.
     // The class column holds the whole text of classes taught together ("6e7b8f").
     for (int s = 1; s <= 55; ++s)

@@ -63,11 +63,9 @@ Editorzustand& EditorzustandVon(FrmQtlPlan* editor)
 
 void FrmQtlPlan::steuerelementeAnlegen()
 {
-    gitterAnlegen(QStringLiteral("Fach        Lehrer    Raum"), 3);
+    // The fields get their texts once, when the class is shown.
+    gitterAnlegen(QStringLiteral("Fach        Lehrer    Raum"), 3, false); // no field is ever locked here
     for (int s = 1; s <= 55; ++s) {
-        for (int g = 1; g <= 3; ++g)
-            for (int art = 0; art < 3; ++art)
-                gitterfeld(art, g, s)->setText(vierBlanks);
         if (s != 32 && s != 43 && s != 54)
             tbLehrer1(s)->setToolTip(QStringLiteral("Strg+Linksklick Liste freier Lehrer"));
         tbRaum1(s)->setToolTip(QStringLiteral("Strg+Linksklick Liste freier Räume"));
@@ -655,7 +653,11 @@ bool FrmQtlPlan::KlasseSpeichern()
 {
     const bool ok = abfangen(QStringLiteral("KlasseSpeichern"), [this] {
         const QString pfad = Datei(klassenDatei_).pfad();
-        DateiErsetzen(pfad, zustand_.Speicherbild(DateiGanzLesen(pfad)));
+        const QByteArray alt = DateiGanzLesen(pfad);
+        const QByteArray neu = zustand_.Speicherbild(alt);
+        // A class saved as the file holds it already is not written again.
+        if (neu != alt)
+            DateiErsetzen(pfad, neu);
     });
     if (ok)
         zustand_.Gespeichert();

@@ -34,6 +34,10 @@ void AufBildschirm(QWidget* fenster, QPoint ort, const QWidget* bezug)
 
 void Hintergrund(QWidget* w, const QColor& farbe)
 {
+    // A grid shown anew mostly repeats the colour a control already has: its palette stays then.
+    if (w->autoFillBackground() && w->testAttribute(Qt::WA_SetPalette) &&
+        w->palette().color(w->backgroundRole()) == farbe)
+        return;
     QPalette p = w->palette();
     p.setColor(w->backgroundRole(), farbe);
     w->setPalette(p);
@@ -43,7 +47,7 @@ void Hintergrund(QWidget* w, const QColor& farbe)
 void MarkeZeigen(Beschriftung* l, const QString& marke)
 {
     l->setText(IstLeer(marke) ? QStringLiteral(" ") : Trimmen(marke));
-    Hintergrund(l, IstLeer(marke) ? Weiss : Gelb);
+    l->setGrundfarbe(IstLeer(marke) ? Weiss : Gelb);
 }
 
 bool Feldtaste(int taste)

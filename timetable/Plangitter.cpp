@@ -72,10 +72,12 @@ Beschriftung* Plangitter::marke(int zeile, int s) const
     return markenspalte(zeile)(s);
 }
 
-void Plangitter::gitterAnlegen(const QString& spalten, int fetteZeilen)
+void Plangitter::gitterAnlegen(const QString& spalten, int fetteZeilen, bool sperrbar)
 {
     Wochenkopf(this, Label1, Label3, Label4, spalten);
-    QFont fett = font();
+    // In the face the scaling gives them, so that it leaves their fonts alone.
+    const QFont normal = Steuerschrift(font());
+    QFont fett = normal;
     fett.setBold(true);
     for (int s = 1; s <= 55; ++s) {
         const int tag = (s - 1) / 11;
@@ -86,11 +88,11 @@ void Plangitter::gitterAnlegen(const QString& spalten, int fetteZeilen)
                 QLineEdit* t = gitterspalte(art, z).laden(s, this);
                 t->setGeometry(TagLinks(tag) + artLinks[art], oben, feldBreite, feldHoehe);
                 t->setTextMargins(0, 0, 0, 0);
-                if (z <= fetteZeilen)
-                    t->setFont(fett);
+                t->setFont(z <= fetteZeilen ? fett : normal);
                 t->setAlignment(Qt::AlignCenter);
                 t->setMaxLength(4);
-                LesbarGesperrt(t); // locked lessons stay readable
+                if (sperrbar)
+                    LesbarGesperrt(t); // locked lessons stay readable
             }
             Beschriftung* l = markenspalte(z).laden(s, this);
             l->setGeometry(TagLinks(tag) + markeLinks, oben + 1, 9, feldHoehe - 2);

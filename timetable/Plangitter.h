@@ -67,9 +67,9 @@ protected:
     static inline const QColor StundenFarbe{255, 192, 192};
 
     // Builds the grid and its headings (`spalten`: the titles above each day's columns). Every
-    // field is centred, takes four characters and shows its text black also when locked; lines 1
-    // to `fetteZeilen` are bold.
-    void gitterAnlegen(const QString& spalten, int fetteZeilen);
+    // field is centred and takes four characters; lines 1 to `fetteZeilen` are bold. With
+    // `sperrbar` (a window that locks fields) a field shows its text black also when locked.
+    void gitterAnlegen(const QString& spalten, int fetteZeilen, bool sperrbar);
     // Sets the grid's handlers for the fields of the kinds given: entering a field goes to
     // `betreten(art, zeile, s)`, a click selects its text, and a change of one of them or of a
     // mark goes to `geaendert`.

@@ -32,6 +32,7 @@ private slots:
     void alle_saetze_in_einem_zug_wie_einzeln();
     void ein_feld_ohne_den_ganzen_satz();
     void kopf_jeder_klasse_ohne_ihre_stunden();
+    void namen_der_lehrer_ohne_den_rest();
     void anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data();
     void anhaengen_auf_voller_platte_laesst_keinen_halben_satz();
     void schreibgeschuetzte_datei_wird_gelesen_und_verweigert_das_schreiben();
@@ -251,6 +252,29 @@ void TestSatzdatei::kopf_jeder_klasse_ohne_ihre_stunden()
     QCOMPARE(koepfe[1].Vertreter, QStringLiteral("AB  "));
     QCOMPARE(koepfe[2].Kurz, QStringLiteral("7c  "));
     QCOMPARE(koepfe[3].Kurz, QStringLiteral("    "));
+}
+
+void TestSatzdatei::namen_der_lehrer_ohne_den_rest()
+{
+    // Two teachers, the second cut off inside its name; a third asked beyond the end.
+    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("MÜ"));
+    a.Name = QStringLiteral("Müller-Lüdenscheidt");
+    a.Anrede = QStringLiteral("Hr");
+    LehrerSatz b = Testhilfen::lehrer(QStringLiteral("AB"));
+    b.Name = QStringLiteral("Abendroth");
+    QByteArray inhalt = Satzcodec::inBytes(a) + Satzcodec::inBytes(b);
+    inhalt.truncate(LehrerSatz::Laenge + 10);
+    Testhilfen::dateiSchreiben(pfad("LEH.PVQ"), inhalt);
+    const int16_t nr = DateiOeffnenFrei(pfad("LEH.PVQ"), LehrerSatz::Laenge);
+    const auto namen = TeileLesen<LehrerSatz, LehrerSatz::NamensFeld>(nr, LehrerSatz::NamensVersatz, 3);
+    const auto ganz = SaetzeLesen<LehrerSatz>(nr, 3);
+    QCOMPARE(int(namen.size()), 3);
+    for (size_t i = 0; i < 3; ++i)
+        QCOMPARE(QStringList({namen[i].Kurz, namen[i].Anrede, namen[i].Name}),
+                 QStringList({ganz[i].Kurz, ganz[i].Anrede, ganz[i].Name}));
+    QCOMPARE(namen[0].Name.trimmed(), QStringLiteral("Müller-Lüdenscheidt"));
+    QCOMPARE(namen[1].Name.trimmed(), QStringLiteral("Aben"));
+    QCOMPARE(namen[2].Kurz, QStringLiteral("    "));
 }
 
 void TestSatzdatei::anhaengen_auf_voller_platte_laesst_keinen_halben_satz_data()

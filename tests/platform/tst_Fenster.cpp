@@ -146,6 +146,35 @@ private slots:
         Testhilfen::entladeneFreigeben();
     }
 
+    void labelPaintsItsGroundUnderItsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("grund");
+        QTest::addColumn<bool>("schrift");
+        QTest::newRow("mark on yellow") << QStringLiteral("u") << QColor(0xFF, 0xFF, 0x00) << true;
+        QTest::newRow("blank on white") << QStringLiteral(" ") << QColor(0xFF, 0xFF, 0xFF) << false;
+        QTest::newRow("empty on green") << QString() << QColor(0x00, 0xC0, 0x00) << false;
+    }
+
+    void labelPaintsItsGroundUnderItsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, grund);
+        QFETCH(bool, schrift);
+        Beschriftung l(text);
+        l.setAlignment(Qt::AlignCenter);
+        l.resize(12, 15);
+        l.setGrundfarbe(grund);
+        const QImage bild = l.grab().toImage();
+        int fremd = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                fremd += QColor(bild.pixel(x, y)) != grund ? 1 : 0;
+        QCOMPARE(QColor(bild.pixel(0, 0)), grund);
+        // The text is drawn over the ground; a blank one leaves the ground alone.
+        QCOMPARE(fremd > 0, schrift);
+    }
+
     void acceptedEntryValidatesThenLeavesThenEnters()
     {
         QTest::keyClicks(f_->tbKurz(1), QStringLiteral("ab"));

@@ -21,6 +21,7 @@
 #include "timetable/frmGruppenFeld.h"
 #include "timetable/frmKopplungen.h"
 
+#include <QDateTime>
 #include <QListWidget>
 #include <QtTest>
 
@@ -207,6 +208,22 @@ private slots:
         QCOMPARE(d.mid(6496, 4), QByteArray("M   "));
         QCOMPARE(d.mid(6520, 4), Testhilfen::hex("4D FC 20 20"));
         QCOMPARE(d.mid(6544, 4), QByteArray("R1  "));
+    }
+
+    void classSavedAsTheFileHoldsItIsNotWrittenAgain()
+    {
+        // The file keeps its time stamp: "Ja" on an unchanged class writes nothing.
+        oeffnen();
+        QFile datei(PfadDAT);
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        const QDateTime alt = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
+        QVERIFY(datei.setFileTime(alt, QFileDevice::FileModificationTime));
+        datei.close();
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadDAT);
+        beenden(Antwort::Ja);
+        QVERIFY(!f_);
+        QCOMPARE(QFileInfo(PfadDAT).lastModified(), alt);
+        QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), vorher);
     }
 
     void everyWayOutOfAChangedClassAsks_data()
