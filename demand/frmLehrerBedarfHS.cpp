@@ -297,13 +297,9 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
     const struct
     {
         int links, oben;
-    } istSoll[] = {{0, 0},
-                   {10920, sollZeile(0)},
-                   {8910, sollZeile(1)},
-                   {11250, sollZeile(2)},
-                   {11250, sollZeile(3)},
-                   {10110, 2580},
-                   {11250, sollZeile(1)}};
+    } istSoll[] = {
+        {0, 0},        {10920, sollZeile(0)}, {8910, sollZeile(1)}, {11250, sollZeile(2)}, {11250, sollZeile(3)},
+        {10110, 2580}, {11250, sollZeile(1)}};
     for (int i = 1; i <= 6; ++i)
         lage(zahlfeld(tbIstSoll.laden(i, pic)), istSoll[i].links, istSoll[i].oben, i == 1 ? 825 : 510, 255);
     QFont datum = tbIstSoll(1)->font();

@@ -46,8 +46,8 @@ QList<QWidget*> gezeigteKontrollen(const QWidget* fenster)
 {
     QList<QWidget*> liste;
     for (QWidget* w : fenster->findChildren<QWidget*>())
-        if (w->isVisibleTo(fenster) && (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
-                                        qobject_cast<QAbstractButton*>(w)))
+        if (w->isVisibleTo(fenster) &&
+            (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)))
             liste << w;
     return liste;
 }
