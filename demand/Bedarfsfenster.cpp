@@ -84,6 +84,16 @@ void Bedarfsfenster::KnoepfeAnschliessen()
     cmdAktion.Click = [this](int i) { cmdAktion_Click(i); };
 }
 
+QLineEdit* Bedarfsfenster::Eingabefeld(QLineEdit* feld, const QRect& ort, const QString& text)
+{
+    feld->setGeometry(ort);
+    feld->setText(text);
+    feld->setAlignment(Qt::AlignRight);
+    feld->setTextMargins(0, 0, 0, 0);
+    feld->setFrame(true);
+    return feld;
+}
+
 void Bedarfsfenster::programmText(QLineEdit* feld, const QString& text)
 {
     ++fuellen_;

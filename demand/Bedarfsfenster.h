@@ -108,6 +108,9 @@ protected:
     bool fuellt() const { return fuellen_ > 0; }
     // Sets a box's text as the program does (no typing).
     void programmText(QLineEdit* feld, const QString& text);
+    // An input box as the sheets show it: framed, on the sheet's white, its number at the right
+    // with no margin, at its place on the design.
+    static QLineEdit* Eingabefeld(QLineEdit* feld, const QRect& ort, const QString& text = QStringLiteral("0"));
 
     void Form_Unload() override;
     void closeEvent(QCloseEvent* e) override;

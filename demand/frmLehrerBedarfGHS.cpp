@@ -431,32 +431,32 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
     }
 
     // The buttons stand in front of the sheet's empty strip below "Lehrerbedarf".
+    // Each captioned button is as wide as its caption needs; the row ends inside the window.
     const struct
     {
         int index;
         const char* text;
         const char* tipp;
         QStyle::StandardPixmap bild;
-    } knoepfe[] = {{3, "aktuelle Schülerzahlen", "Ausdruck starten", QStyle::SP_CustomBase},
-                   {4, "Fachlehrerzahl bestimmen", "Ausdruck starten", QStyle::SP_CustomBase},
-                   {5, "Kontingentierte Sundenzahlen", "Ausdruck starten", QStyle::SP_CustomBase},
-                   {8, "aktuelle Lehrerstunden", "Ausdruck starten", QStyle::SP_CustomBase},
-                   {7, "Rückgängig", "Ausdruck starten", QStyle::SP_CustomBase},
-                   {6, "", "Speichern", QStyle::SP_DialogSaveButton},
-                   {0, "", "Ausdruck starten", QStyle::SP_FileDialogDetailedView},
-                   {2, "", "Hilfe aufrufen", QStyle::SP_DialogHelpButton},
-                   {1, "", "Beenden", QStyle::SP_DialogCloseButton}};
+        int breite;
+    } knoepfe[] = {{3, "aktuelle Schülerzahlen", "Ausdruck starten", QStyle::SP_CustomBase, 124},
+                   {4, "Fachlehrerzahl bestimmen", "Ausdruck starten", QStyle::SP_CustomBase, 136},
+                   {5, "Kontingentierte Sundenzahlen", "Ausdruck starten", QStyle::SP_CustomBase, 156},
+                   {8, "aktuelle Lehrerstunden", "Ausdruck starten", QStyle::SP_CustomBase, 124},
+                   {7, "Rückgängig", "Ausdruck starten", QStyle::SP_CustomBase, 70},
+                   {6, "", "Speichern", QStyle::SP_DialogSaveButton, 34},
+                   {0, "", "Ausdruck starten", QStyle::SP_FileDialogDetailedView, 34},
+                   {2, "", "Hilfe aufrufen", QStyle::SP_DialogHelpButton, 34},
+                   {1, "", "Beenden", QStyle::SP_DialogCloseButton, 34}};
     int links = 6;
     for (const auto& k : knoepfe) {
         QPushButton* knopf = cmdAktion.laden(k.index, this);
-        const bool symbol = k.bild != QStyle::SP_CustomBase;
         knopf->setText(QString::fromUtf8(k.text));
         knopf->setToolTip(QString::fromUtf8(k.tipp));
-        if (symbol)
+        if (k.bild != QStyle::SP_CustomBase)
             knopf->setIcon(Standardbild(knopf, k.bild));
-        const int breite = symbol ? 36 : 124;
-        knopf->setGeometry(links, 516, breite, 26);
-        links += breite + 4;
+        knopf->setGeometry(links, 516, k.breite, 26);
+        links += k.breite + 2;
         knopf->raise();
     }
     cmdAktion(5)->hide();

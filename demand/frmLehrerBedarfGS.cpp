@@ -183,13 +183,7 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
         steuer(l, name);
         return figur(l, x, y, w);
     };
-    const auto box = [](QLineEdit* b, int x, int y, int w) {
-        b->setGeometry(x, y, w, Hoehe + 1);
-        b->setAlignment(Qt::AlignRight);
-        b->setText(QStringLiteral("0"));
-        b->setFrame(false);
-        return b;
-    };
+    const auto box = [](QLineEdit* b, int x, int y, int w) { return Eingabefeld(b, QRect(x, y, w, Hoehe + 1)); };
     const auto einzelBox = [&](const QString& name, int x, int y, int w) {
         auto* b = new QLineEdit(p);
         steuer(b, name);
@@ -277,7 +271,7 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
     // Direkt, Soll, Ist.
     const auto block = [&](const QString& kopf, int x, const QList<std::pair<QString, QWidget*>>& zeilen, int vorne,
                            int breite) {
-        text(kopf, x, 118, 80, true);
+        text(kopf, x, 118, 70, true);
         int y = 134;
         for (const auto& [beschriftung, w] : zeilen) {
             text(beschriftung, x, y, vorne);

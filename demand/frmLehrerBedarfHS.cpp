@@ -152,7 +152,7 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
     const auto einzeln = [this, pic, &zahlfeld](const QString& name, int links, int oben) {
         auto* e = zahlfeld(new QLineEdit(pic));
         steuer(e, name);
-        lage(e, links, oben, 510, 285);
+        lage(e, links, oben, 510, 255);
         return e;
     };
     const auto einzelwert = [pic, &wert](const QString& name, int links, int oben, int breite = 510) {
@@ -219,7 +219,7 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
         text(QString::fromUtf8(z.titel), 2700, z.oben, 600);
     const auto gitterfeld = [pic, &zahlfeld](Steuerfeld<QLineEdit>& feld, int c, int oben) {
         QLineEdit* e = zahlfeld(feld.laden(c, pic));
-        lage(e, gitterLinks(c), oben, gitterBreite(c), c <= 6 ? 255 : 285);
+        lage(e, gitterLinks(c), oben, gitterBreite(c), 255);
         return e;
     };
     const auto gitterwert = [pic, &wert](Steuerfeld<QLabel>& feld, int c, int oben) {
@@ -247,7 +247,7 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
                 Hintergrund((*feld)(c), Zellfarbe);
             }
     }
-    lage(tbMUM(4), gitterLinks(4), ObenT, 510, 285);
+    lage(tbMUM(4), gitterLinks(4), ObenT, 510, 255);
     const int summenZeilen[] = {ObenOrg, ObenZuKl, ObenGes, ObenM,   ObenW,  ObenTev, ObenTrk,
                                 ObenORU, ObenZusU, ObenT,   ObenHTW, ObenMu, ObenBK};
     for (int g = 1; g <= 13; ++g)
@@ -261,43 +261,47 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
         const int links = i == 13 ? 10080 : 8910 + 1170 * ((i - 1) % 3);
         const int oben = i == 13 ? 1830 : 870 + 240 * ((i - 1) / 3);
         text(QString::fromUtf8(zuweisungen[i - 1]), links - 600, oben, 590);
-        lage(zahlfeld(tbErgänz.laden(i, pic)), links, oben, 510, 285);
+        lage(zahlfeld(tbErgänz.laden(i, pic)), links, oben, 510, 255);
     }
 
-    // "Direkt", "Soll" and "Ist".
+    // "Direkt", "Soll" and "Ist": each heading on a line of its own above its rows.
     for (int i = 0; i <= 7; ++i)
         wert(lbDirekt.laden(i, pic));
-    text(QStringLiteral("Direkt"), 8430, 2160, 1500, 240, true);
-    text(QStringLiteral("Std.T."), 8310, 2400, 590);
-    lage(lbDirekt(1), 8910, 2400, 510, 255);
-    text(QStringLiteral("bes.Kl"), 9510, 2400, 590);
-    lage(lbDirekt(2), 10110, 2400, 510, 255);
-    text(QStringLiteral("GT/GS"), 8310, 2640, 590);
-    lage(lbDirekt(0), 8910, 2640, 510, 255);
-    text(QStringLiteral("GT/HS"), 9510, 2640, 590);
-    text(QStringLiteral("Erl'e: "), 8310, 2880, 590);
-    lage(lbDirekt(3), 8910, 2880, 510, 255);
-    text(QStringLiteral("Sum: "), 9510, 2880, 590);
-    lage(lbDirekt(4), 10110, 2880, 510, 255);
-    text(QStringLiteral("Soll"), 8430, 3000, 450, 240, true);
-    text(QStringLiteral("K+/-: "), 8310, 3240, 590);
-    lage(lbDirekt(7), 8910, 3240, 510, 255);
-    text(QStringLiteral("KV: "), 8310, 3480, 590);
-    text(QStringLiteral("Erg.Z:"), 8310, 3720, 590);
-    lage(lbDirekt(5), 8910, 3720, 510, 255);
-    text(QStringLiteral("Soll: "), 8310, 3990, 590, 240, true);
-    lage(lbDirekt(6), 8910, 3990, 510, 255);
-    text(QStringLiteral("Ist"), 9600, 3000, 450, 240, true);
-    text(QStringLiteral("Stichtag:"), 10110, 3210, 800);
-    text(QStringLiteral("aktu.LehrerStd"), 9600, 3480, 1640);
-    text(QStringLiteral("Anr./Erm. usw."), 9600, 3720, 1640);
-    text(QStringLiteral("Ist: "), 9600, 3990, 1640, 240, true);
+    text(QStringLiteral("Direkt"), 8430, 2100, 1500, 240, true);
+    text(QStringLiteral("Std.T."), 8310, 2340, 590);
+    lage(lbDirekt(1), 8910, 2340, 510, 255);
+    text(QStringLiteral("bes.Kl"), 9510, 2340, 590);
+    lage(lbDirekt(2), 10110, 2340, 510, 255);
+    text(QStringLiteral("GT/GS"), 8310, 2580, 590);
+    lage(lbDirekt(0), 8910, 2580, 510, 255);
+    text(QStringLiteral("GT/HS"), 9510, 2580, 590);
+    text(QStringLiteral("Erl'e: "), 8310, 2820, 590);
+    lage(lbDirekt(3), 8910, 2820, 510, 255);
+    text(QStringLiteral("Sum: "), 9510, 2820, 590);
+    lage(lbDirekt(4), 10110, 2820, 510, 255);
+    constexpr int SollOben = 3330; // first row of "Soll" and "Ist"
+    const auto sollZeile = [](int r) { return SollOben + 240 * r; };
+    text(QStringLiteral("Soll"), 8430, SollOben - 255, 450, 240, true);
+    text(QStringLiteral("K+/-: "), 8310, sollZeile(0), 590);
+    lage(lbDirekt(7), 8910, sollZeile(0), 510, 255);
+    text(QStringLiteral("KV: "), 8310, sollZeile(1), 590);
+    text(QStringLiteral("Erg.Z:"), 8310, sollZeile(2), 590);
+    lage(lbDirekt(5), 8910, sollZeile(2), 510, 255);
+    text(QStringLiteral("Soll: "), 8310, sollZeile(3), 590, 240, true);
+    lage(lbDirekt(6), 8910, sollZeile(3), 510, 255);
+    text(QStringLiteral("Ist"), 9600, SollOben - 255, 450, 240, true);
+    text(QStringLiteral("Stichtag:"), 10110, sollZeile(0), 800);
+    text(QStringLiteral("aktu.LehrerStd"), 9600, sollZeile(1), 1640);
+    text(QStringLiteral("Anr./Erm. usw."), 9600, sollZeile(2), 1640);
+    text(QStringLiteral("Ist: "), 9600, sollZeile(3), 1640, 240, true);
     const struct
     {
         int links, oben;
-    } istSoll[] = {{0, 0}, {10920, 3210}, {8910, 3480}, {11250, 3720}, {11250, 3990}, {10110, 2640}, {11250, 3480}};
+    } istSoll[] = {
+        {0, 0},        {10920, sollZeile(0)}, {8910, sollZeile(1)}, {11250, sollZeile(2)}, {11250, sollZeile(3)},
+        {10110, 2580}, {11250, sollZeile(1)}};
     for (int i = 1; i <= 6; ++i)
-        lage(zahlfeld(tbIstSoll.laden(i, pic)), istSoll[i].links, istSoll[i].oben, i == 1 ? 825 : 510, 285);
+        lage(zahlfeld(tbIstSoll.laden(i, pic)), istSoll[i].links, istSoll[i].oben, i == 1 ? 825 : 510, 255);
     QFont datum = tbIstSoll(1)->font();
     datum.setPointSize(7);
     tbIstSoll(1)->setFont(datum);
@@ -322,7 +326,7 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
     }
     for (int r = 1; r <= Regeln::Stufen; ++r) {
         text(QString::number(r + 4), 120, stufenOben(r), 600);
-        lage(zahlfeld(tbErlasse.laden(r, pic)), 10920, stufenOben(r), 405, 285);
+        lage(zahlfeld(tbErlasse.laden(r, pic)), 10920, stufenOben(r), 405, 255);
         lage(wert(lbSummen.laden(r, pic)), SummeLinks, stufenOben(r), 510, 240);
     }
     text(QStringLiteral("5-10"), 120, 6330, 600);
@@ -341,11 +345,11 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
         f.setPointSize(6);
         l->setFont(f);
     };
-    klein(text(QStringLiteral("Fachlehrer"), 30, 7290, 735));
+    klein(text(QStringLiteral("Fachlehrer"), 75, 7290, 690));
     for (int i = 1; i <= Fachspalten; ++i)
         lage(zahlfeld(tbLehrAnzahl.laden(i, pic)), 765 + 405 * (i - 1), 7290, i <= 4 ? 400 : 405, 285);
-    klein(text(QStringLiteral("Aufträge"), 30, 7590, 735));
-    klein(text(QStringLiteral("Auftr./Lehr."), 30, 7860, 735));
+    klein(text(QStringLiteral("Aufträge"), 75, 7590, 690));
+    klein(text(QStringLiteral("Auftr./Lehr."), 75, 7860, 690));
     for (int i = 1; i <= Fachspalten; ++i) {
         lage(wert(lbAufträge.laden(i, pic)), fachLinks(i), 7590, 405, 240);
         lage(wert(lbAufträgeLehrer.laden(i, pic)), fachLinks(i), 7860, 405, 240);

@@ -295,13 +295,7 @@ void frmLehrerBedarfRS::steuerelementeAnlegen()
         zeichnen(l, r, text, farbe);
         return l;
     };
-    const auto box = [&](QLineEdit* e, const QRect& r, const QString& text) {
-        e->setGeometry(r);
-        e->setText(text);
-        e->setAlignment(Qt::AlignRight);
-        e->setTextMargins(0, 0, 0, 0);
-        return e;
-    };
+    const auto box = [](QLineEdit* e, const QRect& r, const QString& text) { return Eingabefeld(e, r, text); };
     const auto boxEinzeln = [&](QLineEdit*& e, const char* name, const QRect& r, const QString& text) {
         e = new QLineEdit(pic);
         steuer(e, QString::fromUtf8(name));

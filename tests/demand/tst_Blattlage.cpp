@@ -1,0 +1,179 @@
+// The layout of every teacher-demand sheet as a secretary sees it on a 1024 x 768 screen: each
+// sheet scaled to the screen fits it, every control shown lies whole inside the window, no two
+// controls shown cover each other beyond a shared border line, every input box is framed, and
+// every button's caption fits.
+
+#include "core/Fensterzustand.h"
+#include "core/Schulprofil.h"
+#include "demand/frmLehrerBedarfGHS.h"
+#include "demand/frmLehrerBedarfGS.h"
+#include "demand/frmLehrerBedarfHS.h"
+#include "demand/frmLehrerBedarfRS.h"
+#include "platform/SkriptDialoge.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QScreen>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using Oeffner = std::function<Bedarfsfenster*()>;
+Q_DECLARE_METATYPE(Oeffner)
+
+namespace {
+
+// Neighbouring cells may share their border lines: up to two pixels of the design, scaled.
+constexpr int Randlinie = 3;
+
+QString beschreibung(const QWidget* w, const QRect& r)
+{
+    const QString name =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return QStringLiteral("%1%2 (%3,%4 %5x%6)")
+        .arg(name, l && !l->text().isEmpty() ? QStringLiteral(" \"") + l->text() + QLatin1Char('"') : QString())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// The controls shown: labels, boxes and buttons (not the sheet region and the frames of its parts).
+QList<QWidget*> gezeigteKontrollen(const QWidget* fenster)
+{
+    QList<QWidget*> liste;
+    for (QWidget* w : fenster->findChildren<QWidget*>())
+        if (w->isVisibleTo(fenster) &&
+            (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)))
+            liste << w;
+    return liste;
+}
+
+// The control's rectangle in the window, and whether every widget that holds it shows it whole.
+QRect imFenster(const QWidget* w, const QWidget* fenster, bool& ganz)
+{
+    QRect r(w->mapTo(fenster, QPoint(0, 0)), w->size());
+    ganz = true;
+    for (const QWidget* h = w->parentWidget(); h; h = h->parentWidget()) {
+        const QRect halter = h == fenster ? fenster->rect() : QRect(h->mapTo(fenster, QPoint(0, 0)), h->size());
+        ganz = ganz && halter.contains(r);
+        if (h == fenster)
+            break;
+    }
+    return r;
+}
+
+} // namespace
+
+class TestBlattlage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    std::unique_ptr<SkriptDialoge> dialoge_;
+    QPointer<Bedarfsfenster> f_;
+    int16_t schulartVorher_ = 0;
+
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>(QDate(2026, 10, 1));
+        dialoge_ = std::make_unique<SkriptDialoge>();
+        schulartVorher_ = GewaehlteSchulart;
+    }
+    void cleanup()
+    {
+        if (f_)
+            f_->entladen();
+        Testhilfen::entladeneFreigeben();
+        dialoge_.reset();
+        umgebung_.reset();
+        GewaehlteSchulart = schulartVorher_;
+    }
+
+    void sheetFitsTheScreenWithEveryControlWholeAndApart_data()
+    {
+        QTest::addColumn<Oeffner>("oeffnen");
+        // Controls that lie above the window on purpose: they show on the printout only.
+        QTest::addColumn<QStringList>("nurImDruck");
+        QTest::newRow("Grundschule") << Oeffner([] {
+            Profil.Schulart = QStringLiteral("4");
+            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfGS);
+        }) << QStringList();
+        QTest::newRow("Grund- und Hauptschule") << Oeffner([] {
+            GewaehlteSchulart = 2;
+            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfGHS);
+        }) << QStringList{QStringLiteral("Label8")};
+        QTest::newRow("Hauptschule") << Oeffner([] {
+            GewaehlteSchulart = 2;
+            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfHS);
+        }) << QStringList();
+        QTest::newRow("Realschule") << Oeffner([] {
+            Profil.Schulart = QStringLiteral("1");
+            Profil.MehrereSchularten = QStringLiteral("n");
+            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfRS);
+        }) << QStringList();
+    }
+    void sheetFitsTheScreenWithEveryControlWholeAndApart()
+    {
+        QFETCH(Oeffner, oeffnen);
+        QFETCH(QStringList, nurImDruck);
+        f_ = oeffnen();
+        QVERIFY(Testhilfen::aktivieren(f_));
+        QCOMPARE(f_->screen()->geometry().size(), QSize(1024, 768));
+        QVERIFY2(f_->width() <= 1024 && f_->height() <= 768,
+                 qPrintable(QStringLiteral("%1x%2").arg(f_->width()).arg(f_->height())));
+
+        const QList<QWidget*> kontrollen = gezeigteKontrollen(f_);
+        QVERIFY(kontrollen.size() > 100);
+        QStringList abgeschnitten, ueberdeckt, zuEng, ohneRahmen;
+        QList<QRect> orte;
+        for (QWidget* w : kontrollen) {
+            bool ganz = true;
+            orte << imFenster(w, f_, ganz);
+            if (!ganz && !nurImDruck.contains(w->objectName()))
+                abgeschnitten << beschreibung(w, orte.last());
+            // An input box is told from a label by its frame.
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->hasFrame())
+                ohneRahmen << e->objectName();
+            if (auto* k = qobject_cast<QPushButton*>(w))
+                for (const QString& zeile : k->text().split(QLatin1Char('\n')))
+                    if (k->fontMetrics().horizontalAdvance(zeile) + 8 > k->width())
+                        zuEng << beschreibung(k, orte.last()) + QStringLiteral(" \"") + zeile + QLatin1Char('"');
+        }
+        for (qsizetype i = 0; i < kontrollen.size(); ++i)
+            for (qsizetype j = i + 1; j < kontrollen.size(); ++j) {
+                const QRect schnitt = orte[i].intersected(orte[j]);
+                if (schnitt.width() > Randlinie && schnitt.height() > Randlinie)
+                    ueberdeckt << beschreibung(kontrollen[i], orte[i]) + QStringLiteral(" / ") +
+                                      beschreibung(kontrollen[j], orte[j]);
+            }
+        QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QStringLiteral("; "))));
+        QVERIFY2(ueberdeckt.isEmpty(), qPrintable(ueberdeckt.join(QStringLiteral("; "))));
+        QVERIFY2(zuEng.isEmpty(), qPrintable(zuEng.join(QStringLiteral("; "))));
+        QVERIFY2(ohneRahmen.isEmpty(), qPrintable(ohneRahmen.join(QStringLiteral("; "))));
+    }
+};
+
+// Offscreen on one screen of 1024 x 768 at 96 dpi, as the secretary's.
+int main(int argc, char** argv)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("bildschirm.json"));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) ||
+        datei.write(R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 1024, "height": 768,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return 1;
+    datei.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + pfad.toUtf8());
+    QApplication app(argc, argv);
+    TestBlattlage test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_Blattlage.moc"
