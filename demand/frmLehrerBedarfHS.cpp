@@ -89,7 +89,7 @@ void setzen(QLabel* l, const QString& text, const QColor& farbe)
 frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsfenster(Bedarfsblattart{Ort, 5, GewaehlteSchulart, 2310, {5}})
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    resize(800, 590);
+    resize(800, 583); // with its title bar inside a 600-pixel screen: the buttons end at 581
     steuerelementeAnlegen();
     reihenfolgeSetzen();
     KnoepfeAnschliessen();
