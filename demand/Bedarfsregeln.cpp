@@ -80,4 +80,38 @@ float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler, 
     return float(AufrundenDivision(menge, durch));
 }
 
+void IstSollZeigen(const LehrerbedarfSatz& bedarf, Texte<6>& istSoll)
+{
+    istSoll[1] = DatumText(DatumAusWert(bedarf.Stichtag));
+    for (int slot = IstSollKV; slot <= IstSollLehrerStd; ++slot)
+        istSoll[slot] = ZellenText(Wert(bedarf, WertIstSoll, slot));
+    const float lehrerStd = Wert(bedarf, WertIstSoll, IstSollLehrerStd);
+    if (lehrerStd > 0)
+        istSoll[IstSollIst] = ZellenText(lehrerStd - Wert(bedarf, WertIstSoll, IstSollAnrechnung));
+}
+
+float Fachlehrerzeilen(const LehrerbedarfSatz& bedarf, const std::array<float, Fachspalten + 1>& auftraege,
+                       int faecher, Texte<Fachspalten + 1>& korrektur, Texte<Fachspalten>& lehrAnzahl,
+                       Texte<Fachspalten>& auftraegeLehrer, Farben<Fachspalten>& farbe)
+{
+    float summe = 0;
+    for (int n = 1; n <= faecher; ++n) {
+        korrektur[n] = ZellenText(Fachwert(bedarf, n, FachKorrektur));
+        summe += Fachwert(bedarf, n, FachKorrektur);
+        const float lehrer = Fachwert(bedarf, n, FachLehrerzahl);
+        lehrAnzahl[n] = ZellenText(lehrer);
+        if (lehrer > 0) {
+            const float je = float(RundenGerade(auftraege[n] / lehrer, 1));
+            auftraegeLehrer[n] = ZellenText(je);
+            farbe[n] = je >= 4 ? Rot : Weiss;
+        } else {
+            auftraegeLehrer[n] = QStringLiteral("0");
+            farbe[n] = Weiss;
+        }
+    }
+    korrektur[ErlassSpalte] = ZellenText(Fachwert(bedarf, ErlassSpalte, FachKorrektur));
+    summe += Fachwert(bedarf, ErlassSpalte, FachKorrektur);
+    return summe;
+}
+
 } // namespace Bedarfsregeln

@@ -4,8 +4,11 @@
 // division letter of the hour table.
 
 #include "core/Saetze.h"
+#include "core/Zahlen.h"
 
+#include <QColor>
 #include <QString>
+#include <array>
 
 namespace Bedarfsregeln {
 
@@ -97,5 +100,38 @@ struct Teiler
 // first 20, the count rounded as above (20 gives 0, 21 gives 1, 41 gives 2), and never fewer
 // than 0, so that a level without pupils lowers nothing. Elsewhere "n" gives the count itself.
 float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler, bool nGruppen = false);
+
+// ---- What a recomputation gives the window ----
+// Indexes follow the controls (1-based; element 0 unused). An empty text is a control the
+// recomputation leaves as it stands, an invalid colour a colour it does not touch.
+template <int N> using Texte = std::array<QString, N + 1>;
+template <int N> using Farben = std::array<QColor, N + 1>;
+
+// Colours of the derived figures.
+inline const QColor Rot = QColor(0xFF, 0x00, 0x00);
+inline const QColor Normal = QColor(0xFF, 0xE0, 0xC0); // the sheets' label background
+inline const QColor Weiss = QColor(0xFF, 0xFF, 0xFF);
+
+// The allocation boxes shown back (all of a sheet's, from 1); returns their sum.
+template <std::size_t M> float Zuweisungen(const LehrerbedarfSatz& bedarf, std::array<QString, M>& ergaenz)
+{
+    float summe = 0;
+    for (int i = 1; i < int(M); ++i) {
+        ergaenz[i] = ZellenText(Wert(bedarf, WertZuweisung, i));
+        summe += Wert(bedarf, WertZuweisung, i);
+    }
+    return summe;
+}
+// The Soll/Ist boxes: the reference date, "KV" to the teachers' hours as stored, and "Ist" as the
+// teachers' hours less what is taken off, while there are teachers' hours (else as stored).
+void IstSollZeigen(const LehrerbedarfSatz& bedarf, Texte<6>& istSoll);
+
+// The subject-teacher rows under the hour grid, for subject columns 1 to `faecher`: each column's
+// correction shown back, its number of teachers and its assignments per teacher (rounded to one
+// decimal, red from 4 on; "0" on white without teachers); the correction of the decree column
+// shown back as well. Returns the sum of the shown corrections, "K+/-".
+float Fachlehrerzeilen(const LehrerbedarfSatz& bedarf, const std::array<float, Fachspalten + 1>& auftraege,
+                       int faecher, Texte<Fachspalten + 1>& korrektur, Texte<Fachspalten>& lehrAnzahl,
+                       Texte<Fachspalten>& auftraegeLehrer, Farben<Fachspalten>& farbe);
 
 } // namespace Bedarfsregeln

@@ -25,17 +25,14 @@ constexpr int Stufen = 6; // hour-grid rows: levels 5 to 10
 // Element L is class level L (record L + 1 of the contingent file).
 using Tafel = std::array<StundentafelSatz, StundentafelSatz::Anzahl>;
 
-// Colours of the derived figures.
-inline const QColor Rot = QColor(0xFF, 0x00, 0x00);
-inline const QColor Normal = QColor(0xFF, 0xE0, 0xC0); // the sheet's label background
-inline const QColor Weiss = QColor(0xFF, 0xFF, 0xFF);
+using Bedarfsregeln::Normal;
+using Bedarfsregeln::Rot;
+using Bedarfsregeln::Weiss;
 
 using Bedarfsregeln::Fehlerbericht;
 
-// Indexes follow the controls (1-based; element 0 unused). An empty text is a control the
-// recomputation leaves as it stands, an invalid colour a colour it does not touch.
-template <int N> using Texte = std::array<QString, N + 1>;
-template <int N> using Farben = std::array<QColor, N + 1>;
+using Bedarfsregeln::Farben;
+using Bedarfsregeln::Texte;
 
 struct Blatt
 {

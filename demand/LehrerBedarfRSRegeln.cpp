@@ -262,39 +262,16 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
     }
     for (int n = 1; n <= faecher; ++n)
         gesamt[40] += gesamt[13 + n];
-    float zuweisungen = 0;
-    for (int i = 1; i <= 7; ++i) {
-        b.ergaenz[i] = text(Wert(bedarf, WertZuweisung, i));
-        zuweisungen += Wert(bedarf, WertZuweisung, i);
-    }
-    b.istSoll[1] = DatumText(DatumAusWert(bedarf.Stichtag));
-    for (int slot = IstSollKV; slot <= IstSollLehrerStd; ++slot)
-        b.istSoll[slot] = text(Wert(bedarf, WertIstSoll, slot));
-    const float lehrerStd = Wert(bedarf, WertIstSoll, IstSollLehrerStd);
-    if (lehrerStd > 0)
-        b.istSoll[IstSollIst] = text(lehrerStd - Wert(bedarf, WertIstSoll, IstSollAnrechnung));
+    const float zuweisungen = Zuweisungen(bedarf, b.ergaenz);
+    IstSollZeigen(bedarf, b.istSoll);
     b.direkt[1] = text(gesamt[40]);
     b.direkt[2] = text(gesamt[39]);
     const float summe = gesamt[40] + gesamt[39] + Wert(bedarf, WertIstSoll, IstSollGanztag);
     b.direkt[4] = text(summe);
     b.direkt[5] = text(zuweisungen);
-    for (int n = 1; n <= faecher; ++n) {
-        b.korrektur[n] = text(Fachwert(bedarf, n, FachKorrektur));
-        gesamt[41] += Fachwert(bedarf, n, FachKorrektur);
-        const float lehrer = Fachwert(bedarf, n, FachLehrerzahl);
-        b.lehrAnzahl[n] = text(lehrer);
-        if (lehrer > 0) {
-            const float je = float(RundenGerade(auftraege[n] / lehrer, 1));
-            b.auftraegeLehrer[n] = text(je);
-            b.auftraegeLehrerFarbe[n] = je >= 4 ? Rot : Weiss;
-        } else {
-            b.auftraegeLehrer[n] = QStringLiteral("0");
-            b.auftraegeLehrerFarbe[n] = Weiss;
-        }
-    }
-    // The decree column's correction has its own box under "Erl'e" and counts into the total.
-    b.korrektur[ErlassSpalte] = text(Fachwert(bedarf, ErlassSpalte, FachKorrektur));
-    gesamt[41] += Fachwert(bedarf, ErlassSpalte, FachKorrektur);
+    // The subject teachers; the decree column's correction under "Erl'e" counts into "K+/-" too.
+    gesamt[41] += Fachlehrerzeilen(bedarf, auftraege, faecher, b.korrektur, b.lehrAnzahl, b.auftraegeLehrer,
+                                   b.auftraegeLehrerFarbe);
     b.direkt[7] = text(gesamt[41]);
     b.direkt[6] = text(gesamt[41] + zuweisungen + Wert(bedarf, WertIstSoll, IstSollKV) + summe);
 

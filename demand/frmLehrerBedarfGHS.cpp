@@ -31,7 +31,7 @@ constexpr uint32_t Wertfarbe = 0xC0E0FF;   // derived cells, disabled boxes
 constexpr uint32_t Summenfarbe = 0x80C0FF; // highlighted totals
 constexpr uint32_t Titelgrau = 0xC0C0C0;
 constexpr uint32_t Titelgruen = 0x80FF80;
-constexpr uint32_t Weiss = 0xFFFFFF;
+constexpr uint32_t WeissRgb = 0xFFFFFF;
 
 uint32_t nummer(const QColor& farbe)
 {
@@ -208,7 +208,7 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         b->setText(QStringLiteral("0"));
         b->setAlignment(Qt::AlignCenter);
         b->setTextMargins(0, 0, 0, 0);
-        Hintergrund(b, Weiss);
+        Hintergrund(b, WeissRgb);
         return b;
     };
     const auto einzelbox = [&](const char* name, QRect ort) {
@@ -239,7 +239,7 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
     Label8->setFont(titelschrift);
 
     // "Klassen".
-    region(5, 2, "Klassen", QRect(4, 28, 168, 150), Weiss);
+    region(5, 2, "Klassen", QRect(4, 28, 168, 150), WeissRgb);
     const auto klassenzeile = [](int r) { return 46 + r * 14; };
     titel(0, "Schülerzahl: ", QRect(8, klassenzeile(0), 74, 13));
     lbSGesamt = einzelzelle("lbSGesamt", QRect(84, klassenzeile(0), 40, 13));
@@ -269,7 +269,7 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
     lbSummeFKL = einzelzelle("lbSummeFKL", QRect(128, klassenzeile(8), 40, 13));
 
     // "Arbeitsplätze".
-    region(3, 3, "Arbeitsplätze", QRect(4, 182, 168, 86), Weiss);
+    region(3, 3, "Arbeitsplätze", QRect(4, 182, 168, 86), WeissRgb);
     titel(6, "Technik: ", QRect(8, 200, 70, 13));
     tbNuTPlätze = einzelbox("tbNuTPlätze", QRect(80, 200, 40, 14));
     titel(7, "HTW: ", QRect(8, 216, 70, 13));
@@ -318,7 +318,7 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         }
 
     // "Ergänzende Zuweisungen": three columns of caption and box.
-    region(2, 5, "Ergänzende Zuweisungen", QRect(546, 28, 250, 92), Weiss);
+    region(2, 5, "Ergänzende Zuweisungen", QRect(546, 28, 250, 92), WeissRgb);
     const struct
     {
         int box, titel, spalte, zeile;
@@ -335,7 +335,7 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
     }
 
     // "Direkt".
-    region(6, 6, "Direkt", QRect(546, 124, 250, 60), Weiss);
+    region(6, 6, "Direkt", QRect(546, 124, 250, 60), WeissRgb);
     titel(22, "Std.T.", QRect(550, 140, 42, 13));
     wertzelle(lbDirekt.laden(1, picLehrerBedarf), QRect(594, 140, 40, 13));
     titel(21, "bes.Kl", QRect(550, 154, 42, 13));
