@@ -9,6 +9,8 @@
 #include "printing/ModDruck.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 int16_t KurzplanPosition(int16_t stunde)
 {
@@ -76,7 +78,12 @@ void punkteDrucken(const QStringList& raeume, Zeichenziel& ziel)
     int16_t c = 0;
     while (c < KlasseSatz::Klassenzeilen && !IstLeer(klassen[size_t(c)].Kurz))
         ++c;
+    // A room used by several groups or classes in one period gets its dot once: the same filled
+    // dot drawn again over itself adds nothing to the page but its cost.
+    std::set<std::pair<int16_t, int16_t>> gezeichnet;
     for (const Raumpunkt& p : RaumkurzplanPunkte(klassen, c, raeume)) {
+        if (!gezeichnet.insert({p.zeile, p.position}).second)
+            continue;
         PosX = p.position * Rasterbreite + 31;
         PosY = (p.zeile - 1) * ZeilenHoehe + ErsteZeileY;
         PunktDrucken(PosX + 0.5f, PosY - 2, 0.9f, 1.7f, ziel);
