@@ -6,6 +6,8 @@
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 
+#include <QHash>
+
 Kurzplanfeld KurzplanFeld(int stunde)
 {
     const int tag = 1 + (stunde - 1) / 11;
@@ -17,13 +19,12 @@ std::vector<Wochenbelegung> KurzplanBelegung(const std::vector<KlasseSatz>& klas
                                              const std::vector<QString>& gelistet)
 {
     std::vector<Wochenbelegung> belegung(gelistet.size(), Wochenbelegung{});
-    const auto zeileVon = [&](const QString& lehrer) -> size_t {
-        const QString gesucht = Trimmen(lehrer);
-        for (size_t t = 1; t < gelistet.size(); ++t)
-            if (!IstLeer(gelistet[t]) && Trimmen(gelistet[t]) == gesucht)
-                return t;
-        return 0;
-    };
+    // The row of each listed abbreviation, trimmed once; the first row holding it wins.
+    QHash<QString, size_t> zeilen;
+    for (size_t t = 1; t < gelistet.size(); ++t)
+        if (!IstLeer(gelistet[t]) && !zeilen.contains(Trimmen(gelistet[t])))
+            zeilen.insert(Trimmen(gelistet[t]), t);
+    const auto zeileVon = [&](const QString& lehrer) -> size_t { return zeilen.value(Trimmen(lehrer), 0); };
     for (const KlasseSatz& k : klassen) {
         if (IstLeer(k.Kurz))
             continue;

@@ -9,6 +9,8 @@
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Spaltenkopf
@@ -83,16 +85,12 @@ private:
     int16_t v_;
 };
 
-// Teachers before the first record with a blank abbreviation, in the file the list reads.
+// Teachers before the first record with a blank abbreviation, in the file the list reads, read in one go.
 std::vector<LehrerSatz> lehrerLesen(int16_t nr)
 {
-    std::vector<LehrerSatz> alle;
-    for (int i = 1; i <= LehrerSatz::Anzahl; ++i) {
-        LehrerSatz l = SatzLesen<LehrerSatz>(nr, i);
-        if (IstLeer(l.Kurz))
-            break;
-        alle.push_back(std::move(l));
-    }
+    std::vector<LehrerSatz> alle = SaetzeLesen<LehrerSatz>(nr);
+    const auto leer = std::find_if(alle.begin(), alle.end(), [](const LehrerSatz& l) { return IstLeer(l.Kurz); });
+    alle.erase(leer, alle.end());
     return alle;
 }
 

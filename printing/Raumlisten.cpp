@@ -9,6 +9,8 @@
 #include "printing/ModDruck.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 int16_t KurzplanPosition(int16_t stunde)
 {
@@ -60,12 +62,13 @@ struct Klassendatei
     ~Klassendatei() { DateiSchliessen(nr); }
 };
 
-int16_t raeumeZaehlen(int16_t nr)
+// The rooms before the first record with a blank abbreviation, read from the file in one go.
+std::vector<RaumSatz> raeumeLesen(int16_t nr)
 {
-    int16_t n = 0;
-    while (n < RaumSatz::Anzahl && !IstLeer(SatzLesen<RaumSatz>(nr, n + 1).Kurz))
-        ++n;
-    return n;
+    std::vector<RaumSatz> alle = SaetzeLesen<RaumSatz>(nr);
+    const auto leer = std::find_if(alle.begin(), alle.end(), [](const RaumSatz& r) { return IstLeer(r.Kurz); });
+    alle.erase(leer, alle.end());
+    return alle;
 }
 
 void punkteDrucken(const QStringList& raeume, Zeichenziel& ziel)
@@ -75,7 +78,12 @@ void punkteDrucken(const QStringList& raeume, Zeichenziel& ziel)
     int16_t c = 0;
     while (c < KlasseSatz::Klassenzeilen && !IstLeer(klassen[size_t(c)].Kurz))
         ++c;
+    // A room used by several groups or classes in one period gets its dot once: the same filled
+    // dot drawn again over itself adds nothing to the page but its cost.
+    std::set<std::pair<int16_t, int16_t>> gezeichnet;
     for (const Raumpunkt& p : RaumkurzplanPunkte(klassen, c, raeume)) {
+        if (!gezeichnet.insert({p.zeile, p.position}).second)
+            continue;
         PosX = p.position * Rasterbreite + 31;
         PosY = (p.zeile - 1) * ZeilenHoehe + ErsteZeileY;
         PunktDrucken(PosX + 0.5f, PosY - 2, 0.9f, 1.7f, ziel);
@@ -90,8 +98,8 @@ void Raumliste(Zeichenziel& ziel, int16_t variante)
     if (variante != 0 && variante != 1)
         return;
     const bool kurzplan = variante == 1;
-    const int16_t datei = DateinummerProfil;
-    const int16_t n = raeumeZaehlen(datei);
+    const std::vector<RaumSatz> alle = raeumeLesen(DateinummerProfil);
+    const auto n = int16_t(alle.size());
     ErsteZeileOben = KopfLinieY + KopfLinienAbstand;
     ZeilenProSeite = n <= 60 ? 60 : 69;
     ZeilenHoehe = (RahmenHoehe - ErsteZeileOben) / ZeilenProSeite;
@@ -124,7 +132,7 @@ void Raumliste(Zeichenziel& ziel, int16_t variante)
 
     QStringList raeume;
     for (LaufIndex = 1; LaufIndex <= n; ++LaufIndex) {
-        AktRaum = SatzLesen<RaumSatz>(datei, LaufIndex);
+        AktRaum = alle[size_t(LaufIndex - 1)];
         KurzplanRaeume[size_t(LaufIndex)] = AktRaum.Kurz;
         raeume << AktRaum.Kurz;
         PosY = (LaufIndex - 1) * ZeilenHoehe + ErsteZeileY;

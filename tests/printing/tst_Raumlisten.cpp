@@ -167,6 +167,20 @@ private slots:
         QCOMPARE(QList<Raumpunkt>(p.begin(), p.end()), erwartet);
     }
 
+    void roomSharedInOnePeriodGetsOneDot()
+    {
+        // Two classes and a working group in R2 in the first period, one class in R2 in the second.
+        const Stundenplan plan{{"5a", 1, "M", "Mü", "", 0, "R2"},
+                               {"5b", 1, "D", "Ba", "", 0, "R2"},
+                               {"AgK2", 1, "AG", "Ke", "", 0, "R2"},
+                               {"5b", 2, "D", "Ba", "", 0, "R2"}};
+        const Aufzeichnungsziel d = drucken(raeume(3), plan, 1);
+        const QList<QPointF> p = punkte(d);
+        QCOMPARE(p.size(), 2);
+        QVERIFY(nahe(p[0].x(), 31.5) && nahe(p[1].x(), 31.5 + 30.0 / 11));
+        QVERIFY(nahe(p[0].y(), 21 + 2 * 4.1 - 2, 1e-3) && nahe(p[1].y(), p[0].y(), 1e-3));
+    }
+
     void shortPlanPlacesDotsInTheWeekGrid()
     {
         // 61 rooms: rows of 246/69 mm.
