@@ -27,13 +27,27 @@ if [ -z "${xpid:-}" ]; then
   exit 1
 fi
 export DISPLAY=":${nr}"
-openbox >/dev/null 2>&1 &
-wmpid=$!
-# The window manager is up once it has claimed the screen.
-for _ in $(seq 1 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# The window manager is up once it has claimed the screen. On a busy machine that can take a
+# while, and an openbox that ended before claiming it is started once more: without a window
+# manager no window gets the focus back after a box, and the tests would fail for that alone.
+wmpid=""
+for start in 1 2; do
+  openbox >/dev/null 2>&1 &
+  wmpid=$!
+  for _ in $(seq 1 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+    kill -0 "$wmpid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$wmpid" 2>/dev/null
+  wait "$wmpid" 2>/dev/null
+  wmpid=""
 done
+if [ -z "$wmpid" ]; then
+  echo "openbox did not take the display :${nr}" >&2
+  kill "$xpid" 2>/dev/null
+  exit 1
+fi
 QT_QPA_PLATFORM=xcb "$@"
 rc=$?
 kill "$wmpid" 2>/dev/null
