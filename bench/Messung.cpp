@@ -8,6 +8,7 @@
 
 #include "core/Dialogdienst.h"
 #include "platform/Fenster.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -124,6 +125,8 @@ int main(int argc, char* argv[])
         const auto kind = kinder().find(QString::fromLocal8Bit(argv[2]));
         return kind == kinder().end() ? 2 : kind->second(argc, argv, QString::fromLocal8Bit(argv[3]));
     }
+    // The windows' figures run in the event loop the program runs in.
+    EreignisschleifeEinrichten();
     QApplication app(argc, argv);
     QStringList filter = QCoreApplication::arguments().mid(1);
     StilleDialoge dialoge;
