@@ -11,6 +11,9 @@
 #include "platform/Fensterhilfen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <algorithm>
@@ -136,6 +139,16 @@ int main(int argc, char* argv[])
     QTextStream aus(stdout);
 
     Vollesjahr jahr;
+    // BENCH_JAHR=<program folder>: the full year is also copied into the folder's data files, to
+    // try the windows on it by hand.
+    if (const QString ordner = qEnvironmentVariable("BENCH_JAHR"); !ordner.isEmpty()) {
+        QDir(ordner).mkpath(QStringLiteral("Dateien"));
+        for (const Vollesjahr::Datei& d : jahr.dateien) {
+            const QString ziel = QDir(ordner).filePath(QStringLiteral("Dateien/") + QFileInfo(d.pfad).fileName());
+            QFile::remove(ziel);
+            QFile::copy(d.pfad, ziel);
+        }
+    }
     int verfehlt = 0;
     for (auto& [reihenfolge, gruppe] : gruppen()) {
         for (Figur& f : gruppe(jahr)) {
