@@ -187,6 +187,8 @@ int main(int argc, char* argv[])
                                                         : QStringLiteral("missed (reported only)"));
                 verfehlt += erreicht || !f.ziel.verbindlich ? 0 : 1;
             }
+            if (f.danach)
+                f.danach();
             aus << zeile << Qt::endl;
         }
     }

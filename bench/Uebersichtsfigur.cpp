@@ -106,10 +106,11 @@ const bool angemeldet = FigurenAnmelden(35, [](Vollesjahr& jahr) {
              ereignisseAbarbeiten();
              f->cmdAktion(1)->click();
              ereignisseAbarbeiten();
-             schreiben(ohne); // the other figures read the year as it was written
          },
          "a bare window of the same controls and texts", [gefuellt] { leereUebersicht(gefuellt); }, Ziel::bodenMal(2),
-         [=] { schreiben(mit); }},
+         [=] { schreiben(mit); },
+         // The other figures read the year as it was written.
+         [=] { schreiben(ohne); }},
         {"opening and closing the assignment overview",
          [] {
              auto* f = new frmLehrauftraege;
