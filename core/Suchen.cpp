@@ -129,6 +129,20 @@ int16_t FachSuchen(const QString& kurz, const std::vector<FachSatz>& faecher)
     return 0;
 }
 
+const std::vector<FachSatz>& FaecherJeSchulart::operator()(int16_t schulart)
+{
+    auto it = gelesen_.find(schulart);
+    if (it == gelesen_.end()) {
+        std::vector<FachSatz> saetze;
+        if (const int16_t datei = FachdateiOeffnen(schulart, 0); datei != 0) {
+            saetze = SaetzeLesen<FachSatz>(datei);
+            DateiSchliessen(datei);
+        }
+        it = gelesen_.emplace(schulart, std::move(saetze)).first;
+    }
+    return it->second;
+}
+
 int16_t AnzahlKlassen(int16_t versatz)
 {
     return zaehlen(KlassendateiOeffnen(versatz), KlasseSatz::Klassenzeilen);

@@ -7,10 +7,11 @@
 // stops at the first record with an empty `Kurz`.
 
 #include <QString>
-#include <cstdint>
-#include <vector>
+#include "core/Saetze.h"
 
-struct FachSatz;
+#include <cstdint>
+#include <map>
+#include <vector>
 
 // Records 1 to 48 of an open class file, the working-group records included.
 int16_t KlasseSuchen(const QString& kurz, int16_t dateinummer);
@@ -28,6 +29,17 @@ int16_t FachSuchen(const QString& kurz, int16_t dateinummer);
 // The same in subject records read before (record 1 first), for a job that looks up many
 // subjects: AktFach stays as it is.
 int16_t FachSuchen(const QString& kurz, const std::vector<FachSatz>& faecher);
+
+// The subject records of each school type's file in the selected year, each file read once: for a
+// job that looks subjects up in several school types. A type without a subject file has none.
+class FaecherJeSchulart
+{
+public:
+    const std::vector<FachSatz>& operator()(int16_t schulart);
+
+private:
+    std::map<int16_t, std::vector<FachSatz>> gelesen_;
+};
 
 // Classes (records 1 to 46) and teachers of the year at the offset, rooms of the selected
 // year. AnzahlRaeume reads through AktRaum, which then holds the record it stopped at.

@@ -22,7 +22,6 @@
 
 #include <QFileInfo>
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -283,18 +282,10 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
             it = tafeln.emplace(schluessel, Planungsregeln::Stdtafeln(schulart, stufe)).first;
         return it->second;
     };
-    std::map<int16_t, std::optional<std::vector<FachSatz>>> faecher; // none: the school type has no file
-    const auto fach = [&](int16_t schulart, const QString& kurz) -> int {
-        auto it = faecher.find(schulart);
-        if (it == faecher.end()) {
-            std::optional<std::vector<FachSatz>> saetze;
-            if (const int16_t d = FachdateiOeffnen(schulart, 0); d != 0) {
-                saetze = SaetzeLesen<FachSatz>(d);
-                DateiSchliessen(d);
-            }
-            it = faecher.emplace(schulart, std::move(saetze)).first;
-        }
-        return it->second ? FachSuchen(kurz, *it->second) : 0;
+    FaecherJeSchulart faecher;
+    const auto fach = [&faecher](int16_t schulart, const QString& kurz) -> int {
+        const std::vector<FachSatz>& saetze = faecher(schulart);
+        return saetze.empty() ? 0 : FachSuchen(kurz, saetze);
     };
     const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, tafel, fach);
     for (int i = 1; i <= int(raster.zellen.size()); ++i) {

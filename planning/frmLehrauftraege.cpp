@@ -146,21 +146,12 @@ void frmLehrauftraege::laden()
 
     Fortschrittsfenster fortschritt(QStringLiteral("Ein wenig Gelduld bitte ... ich erstelle den Plan!"));
     fortschritt.start(1, klassenZahl);
-    // The subjects of a school type are read once, at its first heading column.
-    std::map<int16_t, std::vector<FachSatz>> faecher;
+    FaecherJeSchulart faecher;
     const auto fach = [&faecher](int16_t schulart, int nr) -> QString {
         if (nr < 1 || nr > FachSatz::Anzahl)
             return {};
-        auto gelesen = faecher.find(schulart);
-        if (gelesen == faecher.end()) {
-            std::vector<FachSatz> saetze;
-            if (const int16_t datei = FachdateiOeffnen(schulart, 0); datei != 0) {
-                saetze = SaetzeLesen<FachSatz>(datei);
-                DateiSchliessen(datei);
-            }
-            gelesen = faecher.emplace(schulart, std::move(saetze)).first;
-        }
-        return size_t(nr) <= gelesen->second.size() ? gelesen->second[size_t(nr - 1)].Kurz : QString();
+        const std::vector<FachSatz>& saetze = faecher(schulart);
+        return size_t(nr) <= saetze.size() ? saetze[size_t(nr - 1)].Kurz : QString();
     };
     raster_ = Lehrauftragsraster::Bauen(klassen, ProfilZahl, lap, Planungsregeln::Stdtafeln, fach,
                                         Schuljahr(QStringLiteral("/")));

@@ -3,6 +3,7 @@
 #include "core/Jahresdateien.h"
 #include "core/Puffer.h"
 #include "core/Satzdatei.h"
+#include "core/Suchen.h"
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "printing/Listen.h"
@@ -253,19 +254,9 @@ void klassenlisteFachlehrer(const std::vector<KlasseSatz>& klassen, Zeichenziel&
     Zeilenfolge folge = listeBeginnen(ziel, {{"Kl", 1}, {"KL", 10}, {"Fachlehrer an der Klasse", 20}});
 
     // The subjects of every school type, read once; a type without a subject file has none.
-    std::map<int16_t, std::vector<FachSatz>> faecherJeSchulart;
+    FaecherJeSchulart faecherJeSchulart;
     const auto faecher = [&](const QString& schulart) -> const std::vector<FachSatz>& {
-        const int16_t code = int16_t(ZahlLesen(schulart));
-        auto it = faecherJeSchulart.find(code);
-        if (it == faecherJeSchulart.end()) {
-            std::vector<FachSatz> liste;
-            if (const int16_t nr = FachdateiOeffnen(code, 0); nr != 0) {
-                liste = SaetzeLesen<FachSatz>(nr);
-                DateiSchliessen(nr);
-            }
-            it = faecherJeSchulart.emplace(code, std::move(liste)).first;
-        }
-        return it->second;
+        return faecherJeSchulart(int16_t(ZahlLesen(schulart)));
     };
 
     QString stufe = klassen.empty() ? QString() : klassen[0].KlStufe;
