@@ -27,8 +27,7 @@ constexpr int Datumsversatz = 2024;
 
 } // namespace
 
-Bedarfsfenster::Bedarfsfenster(Bedarfsblattart art, QWidget* eltern)
-    : Fenster(art.name, eltern), art_(std::move(art))
+Bedarfsfenster::Bedarfsfenster(Bedarfsblattart art, QWidget* eltern) : Fenster(art.name, eltern), art_(std::move(art))
 {
     EnterAlsTab = true;
 }

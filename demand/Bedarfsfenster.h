@@ -39,11 +39,11 @@
 // What differs between the sheets' frames.
 struct Bedarfsblattart
 {
-    QString name;                   // the window's name, "frmLehrerBedarfGS"
-    int16_t planungsCode = 4;       // the file PL.. (PlanungsdateiOeffnen)
-    int16_t kontingentCode = 4;     // the file STKon.. (KontingentdateiOeffnen)
+    QString name;               // the window's name, "frmLehrerBedarfGS"
+    int16_t planungsCode = 4;   // the file PL.. (PlanungsdateiOeffnen)
+    int16_t kontingentCode = 4; // the file STKon.. (KontingentdateiOeffnen)
     int hilfethema = 0;
-    QList<int> verborgeneKnoepfe;   // stay hidden, also after a printout
+    QList<int> verborgeneKnoepfe; // stay hidden, also after a printout
     int rueckgaengigKnopf = 7;
     QList<int> rueckgaengigBleibt{}; // own buttons after which "Rückgängig" keeps its state
     QString gespeichert = QStringLiteral("Änderungen wurden gespeichert!");

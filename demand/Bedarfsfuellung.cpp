@@ -34,8 +34,7 @@ bool gezaehlt(const Schularten& schularten, int16_t code)
 } // namespace
 
 std::vector<Fehlerbericht> SchuelerUebernehmen(LehrerbedarfSatz& satz, const std::vector<KlasseSatz>& klassen,
-                                               const Schularten& schularten, Stufenbereich stufen,
-                                               const QString& ort)
+                                               const Schularten& schularten, Stufenbereich stufen, const QString& ort)
 {
     std::vector<Fehlerbericht> berichte;
     std::map<int, std::pair<double, double>> summen; // level -> boys, girls
@@ -80,7 +79,8 @@ void FachlehrerZaehlen(LehrerbedarfSatz& satz, const std::vector<FachSatz>& faec
             continue;
         }
         for (const LehrerSatz& l : lehrer)
-            if (gezaehlt(schularten, SchulartNummer(l.Schulart)) && FachInListe(faecher[size_t(s - 1)].Kurz, l.Lehrbefaehigung))
+            if (gezaehlt(schularten, SchulartNummer(l.Schulart)) &&
+                FachInListe(faecher[size_t(s - 1)].Kurz, l.Lehrbefaehigung))
                 ++zahl;
         satz.Fachwerte(s, Bedarfsregeln::FachLehrerzahl) = zahl;
     }

@@ -126,39 +126,19 @@ Steuerfeld<QLabel>& frmLehrerBedarfGHS::lbSp(int spalte) const
 
 Feldtabelle frmLehrerBedarfGHS::Feldtabelle()
 {
-    Bedarfsfelder::Feldtabelle t;
-    t.push_back(Wertfeld(QStringLiteral("tbKlTeilerHS"), -1, ParKlassenteiler, WertParameter, Feldart::Teiler));
-    t.push_back(Wertfeld(QStringLiteral("tbNuTPlätze"), -1, ParNuTPlaetze, WertParameter, Feldart::Arbeitsplatz));
-    t.push_back(Wertfeld(QStringLiteral("tbMUMPlätze"), -1, ParMUMPlaetze, WertParameter, Feldart::Arbeitsplatz));
-    t.push_back(Wertfeld(QStringLiteral("tbInfoPlätze"), -1, ParInfoPlaetze, WertParameter, Feldart::Arbeitsplatz));
+    Bedarfsfelder::Feldtabelle t = Parameterfelder(QStringLiteral("tbKlTeilerHS"));
     t.push_back(Wertfeld(QStringLiteral("tbKlTeilerGS"), -1, ParKlassenteilerGS, WertParameter, Feldart::Teiler));
-    for (int i = 1; i <= 13; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbErgänz"), i, i, WertZuweisung));
-    t.push_back(Datumsfeld(QStringLiteral("tbIstSoll"), 1));
-    for (int i : {IstSollKV, IstSollAnrechnung, IstSollIst, IstSollLehrerStd})
-        t.push_back(Wertfeld(QStringLiteral("tbIstSoll"), i, i, WertIstSoll));
-    const std::pair<const char*, int> zeilen[] = {{"tbZuKl", WertZusatzklassen},
-                                                  {"tbMännlich", WertJungen},
-                                                  {"tbWeiblich", WertMaedchen},
-                                                  {"tbevRel", WertEvReligion},
-                                                  {"tbrkRel", WertRkReligion}};
-    for (const auto& [name, art] : zeilen)
-        for (int i = 1; i <= Eingabespalten; ++i)
-            t.push_back(Wertfeld(QString::fromUtf8(name), i, i, art));
+    Gitterfelder(t, Eingabespalten);
     // The option rows take input in some level columns only.
     t.push_back(Wertfeld(QStringLiteral("tbNuT"), 8, 8, WertNuT));
     t.push_back(Wertfeld(QStringLiteral("tbNuT"), 9, 9, WertNuT));
     t.push_back(Wertfeld(QStringLiteral("tbMUM"), 9, 9, WertMUM));
     t.push_back(Wertfeld(QStringLiteral("tbMUM"), 10, 10, WertMUM));
     t.push_back(Wertfeld(QStringLiteral("tbMu"), 10, 10, WertMu));
+    // The all-day hours have boxes of their own.
     for (int i = 1; i <= 2; ++i)
         t.push_back(Wertfeld(QStringLiteral("tbGanztag"), i, i, WertGanztag));
-    for (int i = 1; i <= Stufen; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbErlasse"), i, i, WertErlasse));
-    for (int i = 1; i <= ErlassSpalte; ++i)
-        t.push_back(Fachfeld(QStringLiteral("tbKorrektur"), i, i, FachKorrektur));
-    for (int i = 1; i <= Fachspalten; ++i)
-        t.push_back(Fachfeld(QStringLiteral("tbLehrAnzahl"), i, i, FachLehrerzahl));
+    Bilanzfelder(t, 13, Stufen, false);
     return t;
 }
 

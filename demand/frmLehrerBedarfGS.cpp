@@ -122,29 +122,10 @@ Bedarfsfuellung::Schularten frmLehrerBedarfGS::GezaehlteSchularten()
 
 Feldtabelle frmLehrerBedarfGS::Feldtabelle()
 {
-    Bedarfsfelder::Feldtabelle t{
-        Wertfeld(QStringLiteral("tbKlTeiler"), -1, ParKlassenteiler, WertParameter, Feldart::Teiler),
-        Wertfeld(QStringLiteral("tbNuTPlätze"), -1, ParNuTPlaetze, WertParameter, Feldart::Arbeitsplatz),
-        Wertfeld(QStringLiteral("tbMUMPlätze"), -1, ParMUMPlaetze, WertParameter, Feldart::Arbeitsplatz),
-        Wertfeld(QStringLiteral("tbInfoPlätze"), -1, ParInfoPlaetze, WertParameter, Feldart::Arbeitsplatz)};
-    for (int c = 1; c <= LehrerBedarfGSRegeln::Eingabespalten; ++c) {
-        t.push_back(Wertfeld(QStringLiteral("tbZuKl"), c, c, WertZusatzklassen));
-        t.push_back(Wertfeld(QStringLiteral("tbMännlich"), c, c, WertJungen));
-        t.push_back(Wertfeld(QStringLiteral("tbWeiblich"), c, c, WertMaedchen));
-        t.push_back(Wertfeld(QStringLiteral("tbevRel"), c, c, WertEvReligion));
-        t.push_back(Wertfeld(QStringLiteral("tbrkRel"), c, c, WertRkReligion));
-    }
-    for (int i = 1; i <= 13; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbErgänz"), i, i, WertZuweisung));
-    t.push_back(Datumsfeld(QStringLiteral("tbIstSoll"), 1));
-    for (int i = IstSollKV; i <= IstSollLehrerStd; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbIstSoll"), i, i, WertIstSoll));
-    for (int r = 1; r <= 6; ++r)
-        t.push_back(Wertfeld(QStringLiteral("tbErlasse"), r, r, WertErlasse));
-    for (int s = 1; s <= ErlassSpalte; ++s)
-        t.push_back(Fachfeld(QStringLiteral("tbKorrektur"), s, s, FachKorrektur));
-    for (int s = 1; s <= Fachspalten; ++s)
-        t.push_back(Fachfeld(QStringLiteral("tbLehrAnzahl"), s, s, FachLehrerzahl));
+    // "ZusU", "T" and "Mu" take no input on this sheet.
+    Bedarfsfelder::Feldtabelle t = Parameterfelder();
+    Gitterfelder(t, LehrerBedarfGSRegeln::Eingabespalten);
+    Bilanzfelder(t, 13, 6);
     return t;
 }
 
@@ -239,9 +220,9 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
         kopf->setAlignment(Qt::AlignCenter);
         const auto y = [](int zeile) { return GitterOben + zeile * Zeile; };
         QList<QWidget*> spalte{figur(lbKlZahl.laden(c, p), x, y(0), 32), box(tbZuKl.laden(c, p), x, y(1), 32),
-                               figur(lbSZahl.laden(c, p), x, y(2), 32), box(tbMännlich.laden(c, p), x, y(3), 32),
+                               figur(lbSZahl.laden(c, p), x, y(2), 32),  box(tbMännlich.laden(c, p), x, y(3), 32),
                                box(tbWeiblich.laden(c, p), x, y(4), 32), box(tbevRel.laden(c, p), x, y(5), 32),
-                               box(tbrkRel.laden(c, p), x, y(6), 32), figur(lbohneRU.laden(c, p), x, y(7), 32)};
+                               box(tbrkRel.laden(c, p), x, y(6), 32),    figur(lbohneRU.laden(c, p), x, y(7), 32)};
         for (auto [feld, zeile] : {std::pair{&tbNuT, 8}, std::pair{&tbMUM, 9}, std::pair{&tbMu, 11}}) {
             QLineEdit* b = box(feld->laden(c, p), x, y(zeile), 32);
             b->setEnabled(false);
@@ -260,8 +241,8 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
 
     // Allocations.
     text(QStringLiteral("Ergänzende Zuweisungen"), 522, 24, 200, true);
-    const char* zuweisungen[] = {"",     "zus.K: ", "I/HS: ", "LRS: ", "TiF: ",   "HS/p: ", "C/Or: ",
-                                 "E.KL: ", "ISEP: ", "AG: ",   "SaW: ", "St/Fö: ", "So: ",   "Fö/A: "};
+    const char* zuweisungen[] = {"",       "zus.K: ", "I/HS: ", "LRS: ", "TiF: ",   "HS/p: ", "C/Or: ",
+                                 "E.KL: ", "ISEP: ",  "AG: ",   "SaW: ", "St/Fö: ", "So: ",   "Fö/A: "};
     for (int i = 1; i <= 13; ++i) {
         const int x = 522 + (i - 1) / 5 * 92, y = 40 + (i - 1) % 5 * Zeile;
         text(QString::fromUtf8(zuweisungen[i]), x, y, 50);
@@ -348,8 +329,10 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
     }
 
     // Buttons.
-    const std::pair<int, const char*> textknoepfe[] = {
-        {3, "aktuelle Schülerzahlen"}, {4, "Fachlehrerzahl bestimmen"}, {8, "aktuelle Lehrerstunden"}, {7, "Rückgängig"}};
+    const std::pair<int, const char*> textknoepfe[] = {{3, "aktuelle Schülerzahlen"},
+                                                       {4, "Fachlehrerzahl bestimmen"},
+                                                       {8, "aktuelle Lehrerstunden"},
+                                                       {7, "Rückgängig"}};
     int x = 4;
     for (const auto& [i, t] : textknoepfe) {
         QPushButton* k = cmdAktion.laden(i, p);

@@ -33,8 +33,8 @@ public:
     // Input grid, per input column 1 to 9.
     Steuerfeld<QLineEdit> tbZuKl{this, QStringLiteral("tbZuKl")}, tbMännlich{this, QStringLiteral("tbMännlich")},
         tbWeiblich{this, QStringLiteral("tbWeiblich")}, tbevRel{this, QStringLiteral("tbevRel")},
-        tbrkRel{this, QStringLiteral("tbrkRel")}, tbNuT{this, QStringLiteral("tbNuT")}, tbMUM{this, QStringLiteral("tbMUM")},
-        tbMu{this, QStringLiteral("tbMu")};
+        tbrkRel{this, QStringLiteral("tbrkRel")}, tbNuT{this, QStringLiteral("tbNuT")},
+        tbMUM{this, QStringLiteral("tbMUM")}, tbMu{this, QStringLiteral("tbMu")};
     Steuerfeld<QLabel> lbKlZahl{this, QStringLiteral("lbKlZahl")}, lbSZahl{this, QStringLiteral("lbSZahl")},
         lbohneRU{this, QStringLiteral("lbohneRU")}, lbFranz{this, QStringLiteral("lbFranz")},
         lbBK{this, QStringLiteral("lbBK")}, lbGesamt{this, QStringLiteral("lbGesamt")};
@@ -43,8 +43,8 @@ public:
     // Hour grid: lbFach(N) heads subject column N, lbSP<N>(L) is its cell of level L.
     Steuerfeld<QLabel> lbFach{this, QStringLiteral("lbFach")}, lbSummen{this, QStringLiteral("lbSummen")};
     std::array<std::unique_ptr<Steuerfeld<QLabel>>, Bedarfsregeln::Fachspalten + 1> lbSP;
-    Steuerfeld<QLineEdit> tbErlasse{this, QStringLiteral("tbErlasse")}, tbKorrektur{this, QStringLiteral("tbKorrektur")},
-        tbLehrAnzahl{this, QStringLiteral("tbLehrAnzahl")};
+    Steuerfeld<QLineEdit> tbErlasse{this, QStringLiteral("tbErlasse")},
+        tbKorrektur{this, QStringLiteral("tbKorrektur")}, tbLehrAnzahl{this, QStringLiteral("tbLehrAnzahl")};
     Steuerfeld<QLabel> lbAufträge{this, QStringLiteral("lbAufträge")},
         lbAufträgeLehrer{this, QStringLiteral("lbAufträgeLehrer")};
 

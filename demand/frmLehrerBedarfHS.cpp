@@ -418,39 +418,10 @@ void frmLehrerBedarfHS::reihenfolgeSetzen()
 
 Feldtabelle frmLehrerBedarfHS::feldtabelle() const
 {
-    Feldtabelle t{
-        Wertfeld(QStringLiteral("tbKlTeiler"), -1, ParKlassenteiler, WertParameter, Feldart::Teiler),
-        Wertfeld(QStringLiteral("tbNuTPlätze"), -1, ParNuTPlaetze, WertParameter, Feldart::Arbeitsplatz),
-        Wertfeld(QStringLiteral("tbMUMPlätze"), -1, ParMUMPlaetze, WertParameter, Feldart::Arbeitsplatz),
-        Wertfeld(QStringLiteral("tbInfoPlätze"), -1, ParInfoPlaetze, WertParameter, Feldart::Arbeitsplatz),
-    };
-    const struct
-    {
-        const Steuerfeld<QLineEdit>& feld;
-        int art, bis;
-    } gitter[] = {{tbZuKl, WertZusatzklassen, 9},
-                  {tbMännlich, WertJungen, 9},
-                  {tbWeiblich, WertMaedchen, 9},
-                  {tbevRel, WertEvReligion, 9},
-                  {tbrkRel, WertRkReligion, 9},
-                  {tbNuT, WertNuT, 6},
-                  {tbMUM, WertMUM, 6},
-                  {tbMu, WertMu, 6}};
     // "ZusU", "T" and "Mu" of the special columns are never input and keep their design 0.
-    for (const auto& g : gitter)
-        for (int c = 1; c <= g.bis; ++c)
-            t.push_back(Wertfeld(g.feld.name(), c, c, g.art));
-    for (int i = 1; i <= 13; ++i)
-        t.push_back(Wertfeld(tbErgänz.name(), i, i, WertZuweisung));
-    t.push_back(Datumsfeld(tbIstSoll.name(), 1));
-    for (int i = IstSollKV; i <= IstSollLehrerStd; ++i)
-        t.push_back(Wertfeld(tbIstSoll.name(), i, i, WertIstSoll));
-    for (int r = 1; r <= 6; ++r)
-        t.push_back(Wertfeld(tbErlasse.name(), r, r, WertErlasse));
-    for (int i = 1; i <= ErlassSpalte; ++i)
-        t.push_back(Fachfeld(tbKorrektur.name(), i, i, FachKorrektur));
-    for (int i = 1; i <= Fachspalten; ++i)
-        t.push_back(Fachfeld(tbLehrAnzahl.name(), i, i, FachLehrerzahl));
+    Feldtabelle t = Parameterfelder();
+    Gitterfelder(t, Regeln::Eingabespalten, Regeln::Regelspalten);
+    Bilanzfelder(t, 13, Regeln::Stufen);
     return t;
 }
 

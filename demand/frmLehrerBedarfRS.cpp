@@ -136,27 +136,9 @@ void frmLehrerBedarfRS::knoepfeAnlegen()
 
 Feldtabelle frmLehrerBedarfRS::feldtabelle() const
 {
-    using Bedarfsregeln::Fachspalten;
-    Feldtabelle t{Wertfeld(QStringLiteral("tbKlTeiler"), -1, 1, 0, Feldart::Teiler),
-                  Wertfeld(QStringLiteral("tbNuTPlätze"), -1, 2, 0, Feldart::Arbeitsplatz),
-                  Wertfeld(QStringLiteral("tbMUMPlätze"), -1, 3, 0, Feldart::Arbeitsplatz),
-                  Wertfeld(QStringLiteral("tbInfoPlätze"), -1, 4, 0, Feldart::Arbeitsplatz)};
-    for (int i = 1; i <= 7; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbErgänz"), i, i, 1));
-    t.push_back(Datumsfeld(QStringLiteral("tbIstSoll"), 1));
-    for (int i = 2; i <= 6; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbIstSoll"), i, i, 2));
-    const std::pair<const char*, int> zeilen[] = {{"tbZuKl", 3},   {"tbMännlich", 7}, {"tbWeiblich", 8}, {"tbevRel", 9},
-                                                  {"tbrkRel", 10}, {"tbNuT", 11},     {"tbMUM", 12},     {"tbMu", 13}};
-    for (const auto& [name, art] : zeilen)
-        for (int k = 1; k <= LehrerBedarfRSRegeln::Eingabespalten; ++k)
-            t.push_back(Wertfeld(QString::fromUtf8(name), k, k, art));
-    for (int r = 1; r <= LehrerBedarfRSRegeln::Stufenspalten; ++r)
-        t.push_back(Wertfeld(QStringLiteral("tbErlasse"), r, r, 18));
-    for (int n = 1; n <= Fachspalten + 1; ++n)
-        t.push_back(Fachfeld(QStringLiteral("tbKorrektur"), n, n, 4));
-    for (int n = 1; n <= Fachspalten; ++n)
-        t.push_back(Fachfeld(QStringLiteral("tbLehrAnzahl"), n, n, 5));
+    Feldtabelle t = Parameterfelder();
+    Gitterfelder(t, LehrerBedarfRSRegeln::Eingabespalten, LehrerBedarfRSRegeln::Eingabespalten);
+    Bilanzfelder(t, 7, LehrerBedarfRSRegeln::Stufenspalten);
     return t;
 }
 
