@@ -1,10 +1,15 @@
 #include "demand/Bedarfsfenster.h"
 
+#include "core/Beschriftungen.h"
 #include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
 #include "core/basACDebug.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
@@ -33,6 +38,47 @@ Bedarfsfenster::Bedarfsfenster(Bedarfsblattart art, QWidget* eltern) : Fenster(a
 }
 
 Bedarfsfenster::~Bedarfsfenster() = default;
+
+void Bedarfsfenster::Laden(Ladeplan plan)
+{
+    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
+    schritt([&] {
+        setWindowTitle(plan.titel + Schuljahr(QStringLiteral("/")) + QStringLiteral(" Stand: ") + DatumText(Heute()));
+    });
+    if (plan.jahrTitel)
+        schritt([&] {
+            TextSetzen(plan.jahrTitel, plan.jahrTitel->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/")));
+        });
+    schritt([&] { FelderBinden(std::move(plan.felder)); });
+    schritt([this] { DatenLaden(); });
+    if (plan.nachDaten)
+        schritt(plan.nachDaten);
+    schritt([this] { PlanAktualisieren(); });
+    if (plan.nachFiguren)
+        schritt(plan.nachFiguren);
+    schritt([] { FaktorenBerechnen(); });
+    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
+    EingabeGeaendert = BlattGeaendert = RueckgaengigAktiv = false;
+    if (QPushButton* k = cmdAktion.element(art_.rueckgaengigKnopf))
+        k->setEnabled(false);
+}
+
+void Bedarfsfenster::FachtitelLesen(Steuerfeld<QLabel>& lbFach)
+{
+    const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
+    for (int n = 1; n <= Bedarfsregeln::Fachspalten; ++n)
+        lbFach(n)->setText(Trimmen(titel.Kurz[n]));
+}
+
+void Bedarfsfenster::TextSetzen(QWidget* w, const QString& text)
+{
+    if (auto* b = qobject_cast<Beschriftung*>(w))
+        b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+}
 
 void Bedarfsfenster::DatenLaden()
 {

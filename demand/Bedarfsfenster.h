@@ -15,10 +15,7 @@
 //   {
 //       ... picLehrerBedarf, the boxes named as the table names them, cmdAktion(0..8) ...
 //       KnoepfeAnschliessen();
-//       abfangen("Form_Load", [this] { FelderBinden(tabelle()); });
-//       abfangen("Form_Load", [this] { DatenLaden(); });
-//       abfangen("Form_Load", [this] { PlanAktualisieren(); });
-//       EingabeGeaendert = BlattGeaendert = false;
+//       Laden({.jahrTitel = Label8, .felder = tabelle()});
 //   }
 //   void FigurenZeigen() override { const auto b = LehrerBedarfXYRegeln::Berechnen(AktBedarf, ...);
 //                                   ... texts and colours ...; BerichteMelden(b.fehler); }
@@ -34,6 +31,7 @@
 #include <QPushButton>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // What differs between the sheets' frames.
@@ -54,6 +52,16 @@ struct Bedarfsblattart
     QString abgebrochenTitel = QStringLiteral("Mitteilung...");
     // A printout that was cancelled or failed shows the hidden buttons too.
     bool nachAbbruchAlleZeigen = false;
+};
+
+// What a sheet's load does besides the frame's own steps.
+struct Ladeplan
+{
+    QString titel = QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr "); // before the year
+    QLabel* jahrTitel = nullptr;                                               // gets the year after its caption
+    Bedarfsfelder::Feldtabelle felder;                                         // the boxes and their cells
+    std::function<void()> nachDaten;   // once the record is read: the sheet's headings
+    std::function<void()> nachFiguren; // once the figures are shown
 };
 
 class Bedarfsfenster : public Fenster
@@ -93,6 +101,14 @@ protected:
     // The sheet's own buttons (3, 4, 8 ...).
     virtual void Aktion(int index) { Q_UNUSED(index); }
 
+    // The load every sheet runs once its controls are built, a step at a time (a failure of one
+    // is reported and the next goes on): the window's title with the year and today's date, the
+    // year after the caption of `jahrTitel`, the boxes bound, the files and the record read, the
+    // sheet's own step, the figures, the sheet's step after them, and the window fitted to the
+    // screen. Afterwards nothing counts as typed or changed, and "Rückgängig" waits for a change.
+    void Laden(Ladeplan plan);
+    // The subject headings lbFach(1 to 25) from the titles file.
+    static void FachtitelLesen(Steuerfeld<QLabel>& lbFach);
     // After the controls are built: binds every box of the table to its cell.
     void FelderBinden(Bedarfsfelder::Feldtabelle tabelle);
     // Wires cmdAktion to the frame's actions (the sheet loads the buttons first).
@@ -108,6 +124,8 @@ protected:
     bool fuellt() const { return fuellen_ > 0; }
     // Sets a box's text as the program does (no typing).
     void programmText(QLineEdit* feld, const QString& text);
+    // The text of a label (a Beschriftung as such) or a box.
+    static void TextSetzen(QWidget* w, const QString& text);
     // An input box as the sheets show it: framed, on the sheet's white, its number at the right
     // with no margin, at its place on the design.
     static QLineEdit* Eingabefeld(QLineEdit* feld, const QRect& ort, const QString& text = QStringLiteral("0"));

@@ -98,23 +98,10 @@ frmLehrerBedarfGHS::frmLehrerBedarfGHS(QWidget* eltern) : Bedarfsfenster(GHSBlat
     steuerelementeAnlegen();
     tabulatorfolge();
     KnoepfeAnschliessen();
-
-    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        setWindowTitle(QStringLiteral("Lehrerbericht Grund- und Hauptschule Schuljahr ") +
-                       Schuljahr(QStringLiteral("/")) + QStringLiteral(" Stand: ") + DatumText(Heute()));
-        Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/")));
-    });
-    schritt([this] { FelderBinden(Feldtabelle()); });
-    schritt([this] { DatenLaden(); });
-    schritt([this] { ueberschriftenLesen(); });
-    schritt([this] { PlanAktualisieren(); });
-    schritt([this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-    });
-    FeldGeaendert = false;
-    PlanGeaendert = false;
+    Laden({.titel = QStringLiteral("Lehrerbericht Grund- und Hauptschule Schuljahr "),
+           .jahrTitel = Label8,
+           .felder = Feldtabelle(),
+           .nachDaten = [this] { ueberschriftenLesen(); }});
 }
 
 frmLehrerBedarfGHS::~frmLehrerBedarfGHS() = default;
@@ -440,7 +427,6 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         knopf->raise();
     }
     cmdAktion(5)->hide();
-    cmdAktion(7)->setEnabled(false);
 }
 
 void frmLehrerBedarfGHS::tabulatorfolge()

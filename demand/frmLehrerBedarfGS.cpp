@@ -91,25 +91,7 @@ frmLehrerBedarfGS::frmLehrerBedarfGS() : Bedarfsfenster(grundschule())
     steuerelementeAnlegen();
     fokusfolgeSetzen();
     KnoepfeAnschliessen();
-
-    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        setWindowTitle(QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr ") + Schuljahr(QStringLiteral("/")) +
-                       QStringLiteral(" Stand: ") + DatumText(Heute()));
-    });
-    schritt([this] { Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/"))); });
-    schritt([this] { FelderBinden(Feldtabelle()); });
-    schritt([this] { DatenLaden(); });
-    schritt([this] {
-        const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
-        for (int n = 1; n <= Fachspalten; ++n)
-            lbFach(n)->setText(Trimmen(titel.Kurz[n]));
-    });
-    schritt([this] { PlanAktualisieren(); });
-    schritt([] { FaktorenBerechnen(); });
-    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
-    EingabeGeaendert = false;
-    BlattGeaendert = false;
+    Laden({.jahrTitel = Label8, .felder = Feldtabelle(), .nachDaten = [this] { FachtitelLesen(lbFach); }});
 }
 
 Bedarfsfuellung::Schularten frmLehrerBedarfGS::GezaehlteSchularten()
@@ -357,7 +339,6 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
     kontingent->setText(QStringLiteral("Kontingentierte Sundenzahlen"));
     kontingent->setGeometry(4, 500, 145, 12);
     kontingent->hide();
-    cmdAktion(7)->setEnabled(false);
     resize(800, 515);
 }
 

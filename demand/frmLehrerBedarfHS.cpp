@@ -93,26 +93,12 @@ frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsfenster(Bedarfsblattart{Ort, 5, 
     steuerelementeAnlegen();
     reihenfolgeSetzen();
     KnoepfeAnschliessen();
-    // Each step of the load goes on after a failure of the one before, reported.
-    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        setWindowTitle(QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr ") + Schuljahr(QStringLiteral("/")) +
-                       QStringLiteral(" Stand: ") + DatumText(Heute()));
-    });
-    schritt([this] { Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/"))); });
-    schritt([this] { FelderBinden(feldtabelle()); });
-    schritt([this] { DatenLaden(); });
-    // The subject headings; a missing titles file leaves them empty.
-    schritt([this] {
-        const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
-        for (int i = 1; i <= Fachspalten; ++i)
-            lbFach(i)->setText(TitelText(titel.Kurz[i]));
-    });
-    schritt([this] { PlanAktualisieren(); });
-    schritt([this] { picLehrerBedarf->resize(size()); });
-    schritt([] { FaktorenBerechnen(); });
-    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
-    EingabeGeaendert = PlanGeaendert = false;
+    // The subject headings from the titles file (a missing one leaves them empty); the sheet
+    // region takes the window's size once the figures stand.
+    Laden({.jahrTitel = Label8,
+           .felder = feldtabelle(),
+           .nachDaten = [this] { FachtitelLesen(lbFach); },
+           .nachFiguren = [this] { picLehrerBedarf->resize(size()); }});
 }
 
 frmLehrerBedarfHS::~frmLehrerBedarfHS() = default;
@@ -385,7 +371,6 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
             b->setIconSize(QSize(20, 20));
         }
     }
-    cmdAktion(7)->setEnabled(false);
 }
 
 void frmLehrerBedarfHS::reihenfolgeSetzen()

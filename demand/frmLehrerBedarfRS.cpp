@@ -82,22 +82,7 @@ frmLehrerBedarfRS::frmLehrerBedarfRS() : Bedarfsfenster(realschulblatt())
     for (qsizetype i = 1; i < folge.size(); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);
     KnoepfeAnschliessen();
-    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        const QString jahr = Schuljahr(QStringLiteral("/"));
-        setWindowTitle(QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr ") + jahr + QStringLiteral(" Stand: ") +
-                       DatumText(Heute()));
-        Label8->setText(Label8->text() + QLatin1Char(' ') + jahr);
-    });
-    schritt([this] { FelderBinden(feldtabelle()); });
-    schritt([this] { DatenLaden(); });
-    schritt([this] { PlanAktualisieren(); });
-    schritt([this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-    });
-    EingabeGeaendert = BlattGeaendert = RueckgaengigAktiv = false;
-    cmdAktion(7)->setEnabled(false);
+    Laden({.jahrTitel = Label8, .felder = feldtabelle()});
 }
 
 void frmLehrerBedarfRS::knoepfeAnlegen()
