@@ -193,6 +193,38 @@ void Bedarfsfenster::BerichteMelden(const std::vector<Bedarfsregeln::Fehlerberic
         FehlerMelden(b.beschreibung, b.ort);
 }
 
+void Bedarfsfenster::Hinweis(const QString& text, const QString& titel)
+{
+    zeigen(text, titel);
+}
+
+void Bedarfsfenster::SchuelerzahlenHolen(const Bedarfsfuellung::Schularten& arten,
+                                         Bedarfsfuellung::Stufenbereich stufen)
+{
+    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
+    if (klassen.empty()) {
+        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
+        return;
+    }
+    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(AktBedarf, klassen, arten, stufen,
+                                                        art_.name + QStringLiteral(":cmdAktion_Click")));
+    NachAenderung();
+    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\r"
+                          "Religionszahlen usw. müssen von Hand angepasst werden."),
+           QStringLiteral("Meldung..."));
+}
+
+void Bedarfsfenster::LehrerstundenHolen(const Bedarfsfuellung::Schularten& arten, Stundenuebernahme uebernehmen)
+{
+    const std::vector<LehrerSatz> lehrer = Bedarfsfuellung::LehrerDesJahres();
+    if (lehrer.empty()) {
+        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
+        return;
+    }
+    uebernehmen(AktBedarf, lehrer, arten);
+    NachAenderung();
+}
+
 // ---- Buttons ------------------------------------------------------------------------------------
 
 void Bedarfsfenster::cmdAktion_Click(int index)

@@ -23,6 +23,7 @@
 
 #include "core/Saetze.h"
 #include "demand/Bedarfsfelder.h"
+#include "demand/Bedarfsfuellung.h"
 #include "demand/Bedarfsregeln.h"
 #include "platform/Fenster.h"
 
@@ -115,6 +116,18 @@ protected:
     void KnoepfeAnschliessen();
     // Opens the sheet's files and reads the record; the load of the sheet calls it.
     void DatenLaden();
+    // "aktuelle Schülerzahlen": boys and girls of the level columns from the year's classes of the
+    // counted school types (a class that cannot be read is reported and passed over), then the
+    // notice that religion and the like are left to be typed. Without classes only a notice.
+    void SchuelerzahlenHolen(const Bedarfsfuellung::Schularten& arten, Bedarfsfuellung::Stufenbereich stufen);
+    // "aktuelle Lehrerstunden": the hours of the counted types' teachers into the Soll/Ist cells,
+    // as `uebernehmen` counts them (Bedarfsfuellung::LehrerstundenUebernehmen or
+    // DeputateUebernehmen). Without teachers only a notice.
+    using Stundenuebernahme = void (*)(LehrerbedarfSatz&, const std::vector<LehrerSatz>&,
+                                       const Bedarfsfuellung::Schularten&);
+    void LehrerstundenHolen(const Bedarfsfuellung::Schularten& arten, Stundenuebernahme uebernehmen);
+    // A notice with its title (information, "OK").
+    static void Hinweis(const QString& text, const QString& titel);
     // Each failure through FehlerMelden, in order.
     static void BerichteMelden(const std::vector<Bedarfsregeln::Fehlerbericht>& berichte);
     // After an action that changed AktBedarf: recompute, and the sheet counts as changed when it

@@ -2,7 +2,6 @@
 
 #include "core/Beschriftungen.h"
 #include "core/Dateiroutinen.h"
-#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Programm.h"
@@ -24,8 +23,6 @@ using LehrerBedarfGHSRegeln::Stufen;
 
 namespace {
 
-const QString ort = QStringLiteral("frmLehrerBedarfGHS:cmdAktion_Click");
-
 // Colours as the program numbers them: blue * 65536 + green * 256 + red.
 constexpr uint32_t Wertfarbe = 0xC0E0FF;   // derived cells, disabled boxes
 constexpr uint32_t Summenfarbe = 0x80C0FF; // highlighted totals
@@ -36,11 +33,6 @@ constexpr uint32_t WeissRgb = 0xFFFFFF;
 uint32_t nummer(const QColor& farbe)
 {
     return uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red());
-}
-
-Antwort zeigen(const QString& text, const QString& titel)
-{
-    return Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
 }
 
 // ---- Design positions (800 x 600; the sheet's own coordinates) ----
@@ -557,7 +549,7 @@ void frmLehrerBedarfGHS::Aktion(int index)
 {
     switch (index) {
     case 3:
-        schuelerUebernehmen();
+        SchuelerzahlenHolen({GewaehlteSchulart}, {1, Stufen, true});
         break;
     case 4:
         fachlehrerBestimmen();
@@ -566,25 +558,11 @@ void frmLehrerBedarfGHS::Aktion(int index)
         stundentafelNehmen();
         break;
     case 8:
-        lehrerstundenUebernehmen();
+        LehrerstundenHolen({GewaehlteSchulart}, &Bedarfsfuellung::LehrerstundenUebernehmen);
         break;
     default:
         break;
     }
-}
-
-void frmLehrerBedarfGHS::schuelerUebernehmen()
-{
-    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
-    if (klassen.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
-        return;
-    }
-    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(Plan, klassen, {GewaehlteSchulart}, {1, Stufen, true}, ort));
-    NachAenderung();
-    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\r"
-                          "Religionszahlen usw. müssen von Hand angepasst werden."),
-           QStringLiteral("Meldung..."));
 }
 
 void frmLehrerBedarfGHS::fachlehrerBestimmen()
@@ -602,21 +580,10 @@ void frmLehrerBedarfGHS::stundentafelNehmen()
     PlanAktualisieren();
     const QString vorlage = ProgrammPfad + QStringLiteral("STaHS.PVQ");
     if (!DateiVorhanden(vorlage)) {
-        zeigen(QStringLiteral("Die Vorlage STaHS.PVQ fehlt im Programmverzeichnis."), QStringLiteral("Hinweis..."));
+        Hinweis(QStringLiteral("Die Vorlage STaHS.PVQ fehlt im Programmverzeichnis."), QStringLiteral("Hinweis..."));
         return;
     }
     const int16_t schultafel = DateinummerTafel;
     DateinummerTafel = DateiOeffnenFrei(vorlage, StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
     DateiSchliessen(schultafel);
-}
-
-void frmLehrerBedarfGHS::lehrerstundenUebernehmen()
-{
-    const std::vector<LehrerSatz> lehrer = Bedarfsfuellung::LehrerDesJahres();
-    if (lehrer.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
-        return;
-    }
-    Bedarfsfuellung::LehrerstundenUebernehmen(Plan, lehrer, {GewaehlteSchulart});
-    NachAenderung();
 }

@@ -104,10 +104,8 @@ private:
     void steuerelementeAnlegen();
     void tabulatorfolge();
     void ueberschriftenLesen();
-    void schuelerUebernehmen();
     void fachlehrerBestimmen();
     void stundentafelNehmen();
-    void lehrerstundenUebernehmen();
 
     std::array<std::unique_ptr<Steuerfeld<QLabel>>, LehrerBedarfGHSRegeln::Fachspalten + 1> spalten_;
 };

@@ -1,7 +1,6 @@
 #include "demand/frmLehrerBedarfGS.h"
 
 #include "core/Beschriftungen.h"
-#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
@@ -19,8 +18,6 @@ using namespace Bedarfsregeln;
 
 namespace {
 
-const QString ortAktion = QStringLiteral("frmLehrerBedarfGS:cmdAktion_Click");
-
 Bedarfsblattart grundschule()
 {
     Bedarfsblattart art;
@@ -30,11 +27,6 @@ Bedarfsblattart grundschule()
     art.hilfethema = 2310;
     art.verborgeneKnoepfe = {5};
     return art;
-}
-
-void melden(const QString& text, const QString& titel)
-{
-    Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
 }
 
 // The sheet's label background and the colours the figures get.
@@ -439,32 +431,17 @@ void frmLehrerBedarfGS::Aktion(int index)
 {
     switch (index) {
     case 3:
-        SchuelerzahlenUebernehmen();
+        SchuelerzahlenHolen(GezaehlteSchularten(), {1, LehrerBedarfGSRegeln::Stufen, false});
         break;
     case 4:
         FachlehrerBestimmen();
         break;
     case 8:
-        LehrerstundenBestimmen();
+        LehrerstundenHolen(GezaehlteSchularten(), &Bedarfsfuellung::LehrerstundenUebernehmen);
         break;
     default:
         break;
     }
-}
-
-void frmLehrerBedarfGS::SchuelerzahlenUebernehmen()
-{
-    if (AnzahlKlassen(0) <= 0) {
-        melden(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
-        return;
-    }
-    const auto berichte = Bedarfsfuellung::SchuelerUebernehmen(AktBedarf, Bedarfsfuellung::KlassenDesJahres(),
-                                                               GezaehlteSchularten(), {1, 4, false}, ortAktion);
-    BerichteMelden(berichte);
-    NachAenderung();
-    melden(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\rReligionszahlen usw. müssen von Hand "
-                          "angepasst werden."),
-           QStringLiteral("Meldung..."));
 }
 
 void frmLehrerBedarfGS::FachlehrerBestimmen()
@@ -472,15 +449,5 @@ void frmLehrerBedarfGS::FachlehrerBestimmen()
     // The subject columns 1 to 21 are the records of the Hauptschule subject file.
     Bedarfsfuellung::FachlehrerZaehlen(AktBedarf, Bedarfsfuellung::FaecherDesJahres(2, 21),
                                        Bedarfsfuellung::LehrerDesJahres(), GezaehlteSchularten());
-    NachAenderung();
-}
-
-void frmLehrerBedarfGS::LehrerstundenBestimmen()
-{
-    if (AnzahlLehrer(0) <= 0) {
-        melden(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
-        return;
-    }
-    Bedarfsfuellung::LehrerstundenUebernehmen(AktBedarf, Bedarfsfuellung::LehrerDesJahres(), GezaehlteSchularten());
     NachAenderung();
 }

@@ -55,7 +55,5 @@ protected:
 private:
     void steuerelementeAnlegen();
     void fokusfolgeSetzen();
-    void SchuelerzahlenUebernehmen();
     void FachlehrerBestimmen();
-    void LehrerstundenBestimmen();
 };

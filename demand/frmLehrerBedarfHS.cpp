@@ -1,7 +1,6 @@
 #include "demand/frmLehrerBedarfHS.h"
 
 #include "core/Beschriftungen.h"
-#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
@@ -33,11 +32,6 @@ constexpr uint32_t Zellfarbe = 0xC0E0FF;
 uint32_t nummer(const QColor& c)
 {
     return uint32_t(c.blue()) << 16 | uint32_t(c.green()) << 8 | uint32_t(c.red());
-}
-
-Antwort zeigen(const QString& text, const QString& titel)
-{
-    return Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
 }
 
 // The design is laid out in twips of an 800 x 600 screen: 15 to a pixel.
@@ -457,32 +451,17 @@ void frmLehrerBedarfHS::Aktion(int index)
 {
     switch (index) {
     case 3:
-        SchuelerzahlenUebernehmen();
+        SchuelerzahlenHolen({GewaehlteSchulart}, {Regeln::ErsteStufe, 10, true});
         break;
     case 4:
         FachlehrerBestimmen();
         break;
     case 8:
-        LehrerstundenUebernehmen();
+        LehrerstundenHolen({GewaehlteSchulart}, &Bedarfsfuellung::DeputateUebernehmen);
         break;
     default:
         break;
     }
-}
-
-void frmLehrerBedarfHS::SchuelerzahlenUebernehmen()
-{
-    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
-    if (klassen.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
-        return;
-    }
-    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(
-        Plan, klassen, {GewaehlteSchulart}, {Regeln::ErsteStufe, 10, true}, Ort + QStringLiteral(":cmdAktion_Click")));
-    NachAenderung();
-    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\r"
-                          "Religionszahlen usw. müssen von Hand angepasst werden."),
-           QStringLiteral("Meldung..."));
 }
 
 void frmLehrerBedarfHS::FachlehrerBestimmen()
@@ -490,17 +469,6 @@ void frmLehrerBedarfHS::FachlehrerBestimmen()
     const auto lehrer = Bedarfsfuellung::LehrerDesJahres();
     const auto faecher = Bedarfsfuellung::FaecherDesJahres(GewaehlteSchulart, 21);
     Bedarfsfuellung::FachlehrerZaehlen(Plan, faecher, lehrer, {GewaehlteSchulart});
-    NachAenderung();
-}
-
-void frmLehrerBedarfHS::LehrerstundenUebernehmen()
-{
-    const auto lehrer = Bedarfsfuellung::LehrerDesJahres();
-    if (lehrer.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
-        return;
-    }
-    Bedarfsfuellung::DeputateUebernehmen(Plan, lehrer, {GewaehlteSchulart});
     NachAenderung();
 }
 

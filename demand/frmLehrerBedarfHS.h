@@ -82,9 +82,7 @@ private:
     void steuerelementeAnlegen();
     void reihenfolgeSetzen();
     Bedarfsfelder::Feldtabelle feldtabelle() const;
-    void SchuelerzahlenUebernehmen();
     void FachlehrerBestimmen();
-    void LehrerstundenUebernehmen();
 
     std::array<std::unique_ptr<Steuerfeld<QLabel>>, 26> lbSp_;
 };

@@ -1,6 +1,5 @@
 #include "demand/frmLehrerBedarfRS.h"
 
-#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
@@ -51,12 +50,6 @@ int fachSpalte(int n)
 
 // The Realschule: its classes, teachers and hour tables.
 constexpr int16_t Realschule = 1;
-const QString ortKnopf = QStringLiteral("frmLehrerBedarfRS:cmdAktion_Click");
-
-void zeigen(const QString& text, const QString& titel)
-{
-    Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
-}
 
 Bedarfsblattart realschulblatt()
 {
@@ -143,59 +136,27 @@ void frmLehrerBedarfRS::Aktion(int index)
 {
     switch (index) {
     case 3:
-        schuelerzahlen();
+        SchuelerzahlenHolen({Realschule},
+                            {LehrerBedarfRSRegeln::ErsteStufe,
+                             LehrerBedarfRSRegeln::ErsteStufe + LehrerBedarfRSRegeln::Stufenspalten - 1, true});
         break;
     case 4:
-        zeigen(QStringLiteral("Bitte wechseln Sie nach 'Formulare und Listen - Fachschaften'\r\n"
-                              "und drucken Sie die 'Fachschaftsliste' aus. Übertragen Sie nun die Anzahlen\r\n"
-                              "in die entsprechenden Felder der Lehrerbedarfsliste.\r\n"
-                              "Hinweis: Die Fachschaftsliste ist nur korrekt, wenn unter 'persönliche Daten'\r\n"
-                              "die Lehrbefähigung der einzelnen Lehrer eingegeben wurde!"),
-               QStringLiteral("Hilfestellung..."));
+        Hinweis(QStringLiteral("Bitte wechseln Sie nach 'Formulare und Listen - Fachschaften'\r\n"
+                               "und drucken Sie die 'Fachschaftsliste' aus. Übertragen Sie nun die Anzahlen\r\n"
+                               "in die entsprechenden Felder der Lehrerbedarfsliste.\r\n"
+                               "Hinweis: Die Fachschaftsliste ist nur korrekt, wenn unter 'persönliche Daten'\r\n"
+                               "die Lehrbefähigung der einzelnen Lehrer eingegeben wurde!"),
+                QStringLiteral("Hilfestellung..."));
         break;
     case 5:
         kontingentierteStunden();
         break;
     case 8:
-        lehrerstunden();
+        LehrerstundenHolen({Realschule}, &Bedarfsfuellung::DeputateUebernehmen);
         break;
     default:
         break;
     }
-}
-
-void frmLehrerBedarfRS::schuelerzahlen()
-{
-    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
-    if (klassen.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
-        return;
-    }
-    LehrerbedarfSatz neu = AktBedarf;
-    const auto berichte = Bedarfsfuellung::SchuelerUebernehmen(
-        neu, klassen, {Realschule},
-        {LehrerBedarfRSRegeln::ErsteStufe, LehrerBedarfRSRegeln::ErsteStufe + LehrerBedarfRSRegeln::Stufenspalten - 1,
-         true},
-        ortKnopf);
-    BerichteMelden(berichte);
-    AktBedarf = neu;
-    NachAenderung();
-    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\rReligionszahlen usw. müssen von Hand "
-                          "angepasst werden."),
-           QStringLiteral("Meldung..."));
-}
-
-void frmLehrerBedarfRS::lehrerstunden()
-{
-    const std::vector<LehrerSatz> lehrer = Bedarfsfuellung::LehrerDesJahres();
-    if (lehrer.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
-        return;
-    }
-    LehrerbedarfSatz neu = AktBedarf;
-    Bedarfsfuellung::DeputateUebernehmen(neu, lehrer, {Realschule});
-    AktBedarf = neu;
-    NachAenderung();
 }
 
 void frmLehrerBedarfRS::kontingentierteStunden()
@@ -209,7 +170,7 @@ void frmLehrerBedarfRS::kontingentierteStunden()
     NachAenderung();
     const QString vorlage = ProgrammPfad + QStringLiteral("STaRS.PVQ");
     if (!QFileInfo::exists(vorlage)) {
-        zeigen(QStringLiteral("Die Vorlage STaRS.PVQ fehlt im Programmverzeichnis."), QStringLiteral("Hinweis..."));
+        Hinweis(QStringLiteral("Die Vorlage STaRS.PVQ fehlt im Programmverzeichnis."), QStringLiteral("Hinweis..."));
         return;
     }
     DateinummerStdTafel = DateiOeffnenFrei(vorlage, StundentafelSatz::Laenge, Anlegen::BeimSchreiben);

@@ -98,8 +98,6 @@ private:
     void steuerelementeAnlegen();
     void knoepfeAnlegen();
     Bedarfsfelder::Feldtabelle feldtabelle() const;
-    void schuelerzahlen();
-    void lehrerstunden();
     void kontingentierteStunden();
 
     int16_t dateinummerStundentafel_ = 0; // the school type's hour table, after button 5
