@@ -11,6 +11,7 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "core/basACDebug.h"
+#include "platform/Farbnummern.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "printing/ModDruck.h"
@@ -63,13 +64,6 @@ void Bedarfsfenster::Laden(Ladeplan plan)
         k->setEnabled(false);
 }
 
-void Bedarfsfenster::FachtitelLesen(Steuerfeld<QLabel>& lbFach)
-{
-    const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
-    for (int n = 1; n <= Bedarfsregeln::Fachspalten; ++n)
-        lbFach(n)->setText(Trimmen(titel.Kurz[n]));
-}
-
 void Bedarfsfenster::TextSetzen(QWidget* w, const QString& text)
 {
     if (auto* b = qobject_cast<Beschriftung*>(w))
@@ -78,6 +72,19 @@ void Bedarfsfenster::TextSetzen(QWidget* w, const QString& text)
         l->setText(text);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(text);
+}
+
+void Bedarfsfenster::FigurZeigen(QWidget* w, const QString& text)
+{
+    if (w && !text.isEmpty())
+        TextSetzen(w, text);
+}
+
+void Bedarfsfenster::FigurZeigen(QWidget* w, const QString& text, const QColor& farbe)
+{
+    FigurZeigen(w, text);
+    if (w && farbe.isValid())
+        Hintergrund(w, uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red()));
 }
 
 void Bedarfsfenster::DatenLaden()

@@ -30,11 +30,6 @@ constexpr uint32_t Titelgrau = 0xC0C0C0;
 constexpr uint32_t Titelgruen = 0x80FF80;
 constexpr uint32_t WeissRgb = 0xFFFFFF;
 
-uint32_t nummer(const QColor& farbe)
-{
-    return uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red());
-}
-
 // ---- Design positions (800 x 600; the sheet's own coordinates) ----
 // The sheet lies 27 pixels above and 3 left of the window's inner area: its title line is on the
 // printout only.
@@ -83,7 +78,7 @@ Bedarfsblattart GHSBlattart()
 
 } // namespace
 
-frmLehrerBedarfGHS::frmLehrerBedarfGHS(QWidget* eltern) : Bedarfsfenster(GHSBlattart(), eltern)
+frmLehrerBedarfGHS::frmLehrerBedarfGHS(QWidget* eltern) : Bedarfsblatt(GHSBlattart(), eltern)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(800, 548);
@@ -468,62 +463,11 @@ void frmLehrerBedarfGHS::FigurenZeigen()
     for (int c = 1; c <= Eingabespalten; ++c)
         vorher.klZahl[size_t(c)] = lbKlZahl(c)->text();
     const Blatt b = Berechnen(Plan, Tafel, ProfilZahl, vorher);
-
-    const auto setzen = [](QLabel* l, const QString& text) {
-        if (!text.isEmpty())
-            l->setText(text);
-    };
-    const auto feld = [&](Steuerfeld<QLabel>& f, const auto& texte, int von, int bis) {
-        for (int i = von; i <= bis; ++i)
-            setzen(f(i), texte[size_t(i)]);
-    };
-    const auto faerben = [](QWidget* w, const QColor& farbe) {
-        if (farbe.isValid())
-            Hintergrund(w, nummer(farbe));
-    };
-
-    feld(lbGesamt, b.gesamt, 1, 41);
-    feld(lbSummen, b.summen, 1, Stufen);
-    feld(lbAufträge, b.auftraege, 1, Fachspalten);
-    feld(lbKlZahl, b.klZahl, 1, Eingabespalten);
-    feld(lbSZahl, b.sZahl, 1, Eingabespalten);
-    feld(lbohneRU, b.ohneRU, 1, Eingabespalten);
-    feld(lbFranz, b.franz, 1, Stufen);
-    feld(lbBK, b.bk, 1, Stufen);
-    for (int c = 1; c <= Eingabespalten; ++c) {
-        faerben(lbohneRU(c), b.ohneRUFarbe[size_t(c)]);
-        if (c <= Stufen) {
-            faerben(lbFranz(c), b.franzFarbe[size_t(c)]);
-            faerben(lbBK(c), b.bkFarbe[size_t(c)]);
-        }
-    }
-    setzen(lbSGesamt, b.sGesamt);
-    setzen(lbOrgErlass, b.orgErlass);
-    setzen(lbFKL, b.fkl);
-    setzen(lbzusKL, b.zusKL);
-    setzen(lbZusFKL, b.zusFKL);
-    setzen(lbSummeRegel, b.summeRegel);
-    setzen(lbSummeFKL, b.summeFKL);
-    setzen(lbKlStärkeGS, b.klStaerkeGS);
-    setzen(lbKlStärkeHS, b.klStaerkeHS);
-    setzen(lbMittelwertGS, b.mittelwertGS);
-    setzen(lbMittelwertHS, b.mittelwertHS);
-    for (int n = 1; n <= Fachspalten; ++n)
-        feld(lbSp(n), b.sp[size_t(n)], 1, Stufen);
-    for (int i = 1; i <= 7; ++i)
-        setzen(lbDirekt(i), b.direkt[size_t(i)]);
-    for (int n = 1; n <= Fachspalten; ++n) {
-        setzen(lbAufträgeLehrer(n), b.auftraegeLehrer[size_t(n)]);
-        faerben(lbAufträgeLehrer(n), b.auftraegeLehrerFarbe[size_t(n)]);
-    }
-    // The option rows show their cells in every level column, also where they take no input.
-    for (int c = 1; c <= Stufen; ++c) {
-        programmText(tbNuT(c), b.nuT[size_t(c)]);
-        programmText(tbMUM(c), b.mum[size_t(c)]);
-        programmText(tbMu(c), b.mu[size_t(c)]);
-    }
-    // "Ist: " shows the current hours less the reductions while there are current hours.
-    programmText(tbIstSoll(IstSollIst), b.istSoll[IstSollIst]);
+    FigurenEintragen(b);
+    FigurZeigen(lbKlStärkeGS, b.klStaerkeGS);
+    FigurZeigen(lbKlStärkeHS, b.klStaerkeHS);
+    FigurZeigen(lbMittelwertGS, b.mittelwertGS);
+    FigurZeigen(lbMittelwertHS, b.mittelwertHS);
     BerichteMelden(b.fehler);
 }
 

@@ -29,24 +29,8 @@ Bedarfsblattart grundschule()
     return art;
 }
 
-// The sheet's label background and the colours the figures get.
+// The sheet's label background.
 constexpr uint32_t Etikettfarbe = 0xC0E0FF;
-
-void farbeSetzen(QWidget* w, const QColor& farbe)
-{
-    if (farbe.isValid())
-        Hintergrund(w, uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red()));
-}
-
-void textSetzen(QWidget* w, const QString& text)
-{
-    if (text.isEmpty() || !w)
-        return;
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        box->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
-}
 
 // Design positions on a page of 800 x 515.
 constexpr int Zeile = 15;
@@ -76,14 +60,14 @@ int stufeOben(int l)
 
 } // namespace
 
-frmLehrerBedarfGS::frmLehrerBedarfGS() : Bedarfsfenster(grundschule())
+frmLehrerBedarfGS::frmLehrerBedarfGS() : Bedarfsblatt(grundschule())
 {
     for (int n = 1; n <= Fachspalten; ++n)
         lbSP[size_t(n)] = std::make_unique<Steuerfeld<QLabel>>(this, QStringLiteral("lbSP%1").arg(n));
     steuerelementeAnlegen();
     fokusfolgeSetzen();
     KnoepfeAnschliessen();
-    Laden({.jahrTitel = Label8, .felder = Feldtabelle(), .nachDaten = [this] { FachtitelLesen(lbFach); }});
+    Laden({.jahrTitel = Label8, .felder = Feldtabelle(), .nachDaten = [this] { FachtitelLesen(); }});
 }
 
 Bedarfsfuellung::Schularten frmLehrerBedarfGS::GezaehlteSchularten()
@@ -368,60 +352,10 @@ void frmLehrerBedarfGS::FigurenZeigen()
 {
     const LehrerBedarfGSRegeln::Blatt b =
         LehrerBedarfGSRegeln::Berechnen(AktBedarf, Tafel, ProfilZahl, lbMittelwert->text());
-    for (int c = 1; c <= LehrerBedarfGSRegeln::Eingabespalten; ++c) {
-        textSetzen(lbKlZahl(c), b.klZahl[c]);
-        textSetzen(tbZuKl(c), b.zuKl[c]);
-        textSetzen(lbSZahl(c), b.sZahl[c]);
-        textSetzen(tbMännlich(c), b.maennlich[c]);
-        textSetzen(tbWeiblich(c), b.weiblich[c]);
-        textSetzen(tbevRel(c), b.evRel[c]);
-        textSetzen(tbrkRel(c), b.rkRel[c]);
-        textSetzen(lbohneRU(c), b.ohneRU[c]);
-        farbeSetzen(lbohneRU(c), b.ohneRUFarbe[c]);
-        textSetzen(tbNuT(c), b.nuT[c]);
-        textSetzen(tbMUM(c), b.mum[c]);
-        textSetzen(lbFranz(c), b.franz[c]);
-        farbeSetzen(lbFranz(c), b.franzFarbe[c]);
-        textSetzen(tbMu(c), b.mu[c]);
-        textSetzen(lbBK(c), b.bk[c]);
-        farbeSetzen(lbBK(c), b.bkFarbe[c]);
-    }
-    for (int g = 1; g <= 41; ++g)
-        textSetzen(lbGesamt(g), b.gesamt[g]);
-    textSetzen(tbKlTeiler, b.klTeiler);
-    textSetzen(tbNuTPlätze, b.nuTPlaetze);
-    textSetzen(tbMUMPlätze, b.mumPlaetze);
-    textSetzen(tbInfoPlätze, b.infoPlaetze);
-    textSetzen(lbSGesamt, b.sGesamt);
-    textSetzen(lbOrgErlass, b.orgErlass);
-    textSetzen(lbFKL, b.fkl);
-    textSetzen(lbzusKL, b.zusKL);
-    textSetzen(lbZusFKL, b.zusFKL);
-    textSetzen(lbSummeRegel, b.summeRegel);
-    textSetzen(lbSummeFKL, b.summeFKL);
-    textSetzen(lbKlStärke, b.klStaerke);
-    textSetzen(lbMittelwert, b.mittelwert);
-    for (int n = 1; n <= Fachspalten; ++n)
-        for (int l = 1; l <= LehrerBedarfGSRegeln::Stufen; ++l)
-            textSetzen((*lbSP[size_t(n)])(l), b.sp[size_t(n)][size_t(l)]);
-    for (int l = 1; l <= 6; ++l) {
-        textSetzen(lbSummen(l), b.summen[l]);
-        textSetzen(tbErlasse(l), b.erlasse[l]);
-    }
-    for (int i = 1; i <= 13; ++i)
-        textSetzen(tbErgänz(i), b.ergaenz[i]);
-    for (int i = 1; i <= 6; ++i)
-        textSetzen(tbIstSoll(i), b.istSoll[i]);
-    for (int i = 0; i <= 7; ++i)
-        textSetzen(lbDirekt(i), b.direkt[size_t(i)]);
-    for (int n = 1; n <= ErlassSpalte; ++n)
-        textSetzen(tbKorrektur(n), b.korrektur[n]);
-    for (int n = 1; n <= Fachspalten; ++n) {
-        textSetzen(lbAufträge(n), b.auftraege[n]);
-        textSetzen(tbLehrAnzahl(n), b.lehrAnzahl[n]);
-        textSetzen(lbAufträgeLehrer(n), b.auftraegeLehrer[n]);
-        farbeSetzen(lbAufträgeLehrer(n), b.auftraegeLehrerFarbe[n]);
-    }
+    FigurenEintragen(b);
+    FigurZeigen(tbKlTeiler, b.klTeiler);
+    FigurZeigen(lbKlStärke, b.klStaerke);
+    FigurZeigen(lbMittelwert, b.mittelwert);
     BerichteMelden(b.fehler);
 }
 

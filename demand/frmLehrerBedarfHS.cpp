@@ -29,11 +29,6 @@ const QString Ort = QStringLiteral("frmLehrerBedarfHS");
 // Colours as the program numbers them: blue * 65536 + green * 256 + red.
 constexpr uint32_t Zellfarbe = 0xC0E0FF;
 
-uint32_t nummer(const QColor& c)
-{
-    return uint32_t(c.blue()) << 16 | uint32_t(c.green()) << 8 | uint32_t(c.red());
-}
-
 // The design is laid out in twips of an 800 x 600 screen: 15 to a pixel.
 void lage(QWidget* w, int links, int oben, int breite, int hoehe)
 {
@@ -65,22 +60,9 @@ constexpr int ObenOrg = 1110, ObenZuKl = 1350, ObenGes = 1590, ObenM = 1830, Obe
               ObenTrk = 2550, ObenORU = 2790, ObenZusU = 3030, ObenT = 3270, ObenHTW = 3510, ObenMu = 3750,
               ObenBK = 3990;
 
-void setzen(QLabel* l, const QString& text)
-{
-    if (l && !text.isEmpty())
-        l->setText(text);
-}
-
-void setzen(QLabel* l, const QString& text, const QColor& farbe)
-{
-    setzen(l, text);
-    if (l && farbe.isValid())
-        Hintergrund(l, nummer(farbe));
-}
-
 } // namespace
 
-frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsfenster(Bedarfsblattart{Ort, 5, GewaehlteSchulart, 2310, {5}})
+frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsblatt(Bedarfsblattart{Ort, 5, GewaehlteSchulart, 2310, {5}})
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(800, 583); // with its title bar inside a 600-pixel screen: the buttons end at 581
@@ -91,7 +73,7 @@ frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsfenster(Bedarfsblattart{Ort, 5, 
     // region takes the window's size once the figures stand.
     Laden({.jahrTitel = Label8,
            .felder = feldtabelle(),
-           .nachDaten = [this] { FachtitelLesen(lbFach); },
+           .nachDaten = [this] { FachtitelLesen(); },
            .nachFiguren = [this] { picLehrerBedarf->resize(size()); }});
 }
 
@@ -409,39 +391,9 @@ Feldtabelle frmLehrerBedarfHS::feldtabelle() const
 void frmLehrerBedarfHS::FigurenZeigen()
 {
     const Regeln::Blatt b = Regeln::Berechnen(Plan, Tafelsatz, ProfilZahl, lbMittelwert->text());
-    for (int c = 1; c <= Regeln::Eingabespalten; ++c) {
-        setzen(lbKlZahl(c), b.klZahl[c]);
-        setzen(lbSZahl(c), b.sZahl[c]);
-        setzen(lbohneRU(c), b.ohneRU[c], b.ohneRUFarbe[c]);
-        if (c <= Regeln::Regelspalten) {
-            setzen(lbFranz(c), b.franz[c], b.franzFarbe[c]);
-            setzen(lbBK(c), b.bk[c], b.bkFarbe[c]);
-        }
-    }
-    for (int g = 1; g <= 41; ++g)
-        setzen(lbGesamt(g), b.gesamt[g]);
-    setzen(lbSGesamt, b.sGesamt);
-    setzen(lbOrgErlass, b.orgErlass);
-    setzen(lbFKL, b.fkl);
-    setzen(lbzusKL, b.zusKL);
-    setzen(lbZusFKL, b.zusFKL);
-    setzen(lbSummeRegel, b.summeRegel);
-    setzen(lbSummeFKL, b.summeFKL);
-    setzen(lbKlStärke, b.klStaerke);
-    setzen(lbMittelwert, b.mittelwert);
-    for (int n = 1; n <= Fachspalten; ++n)
-        for (int r = 1; r <= Regeln::Stufen; ++r)
-            setzen(lbSp(n)(r), b.sp[size_t(n)][r]);
-    for (int r = 1; r <= Regeln::Stufen; ++r)
-        setzen(lbSummen(r), b.summen[r]);
-    for (int n = 1; n < Fachspalten; ++n)
-        setzen(lbAufträge(n), b.auftraege[n]);
-    for (int i = 1; i <= 7; ++i)
-        setzen(lbDirekt(i), b.direkt[size_t(i)]);
-    for (int n = 1; n <= Fachspalten; ++n)
-        setzen(lbAufträgeLehrer(n), b.auftraegeLehrer[n], b.auftraegeLehrerFarbe[n]);
-    // "Ist: " shows the current hours less the credited ones while there are current hours.
-    programmText(tbIstSoll(IstSollIst), b.istSoll[IstSollIst]);
+    FigurenEintragen(b);
+    FigurZeigen(lbKlStärke, b.klStaerke);
+    FigurZeigen(lbMittelwert, b.mittelwert);
     BerichteMelden(b.fehler);
 }
 

@@ -65,7 +65,7 @@ Bedarfsblattart realschulblatt()
 
 } // namespace
 
-frmLehrerBedarfRS::frmLehrerBedarfRS() : Bedarfsfenster(realschulblatt())
+frmLehrerBedarfRS::frmLehrerBedarfRS() : Bedarfsblatt(realschulblatt())
 {
     resize(800, 570);
     setFont(QFont(QStringLiteral("Tahoma"), 7));
@@ -459,79 +459,12 @@ QList<QLineEdit*> frmLehrerBedarfRS::Tabfolge() const
     return folge;
 }
 
-namespace {
-
-template <class W> void setzen(W* w, const QString& text)
-{
-    if (!text.isEmpty())
-        w->setText(text);
-}
-
-void faerben(QWidget* w, const QColor& farbe)
-{
-    if (farbe.isValid())
-        Hintergrund(w, uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red()));
-}
-
-} // namespace
-
 void frmLehrerBedarfRS::Zeigen(const LehrerBedarfRSRegeln::Blatt& b)
 {
-    using namespace LehrerBedarfRSRegeln;
-    setzen(tbKlTeiler, b.klTeiler);
-    setzen(tbNuTPlätze, b.nuTPlaetze);
-    setzen(tbMUMPlätze, b.mumPlaetze);
-    setzen(tbInfoPlätze, b.infoPlaetze);
-    for (int k = 1; k <= Eingabespalten; ++k) {
-        setzen(tbZuKl(k), b.zuKl[k]);
-        setzen(tbMännlich(k), b.maennlich[k]);
-        setzen(tbWeiblich(k), b.weiblich[k]);
-        setzen(lbSZahl(k), b.sZahl[k]);
-        setzen(lbKlZahl(k), b.klZahl[k]);
-        setzen(tbevRel(k), b.evRel[k]);
-        setzen(tbrkRel(k), b.rkRel[k]);
-        setzen(lbohneRU(k), b.ohneRU[k]);
-        faerben(lbohneRU(k), b.ohneRUFarbe[k]);
-        setzen(tbNuT(k), b.nuT[k]);
-        setzen(tbMUM(k), b.mum[k]);
-        setzen(lbFranz(k), b.franz[k]);
-        faerben(lbFranz(k), b.franzFarbe[k]);
-        setzen(tbMu(k), b.mu[k]);
-        setzen(lbBK(k), b.bk[k]);
-        faerben(lbBK(k), b.bkFarbe[k]);
-    }
-    setzen(lbSGesamt, b.sGesamt);
-    setzen(lbOrgErlass, b.orgErlass);
-    setzen(lbFKL, b.fkl);
-    setzen(lbzusKL, b.zusKL);
-    setzen(lbZusFKL, b.zusFKL);
-    setzen(lbSummeRegel, b.summeRegel);
-    setzen(lbSummeFKL, b.summeFKL);
-    setzen(lbKlStärke, b.klStaerke);
-    setzen(lbMittelwert, b.mittelwert);
-    for (int n = 1; n <= Fachspalten; ++n)
-        for (int r = 1; r <= Stufenspalten; ++r)
-            setzen((*lbSp[size_t(n)])(r), b.sp[size_t(n)][r]);
-    for (int r = 1; r <= Stufenspalten; ++r) {
-        setzen(lbSummen(r), b.summen[r]);
-        setzen(tbErlasse(r), b.erlasse[r]);
-    }
-    for (int i = 1; i <= 7; ++i)
-        setzen(tbErgänz(i), b.ergaenz[i]);
-    for (int i = 1; i <= 6; ++i)
-        setzen(tbIstSoll(i), b.istSoll[i]);
-    for (int i : {1, 2, 4, 5, 6, 7})
-        setzen(lbDirekt(i), b.direkt[size_t(i)]);
-    for (int n = 1; n <= Fachspalten + 1; ++n)
-        setzen(tbKorrektur(n), b.korrektur[n]);
-    for (int n = 1; n <= Fachspalten; ++n) {
-        setzen(lbAufträge(n), b.auftraege[n]);
-        setzen(tbLehrAnzahl(n), b.lehrAnzahl[n]);
-        setzen(lbAufträgeLehrer(n), b.auftraegeLehrer[n]);
-        faerben(lbAufträgeLehrer(n), b.auftraegeLehrerFarbe[n]);
-    }
-    for (int g = 1; g <= 41; ++g)
-        setzen(lbGesamt(g), b.gesamt[g]);
+    FigurenEintragen(b);
+    FigurZeigen(tbKlTeiler, b.klTeiler);
+    FigurZeigen(lbKlStärke, b.klStaerke);
+    FigurZeigen(lbMittelwert, b.mittelwert);
 }
 
 LehrerBedarfRSRegeln::Vorher frmLehrerBedarfRS::VorherigeTexte() const
