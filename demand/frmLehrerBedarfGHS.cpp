@@ -288,40 +288,43 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         box(tbErgänz.laden(e.box, picLehrerBedarf), QRect(x + 40, y, 38, 14));
     }
 
-    // "Direkt".
+    // "Direkt", "Soll" and "Ist": rows of a caption (lbBezeichnung2) and its figure or box, in that order.
+    enum Feld { Direkt, Ganztag, IstSoll };
+    struct Zeile
+    {
+        int titel;
+        const char* text;
+        QRect titelOrt;
+        Feld feld;
+        int index;
+        QRect ort;
+    };
+    const auto zeilen = [&](std::initializer_list<Zeile> liste) {
+        for (const Zeile& z : liste) {
+            titel(z.titel, z.text, z.titelOrt);
+            if (z.feld == Direkt)
+                wertzelle(lbDirekt.laden(z.index, picLehrerBedarf), z.ort);
+            else
+                box((z.feld == Ganztag ? tbGanztag : tbIstSoll).laden(z.index, picLehrerBedarf), z.ort);
+        }
+    };
     region(6, 6, "Direkt", QRect(546, 124, 250, 60), WeissRgb);
-    titel(22, "Std.T.", QRect(550, 140, 42, 13));
-    wertzelle(lbDirekt.laden(1, picLehrerBedarf), QRect(594, 140, 40, 13));
-    titel(21, "bes.Kl", QRect(550, 154, 42, 13));
-    wertzelle(lbDirekt.laden(2, picLehrerBedarf), QRect(594, 154, 40, 13));
-    titel(20, "Erl'e: ", QRect(550, 168, 42, 13));
-    wertzelle(lbDirekt.laden(3, picLehrerBedarf), QRect(594, 168, 40, 13));
-    titel(35, "GT/GS", QRect(672, 140, 42, 13));
-    box(tbGanztag.laden(1, picLehrerBedarf), QRect(716, 140, 40, 14));
-    titel(34, "GT/HS", QRect(672, 154, 42, 13));
-    box(tbGanztag.laden(2, picLehrerBedarf), QRect(716, 154, 40, 14));
-    titel(19, "Sum: ", QRect(672, 168, 42, 13));
-    wertzelle(lbDirekt.laden(4, picLehrerBedarf), QRect(716, 168, 40, 13));
-
-    // "Soll" and "Ist".
+    zeilen({{22, "Std.T.", QRect(550, 140, 42, 13), Direkt, 1, QRect(594, 140, 40, 13)},
+            {21, "bes.Kl", QRect(550, 154, 42, 13), Direkt, 2, QRect(594, 154, 40, 13)},
+            {20, "Erl'e: ", QRect(550, 168, 42, 13), Direkt, 3, QRect(594, 168, 40, 13)},
+            {35, "GT/GS", QRect(672, 140, 42, 13), Ganztag, 1, QRect(716, 140, 40, 14)},
+            {34, "GT/HS", QRect(672, 154, 42, 13), Ganztag, 2, QRect(716, 154, 40, 14)},
+            {19, "Sum: ", QRect(672, 168, 42, 13), Direkt, 4, QRect(716, 168, 40, 13)}});
     region(8, 9, "Soll", QRect(546, 188, 94, 80), Titelgruen);
-    titel(18, "K+/-: ", QRect(550, 204, 36, 13));
-    wertzelle(lbDirekt.laden(7, picLehrerBedarf), QRect(588, 204, 48, 13));
-    titel(23, "KV: ", QRect(550, 219, 36, 13));
-    box(tbIstSoll.laden(2, picLehrerBedarf), QRect(588, 219, 48, 14));
-    titel(24, "Erg.Z:", QRect(550, 234, 36, 13));
-    wertzelle(lbDirekt.laden(5, picLehrerBedarf), QRect(588, 234, 48, 13));
-    titel(25, "Soll: ", QRect(550, 249, 36, 13));
-    wertzelle(lbDirekt.laden(6, picLehrerBedarf), QRect(588, 249, 48, 13));
+    zeilen({{18, "K+/-: ", QRect(550, 204, 36, 13), Direkt, 7, QRect(588, 204, 48, 13)},
+            {23, "KV: ", QRect(550, 219, 36, 13), IstSoll, 2, QRect(588, 219, 48, 14)},
+            {24, "Erg.Z:", QRect(550, 234, 36, 13), Direkt, 5, QRect(588, 234, 48, 13)},
+            {25, "Soll: ", QRect(550, 249, 36, 13), Direkt, 6, QRect(588, 249, 48, 13)}});
     region(7, 7, "Ist", QRect(644, 188, 152, 80), Titelgruen);
-    const std::pair<int, const char*> ist[] = {
-        {1, "Stichtag:"}, {6, "aktu.LehrerStd"}, {3, "Anr./Erm. usw."}, {4, "Ist: "}};
-    const int istTitel[] = {28, 36, 26, 27};
-    for (int k = 0; k < 4; ++k) {
-        const int y = 204 + k * 15;
-        titel(istTitel[k], ist[k].second, QRect(648, y, 76, 13));
-        box(tbIstSoll.laden(ist[k].first, picLehrerBedarf), QRect(726, y, 66, 14));
-    }
+    zeilen({{28, "Stichtag:", QRect(648, 204, 76, 13), IstSoll, 1, QRect(726, 204, 66, 14)},
+            {36, "aktu.LehrerStd", QRect(648, 219, 76, 13), IstSoll, 6, QRect(726, 219, 66, 14)},
+            {26, "Anr./Erm. usw.", QRect(648, 234, 76, 13), IstSoll, 3, QRect(726, 234, 66, 14)},
+            {27, "Ist: ", QRect(648, 249, 76, 13), IstSoll, 4, QRect(726, 249, 66, 14)}});
 
     // "Lehrerwochenstunden".
     region(4, 4, "Lehrerwochenstunden", QRect(4, 272, 792, 200), Titelgruen);
