@@ -163,18 +163,10 @@ void TestBedarfsfuellung::subjectTeachersAreCountedByQualification()
 void TestBedarfsfuellung::teacherHoursAreReadLeniently()
 {
     auto satz = Satzcodec::leer<LehrerbedarfSatz>();
-    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 4);
-    a.Deputat.BezahltStd = QStringLiteral("28.0");
-    a.Deputat.ErmaessigungStd = QStringLiteral(" 2.5");
-    a.Deputat.AusgleichAlt = QStringLiteral("-1.0");
-    a.Deputat.AndereSchulenStd = QStringLiteral("abc");
-    LehrerSatz b = Testhilfen::lehrer(QStringLiteral("B"), 4);
-    b.Deputat.BezahltStd = QStringLiteral("12,5"); // the comma ends the number: 12
-    b.Deputat.ErmaessigungStd = QStringLiteral("");
-    b.Deputat.AusgleichAlt = QStringLiteral("");
-    b.Deputat.AndereSchulenStd = QStringLiteral(" 4.0");
-    LehrerSatz fremd = Testhilfen::lehrer(QStringLiteral("C"), 1);
-    fremd.Deputat.BezahltStd = QStringLiteral("27.0");
+    LehrerSatz a = Testhilfen::lehrerMitKonto(QStringLiteral("A"), 4, {"28.0", " 0.0", "abc", " 2.5", "-1.0"});
+    // The comma ends the number: 12.
+    const LehrerSatz b = Testhilfen::lehrerMitKonto(QStringLiteral("B"), 4, {"12,5", " 0.0", " 4.0", "", ""});
+    const LehrerSatz fremd = Testhilfen::lehrerMitKonto(QStringLiteral("C"), 1, {"27.0"});
     LehrerstundenUebernehmen(satz, {a, b, fremd}, {4});
     QCOMPARE(satz.Werte(IstSollLehrerStd, WertIstSoll), 40.0f);
     QCOMPARE(satz.Werte(IstSollAnrechnung, WertIstSoll), 5.5f);
@@ -199,15 +191,10 @@ void TestBedarfsfuellung::realschuleCountsPaidHoursLessWhatIsTakenOff()
 {
     QFETCH(QStringList, konto);
     QFETCH(float, stunden);
-    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 1);
+    LehrerSatz a =
+        Testhilfen::lehrerMitKonto(QStringLiteral("A"), 1, {konto[0], konto[1], konto[2], konto[3], konto[4]});
     a.Deputat.RegelStd = QStringLiteral("28.0"); // not what this sheet counts
-    a.Deputat.BezahltStd = konto[0];
-    a.Deputat.MehrarbeitStd = konto[1];
-    a.Deputat.AndereSchulenStd = konto[2];
-    a.Deputat.ErmaessigungStd = konto[3];
-    a.Deputat.AusgleichAlt = konto[4];
-    LehrerSatz fremd = Testhilfen::lehrer(QStringLiteral("H"), 2);
-    fremd.Deputat.BezahltStd = QStringLiteral("27.0");
+    const LehrerSatz fremd = Testhilfen::lehrerMitKonto(QStringLiteral("H"), 2, {"27.0"});
     QCOMPARE(aktuDeputatBezahlt(a), stunden);
     auto satz = Satzcodec::leer<LehrerbedarfSatz>();
     satz.Werte(IstSollAnrechnung, WertIstSoll) = 9;
@@ -251,17 +238,10 @@ void TestBedarfsfuellung::currentHoursOfTheHauptschule()
 {
     auto satz = Satzcodec::leer<LehrerbedarfSatz>();
     satz.Werte(IstSollAnrechnung, WertIstSoll) = 7;
-    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 2);
-    a.Deputat.BezahltStd = QStringLiteral("27.0");
-    a.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
-    a.Deputat.AndereSchulenStd = QStringLiteral(" 2.0");
-    a.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
-    a.Deputat.AusgleichAlt = QStringLiteral(" 0.5");
+    LehrerSatz a = Testhilfen::lehrerMitKonto(QStringLiteral("A"), 2, {"27.0", " 1.0", " 2.0", " 1.5", " 0.5"});
     a.Deputat.RegelStd = QStringLiteral("28.0"); // not counted here
-    LehrerSatz b = Testhilfen::lehrer(QStringLiteral("B"), 2);
-    b.Deputat.BezahltStd = QStringLiteral("25.0");
-    LehrerSatz fremd = Testhilfen::lehrer(QStringLiteral("C"), 1);
-    fremd.Deputat.BezahltStd = QStringLiteral("27.0");
+    const LehrerSatz b = Testhilfen::lehrerMitKonto(QStringLiteral("B"), 2, {"25.0"});
+    const LehrerSatz fremd = Testhilfen::lehrerMitKonto(QStringLiteral("C"), 1, {"27.0"});
     QCOMPARE(aktuDeputatBezahlt(a), 24.0f);
     DeputateUebernehmen(satz, {a, b, fremd}, {2});
     QCOMPARE(satz.Werte(IstSollLehrerStd, WertIstSoll), 49.0f);

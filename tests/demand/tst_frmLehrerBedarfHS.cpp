@@ -358,18 +358,11 @@ private slots:
     void teachersGiveHoursAndSubjectTeachersThenUndoAfterSave()
     {
         beispielSchreiben();
-        LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 2);
-        a.Deputat.BezahltStd = QStringLiteral("27.0");
-        a.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
-        a.Deputat.AndereSchulenStd = QStringLiteral(" 2.0");
-        a.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
-        a.Deputat.AusgleichAlt = QStringLiteral(" 0.5");
+        LehrerSatz a = Testhilfen::lehrerMitKonto(QStringLiteral("A"), 2, {"27.0", " 1.0", " 2.0", " 1.5", " 0.5"});
         a.Lehrbefaehigung = QStringLiteral("D,E(5-7)");
-        LehrerSatz b = Testhilfen::lehrer(QStringLiteral("B"), 2);
-        b.Deputat.BezahltStd = QStringLiteral("25.0");
+        LehrerSatz b = Testhilfen::lehrerMitKonto(QStringLiteral("B"), 2, {"25.0"});
         b.Lehrbefaehigung = QStringLiteral("M,D");
-        LehrerSatz c = Testhilfen::lehrer(QStringLiteral("C"), 1);
-        c.Deputat.BezahltStd = QStringLiteral("27.0");
+        LehrerSatz c = Testhilfen::lehrerMitKonto(QStringLiteral("C"), 1, {"27.0"});
         c.Lehrbefaehigung = QStringLiteral("D");
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{a, b, c}));
         QList<FachSatz> faecher;

@@ -322,14 +322,9 @@ private slots:
 
     void teacherHoursComeFromTheTeacherFile()
     {
-        LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 1);
-        a.Deputat.BezahltStd = QStringLiteral("25.0");
-        a.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
-        a.Deputat.AndereSchulenStd = QStringLiteral(" 2.0");
-        a.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
-        a.Deputat.AusgleichAlt = QStringLiteral("-0.5");
-        LehrerSatz h = Testhilfen::lehrer(QStringLiteral("H"), 2);
-        h.Deputat.BezahltStd = QStringLiteral("27.0");
+        const LehrerSatz a =
+            Testhilfen::lehrerMitKonto(QStringLiteral("A"), 1, {"25.0", " 1.0", " 2.0", " 1.5", "-0.5"});
+        const LehrerSatz h = Testhilfen::lehrerMitKonto(QStringLiteral("H"), 2, {"27.0"});
         const auto lehrer = Testhilfen::lehrerdatei({a, h});
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(lehrer.begin(), lehrer.end())));
         LehrerbedarfSatz s = LehrerbedarfNeu();

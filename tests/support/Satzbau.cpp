@@ -37,6 +37,17 @@ LehrerSatz lehrer(const QString& kurz, int schulart)
     return l;
 }
 
+LehrerSatz lehrerMitKonto(const QString& kurz, int schulart, const Konto& konto)
+{
+    LehrerSatz l = lehrer(kurz, schulart);
+    l.Deputat.BezahltStd = konto.bezahlt;
+    l.Deputat.MehrarbeitStd = konto.mehrarbeit;
+    l.Deputat.AndereSchulenStd = konto.andereSchulen;
+    l.Deputat.ErmaessigungStd = konto.ermaessigung;
+    l.Deputat.AusgleichAlt = konto.ausgleichAlt;
+    return l;
+}
+
 LehrerSatz lehrerMitStunden(const QString& kurz, int schulart, const QString& bezahlt, const QString& ermaessigung,
                             const QString& befaehigung)
 {

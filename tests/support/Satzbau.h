@@ -27,6 +27,14 @@ KlasseSatz klasseMitSchuelern(const QString& kurz, const QString& schulart, cons
                               const QString& maedchen);
 // A teacher record as the teacher file holds it: blank account (" 0.0") and rows.
 LehrerSatz lehrer(const QString& kurz, int schulart = 1);
+// The hours of a teacher's account as the teacher file holds them.
+struct Konto
+{
+    QString bezahlt, mehrarbeit = QStringLiteral(" 0.0"), andereSchulen = QStringLiteral(" 0.0"),
+                     ermaessigung = QStringLiteral(" 0.0"), ausgleichAlt = QStringLiteral(" 0.0");
+};
+// A teacher of a school type with that account.
+LehrerSatz lehrerMitKonto(const QString& kurz, int schulart, const Konto& konto);
 // A teacher of a school type with paid hours, reduction hours and qualifications.
 LehrerSatz lehrerMitStunden(const QString& kurz, int schulart, const QString& bezahlt, const QString& ermaessigung,
                             const QString& befaehigung = QString());
