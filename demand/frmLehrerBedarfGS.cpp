@@ -1,14 +1,9 @@
 #include "demand/frmLehrerBedarfGS.h"
 
-#include "core/Beschriftungen.h"
 #include "core/Fensterzustand.h"
-#include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
-#include "core/Suchen.h"
 #include "core/Textroutinen.h"
-#include "core/Zahlen.h"
 #include "platform/Farbnummern.h"
-#include "platform/Fensterhilfen.h"
 
 #include <QPushButton>
 #include <QStyle>
