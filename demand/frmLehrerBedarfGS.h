@@ -25,7 +25,8 @@ public:
     // The boxes and the cells they stand for.
     static Bedarfsfelder::Feldtabelle Feldtabelle();
 
-    // Input grid per input column 1 to 9 (5 and 6 hidden); hour grid rows 1 to 6 (5 and 6 hidden).
+    // The class divisor, strength and mean. The input grid's columns 1 to 9 (5 and 6 hidden) and
+    // the hour grid's rows 1 to 6 (5 and 6 hidden).
     QLineEdit* tbKlTeiler = nullptr;
     QLabel *lbKlStärke = nullptr, *lbMittelwert = nullptr;
     // Hour grid: lbFach(N) heads subject column N, lbSP<N>(L) is its cell of level L.

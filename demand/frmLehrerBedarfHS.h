@@ -27,7 +27,8 @@ public:
     int16_t& DateinummerStundentafel = DateinummerStdTafel;
     Kontingenttafel& Tafelsatz = Tafel;
 
-    // Input grid per input column 1 to 9: 1 to 6 the levels 5 to 10, 7 "FKL", 8 "VKL", 9 "MSP".
+    // The class divisor, strength and mean. The input grid's columns 1 to 9 are the levels 5 to
+    // 10, "FKL", "VKL" and "MSP".
     QLineEdit* tbKlTeiler = nullptr;
     QLabel* lbKlStärke = nullptr;
     QLabel* lbMittelwert = nullptr;
