@@ -12,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    EreignisschleifeEinrichten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgrammTitel());
     // Qt's own dialogs (the printer dialog above all) speak German like the rest of the program.

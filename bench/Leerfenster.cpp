@@ -29,7 +29,7 @@ void Leerfenster::aufnehmen(const QWidget* w, int eltern)
         const auto* k = qobject_cast<const QWidget*>(kind);
         if (!k || k->isWindow())
             continue;
-        Teil t{Art::Sonstiges, eltern, k->geometry(), {}, {}, k->isHidden(), Qt::Horizontal};
+        Teil t{Art::Sonstiges, eltern, k->geometry(), {}, {}, {}, k->isHidden(), Qt::Horizontal};
         bool hinein = false;
         if (const auto* g = qobject_cast<const QGroupBox*>(k)) {
             t.art = Art::Rahmen;
@@ -40,9 +40,13 @@ void Leerfenster::aufnehmen(const QWidget* w, int eltern)
             hinein = true;
         } else if (const auto* f = qobject_cast<const QLineEdit*>(k)) {
             t.art = Art::Textfeld;
-            t.text = QString(f->text().size(), QLatin1Char(' '));
-        } else if (qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k)) {
+            t.text = f->text();
+        } else if (const auto* p = qobject_cast<const QPlainTextEdit*>(k)) {
             t.art = Art::Textbereich;
+            t.text = p->toPlainText();
+        } else if (const auto* e = qobject_cast<const QTextEdit*>(k)) {
+            t.art = Art::Textbereich;
+            t.text = e->toPlainText();
         } else if (const auto* l = qobject_cast<const QLabel*>(k)) {
             t.art = Art::Beschriftung;
             t.text = l->text();
@@ -56,10 +60,15 @@ void Leerfenster::aufnehmen(const QWidget* w, int eltern)
             t.art = Art::Knopf;
             t.text = b->text();
             t.bild = b->icon();
-        } else if (qobject_cast<const QComboBox*>(k)) {
+        } else if (const auto* a = qobject_cast<const QComboBox*>(k)) {
             t.art = Art::Auswahl;
-        } else if (qobject_cast<const QAbstractItemView*>(k)) {
+            for (int i = 0; i < a->count(); ++i)
+                t.zeilen << a->itemText(i);
+        } else if (const auto* v = qobject_cast<const QAbstractItemView*>(k)) {
             t.art = Art::Liste;
+            if (const QAbstractItemModel* m = v->model())
+                for (int i = 0; i < m->rowCount(); ++i)
+                    t.zeilen << m->index(i, 0).data().toString();
         } else if (const auto* s = qobject_cast<const QAbstractSlider*>(k)) {
             t.art = Art::Leiste;
             t.richtung = s->orientation();
@@ -92,7 +101,7 @@ void Leerfenster::oeffnenUndSchliessen() const
             w = new QLineEdit(t.text, eltern);
             break;
         case Art::Textbereich:
-            w = new QPlainTextEdit(eltern);
+            w = new QPlainTextEdit(t.text, eltern);
             break;
         case Art::Beschriftung:
             w = new QLabel(t.text, eltern);
@@ -110,12 +119,18 @@ void Leerfenster::oeffnenUndSchliessen() const
         case Art::Option:
             w = new QRadioButton(t.text, eltern);
             break;
-        case Art::Liste:
-            w = new QListWidget(eltern);
+        case Art::Liste: {
+            auto* l = new QListWidget(eltern);
+            l->addItems(t.zeilen);
+            w = l;
             break;
-        case Art::Auswahl:
-            w = new QComboBox(eltern);
+        }
+        case Art::Auswahl: {
+            auto* a = new QComboBox(eltern);
+            a->addItems(t.zeilen);
+            w = a;
             break;
+        }
         case Art::Leiste:
             w = new QScrollBar(t.richtung, eltern);
             break;

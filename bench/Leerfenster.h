@@ -1,12 +1,14 @@
 #pragma once
 // The floor of a window's figure: a bare window of the same controls (the same kinds, at the same
-// places, with the same captions, in the same frames), without data, handlers, fonts or colours.
+// places, with the same captions and texts, lists of the same lines, in the same frames), without
+// handlers, fonts or colours: what showing the same costs Qt, without the program's own work.
 // It is taken from one loaded window of the program and then built, shown and closed as often as
 // the figure needs.
 
 #include <QIcon>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QWidget;
@@ -31,6 +33,7 @@ private:
         int eltern; // index of the frame it stands in; -1: the window
         QRect ort;
         QString text;
+        QStringList zeilen; // of a list or a drop-down box
         QIcon bild;
         bool versteckt;
         Qt::Orientation richtung;

@@ -1,19 +1,29 @@
 // The benchmark's driver: writes the full year, then times every registered figure and prints
 // one line per figure: median time per run, the floor's, their ratio and whether the target is
-// met. Arguments are filters: only figures whose name contains one of them are run.
+// met. Arguments are filters: only figures whose name contains one of them are run ("=name": the
+// figure of that name).
 
 #include "bench/Messung.h"
 #include "bench/Vollesjahr.h"
 
 #include "core/Dialogdienst.h"
 #include "platform/Fenster.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <map>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VELMORA_CALLGRIND 1
+#endif
 
 namespace {
 
@@ -50,6 +60,19 @@ double messen(const std::function<void()>& arbeit, const std::function<void()>& 
         vorher();
     gesamt.start();
     arbeit(); // warm-up: caches, first allocations
+#ifdef VELMORA_CALLGRIND
+    // Under callgrind (valgrind --tool=callgrind --collect-atstart=no), BENCH_CALLGRIND=n counts
+    // the instructions of n runs after a second warm-up: figures that do not vary with the load
+    // of the machine, for comparing two versions of an operation.
+    if (const int n = qEnvironmentVariableIntValue("BENCH_CALLGRIND"); n > 0) {
+        arbeit();
+        CALLGRIND_TOGGLE_COLLECT;
+        for (int i = 0; i < n; ++i)
+            arbeit();
+        CALLGRIND_TOGGLE_COLLECT;
+        return 0;
+    }
+#endif
     if (gesamt.elapsed() > 2000)
         return double(gesamt.nsecsElapsed()) / 1e6;
     while (true) {
@@ -105,6 +128,8 @@ int main(int argc, char* argv[])
         const auto kind = kinder().find(QString::fromLocal8Bit(argv[2]));
         return kind == kinder().end() ? 2 : kind->second(argc, argv, QString::fromLocal8Bit(argv[3]));
     }
+    // The windows' figures run in the event loop the program runs in.
+    EreignisschleifeEinrichten();
     QApplication app(argc, argv);
     QStringList filter = QCoreApplication::arguments().mid(1);
     StilleDialoge dialoge;
@@ -114,16 +139,32 @@ int main(int argc, char* argv[])
     QTextStream aus(stdout);
 
     Vollesjahr jahr;
+    // BENCH_JAHR=<program folder>: the full year is also copied into the folder's data files, to
+    // try the windows on it by hand.
+    if (const QString ordner = qEnvironmentVariable("BENCH_JAHR"); !ordner.isEmpty()) {
+        QDir(ordner).mkpath(QStringLiteral("Dateien"));
+        for (const Vollesjahr::Datei& d : jahr.dateien) {
+            const QString ziel = QDir(ordner).filePath(QStringLiteral("Dateien/") + QFileInfo(d.pfad).fileName());
+            QFile::remove(ziel);
+            QFile::copy(d.pfad, ziel);
+        }
+    }
     int verfehlt = 0;
     for (auto& [reihenfolge, gruppe] : gruppen()) {
         for (Figur& f : gruppe(jahr)) {
             if (!filter.isEmpty() &&
-                std::none_of(filter.begin(), filter.end(), [&](const QString& s) { return f.name.contains(s); }))
+                std::none_of(filter.begin(), filter.end(), [&](const QString& s) {
+                    // "=name" takes that figure alone, any other word every figure containing it.
+                    return s.startsWith(QLatin1Char('=')) ? f.name == s.mid(1) : f.name.contains(s);
+                }))
                 continue;
-            const double ms = messen(f.arbeit, f.vorher);
+            // Counting instructions, a run takes the figure or, with BENCH_BODEN set, its floor.
+            const bool zaehlen = qEnvironmentVariableIntValue("BENCH_CALLGRIND") > 0;
+            const bool nurBoden = zaehlen && qEnvironmentVariableIsSet("BENCH_BODEN");
+            const double ms = nurBoden ? 0 : messen(f.arbeit, f.vorher);
             QString zeile = f.name.leftJustified(58) + zahl(ms).rightJustified(9) + QStringLiteral(" ms");
             double bodenMs = 0;
-            if (f.boden) {
+            if (f.boden && (!zaehlen || nurBoden)) {
                 bodenMs = messen(f.boden, {});
                 zeile += QStringLiteral("   floor %1 ms (%2)   ratio %3")
                              .arg(zahl(bodenMs), f.bodenName, QString::number(ms / bodenMs, 'f', 1));
@@ -146,6 +187,8 @@ int main(int argc, char* argv[])
                                                         : QStringLiteral("missed (reported only)"));
                 verfehlt += erreicht || !f.ziel.verbindlich ? 0 : 1;
             }
+            if (f.danach)
+                f.danach();
             aus << zeile << Qt::endl;
         }
     }

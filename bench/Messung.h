@@ -38,6 +38,7 @@ struct Figur
     std::function<void()> boden;  // one run of the floor, timed
     Ziel ziel = {};
     std::function<void()> vorher = {}; // before every timed run, not timed
+    std::function<void()> danach = {}; // once after the figure and its floor, not timed
 };
 
 using Figurengruppe = std::function<std::vector<Figur>(Vollesjahr&)>;

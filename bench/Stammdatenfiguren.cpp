@@ -44,7 +44,7 @@ template <class F> Figur fensterfigur(const QString& name, std::function<QAbstra
     // A window of this kind opens and closes as quickly as one of a master-data grid may
     // (the class grid's target): 1.5 times the bare window. Reported, not enforced.
     return {QStringLiteral("opening and closing ") + name, oeffnen,
-            QStringLiteral("a bare window of its %1 controls").arg(leer->anzahl()),
+            QStringLiteral("a bare window of its %1 controls and texts").arg(leer->anzahl()),
             [leer] { leer->oeffnenUndSchliessen(); }, Ziel::gemeldet(1.5)};
 }
 

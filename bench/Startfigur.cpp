@@ -36,6 +36,7 @@ namespace {
 // As main does it.
 int programmStart(int argc, char** argv, const QString& programmordner)
 {
+    EreignisschleifeEinrichten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QTranslator qtTexte;
@@ -73,6 +74,10 @@ void starten(const QString& kind, const QString& argument)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The bare program runs as Qt starts one; the program chooses its event loop itself.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("QT_NO_GLIB"));
+    p.setProcessEnvironment(umgebung);
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--kind"), kind, argument});
     p.waitForFinished(60000);
 }

@@ -1,5 +1,5 @@
 // Figure of the assignment overview: opening and closing it on the full year (46 classes of 30
-// columns, 1380 cells), beside an empty window of as many cells and labels; once more with the
+// columns, 1380 cells), beside a bare window of as many cells and labels showing the same; once more with the
 // program's operations filling it from 75 teachers of 20 planned rows each.
 
 #include "bench/Messung.h"
@@ -25,14 +25,15 @@ void ereignisseAbarbeiten()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The overview's controls without data or handlers: per class two labels and 30 cells, per grade
-// a heading of 32 labels.
-void leereUebersicht()
+// The overview's controls without handlers, its cells showing `zellen` (the texts of the cells of
+// a loaded overview, in their order): per class two labels and 30 cells, per grade a heading of
+// 32 labels.
+void leereUebersicht(const QStringList& zellen)
 {
     auto* w = new QWidget;
     w->setGeometry(0, 0, 1000, 700);
     auto* feld = new QWidget(w);
-    int y = 0;
+    int y = 0, n = 0;
     for (int r = 1; r <= Vollesjahr::Klassen; ++r, y += 19) {
         if (r % 6 == 1) {
             for (int c = 0; c < 32; ++c)
@@ -41,8 +42,8 @@ void leereUebersicht()
         }
         for (int c = 0; c < 2; ++c)
             (new QLabel(QStringLiteral("5a"), feld))->setGeometry(c * 38, y, 34, 17);
-        for (int c = 0; c < 30; ++c)
-            (new QLineEdit(feld))->setGeometry(80 + c * 34, y, 34, 17);
+        for (int c = 0; c < 30; ++c, ++n)
+            (new QLineEdit(zellen.value(n), feld))->setGeometry(80 + c * 34, y, 34, 17);
     }
     feld->resize(1200, y);
     for (int i = 0; i < 3; ++i)
@@ -52,6 +53,21 @@ void leereUebersicht()
     w->close();
     w->deleteLater();
     ereignisseAbarbeiten();
+}
+
+// The texts of the cells of an overview opened on the year as it stands.
+QStringList zellenTexte(std::unique_ptr<Lehrauftragsoperationen> operationen)
+{
+    auto* f = operationen ? new frmLehrauftraege(std::move(operationen)) : new frmLehrauftraege;
+    f->show();
+    ereignisseAbarbeiten();
+    QStringList texte;
+    for (const QLineEdit* zelle : f->findChildren<QLineEdit*>())
+        if (zelle->objectName().startsWith(QLatin1String("tbLehr_")))
+            texte << zelle->text();
+    f->cmdAktion(1)->click();
+    ereignisseAbarbeiten();
+    return texte;
 }
 
 // The year's teachers with 20 planned rows each: subject column and class spread over the grid,
@@ -78,6 +94,10 @@ const bool angemeldet = FigurenAnmelden(35, [](Vollesjahr& jahr) {
     const QByteArray ohne = saetzeBytes(QList<LehrerSatz>(jahr.lehrer.begin(), jahr.lehrer.end()));
     const QByteArray mit = geplanteLehrer(jahr);
     const auto schreiben = [](const QByteArray& bytes) { DateiErsetzen(DateinameAufloesen(PfadLEH), bytes); };
+    schreiben(mit);
+    const QStringList gefuellt = zellenTexte(std::make_unique<Lehrauftragsarbeit>());
+    schreiben(ohne);
+    const QStringList leer = zellenTexte(nullptr);
     return std::vector<Figur>{
         {"opening the assignment overview filled from 75 teachers x 20 planned rows",
          [=] {
@@ -86,9 +106,11 @@ const bool angemeldet = FigurenAnmelden(35, [](Vollesjahr& jahr) {
              ereignisseAbarbeiten();
              f->cmdAktion(1)->click();
              ereignisseAbarbeiten();
-             schreiben(ohne); // the other figures read the year as it was written
          },
-         "an empty window of the same controls", leereUebersicht, Ziel::bodenMal(2), [=] { schreiben(mit); }},
+         "a bare window of the same controls and texts", [gefuellt] { leereUebersicht(gefuellt); }, Ziel::bodenMal(2),
+         [=] { schreiben(mit); },
+         // The other figures read the year as it was written.
+         [=] { schreiben(ohne); }},
         {"opening and closing the assignment overview",
          [] {
              auto* f = new frmLehrauftraege;
@@ -97,7 +119,7 @@ const bool angemeldet = FigurenAnmelden(35, [](Vollesjahr& jahr) {
              f->cmdAktion(1)->click();
              ereignisseAbarbeiten();
          },
-         "an empty window of the same controls", leereUebersicht, Ziel::bodenMal(2)},
+         "a bare window of the same controls and texts", [leer] { leereUebersicht(leer); }, Ziel::bodenMal(2)},
     };
 });
 

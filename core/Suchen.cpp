@@ -9,6 +9,7 @@
 #include "core/Textroutinen.h"
 
 #include <QFile>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -112,6 +113,19 @@ int16_t FachSuchen(const QString& kurz, int16_t dateinummer)
         if (TextVergleich(kurz, AktFach.Kurz) == 1)
             return int16_t(n);
     }
+    return 0;
+}
+
+int16_t FachSuchen(const QString& kurz, const std::vector<FachSatz>& faecher)
+{
+    if (kurzLeer(kurz))
+        return -1;
+    if (TextVergleich(kurz, QStringLiteral("---")) == 1)
+        return -2;
+    const int anzahl = std::min(int(faecher.size()), FachSatz::Anzahl);
+    for (int n = 1; n <= anzahl; ++n)
+        if (TextVergleich(kurz, faecher[size_t(n - 1)].Kurz) == 1)
+            return int16_t(n);
     return 0;
 }
 

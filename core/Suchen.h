@@ -8,6 +8,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+struct FachSatz;
 
 // Records 1 to 48 of an open class file, the working-group records included.
 int16_t KlasseSuchen(const QString& kurz, int16_t dateinummer);
@@ -22,6 +25,9 @@ int16_t RaumSuchen(const QString& kurz, int16_t dateinummer);
 // Records 1 to 50 of an open subject file, read into AktFach: afterwards it holds the subject
 // found, or the last record when none matched; unchanged for -1 and -2.
 int16_t FachSuchen(const QString& kurz, int16_t dateinummer);
+// The same in subject records read before (record 1 first), for a job that looks up many
+// subjects: AktFach stays as it is.
+int16_t FachSuchen(const QString& kurz, const std::vector<FachSatz>& faecher);
 
 // Classes (records 1 to 46) and teachers of the year at the offset, rooms of the selected
 // year. AnzahlRaeume reads through AktRaum, which then holds the record it stopped at.

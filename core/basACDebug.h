@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <type_traits>
 #include <utility>
 
 // Kept by the data import for its own use; the error log never changes it.
@@ -31,11 +32,19 @@ QString AusnahmeBeschreibung();
 // Wrap a single statement in it where a handler must go on after a failing step.
 template <class F> bool FehlerAbfangen(const QString& ort, F&& f)
 {
+    return FehlerAbfangen([&ort] { return ort; }, std::forward<F>(f));
+}
+// The same with the place made only when a failure is to be reported: for handlers that run by
+// the hundred, as when a window fills a grid's fields with a record.
+template <class O, class F>
+    requires std::is_invocable_r_v<QString, O&>
+bool FehlerAbfangen(O&& ort, F&& f)
+{
     try {
         std::forward<F>(f)();
         return true;
     } catch (...) {
-        FehlerMelden(AusnahmeBeschreibung(), ort);
+        FehlerMelden(AusnahmeBeschreibung(), ort());
         return false;
     }
 }

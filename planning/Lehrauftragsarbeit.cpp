@@ -22,6 +22,7 @@
 
 #include <QFileInfo>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -282,13 +283,18 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
             it = tafeln.emplace(schluessel, Planungsregeln::Stdtafeln(schulart, stufe)).first;
         return it->second;
     };
-    std::map<std::pair<int16_t, QString>, int> faecher;
-    const auto fach = [&](int16_t schulart, const QString& kurz) {
-        const auto schluessel = std::make_pair(schulart, kurz);
-        auto it = faecher.find(schluessel);
-        if (it == faecher.end())
-            it = faecher.emplace(schluessel, fachNummer(schulart, kurz)).first;
-        return it->second;
+    std::map<int16_t, std::optional<std::vector<FachSatz>>> faecher; // none: the school type has no file
+    const auto fach = [&](int16_t schulart, const QString& kurz) -> int {
+        auto it = faecher.find(schulart);
+        if (it == faecher.end()) {
+            std::optional<std::vector<FachSatz>> saetze;
+            if (const int16_t d = FachdateiOeffnen(schulart, 0); d != 0) {
+                saetze = SaetzeLesen<FachSatz>(d);
+                DateiSchliessen(d);
+            }
+            it = faecher.emplace(schulart, std::move(saetze)).first;
+        }
+        return it->second ? FachSuchen(kurz, *it->second) : 0;
     };
     const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, tafel, fach);
     for (int i = 1; i <= int(raster.zellen.size()); ++i) {
@@ -299,12 +305,17 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
     }
     if (eintraege.empty())
         return;
+    // Each cell's record is read once and written once, with all of its entries.
     const int16_t plan = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    std::map<int, LehrauftragsplanSatz> zellen;
     for (const auto& e : eintraege) {
-        auto s = SatzLesen<LehrauftragsplanSatz>(plan, e.zelle);
-        s.Eintrag[e.feld] = e.klasse;
-        SatzSchreiben(plan, e.zelle, s);
+        auto it = zellen.find(e.zelle);
+        if (it == zellen.end())
+            it = zellen.emplace(e.zelle, SatzLesen<LehrauftragsplanSatz>(plan, e.zelle)).first;
+        it->second.Eintrag[e.feld] = e.klasse;
     }
+    for (const auto& [zelle, s] : zellen)
+        SatzSchreiben(plan, zelle, s);
     DateiSchliessen(plan);
 }
 

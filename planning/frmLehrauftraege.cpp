@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <map>
 
 namespace {
 
@@ -145,15 +146,21 @@ void frmLehrauftraege::laden()
 
     Fortschrittsfenster fortschritt(QStringLiteral("Ein wenig Gelduld bitte ... ich erstelle den Plan!"));
     fortschritt.start(1, klassenZahl);
-    const auto fach = [](int16_t schulart, int nr) -> QString {
+    // The subjects of a school type are read once, at its first heading column.
+    std::map<int16_t, std::vector<FachSatz>> faecher;
+    const auto fach = [&faecher](int16_t schulart, int nr) -> QString {
         if (nr < 1 || nr > FachSatz::Anzahl)
             return {};
-        const int16_t datei = FachdateiOeffnen(schulart, 0);
-        if (datei == 0)
-            return {};
-        const FachSatz f = SatzLesen<FachSatz>(datei, nr);
-        DateiSchliessen(datei);
-        return f.Kurz;
+        auto gelesen = faecher.find(schulart);
+        if (gelesen == faecher.end()) {
+            std::vector<FachSatz> saetze;
+            if (const int16_t datei = FachdateiOeffnen(schulart, 0); datei != 0) {
+                saetze = SaetzeLesen<FachSatz>(datei);
+                DateiSchliessen(datei);
+            }
+            gelesen = faecher.emplace(schulart, std::move(saetze)).first;
+        }
+        return size_t(nr) <= gelesen->second.size() ? gelesen->second[size_t(nr - 1)].Kurz : QString();
     };
     raster_ = Lehrauftragsraster::Bauen(klassen, ProfilZahl, lap, Planungsregeln::Stdtafeln, fach,
                                         Schuljahr(QStringLiteral("/")));

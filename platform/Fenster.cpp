@@ -222,6 +222,11 @@ Fenster::Fenster(const QString& name, QWidget* eltern)
     : QWidget(eltern, Qt::Window), verbinder_(std::make_unique<QObject>())
 {
     setObjectName(name);
+    // The screen the window's controls are measured for (font sizes, pixel ratio), named before
+    // they are made: otherwise each of them looks for it by the window's position, hundreds of
+    // times in a grid. The windows are laid out for the primary screen, a window of another's
+    // for that one's.
+    setScreen(eltern && eltern->screen() ? eltern->screen() : QGuiApplication::primaryScreen());
     FensterWaechter::instanz();
     alleFenster().append(this);
 }
@@ -282,9 +287,10 @@ void Fenster::anschliessen(QWidget* w)
         const auto it = steuer_.find(w);
         if (it == steuer_.end() || !(it->second.ereignisse.*h))
             return;
-        // A copy: the handler may unload its own control.
+        // Copies: the handler may unload its own control.
         const std::function<void()> handler = it->second.ereignisse.*h;
-        abfangen(it->second.name + QLatin1Char('_') + QLatin1String(ereignis), [&handler] { handler(); });
+        const QString name = it->second.name;
+        abfangenUnter([&] { return name + QLatin1Char('_') + QLatin1String(ereignis); }, [&handler] { handler(); });
     };
     auto change = [melden] { melden("Change", &Ereignisse::Change); };
     auto click = [melden] { melden("Click", &Ereignisse::Click); };
@@ -320,8 +326,8 @@ void Fenster::ausloesen(const QWidget* w, const char* ereignis, const std::funct
         return;
     // A copy: the handler may unload its own control.
     const Ereignisse e = it->second.ereignisse;
-    const QString ort = it->second.name + QLatin1Char('_') + QLatin1String(ereignis);
-    abfangen(ort, [&] { ruf(e); });
+    const QString name = it->second.name;
+    abfangenUnter([&] { return name + QLatin1Char('_') + QLatin1String(ereignis); }, [&] { ruf(e); });
 }
 
 QWidget* Fenster::kontrolle(QWidget* w) const

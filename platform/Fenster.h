@@ -149,7 +149,13 @@ public:
     // The notices of year files that `f` created are shown when it ends, before its failure.
     template <class F> bool abfangen(const QString& prozedur, F&& f)
     {
-        return FehlerAbfangen(objectName() + QLatin1Char(':') + prozedur, [&] {
+        return abfangenUnter([&prozedur] { return prozedur; }, std::forward<F>(f));
+    }
+    // The same with the procedure's name made only when a failure is reported (`prozedur`
+    // returns it): for events that come by the hundred.
+    template <class P, class F> bool abfangenUnter(P&& prozedur, F&& f)
+    {
+        return FehlerAbfangen([&] { return objectName() + QLatin1Char(':') + prozedur(); }, [&] {
             try {
                 std::forward<F>(f)();
             } catch (...) {

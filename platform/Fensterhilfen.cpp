@@ -211,6 +211,12 @@ QFont Steuerschrift(QFont schrift)
     return schrift;
 }
 
+void EreignisschleifeEinrichten()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+}
+
 QString SchriftEinrichten()
 {
     tahomaErsatzEinrichten();

@@ -36,6 +36,10 @@ QFont Steuerschrift(QFont schrift);
 // installs) and gives the family actually drawn for "Tahoma", so that start-up can tell when a
 // stand-in is in use.
 QString SchriftEinrichten();
+// Before the application object is made: Qt's own event loop rather than GLib's. GLib's is woken
+// by a system call for every event posted, and a window of hundreds of controls posts thousands
+// of them while it opens. A QT_NO_GLIB the user has set stays as it is.
+void EreignisschleifeEinrichten();
 
 // The standard icon `bild` of the widget's style, made once per style and kind: the style draws
 // it anew at every request, and every window asks for the same few.

@@ -4,6 +4,8 @@
 #include "core/Satzfelder.h"
 #include "core/Textroutinen.h"
 
+#include <algorithm>
+
 using Planregeln::Eintrag;
 
 namespace {
@@ -64,7 +66,9 @@ void satzEinsetzen(QByteArray& datei, int n, const QByteArray& bytes)
 void Editorzustand::Laden(std::vector<KlasseSatz> saetze, int16_t nr)
 {
     saetze.resize(KlasseSatz::Anzahl, Satzcodec::leer<KlasseSatz>());
-    klassen = std::move(saetze);
+    klassen_ = std::move(saetze);
+    ungelesen_ = {};
+    ausstehend_ = false;
     AktKlassenNr = nr;
     merk_.clear();
     fremde_.clear();
@@ -72,11 +76,54 @@ void Editorzustand::Laden(std::vector<KlasseSatz> saetze, int16_t nr)
     RaumDoppelListe = {};
 }
 
+void Editorzustand::Laden(const QByteArray& datei, int16_t nr)
+{
+    klassen_.clear();
+    klassen_.resize(KlasseSatz::Anzahl);
+    ungelesen_ = datei;
+    ausstehend_ = true;
+    AktKlassenNr = nr;
+    if (nr >= 1 && nr <= KlasseSatz::Anzahl)
+        klassen_[size_t(nr - 1)] = satzAus(datei, nr);
+    merk_.clear();
+    fremde_.clear();
+    LehrerDoppelListe = {};
+    RaumDoppelListe = {};
+}
+
+void Editorzustand::allesLesen() const
+{
+    if (!ausstehend_)
+        return;
+    const qsizetype groesse = ungelesen_.size();
+    for (int i = 0; i < KlasseSatz::Anzahl; ++i) {
+        if (i == AktKlassenNr - 1)
+            continue;
+        const qsizetype pos = std::min(qsizetype(i) * KlasseSatz::Laenge, groesse);
+        const qsizetype da = std::clamp<qsizetype>(groesse - pos, 0, KlasseSatz::Laenge);
+        Satzcodec::ausDatenIn(klassen_[size_t(i)], ungelesen_.constData() + pos, int(da));
+    }
+    ungelesen_ = {};
+    ausstehend_ = false;
+}
+
+std::vector<KlasseSatz>& Editorzustand::klassen()
+{
+    allesLesen();
+    return klassen_;
+}
+
+const std::vector<KlasseSatz>& Editorzustand::klassen() const
+{
+    allesLesen();
+    return klassen_;
+}
+
 KlasseSatz& Editorzustand::AktKlasse()
 {
-    if (AktKlassenNr < 1 || AktKlassenNr > int(klassen.size()))
+    if (AktKlassenNr < 1 || AktKlassenNr > int(klassen_.size()))
         indexFehler();
-    return klassen[size_t(AktKlassenNr - 1)];
+    return klassen_[size_t(AktKlassenNr - 1)];
 }
 
 const KlasseSatz& Editorzustand::AktKlasse() const
@@ -111,9 +158,9 @@ bool Editorzustand::GruppeBelegen(int s, int g, Merkbesitzer wer)
 
 void Editorzustand::EintragAendern(int nr, int s, int g, const Eintrag& neu, int felder)
 {
-    if (nr < 1 || nr > int(klassen.size()))
+    if (nr < 1 || nr > int(klassen_.size()))
         indexFehler();
-    KlasseSatz& klasse = klassen[size_t(nr - 1)];
+    KlasseSatz& klasse = klassen()[size_t(nr - 1)];
     Planregeln::EintragAendern(klasse.Stunde[s], g, neu, felder);
     if (nr == AktKlassenNr || felder == 0)
         return;
@@ -163,7 +210,7 @@ void Editorzustand::Gekoppelt(const std::vector<int>& ziele, int s)
 {
     const StundeSatz quelle = Stunde(s);
     for (const int nr : ziele) {
-        klassen.at(size_t(nr - 1)).Stunde[s] = quelle;
+        klassen().at(size_t(nr - 1)).Stunde[s] = quelle;
         // The file holds the coupled lesson now; an older kept change there would overwrite it.
         for (int g = 1; g <= 6; ++g)
             fremde_.erase({nr, s, g});

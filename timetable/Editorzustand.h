@@ -31,8 +31,12 @@ class Editorzustand
 {
 public:
     // The class records 1 to 48 of the class file; record AktKlassenNr is the shown class, edited
-    // in place, and other records carry the changes kept for them.
-    std::vector<KlasseSatz> klassen;
+    // in place, and other records carry the changes kept for them. Loaded from the file's bytes,
+    // the other classes are decoded when they are first asked for (a check, a list of free
+    // teachers): showing a class decodes its own record only. The shown class's record keeps its
+    // place meanwhile.
+    std::vector<KlasseSatz>& klassen();
+    const std::vector<KlasseSatz>& klassen() const;
     int16_t AktKlassenNr = 0;
     int16_t KlassenAnzahl = 0;
     // Slot 1 to 55 and group 1 to 3 of the grid field focused last; StundeImTag its period.
@@ -51,6 +55,8 @@ public:
     // Takes the records as the class file holds them and shows record `nr`: the memo, the kept
     // changes and the lists of the class shown before are dropped.
     void Laden(std::vector<KlasseSatz> saetze, int16_t nr);
+    // The same from the bytes of the class file (records beyond its end read as blank).
+    void Laden(const QByteArray& datei, int16_t nr);
     KlasseSatz& AktKlasse();
     const KlasseSatz& AktKlasse() const;
     // Slot s of the shown class.
@@ -88,6 +94,13 @@ public:
     void Gekoppelt(const std::vector<int>& ziele, int s);
 
 private:
+    // Decodes the records still left in `ungelesen_`.
+    void allesLesen() const;
+
+    mutable std::vector<KlasseSatz> klassen_;
+    mutable QByteArray ungelesen_; // the class file's bytes while other records than the shown are undecoded
+    mutable bool ausstehend_ = false;
+
     struct Fremd
     {
         QString kurz; // the class's name, to find it again when it was moved

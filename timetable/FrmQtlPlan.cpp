@@ -208,9 +208,9 @@ void FrmQtlPlan::laden()
     tbKlasse->setFocus();
 }
 
-std::vector<KlasseSatz> FrmQtlPlan::klassenLesen() const
+QByteArray FrmQtlPlan::klassenLesen() const
 {
-    return SaetzeLesen<KlasseSatz>(klassenDatei_);
+    return Datei(klassenDatei_).bereichLesen(1, KlasseSatz::Anzahl);
 }
 
 void FrmQtlPlan::KlasseZeigen()
@@ -377,7 +377,7 @@ void FrmQtlPlan::DoppelPrüfen(int grKl, bool lehr, bool raum, Merkbesitzer wer)
 {
     const Planstelle stelle{zustand_.AktStunde, zustand_.AktKlassenNr, int16_t(grKl)};
     const Doppelpruefung::Ergebnis fund =
-        Doppelpruefung::DoppelSuchen(zustand_.klassen, zustand_.KlassenAnzahl, stelle, lehr, raum);
+        Doppelpruefung::DoppelSuchen(zustand_.klassen(), zustand_.KlassenAnzahl, stelle, lehr, raum);
     zustand_.LehrerDoppelListe = fund.lehrer.liste;
     zustand_.RaumDoppelListe = fund.raum.liste;
     Doppel = false;
@@ -455,7 +455,7 @@ std::vector<KlasseSatz> FrmQtlPlan::aktuelleKlassen() const
         return Satzcodec::alleAusBytes<KlasseSatz>(bild, KlasseSatz::Anzahl);
     } catch (const Laufzeitfehler&) {
         // The file is gone or the class was moved away: what the editor read last.
-        return zustand_.klassen;
+        return zustand_.klassen();
     }
 }
 

@@ -111,7 +111,7 @@ private:
     void ereignisseAnschliessen();
     void laden();
     void KlasseZeigen();
-    std::vector<KlasseSatz> klassenLesen() const;
+    QByteArray klassenLesen() const;
 
     // Grid field handlers; `art` 0 subject, 1 teacher, 2 room.
     void feld_GotFocus(int art, int g, int s);

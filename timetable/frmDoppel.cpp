@@ -415,7 +415,7 @@ void frmDoppel::rahmen_Validate(bool lehrer, int i, bool& cancel)
         if (!cancel) {
             // Free in this period, apart from the entries being changed here and the entry under test.
             const Konflikt k = KonfliktSuchen(
-                z.klassen, box->text(), (lehrer ? lbUGLDoppel : lbUGRDoppel)->text(), int16_t(lehrer ? 2 : 3),
+                z.klassen(), box->text(), (lehrer ? lbUGLDoppel : lbUGRDoppel)->text(), int16_t(lehrer ? 2 : 3),
                 Planstelle{z.AktStunde, z.AktKlassenNr, int16_t(GrpKl)}, z.LehrerDoppelListe, z.RaumDoppelListe);
             if (k.verplant) {
                 cancel = true;

@@ -176,6 +176,31 @@ private slots:
         QCOMPARE(satz(gespeichert, 2).Stunde[14].Fach[1], u"Sp  "_s);
         QCOMPARE(satz(gespeichert, 1).Stunde[20].Fach[1], u"Ku  "_s);
     }
+    void loadedFromTheFileTheOtherClassesComeWhenFirstAskedFor()
+    {
+        const Stundenplan p = plan();
+        const QByteArray bytes = datei(p).left(2 * KlasseSatz::Laenge + 100); // 7c cut off
+        Editorzustand z;
+        z.Laden(bytes, 2);
+        // The shown class is edited before the others are decoded; the edit stays where it is.
+        KlasseSatz& gezeigt = z.AktKlasse();
+        gezeigt.Stunde[13].Fach[1] = u"Mu  "_s;
+        const std::vector<KlasseSatz>& alle = z.klassen();
+        QCOMPARE(int(alle.size()), KlasseSatz::Anzahl);
+        QCOMPARE(&alle[1], &gezeigt);
+        QCOMPARE(alle[1].Stunde[13].Fach[1], u"Mu  "_s);
+        QCOMPARE(alle[0].Stunde[13].Lehrer[1], u"Mü  "_s);
+        // What the file holds of a cut-off record, and blanks for the rest and the missing ones.
+        QCOMPARE(alle[2].Kurz, u"7c  "_s);
+        QCOMPARE(alle[2].Stunde[13].Fach[2], u"    "_s);
+        QVERIFY(alle[47] == Satzcodec::leer<KlasseSatz>());
+        // A change to another class decodes them too and is kept for it.
+        Editorzustand y;
+        y.Laden(datei(p), 1);
+        y.EintragAendern(3, 13, 2, {{}, {}, u"R9"_s, {}}, Planregeln::FeldRaum);
+        QCOMPARE(y.klassen()[2].Stunde[13].Raum[2], u"R9  "_s);
+        QCOMPARE(y.klassen()[1].Stunde[13].Lehrer[1], u"Sch "_s);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestEditorzustand)
