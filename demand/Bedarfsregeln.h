@@ -283,6 +283,37 @@ Klassensummen Klassenuebersicht(const LehrerbedarfSatz& bedarf, const Gitterzahl
 bool Klassenstaerke(float schueler, float klassen, float teiler, QString& staerke, QString& mittelwert, bool ueberText);
 
 // ---- The hour grid and the balance ----
+// The allocation boxes shown back (all of a sheet's, from 1); returns their sum.
+template <std::size_t M> float Zuweisungen(const LehrerbedarfSatz& bedarf, std::array<QString, M>& ergaenz)
+{
+    float summe = 0;
+    for (int i = 1; i < int(M); ++i) {
+        ergaenz[i] = ZellenText(Wert(bedarf, WertZuweisung, i));
+        summe += Wert(bedarf, WertZuweisung, i);
+    }
+    return summe;
+}
+
+// The Soll/Ist boxes: the reference date, "KV" to the teachers' hours as stored, and "Ist" as the
+// teachers' hours less what is taken off, while there are teachers' hours (else as stored).
+void IstSollZeigen(const LehrerbedarfSatz& bedarf, Texte<6>& istSoll);
+
+// The subject-teacher rows under the hour grid, for subject columns 1 to `faecher`: each column's
+// correction shown back, its number of teachers and its assignments per teacher (rounded to one
+// decimal, red from 4 on; "0" on white without teachers); the correction of the decree column
+// shown back as well. With `ueberText` the teachers and the assignments per teacher go on as
+// their texts read back. Returns the sum of the shown corrections, "K+/-".
+float Fachlehrerzeilen(const LehrerbedarfSatz& bedarf, const std::array<float, Fachspalten + 1>& auftraege, int faecher,
+                       Texte<Fachspalten + 1>& korrektur, Texte<Fachspalten>& lehrAnzahl,
+                       Texte<Fachspalten>& auftraegeLehrer, Farben<Fachspalten>& farbe, bool ueberText = false);
+template <class B>
+float Fachlehrerzeilen(const LehrerbedarfSatz& bedarf, const std::array<float, Fachspalten + 1>& auftraege, int faecher,
+                       B& b, bool ueberText = false)
+{
+    return Fachlehrerzeilen(bedarf, auftraege, faecher, b.korrektur, b.lehrAnzahl, b.auftraegeLehrer,
+                            b.auftraegeLehrerFarbe, ueberText);
+}
+
 // The sums behind a sheet's figures: lbGesamt(1 to 41), the rows of the hour grid and the
 // subject columns' assignments.
 template <int Zeilen> struct Summen
@@ -319,6 +350,14 @@ template <int Zeilen> struct Summen
         for (int n = 1; n <= faecher; ++n)
             gesamt[40] += gesamt[13 + n];
     }
+    // The subject-teacher rows (Fachlehrerzeilen) for columns 1 to `faecher`; their corrections
+    // with the decree column's make gesamt(41), shown as "K+/-" (lbDirekt(7)). Returns "K+/-" as
+    // it counts.
+    template <class B> float korrekturen(const LehrerbedarfSatz& bedarf, int faecher, B& b, bool ueberText = false)
+    {
+        gesamt[41] += Fachlehrerzeilen(bedarf, auftraege, faecher, b, ueberText);
+        return Darstellen(b.direkt[7], gesamt[41], ueberText);
+    }
     // The texts of the sums: lbGesamt(1 to 41), the rows' sums and the assignments of columns 1
     // to `auftraegeBis`.
     template <class B> void texte(B& b, int auftraegeBis) const
@@ -332,34 +371,20 @@ template <int Zeilen> struct Summen
     }
 };
 
-// The allocation boxes shown back (all of a sheet's, from 1); returns their sum.
-template <std::size_t M> float Zuweisungen(const LehrerbedarfSatz& bedarf, std::array<QString, M>& ergaenz)
+// "Direkt" of a sheet that counts 25 hours a "VKL" class beside the table's hours (Grund- and
+// Hauptschule): "Std.T." the table's hours (gesamt(40)), "bes.Kl" the VKL classes' hours,
+// "Erl'e" the decree hours, shown and not added, "Sum" the two and the all-day hours, and
+// "Erg.Z" the allocations. Returns "Sum".
+template <int Zeilen, class B>
+float DirektMitVKL(const LehrerbedarfSatz& bedarf, const Summen<Zeilen>& s, float vklKlassen, float zuweisungen, B& b)
 {
-    float summe = 0;
-    for (int i = 1; i < int(M); ++i) {
-        ergaenz[i] = ZellenText(Wert(bedarf, WertZuweisung, i));
-        summe += Wert(bedarf, WertZuweisung, i);
-    }
+    const float summe = s.gesamt[40] + vklKlassen * 25 + Wert(bedarf, WertIstSoll, IstSollGanztag);
+    b.direkt[1] = ZellenText(s.gesamt[40]);
+    b.direkt[2] = ZellenText(vklKlassen * 25);
+    b.direkt[3] = ZellenText(s.gesamt[39]);
+    b.direkt[4] = ZellenText(summe);
+    b.direkt[5] = ZellenText(zuweisungen);
     return summe;
-}
-// The Soll/Ist boxes: the reference date, "KV" to the teachers' hours as stored, and "Ist" as the
-// teachers' hours less what is taken off, while there are teachers' hours (else as stored).
-void IstSollZeigen(const LehrerbedarfSatz& bedarf, Texte<6>& istSoll);
-
-// The subject-teacher rows under the hour grid, for subject columns 1 to `faecher`: each column's
-// correction shown back, its number of teachers and its assignments per teacher (rounded to one
-// decimal, red from 4 on; "0" on white without teachers); the correction of the decree column
-// shown back as well. With `ueberText` the teachers and the assignments per teacher go on as
-// their texts read back. Returns the sum of the shown corrections, "K+/-".
-float Fachlehrerzeilen(const LehrerbedarfSatz& bedarf, const std::array<float, Fachspalten + 1>& auftraege, int faecher,
-                       Texte<Fachspalten + 1>& korrektur, Texte<Fachspalten>& lehrAnzahl,
-                       Texte<Fachspalten>& auftraegeLehrer, Farben<Fachspalten>& farbe, bool ueberText = false);
-template <class B>
-float Fachlehrerzeilen(const LehrerbedarfSatz& bedarf, const std::array<float, Fachspalten + 1>& auftraege, int faecher,
-                       B& b, bool ueberText = false)
-{
-    return Fachlehrerzeilen(bedarf, auftraege, faecher, b.korrektur, b.lehrAnzahl, b.auftraegeLehrer,
-                            b.auftraegeLehrerFarbe, ueberText);
 }
 
 } // namespace Bedarfsregeln

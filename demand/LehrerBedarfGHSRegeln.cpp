@@ -171,8 +171,7 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
     const float zuweisungen = Darstellen(b.direkt[5], Zuweisungen(bedarf, b.ergaenz), true);
     // The decree column's correction has its own box under "Erl'e": it is shown back and counts
     // into "K+/-" like the subjects' corrections.
-    s.gesamt[41] += Fachlehrerzeilen(bedarf, s.auftraege, faecher, b, true);
-    const float korrektur = Darstellen(b.direkt[7], s.gesamt[41], true);
+    const float korrektur = s.korrekturen(bedarf, faecher, b, true);
     b.direkt[6] = ZellenText(korrektur + zuweisungen + lesen(b.istSoll[IstSollKV]) + summe);
 
     s.texte(b, Fachspalten);

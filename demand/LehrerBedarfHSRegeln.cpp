@@ -158,16 +158,10 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
     s.erlasseUndStundentafel(bedarf, b, Stufen, Fachspalten, false);
     const float zuweisungen = Zuweisungen(bedarf, b.ergaenz);
     IstSollZeigen(bedarf, b.istSoll);
-    const float direkt = s.gesamt[40] + gitter.klassen[8] * 25 + Wert(bedarf, WertIstSoll, IstSollGanztag);
-    b.direkt[1] = ZellenText(s.gesamt[40]);
-    b.direkt[2] = ZellenText(gitter.klassen[8] * 25);
-    b.direkt[3] = ZellenText(s.gesamt[39]);
-    b.direkt[4] = ZellenText(direkt);
-    b.direkt[5] = ZellenText(zuweisungen);
+    const float direkt = DirektMitVKL(bedarf, s, gitter.klassen[8], zuweisungen, b);
     // The subject teachers; the decree column's correction under "Erl'e" counts into "K+/-" too.
-    s.gesamt[41] += Fachlehrerzeilen(bedarf, s.auftraege, faecher, b);
-    b.direkt[7] = ZellenText(s.gesamt[41]);
-    b.direkt[6] = ZellenText(s.gesamt[41] + zuweisungen + Wert(bedarf, WertIstSoll, IstSollKV) + direkt);
+    const float korrektur = s.korrekturen(bedarf, faecher, b);
+    b.direkt[6] = ZellenText(korrektur + zuweisungen + Wert(bedarf, WertIstSoll, IstSollKV) + direkt);
 
     s.texte(b, Fachspalten - 1);
     return b;

@@ -145,9 +145,8 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
     b.direkt[4] = ZellenText(summe);
     b.direkt[5] = ZellenText(zuweisungen);
     // The subject teachers; the decree column's correction under "Erl'e" counts into "K+/-" too.
-    s.gesamt[41] += Fachlehrerzeilen(bedarf, s.auftraege, faecher, b);
-    b.direkt[7] = ZellenText(s.gesamt[41]);
-    b.direkt[6] = ZellenText(s.gesamt[41] + zuweisungen + Wert(bedarf, WertIstSoll, IstSollKV) + summe);
+    const float korrektur = s.korrekturen(bedarf, faecher, b);
+    b.direkt[6] = ZellenText(korrektur + zuweisungen + Wert(bedarf, WertIstSoll, IstSollKV) + summe);
 
     s.texte(b, Rechenspalten);
     return b;
