@@ -282,6 +282,25 @@ Klassensummen Klassenuebersicht(const LehrerbedarfSatz& bedarf, const Gitterzahl
 // True when the mean was worked out. With `ueberText` the strength goes on as its text reads back.
 bool Klassenstaerke(float schueler, float klassen, float teiler, QString& staerke, QString& mittelwert, bool ueberText);
 
+// The class part of the sheets with one class divisor and their special classes after the
+// level columns 1 to `stufenspalten` (Grund- and Hauptschule): the divisor's and the
+// workplaces' texts, the pupil grid (a class count beyond 16 bits reported under `ort`; the
+// column counts 0), the class summary, and the class strength and mean of the level columns.
+// `mittelwert` becomes that mean, the one the letter "m" divides by; while there is no class it
+// stays as given. Returns the grid's numbers.
+template <class B>
+auto EinTeilerKlassen(const LehrerbedarfSatz& bedarf, int stufenspalten, B& b, std::array<float, 42>& gesamt,
+                      QString& mittelwert, const QString& ort)
+{
+    b.klTeiler = ZellenText(Parameterwert(bedarf, ParKlassenteiler));
+    PlaetzeZeigen(bedarf, b);
+    const auto gitter = Schuelergitter(bedarf, Gitterart{.stufenspalten = stufenspalten}, b, gesamt, b.fehler, ort);
+    Klassenuebersicht(bedarf, gitter, stufenspalten + 1, b, gesamt, false);
+    if (Klassenstaerke(gesamt[3], gesamt[1], Parameterwert(bedarf, ParKlassenteiler), b.klStaerke, b.mittelwert, false))
+        mittelwert = b.mittelwert;
+    return gitter;
+}
+
 // ---- The hour grid and the balance ----
 // The allocation boxes shown back (all of a sheet's, from 1); returns their sum.
 template <std::size_t M> float Zuweisungen(const LehrerbedarfSatz& bedarf, std::array<QString, M>& ergaenz)

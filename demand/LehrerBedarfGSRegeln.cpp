@@ -59,18 +59,9 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
     const int faecher = std::clamp(profilZahl, 0, Fachspalten);
     Summen<6> s;
 
-    // Pupils and classes per input column.
-    b.klTeiler = ZellenText(Parameterwert(bedarf, ParKlassenteiler));
-    PlaetzeZeigen(bedarf, b);
-    const float klassenteiler = Parameterwert(bedarf, ParKlassenteiler);
-    const auto gitter =
-        Schuelergitter(bedarf, Gitterart{.stufenspalten = Regelspalten}, b, s.gesamt, b.fehler, orte.plan);
-
-    // Class summary.
-    Klassenuebersicht(bedarf, gitter, Regelspalten + 1, b, s.gesamt, false);
+    // Pupils and classes per input column, the class summary and the mean.
     QString mittelwert = mittelwertVorher;
-    if (Klassenstaerke(s.gesamt[3], s.gesamt[1], klassenteiler, b.klStaerke, b.mittelwert, false))
-        mittelwert = b.mittelwert;
+    const auto gitter = EinTeilerKlassen(bedarf, Regelspalten, b, s.gesamt, mittelwert, orte.plan);
 
     // Subject hour grid, level by level.
     const Teiler teiler{b.klTeiler, mittelwert, b.nuTPlaetze, b.mumPlaetze, b.infoPlaetze};
