@@ -142,16 +142,16 @@ float Tafelstunden(const StundentafelSatz& satz, int zeile);
 // Realschule and combined sheets take their figures back from their labels.
 float Darstellen(QString& zelle, float wert, bool ueberText);
 
-// What every sheet's recomputation gives: the pupil grid of `Spalten` input columns, the hour
-// grid of `Zeilen` rows and the balance with `Zuweisungsfelder` allocation boxes. A sheet's own
-// result adds its divisors, class strengths and whatever else it shows.
+// The texts and colours of the pupil grid, per input column.
 template <int Spalten> struct Gittertexte
 {
-    // Per input column.
     Texte<Spalten> klZahl, zuKl, sZahl, maennlich, weiblich, evRel, rkRel, ohneRU, nuT, mum, franz, mu, bk;
     Farben<Spalten> ohneRUFarbe, franzFarbe, bkFarbe;
 };
 
+// What every sheet's recomputation gives: the pupil grid of `Spalten` input columns, the hour
+// grid of `Zeilen` rows and the balance with `Zuweisungsfelder` allocation boxes. A sheet's own
+// result adds its divisors, class strengths and whatever else it shows.
 template <int Spalten, int Zeilen, int Zuweisungsfelder = 13> struct Blattfiguren : Gittertexte<Spalten>
 {
     Texte<41> gesamt; // lbGesamt: 1 to 13 the grid's totals, 13 + N subject N's hours, 39 to 41
@@ -248,9 +248,10 @@ template <int Spalten> const QString& Quelltext(const Gittertexte<Spalten>& t, Q
     return t.klZahl[c];
 }
 
-// The class summary: pupils of the levels and of the special columns `sonderVon` to `sonderBis`,
-// the classes by decree ("Org.Erlass"), the special classes, the additional classes of both and
-// their sums. With `ueberText` each sum goes on as its text reads back.
+// The class summary: pupils of the levels and of the special columns from `sonderVon` to the
+// last, the classes by decree ("Org.Erlass"), the special classes, the additional classes of
+// both and their sums. With `ueberText` each sum but the pupils' goes on as its text reads back.
+// Returns the pupils, the special classes and their additional classes as they count.
 struct Klassensummen
 {
     float schueler = 0, sonderklassen = 0, zusatzSonder = 0;
