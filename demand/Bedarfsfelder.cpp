@@ -2,6 +2,7 @@
 
 #include "core/Laufzeitfehler.h"
 #include "core/Zahlen.h"
+#include "demand/Bedarfsregeln.h"
 
 #include <cmath>
 
@@ -38,6 +39,49 @@ Feldbindung Fachfeld(const QString& name, int index, int s, int c)
 Feldbindung Datumsfeld(const QString& name, int index)
 {
     return Feldbindung{name, index, Feldart::Datum, Zellort::Stichtag, 0, 0};
+}
+
+Feldtabelle Parameterfelder(const QString& teiler)
+{
+    using namespace Bedarfsregeln;
+    return {Wertfeld(teiler, -1, ParKlassenteiler, WertParameter, Feldart::Teiler),
+            Wertfeld(QStringLiteral("tbNuTPlätze"), -1, ParNuTPlaetze, WertParameter, Feldart::Arbeitsplatz),
+            Wertfeld(QStringLiteral("tbMUMPlätze"), -1, ParMUMPlaetze, WertParameter, Feldart::Arbeitsplatz),
+            Wertfeld(QStringLiteral("tbInfoPlätze"), -1, ParInfoPlaetze, WertParameter, Feldart::Arbeitsplatz)};
+}
+
+void Gitterfelder(Feldtabelle& t, int bis, int wahlBis)
+{
+    using namespace Bedarfsregeln;
+    const struct
+    {
+        const char* name;
+        int art;
+        int bis;
+    } zeilen[] = {{"tbZuKl", WertZusatzklassen, bis}, {"tbMännlich", WertJungen, bis},
+                  {"tbWeiblich", WertMaedchen, bis},  {"tbevRel", WertEvReligion, bis},
+                  {"tbrkRel", WertRkReligion, bis},   {"tbNuT", WertNuT, wahlBis},
+                  {"tbMUM", WertMUM, wahlBis},        {"tbMu", WertMu, wahlBis}};
+    for (const auto& z : zeilen)
+        for (int c = 1; c <= z.bis; ++c)
+            t.push_back(Wertfeld(QString::fromUtf8(z.name), c, c, z.art));
+}
+
+void Bilanzfelder(Feldtabelle& t, int zuweisungen, int erlasszeilen, bool mitGanztag)
+{
+    using namespace Bedarfsregeln;
+    for (int i = 1; i <= zuweisungen; ++i)
+        t.push_back(Wertfeld(QStringLiteral("tbErgänz"), i, i, WertZuweisung));
+    t.push_back(Datumsfeld(QStringLiteral("tbIstSoll"), 1));
+    for (int i = IstSollKV; i <= IstSollLehrerStd; ++i)
+        if (mitGanztag || i != IstSollGanztag)
+            t.push_back(Wertfeld(QStringLiteral("tbIstSoll"), i, i, WertIstSoll));
+    for (int r = 1; r <= erlasszeilen; ++r)
+        t.push_back(Wertfeld(QStringLiteral("tbErlasse"), r, r, WertErlasse));
+    for (int n = 1; n <= ErlassSpalte; ++n)
+        t.push_back(Fachfeld(QStringLiteral("tbKorrektur"), n, n, FachKorrektur));
+    for (int n = 1; n <= Fachspalten; ++n)
+        t.push_back(Fachfeld(QStringLiteral("tbLehrAnzahl"), n, n, FachLehrerzahl));
 }
 
 const Feldbindung* Bindung(const Feldtabelle& tabelle, const QString& objektname)

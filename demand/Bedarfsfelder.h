@@ -39,6 +39,18 @@ Feldbindung Fachfeld(const QString& name, int index, int s, int c);
 // ... and for the reference date.
 Feldbindung Datumsfeld(const QString& name, int index);
 
+// ---- The boxes every sheet has ----
+// The class divisor box `teiler` (above 0 only) and the three workplace boxes "tbNuTPlätze",
+// "tbMUMPlätze" and "tbInfoPlätze".
+Feldtabelle Parameterfelder(const QString& teiler = QStringLiteral("tbKlTeiler"));
+// The input rows of the pupil grid in columns 1 to `bis`: "tbZuKl", "tbMännlich", "tbWeiblich",
+// "tbevRel" and "tbrkRel"; the option rows "tbNuT", "tbMUM" and "tbMu" in columns 1 to `wahlBis`.
+void Gitterfelder(Feldtabelle& t, int bis, int wahlBis = 0);
+// The balance: allocations "tbErgänz" 1 to `zuweisungen`, the reference date "tbIstSoll_1" and
+// the Soll/Ist slots 2 to 6 (5, the all-day hours, only `mitGanztag`), decree hours "tbErlasse" 1
+// to `erlasszeilen`, corrections "tbKorrektur" 1 to 26 and subject teachers "tbLehrAnzahl" 1 to 25.
+void Bilanzfelder(Feldtabelle& t, int zuweisungen, int erlasszeilen, bool mitGanztag = true);
+
 // The binding of a box; null when the table has none.
 const Feldbindung* Bindung(const Feldtabelle& tabelle, const QString& objektname);
 

@@ -1,11 +1,17 @@
 #include "demand/Bedarfsfenster.h"
 
+#include "core/Beschriftungen.h"
 #include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
+#include "core/Schuljahr.h"
+#include "core/Textroutinen.h"
+#include "core/Zahlen.h"
 #include "core/basACDebug.h"
+#include "platform/Farbnummern.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "printing/ModDruck.h"
@@ -27,13 +33,59 @@ constexpr int Datumsversatz = 2024;
 
 } // namespace
 
-Bedarfsfenster::Bedarfsfenster(Bedarfsblattart art, QWidget* eltern)
-    : Fenster(art.name, eltern), art_(std::move(art))
+Bedarfsfenster::Bedarfsfenster(Bedarfsblattart art, QWidget* eltern) : Fenster(art.name, eltern), art_(std::move(art))
 {
     EnterAlsTab = true;
 }
 
 Bedarfsfenster::~Bedarfsfenster() = default;
+
+void Bedarfsfenster::Laden(Ladeplan plan)
+{
+    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
+    schritt([&] {
+        setWindowTitle(plan.titel + Schuljahr(QStringLiteral("/")) + QStringLiteral(" Stand: ") + DatumText(Heute()));
+    });
+    if (plan.jahrTitel)
+        schritt([&] {
+            TextSetzen(plan.jahrTitel, plan.jahrTitel->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/")));
+        });
+    schritt([&] { FelderBinden(std::move(plan.felder)); });
+    schritt([this] { DatenLaden(); });
+    if (plan.nachDaten)
+        schritt(plan.nachDaten);
+    schritt([this] { PlanAktualisieren(); });
+    if (plan.nachFiguren)
+        schritt(plan.nachFiguren);
+    schritt([] { FaktorenBerechnen(); });
+    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
+    EingabeGeaendert = BlattGeaendert = RueckgaengigAktiv = false;
+    if (QPushButton* k = cmdAktion.element(art_.rueckgaengigKnopf))
+        k->setEnabled(false);
+}
+
+void Bedarfsfenster::TextSetzen(QWidget* w, const QString& text)
+{
+    if (auto* b = qobject_cast<Beschriftung*>(w))
+        b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+}
+
+void Bedarfsfenster::FigurZeigen(QWidget* w, const QString& text)
+{
+    if (w && !text.isEmpty())
+        TextSetzen(w, text);
+}
+
+void Bedarfsfenster::FigurZeigen(QWidget* w, const QString& text, const QColor& farbe)
+{
+    FigurZeigen(w, text);
+    if (w && farbe.isValid())
+        Hintergrund(w, uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red()));
+}
 
 void Bedarfsfenster::DatenLaden()
 {
@@ -146,6 +198,38 @@ void Bedarfsfenster::BerichteMelden(const std::vector<Bedarfsregeln::Fehlerberic
 {
     for (const auto& b : berichte)
         FehlerMelden(b.beschreibung, b.ort);
+}
+
+void Bedarfsfenster::Hinweis(const QString& text, const QString& titel)
+{
+    zeigen(text, titel);
+}
+
+void Bedarfsfenster::SchuelerzahlenHolen(const Bedarfsfuellung::Schularten& arten,
+                                         Bedarfsfuellung::Stufenbereich stufen)
+{
+    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
+    if (klassen.empty()) {
+        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
+        return;
+    }
+    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(AktBedarf, klassen, arten, stufen,
+                                                        art_.name + QStringLiteral(":cmdAktion_Click")));
+    NachAenderung();
+    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\r"
+                          "Religionszahlen usw. müssen von Hand angepasst werden."),
+           QStringLiteral("Meldung..."));
+}
+
+void Bedarfsfenster::LehrerstundenHolen(const Bedarfsfuellung::Schularten& arten, Stundenuebernahme uebernehmen)
+{
+    const std::vector<LehrerSatz> lehrer = Bedarfsfuellung::LehrerDesJahres();
+    if (lehrer.empty()) {
+        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
+        return;
+    }
+    uebernehmen(AktBedarf, lehrer, arten);
+    NachAenderung();
 }
 
 // ---- Buttons ------------------------------------------------------------------------------------

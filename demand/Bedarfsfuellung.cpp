@@ -34,8 +34,7 @@ bool gezaehlt(const Schularten& schularten, int16_t code)
 } // namespace
 
 std::vector<Fehlerbericht> SchuelerUebernehmen(LehrerbedarfSatz& satz, const std::vector<KlasseSatz>& klassen,
-                                               const Schularten& schularten, Stufenbereich stufen,
-                                               const QString& ort)
+                                               const Schularten& schularten, Stufenbereich stufen, const QString& ort)
 {
     std::vector<Fehlerbericht> berichte;
     std::map<int, std::pair<double, double>> summen; // level -> boys, girls
@@ -80,7 +79,8 @@ void FachlehrerZaehlen(LehrerbedarfSatz& satz, const std::vector<FachSatz>& faec
             continue;
         }
         for (const LehrerSatz& l : lehrer)
-            if (gezaehlt(schularten, SchulartNummer(l.Schulart)) && FachInListe(faecher[size_t(s - 1)].Kurz, l.Lehrbefaehigung))
+            if (gezaehlt(schularten, SchulartNummer(l.Schulart)) &&
+                FachInListe(faecher[size_t(s - 1)].Kurz, l.Lehrbefaehigung))
                 ++zahl;
         satz.Fachwerte(s, Bedarfsregeln::FachLehrerzahl) = zahl;
     }
@@ -137,30 +137,31 @@ void DeputateUebernehmen(LehrerbedarfSatz& satz, const std::vector<LehrerSatz>& 
     satz.Werte(IstSollIst, WertIstSoll) = stunden;
 }
 
+namespace {
+
+// Records 1 to `anzahl` of the selected year's file that `oeffnen` opens; none for no count.
+template <class S> std::vector<S> ersteSaetze(int anzahl, int16_t (*oeffnen)(int16_t versatz))
+{
+    std::vector<S> saetze;
+    if (anzahl <= 0)
+        return saetze;
+    const int16_t nr = oeffnen(0);
+    for (int i = 1; i <= anzahl; ++i)
+        saetze.push_back(SatzLesen<S>(nr, i));
+    DateiSchliessen(nr);
+    return saetze;
+}
+
+} // namespace
+
 std::vector<KlasseSatz> KlassenDesJahres()
 {
-    std::vector<KlasseSatz> klassen;
-    const int anzahl = AnzahlKlassen(0);
-    if (anzahl <= 0)
-        return klassen;
-    const int16_t nr = KlassendateiOeffnen(0);
-    for (int i = 1; i <= anzahl; ++i)
-        klassen.push_back(SatzLesen<KlasseSatz>(nr, i));
-    DateiSchliessen(nr);
-    return klassen;
+    return ersteSaetze<KlasseSatz>(AnzahlKlassen(0), &KlassendateiOeffnen);
 }
 
 std::vector<LehrerSatz> LehrerDesJahres()
 {
-    std::vector<LehrerSatz> lehrer;
-    const int anzahl = AnzahlLehrer(0);
-    if (anzahl <= 0)
-        return lehrer;
-    const int16_t nr = LehrerdateiOeffnen(0);
-    for (int i = 1; i <= anzahl; ++i)
-        lehrer.push_back(SatzLesen<LehrerSatz>(nr, i));
-    DateiSchliessen(nr);
-    return lehrer;
+    return ersteSaetze<LehrerSatz>(AnzahlLehrer(0), &LehrerdateiOeffnen);
 }
 
 std::vector<FachSatz> FaecherDesJahres(int16_t schulart, int anzahl)

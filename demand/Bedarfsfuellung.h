@@ -34,8 +34,7 @@ struct Stufenbereich
 // without a class. A class whose school type, level, boys or girls are no number is passed over,
 // with one report under `ort`. Classes of other types and levels are not looked at further.
 std::vector<Fehlerbericht> SchuelerUebernehmen(LehrerbedarfSatz& satz, const std::vector<KlasseSatz>& klassen,
-                                               const Schularten& schularten, Stufenbereich stufen,
-                                               const QString& ort);
+                                               const Schularten& schularten, Stufenbereich stufen, const QString& ort);
 
 // `Fachwerte`(s, 5) for subject record s = 1 to the number of `faecher` (at most 21): the
 // teachers of the counted types whose qualification list holds the subject's abbreviation.

@@ -33,6 +33,11 @@ float Fachwert(const LehrerbedarfSatz& satz, int spalte, int art)
     return endlich(satz.Fachwerte(spalte, art));
 }
 
+Orte::Orte(const QString& blatt)
+    : plan(blatt + QStringLiteral(":PlanAktualisieren")), teilung(blatt + QStringLiteral(":Teilung"))
+{
+}
+
 void WertSetzen(LehrerbedarfSatz& satz, int art, int index, float wert)
 {
     satz.Werte(index, art) = wert;
@@ -80,6 +85,127 @@ float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler, 
     return float(AufrundenDivision(menge, durch));
 }
 
+float Gruppen(const QString& anzahl, const QString& code, const Teiler& teiler, bool nGruppen, const QString& ort,
+              std::vector<Fehlerbericht>& fehler)
+{
+    try {
+        return Teilung(anzahl, code, teiler, nGruppen);
+    } catch (const Laufzeitfehler& f) {
+        fehler.push_back({ort, f.beschreibung()});
+        return 0;
+    }
+}
+
+std::optional<float> Aufgerundet(float anzahl, float teiler, const QString& ort, std::vector<Fehlerbericht>& fehler)
+{
+    try {
+        return float(AufrundenDivision(GanzzahlGerade(anzahl), GanzzahlGerade(teiler)));
+    } catch (const Laufzeitfehler& f) {
+        fehler.push_back({ort, f.beschreibung()});
+        return std::nullopt;
+    }
+}
+
+QColor Vorzeichenfarbe(float wert)
+{
+    return wert < 0 ? Rot : Normal;
+}
+
+float Tafelstunden(const StundentafelSatz& satz, int zeile)
+{
+    return endlich(satz.Stunden[zeile]);
+}
+
+float Darstellen(QString& zelle, float wert, bool ueberText)
+{
+    zelle = ZellenText(wert);
+    return ueberText ? float(ZellenZahl(zelle)) : wert;
+}
+
+template <int Spalten>
+Gitterzahlen<Spalten> Schuelergitter(const LehrerbedarfSatz& bedarf, const Gitterart& art, Gittertexte<Spalten>& t,
+                                     std::array<float, 42>& gesamt, std::vector<Fehlerbericht>& fehler,
+                                     const QString& ort)
+{
+    Gitterzahlen<Spalten> g;
+    const bool rt = art.ueberText;
+    for (int c = 1; c <= Spalten; ++c) {
+        const bool stufe = c <= art.stufenspalten;
+        const auto zelle = [&](int wertart) { return Wert(bedarf, wertart, c); };
+        const auto zaehlen = [&](int summe, float wert) {
+            if (stufe)
+                gesamt[summe] += wert;
+        };
+        t.zuKl[c] = ZellenText(zelle(WertZusatzklassen));
+        zaehlen(2, zelle(WertZusatzklassen));
+        t.maennlich[c] = ZellenText(zelle(WertJungen));
+        zaehlen(4, zelle(WertJungen));
+        t.weiblich[c] = ZellenText(zelle(WertMaedchen));
+        zaehlen(5, zelle(WertMaedchen));
+        g.schueler[c] = Darstellen(t.sZahl[c], zelle(WertJungen) + zelle(WertMaedchen), rt);
+        zaehlen(3, g.schueler[c]);
+        const Parameter teiler = c <= art.grundschulspalten ? ParKlassenteilerGS : ParKlassenteiler;
+        const float durch =
+            rt ? float(ZellenZahl(ZellenText(Parameterwert(bedarf, teiler)))) : Parameterwert(bedarf, teiler);
+        if (const auto klassen = Aufgerundet(g.schueler[c], durch, ort, fehler)) {
+            g.klassen[c] = *klassen;
+            t.klZahl[c] = ZellenText(*klassen);
+        } else if (art.klassenBehalten) {
+            g.klassen[c] = art.klassenBehalten(c);
+        }
+        zaehlen(1, g.klassen[c]);
+        t.evRel[c] = ZellenText(zelle(WertEvReligion));
+        zaehlen(6, zelle(WertEvReligion));
+        t.rkRel[c] = ZellenText(zelle(WertRkReligion));
+        zaehlen(7, zelle(WertRkReligion));
+        // A derived count, coloured by its sign.
+        const auto abgeleitet = [&](QString& text, QColor& farbe, float wert) {
+            const float gezeigt = Darstellen(text, wert, rt);
+            farbe = Vorzeichenfarbe(art.farbeVorText ? wert : gezeigt);
+            return gezeigt;
+        };
+        const float ohneRU =
+            abgeleitet(t.ohneRU[c], t.ohneRUFarbe[c], g.schueler[c] - zelle(WertEvReligion) - zelle(WertRkReligion));
+        zaehlen(8, ohneRU);
+        if (!stufe && !art.sonderspaltenVoll)
+            continue;
+        t.nuT[c] = ZellenText(zelle(WertNuT));
+        zaehlen(9, zelle(WertNuT));
+        t.mum[c] = ZellenText(zelle(WertMUM));
+        zaehlen(10, zelle(WertMUM));
+        // Before its first column "HTW" ("F") shows 0 uncoloured, as does "BK".
+        const float ohneT = art.franzOhneNuT ? zelle(WertNuT) + zelle(WertMUM) : zelle(WertMUM);
+        g.franz[c] = c >= art.franzAb ? abgeleitet(t.franz[c], t.franzFarbe[c], g.schueler[c] - ohneT)
+                                      : Darstellen(t.franz[c], 0.0f, rt);
+        zaehlen(11, g.franz[c]);
+        t.mu[c] = ZellenText(zelle(WertMu));
+        zaehlen(12, zelle(WertMu));
+        g.bk[c] = c >= art.bkAb ? abgeleitet(t.bk[c], t.bkFarbe[c], g.schueler[c] - zelle(WertMu))
+                                : Darstellen(t.bk[c], 0.0f, rt);
+        zaehlen(13, g.bk[c]);
+    }
+    return g;
+}
+
+// The widths of the sheets' pupil grids: Realschule 7, Grund- and Hauptschule 9, combined 13.
+template Gitterzahlen<7> Schuelergitter<7>(const LehrerbedarfSatz&, const Gitterart&, Gittertexte<7>&,
+                                           std::array<float, 42>&, std::vector<Fehlerbericht>&, const QString&);
+template Gitterzahlen<9> Schuelergitter<9>(const LehrerbedarfSatz&, const Gitterart&, Gittertexte<9>&,
+                                           std::array<float, 42>&, std::vector<Fehlerbericht>&, const QString&);
+template Gitterzahlen<13> Schuelergitter<13>(const LehrerbedarfSatz&, const Gitterart&, Gittertexte<13>&,
+                                             std::array<float, 42>&, std::vector<Fehlerbericht>&, const QString&);
+
+bool Klassenstaerke(float schueler, float klassen, float teiler, QString& staerke, QString& mittelwert, bool ueberText)
+{
+    if (!(klassen > 0)) {
+        staerke = QStringLiteral("0");
+        return false;
+    }
+    const float st = Darstellen(staerke, float(RundenGerade(schueler / klassen, 1)), ueberText);
+    mittelwert = ZellenText(std::floor((teiler + st) / 2.0f));
+    return true;
+}
+
 void IstSollZeigen(const LehrerbedarfSatz& bedarf, Texte<6>& istSoll)
 {
     istSoll[1] = DatumText(DatumAusWert(bedarf.Stichtag));
@@ -90,19 +216,17 @@ void IstSollZeigen(const LehrerbedarfSatz& bedarf, Texte<6>& istSoll)
         istSoll[IstSollIst] = ZellenText(lehrerStd - Wert(bedarf, WertIstSoll, IstSollAnrechnung));
 }
 
-float Fachlehrerzeilen(const LehrerbedarfSatz& bedarf, const std::array<float, Fachspalten + 1>& auftraege,
-                       int faecher, Texte<Fachspalten + 1>& korrektur, Texte<Fachspalten>& lehrAnzahl,
-                       Texte<Fachspalten>& auftraegeLehrer, Farben<Fachspalten>& farbe)
+float Fachlehrerzeilen(const LehrerbedarfSatz& bedarf, const std::array<float, Fachspalten + 1>& auftraege, int faecher,
+                       Texte<Fachspalten + 1>& korrektur, Texte<Fachspalten>& lehrAnzahl,
+                       Texte<Fachspalten>& auftraegeLehrer, Farben<Fachspalten>& farbe, bool ueberText)
 {
     float summe = 0;
     for (int n = 1; n <= faecher; ++n) {
         korrektur[n] = ZellenText(Fachwert(bedarf, n, FachKorrektur));
         summe += Fachwert(bedarf, n, FachKorrektur);
-        const float lehrer = Fachwert(bedarf, n, FachLehrerzahl);
-        lehrAnzahl[n] = ZellenText(lehrer);
+        const float lehrer = Darstellen(lehrAnzahl[n], Fachwert(bedarf, n, FachLehrerzahl), ueberText);
         if (lehrer > 0) {
-            const float je = float(RundenGerade(auftraege[n] / lehrer, 1));
-            auftraegeLehrer[n] = ZellenText(je);
+            const float je = Darstellen(auftraegeLehrer[n], float(RundenGerade(auftraege[n] / lehrer, 1)), ueberText);
             farbe[n] = je >= 4 ? Rot : Weiss;
         } else {
             auftraegeLehrer[n] = QStringLiteral("0");

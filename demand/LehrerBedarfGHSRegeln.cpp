@@ -1,12 +1,10 @@
 #include "demand/LehrerBedarfGHSRegeln.h"
 
-#include "core/Laufzeitfehler.h"
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "demand/Bedarfsregeln.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Bedarfsregeln;
 
@@ -14,13 +12,7 @@ namespace LehrerBedarfGHSRegeln {
 
 namespace {
 
-const QString ortPlan = QStringLiteral("frmLehrerBedarfGHS:PlanAktualisieren");
-const QString ortTeilung = QStringLiteral("frmLehrerBedarfGHS:Teilung");
-
-QString text(float wert)
-{
-    return ZellenText(wert);
-}
+const Orte orte(QStringLiteral("frmLehrerBedarfGHS"));
 
 // A cell's number as the next step reads it back from its text.
 float lesen(const QString& zelle)
@@ -28,34 +20,9 @@ float lesen(const QString& zelle)
     return float(ZellenZahl(zelle));
 }
 
-// Writes the number into the cell and gives what the cell now holds: every intermediate result
-// passes through its text before the next step uses it.
-float zeigen(QString& zelle, float wert)
-{
-    zelle = text(wert);
-    return lesen(zelle);
-}
-
-QColor farbe(float wert)
-{
-    return wert < 0 ? Rot : Normal;
-}
-
-float stunden(const StundentafelSatz& satz, int zeile)
-{
-    const float s = satz.Stunden[zeile];
-    return std::isfinite(s) ? s : 0.0f;
-}
-
 QString oderNull(const QString& t)
 {
     return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
-// Groups by rounded-up division of two shown numbers, each rounded to a whole number first.
-float aufrunden(const QString& anzahl, const QString& teiler)
-{
-    return float(AufrundenDivision(GanzzahlGerade(lesen(anzahl)), GanzzahlGerade(lesen(teiler))));
 }
 
 // How a subject column forms its groups at a level.
@@ -74,101 +41,41 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
 {
     Blatt b;
     const int faecher = std::clamp(profilZahl, 0, Fachspalten);
-    std::array<float, 42> gesamt{};
-    std::array<float, Stufen + 1> summen{};
-    std::array<float, Fachspalten + 1> auftraege{};
-    const auto fehler = [&b](const QString& ort, const Laufzeitfehler& f) {
-        b.fehler.push_back({ort, f.beschreibung()});
-    };
+    Summen<Stufen> s;
     const auto wert = [&bedarf](int art, int index) { return Wert(bedarf, art, index); };
 
     // ---- Class figures ----
-    b.klTeilerHS = text(wert(WertParameter, ParKlassenteiler));
-    b.nuTPlaetze = text(wert(WertParameter, ParNuTPlaetze));
-    b.mumPlaetze = text(wert(WertParameter, ParMUMPlaetze));
-    b.infoPlaetze = text(wert(WertParameter, ParInfoPlaetze));
-    b.klTeilerGS = text(wert(WertParameter, ParKlassenteilerGS));
+    b.klTeilerHS = ZellenText(wert(WertParameter, ParKlassenteiler));
+    PlaetzeZeigen(bedarf, b);
+    b.klTeilerGS = ZellenText(wert(WertParameter, ParKlassenteilerGS));
 
-    // The numbers the class figures hold, as shown; a class count that cannot be formed keeps the
-    // count shown before.
-    std::array<float, Eingabespalten + 1> klassen{}, schueler{};
+    // The numbers the class figures hold, as shown; the primary levels divide by their own
+    // divisor. A class count that cannot be formed keeps the count shown before.
+    Gitterart art{.stufenspalten = Stufen,
+                  .franzAb = 9, // "HTW": pupils outside the option "T", from level 9 on
+                  .bkAb = 10,   // "BK": pupils outside the option "Mu", level 10 only
+                  .grundschulspalten = GrundschulStufen,
+                  .ueberText = true};
+    art.klassenBehalten = [&vorher](int c) {
+        bool ok = false;
+        return float(ZahlEingabe(oderNull(vorher.klZahl[c]), &ok)); // 0 when the kept text is none
+    };
+    const auto gitter = Schuelergitter(bedarf, art, b, s.gesamt, b.fehler, orte.plan);
     std::array<QString, Eingabespalten + 1> klassenText;
-    for (int c = 1; c <= Eingabespalten; ++c) {
-        const bool stufe = c <= Stufen;
-        const auto zelle = [&](int art) { return wert(art, c); };
-        const auto zaehlen = [&](int g, float v) {
-            if (stufe)
-                gesamt[g] += v;
-        };
-        b.zuKl[c] = text(zelle(WertZusatzklassen));
-        zaehlen(2, zelle(WertZusatzklassen));
-        b.maennlich[c] = text(zelle(WertJungen));
-        zaehlen(4, zelle(WertJungen));
-        b.weiblich[c] = text(zelle(WertMaedchen));
-        zaehlen(5, zelle(WertMaedchen));
-        schueler[c] = zeigen(b.sZahl[c], zelle(WertJungen) + zelle(WertMaedchen));
-        zaehlen(3, schueler[c]);
-        const QString& teiler = c <= GrundschulStufen ? b.klTeilerGS : b.klTeilerHS;
-        try {
-            klassen[c] = aufrunden(b.sZahl[c], teiler);
-            klassenText[c] = b.klZahl[c] = text(klassen[c]);
-        } catch (const Laufzeitfehler& f) {
-            fehler(ortPlan, f);
-            klassenText[c] = oderNull(vorher.klZahl[c]);
-            bool ok = false;
-            klassen[c] = float(ZahlEingabe(klassenText[c], &ok)); // 0 when the kept text is none
-        }
-        zaehlen(1, klassen[c]);
-        b.evRel[c] = text(zelle(WertEvReligion));
-        zaehlen(6, zelle(WertEvReligion));
-        b.rkRel[c] = text(zelle(WertRkReligion));
-        zaehlen(7, zelle(WertRkReligion));
-        const float ohneRU = zeigen(b.ohneRU[c], schueler[c] - zelle(WertEvReligion) - zelle(WertRkReligion));
-        b.ohneRUFarbe[c] = farbe(ohneRU);
-        zaehlen(8, ohneRU);
-        if (!stufe)
-            continue;
-        b.nuT[c] = text(zelle(WertNuT));
-        zaehlen(9, zelle(WertNuT));
-        b.mum[c] = text(zelle(WertMUM));
-        zaehlen(10, zelle(WertMUM));
-        // "HTW": pupils outside the option "T", from level 9 on.
-        const float franz = zeigen(b.franz[c], c >= 9 ? schueler[c] - zelle(WertMUM) : 0.0f);
-        if (c >= 9)
-            b.franzFarbe[c] = farbe(franz);
-        zaehlen(11, franz);
-        b.mu[c] = text(zelle(WertMu));
-        zaehlen(12, zelle(WertMu));
-        // "BK": pupils outside the option "Mu", level 10 only.
-        const float bk = zeigen(b.bk[c], c == 10 ? schueler[c] - zelle(WertMu) : 0.0f);
-        if (c == 10)
-            b.bkFarbe[c] = farbe(bk);
-        zaehlen(13, bk);
-    }
+    for (int c = 1; c <= Eingabespalten; ++c)
+        klassenText[c] = b.klZahl[c].isEmpty() ? oderNull(vorher.klZahl[c]) : b.klZahl[c];
 
     // Class summary: the special columns count as special classes only.
-    b.sGesamt = text(gesamt[3] + schueler[SpalteFKL] + schueler[SpalteVKL] + schueler[SpalteMSP]);
-    const float orgErlass = zeigen(b.orgErlass, gesamt[1]);
-    const float fkl = zeigen(b.fkl, klassen[SpalteFKL] + klassen[SpalteVKL] + klassen[SpalteMSP]);
-    const float zusKL = zeigen(b.zusKL, gesamt[2]);
-    const float zusFKL = zeigen(b.zusFKL, wert(WertZusatzklassen, SpalteFKL) + wert(WertZusatzklassen, SpalteVKL) +
-                                              wert(WertZusatzklassen, SpalteMSP));
-    b.summeRegel = text(zusKL + orgErlass);
-    b.summeFKL = text(zusFKL + fkl);
+    Klassenuebersicht(bedarf, gitter, SpalteFKL, b, s.gesamt, true);
 
     // Class strength and mean of a part: regular classes of its levels only.
     const auto teil = [&](int von, int bis, const QString& teiler, QString& staerke, QString& mittelwert) {
-        float k = 0, s = 0;
+        float k = 0, schueler = 0;
         for (int c = von; c <= bis; ++c) {
-            k += klassen[c];
-            s += schueler[c];
+            k += gitter.klassen[c];
+            schueler += gitter.schueler[c];
         }
-        if (k > 0) {
-            const float st = zeigen(staerke, float(RundenGerade(s / k, 1)));
-            mittelwert = text(std::floor((lesen(teiler) + st) / 2.0f));
-        } else {
-            staerke = QStringLiteral("0");
-        }
+        Klassenstaerke(schueler, k, lesen(teiler), staerke, mittelwert, true);
     };
     teil(1, GrundschulStufen, b.klTeilerGS, b.klStaerkeGS, b.mittelwertGS);
     teil(GrundschulStufen + 1, Stufen, b.klTeilerHS, b.klStaerkeHS, b.mittelwertHS);
@@ -231,86 +138,43 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
             float gruppen = 0;
             switch (z.regel) {
             case Regel::Teilung:
-                try {
-                    gruppen = Teilung(*z.anzahl, satz.Merkmal[n], teiler);
-                } catch (const Laufzeitfehler& f) {
-                    fehler(ortTeilung, f);
-                }
+                gruppen = Gruppen(*z.anzahl, satz.Merkmal[n], teiler, false, orte.teilung, b.fehler);
                 break;
             case Regel::Klassen:
-                gruppen = klassen[L];
+                gruppen = gitter.klassen[L];
                 break;
             case Regel::Aufrunden:
             case Regel::Foerderkurs:
                 // A count that cannot be formed counts no group, as a failed division does.
-                try {
-                    gruppen = aufrunden(*z.anzahl, *z.teiler);
-                } catch (const Laufzeitfehler& f) {
-                    fehler(ortPlan, f);
-                }
+                gruppen = Aufgerundet(lesen(*z.anzahl), lesen(*z.teiler), orte.plan, b.fehler).value_or(0.0f);
                 break;
             case Regel::Keine:
                 break;
             }
-            gruppen = zeigen(zelle, gruppen);
+            gruppen = Darstellen(zelle, gruppen, true);
             // The remedial course: four hours a group, fixed, and no assignments.
-            const float wochenstunden = z.regel == Regel::Foerderkurs ? 4.0f : stunden(satz, n);
-            if (z.regel != Regel::Foerderkurs && wochenstunden != 0)
-                auftraege[n] += gruppen;
-            const float c = zeigen(zelle, gruppen * wochenstunden);
-            gesamt[13 + n] += c;
-            summen[L] += c;
+            const bool foerderkurs = z.regel == Regel::Foerderkurs;
+            s.gruppen(zelle, n, L, gruppen, foerderkurs ? 4.0f : Tafelstunden(satz, n), true, foerderkurs);
         }
     }
 
     // ---- Balance ----
-    for (int r = 1; r <= Stufen; ++r)
-        gesamt[39] += zeigen(b.erlasse[r], wert(WertErlasse, r));
-    for (int n = 1; n <= faecher; ++n)
-        gesamt[40] += gesamt[13 + n];
-    for (int i = 1; i <= 13; ++i)
-        b.ergaenz[i] = text(wert(WertZuweisung, i));
-    b.istSoll[1] = DatumText(DatumAusWert(bedarf.Stichtag));
-    for (int slot : {IstSollKV, IstSollAnrechnung, IstSollIst, IstSollLehrerStd})
-        b.istSoll[slot] = text(wert(WertIstSoll, slot));
-    const float lehrerStd = wert(WertIstSoll, IstSollLehrerStd);
-    if (lehrerStd > 0)
-        b.istSoll[IstSollIst] = text(lehrerStd - wert(WertIstSoll, IstSollAnrechnung));
-    const float stdT = zeigen(b.direkt[1], gesamt[40]);
-    const float besKl = zeigen(b.direkt[2], klassen[SpalteVKL] * 25);
-    const float erlasse = zeigen(b.direkt[3], gesamt[39]);
-    const float gtGS = zeigen(b.ganztag[1], wert(WertGanztag, 1));
-    const float gtHS = zeigen(b.ganztag[2], wert(WertGanztag, 2));
-    const float summe = zeigen(b.direkt[4], stdT + besKl + erlasse + gtGS + gtHS);
-    float zuweisungen = 0;
-    for (int i = 1; i <= 13; ++i)
-        zuweisungen += wert(WertZuweisung, i);
-    zuweisungen = zeigen(b.direkt[5], zuweisungen);
-    for (int n = 1; n <= faecher; ++n) {
-        b.korrektur[n] = text(Fachwert(bedarf, n, FachKorrektur));
-        gesamt[41] += Fachwert(bedarf, n, FachKorrektur);
-        const float lehrer = zeigen(b.lehrAnzahl[n], Fachwert(bedarf, n, FachLehrerzahl));
-        if (lehrer > 0) {
-            const float je = zeigen(b.auftraegeLehrer[n], float(RundenGerade(auftraege[n] / lehrer, 1)));
-            b.auftraegeLehrerFarbe[n] = je >= 4 ? Rot : Weiss;
-        } else {
-            b.auftraegeLehrer[n] = QStringLiteral("0");
-            b.auftraegeLehrerFarbe[n] = Weiss;
-        }
-    }
+    s.erlasseUndStundentafel(bedarf, b, Stufen, faecher, true);
+    IstSollZeigen(bedarf, b.istSoll);
+    b.istSoll[IstSollGanztag].clear(); // the all-day hours have their own two boxes here
+    const float stdT = Darstellen(b.direkt[1], s.gesamt[40], true);
+    const float besKl = Darstellen(b.direkt[2], gitter.klassen[SpalteVKL] * 25, true);
+    const float erlasse = Darstellen(b.direkt[3], s.gesamt[39], true);
+    const float gtGS = Darstellen(b.ganztag[1], wert(WertGanztag, 1), true);
+    const float gtHS = Darstellen(b.ganztag[2], wert(WertGanztag, 2), true);
+    const float summe = Darstellen(b.direkt[4], stdT + besKl + erlasse + gtGS + gtHS, true);
+    const float zuweisungen = Darstellen(b.direkt[5], Zuweisungen(bedarf, b.ergaenz), true);
     // The decree column's correction has its own box under "Erl'e": it is shown back and counts
     // into "K+/-" like the subjects' corrections.
-    b.korrektur[ErlassSpalte] = text(Fachwert(bedarf, ErlassSpalte, FachKorrektur));
-    gesamt[41] += Fachwert(bedarf, ErlassSpalte, FachKorrektur);
-    const float korrektur = zeigen(b.direkt[7], gesamt[41]);
-    b.direkt[6] = text(korrektur + zuweisungen + lesen(b.istSoll[IstSollKV]) + summe);
+    const float korrektur = s.korrekturen(bedarf, faecher, b, true);
+    b.direkt[6] = ZellenText(korrektur + zuweisungen + lesen(b.istSoll[IstSollKV]) + summe);
 
-    for (int g = 1; g <= 41; ++g)
-        b.gesamt[g] = text(gesamt[g]);
-    for (int l = 1; l <= Stufen; ++l)
-        b.summen[l] = text(summen[l]);
-    for (int n = 1; n <= Fachspalten; ++n)
-        b.auftraege[n] = text(auftraege[n]);
+    s.texte(b, Fachspalten);
     return b;
 }
 

@@ -10,13 +10,13 @@
 
 #include <QColor>
 #include <QString>
-#include <array>
-#include <vector>
 
 namespace LehrerBedarfGHSRegeln {
 
 using Bedarfsregeln::ErlassSpalte;
 using Bedarfsregeln::Fachspalten;
+using Bedarfsregeln::Tafel;
+using Bedarfsregeln::Texte;
 
 constexpr int Eingabespalten = 13; // 1-10 levels, 11 "FKL", 12 "VKL", 13 "MSP"
 constexpr int Stufen = 10;
@@ -24,18 +24,6 @@ constexpr int GrundschulStufen = 4; // levels 1 to 4 divide by the primary divis
 constexpr int SpalteFKL = 11;
 constexpr int SpalteVKL = 12;
 constexpr int SpalteMSP = 13;
-
-// Element L is class level L (record L + 1 of the contingent file).
-using Tafel = std::array<StundentafelSatz, StundentafelSatz::Anzahl>;
-
-using Bedarfsregeln::Normal;
-using Bedarfsregeln::Rot;
-using Bedarfsregeln::Weiss;
-
-using Bedarfsregeln::Fehlerbericht;
-
-using Bedarfsregeln::Farben;
-using Bedarfsregeln::Texte;
 
 // What the sheet showed before the run, where a run may keep it: the means of a part without
 // classes (the letter "m" then divides by the Hauptschule one as it stands), and a class count
@@ -46,29 +34,14 @@ struct Vorher
     Texte<Eingabespalten> klZahl;
 };
 
-struct Blatt
+// ZusU, T, HTW, Mu and BK only in the level columns. Hour grid: sp[N][L]; a column outside its
+// levels stays empty there. istSoll(5) does not exist; lbDirekt(1..7).
+struct Blatt : Bedarfsregeln::Blattfiguren<Eingabespalten, Stufen>
 {
-    // Input grid per input column; ZusU, T, HTW, Mu and BK only in the level columns.
-    Texte<Eingabespalten> klZahl, zuKl, sZahl, maennlich, weiblich, evRel, rkRel, ohneRU, nuT, mum, franz, mu, bk;
-    Farben<Eingabespalten> ohneRUFarbe, franzFarbe, bkFarbe;
-    Texte<41> gesamt;
-    QString klTeilerGS, klTeilerHS, nuTPlaetze, mumPlaetze, infoPlaetze;
-    // Class summary; a part's mean stays empty (kept) while the part has no class.
-    QString sGesamt, orgErlass, fkl, zusKL, zusFKL, summeRegel, summeFKL;
+    QString klTeilerGS, klTeilerHS;
+    // A part's mean stays empty (kept) while the part has no class.
     QString klStaerkeGS, klStaerkeHS, mittelwertGS, mittelwertHS;
-    // Hour grid: sp[N][L]; a column outside its levels stays empty there.
-    std::array<Texte<Stufen>, Fachspalten + 1> sp;
-    Texte<Stufen> summen;
-    Texte<Fachspalten> auftraege;
-    Texte<Stufen> erlasse;
-    Texte<13> ergaenz;
-    Texte<6> istSoll;                 // 1 is the reference date; 5 does not exist
-    Texte<2> ganztag;                 // 1 "GT/GS", 2 "GT/HS"
-    std::array<QString, 8> direkt;    // lbDirekt(1..7)
-    Texte<Fachspalten + 1> korrektur; // 26 is the box under "Erl'e"
-    Texte<Fachspalten> lehrAnzahl, auftraegeLehrer;
-    Farben<Fachspalten> auftraegeLehrerFarbe;
-    std::vector<Fehlerbericht> fehler;
+    Texte<2> ganztag; // 1 "GT/GS", 2 "GT/HS"
 };
 
 // Subject columns beyond `profilZahl` (at most 25) count in the row sums but not in "Std.T.",

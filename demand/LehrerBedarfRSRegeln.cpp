@@ -6,7 +6,6 @@
 #include "demand/Bedarfsregeln.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Bedarfsregeln;
 
@@ -14,13 +13,7 @@ namespace LehrerBedarfRSRegeln {
 
 namespace {
 
-const QString ortPlan = QStringLiteral("frmLehrerBedarfRS:PlanAktualisieren");
-const QString ortTeilung = QStringLiteral("frmLehrerBedarfRS:Teilung");
-
-QString text(float wert)
-{
-    return ZellenText(wert);
-}
+const Orte orte(QStringLiteral("frmLehrerBedarfRS"));
 
 // A cell's number as the next step reads it back from its text; a text that is no number (a
 // caption kept from before) counts 0.
@@ -33,50 +26,45 @@ float zurueck(const QString& text)
     }
 }
 
-QColor farbe(float wert)
+// What a subject column divides at level row r (1 to 6), and whether it has a cell there: a row
+// of the pupil grid, the classes, or NWA (the pupils, with the classes' own hours).
+struct Zaehlung
 {
-    return wert < 0 ? Rot : Normal;
-}
-
-float stunden(const StundentafelSatz& satz, int zeile)
-{
-    const float s = satz.Stunden[zeile];
-    return std::isfinite(s) ? s : 0.0f;
-}
-
-// What a subject column divides at level row r (1 to 6), and whether it has a cell there.
-enum class Zaehlung { Keine, EvRel, RkRel, OhneRU, Klassen, NWA, Mu, BK, Jungen, Maedchen, NuT, MUM, Franz, Schueler };
+    enum Art { Keine, Teilung, Klassen, NWA } art = Keine;
+    Quelle quelle = Quelle::Klassen;
+};
 
 Zaehlung zaehlung(int spalte, int r)
 {
     const int stufe = r + ErsteStufe - 1;
+    const auto ab = [](bool ja, Quelle q) { return ja ? Zaehlung{Zaehlung::Teilung, q} : Zaehlung{}; };
     switch (spalte) {
     case 1:
-        return Zaehlung::EvRel;
+        return {Zaehlung::Teilung, Quelle::EvRel};
     case 2:
-        return Zaehlung::RkRel;
+        return {Zaehlung::Teilung, Quelle::RkRel};
     case 3:
-        return Zaehlung::OhneRU;
+        return {Zaehlung::Teilung, Quelle::OhneRU};
     case 11:
-        return stufe <= 7 ? Zaehlung::NWA : Zaehlung::Keine;
+        return stufe <= 7 ? Zaehlung{Zaehlung::NWA, Quelle::Schueler} : Zaehlung{};
     case 15:
-        return stufe == 10 ? Zaehlung::Mu : Zaehlung::Klassen;
+        return stufe == 10 ? Zaehlung{Zaehlung::Teilung, Quelle::Mu} : Zaehlung{Zaehlung::Klassen};
     case 16:
-        return stufe == 10 ? Zaehlung::BK : Zaehlung::Klassen;
+        return stufe == 10 ? Zaehlung{Zaehlung::Teilung, Quelle::BK} : Zaehlung{Zaehlung::Klassen};
     case 18:
-        return Zaehlung::Jungen;
+        return {Zaehlung::Teilung, Quelle::Jungen};
     case 19:
-        return Zaehlung::Maedchen;
+        return {Zaehlung::Teilung, Quelle::Maedchen};
     case 20:
-        return stufe >= 7 ? Zaehlung::NuT : Zaehlung::Keine;
+        return ab(stufe >= 7, Quelle::NuT);
     case 21:
-        return stufe >= 7 ? Zaehlung::MUM : Zaehlung::Keine;
+        return ab(stufe >= 7, Quelle::MUM);
     case 22:
-        return stufe >= 7 ? Zaehlung::Franz : Zaehlung::Keine;
+        return ab(stufe >= 7, Quelle::Franz);
     case 23:
-        return stufe <= 6 ? Zaehlung::Schueler : Zaehlung::Keine;
+        return ab(stufe <= 6, Quelle::Schueler);
     default:
-        return spalte <= Rechenspalten ? Zaehlung::Klassen : Zaehlung::Keine;
+        return spalte <= Rechenspalten ? Zaehlung{Zaehlung::Klassen} : Zaehlung{};
     }
 }
 
@@ -87,91 +75,31 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
 {
     Blatt b;
     const int faecher = std::clamp(profilZahl, 0, Fachspalten);
-    std::array<float, 42> gesamt{};
-    std::array<float, Stufenspalten + 1> summen{};
-    std::array<float, Fachspalten + 1> auftraege{};
+    Summen<Stufenspalten> s;
 
     // Parameters, then pupils and classes per column.
-    b.klTeiler = text(Wert(bedarf, WertParameter, ParKlassenteiler));
-    b.nuTPlaetze = text(Wert(bedarf, WertParameter, ParNuTPlaetze));
-    b.mumPlaetze = text(Wert(bedarf, WertParameter, ParMUMPlaetze));
-    b.infoPlaetze = text(Wert(bedarf, WertParameter, ParInfoPlaetze));
+    b.klTeiler = ZellenText(Parameterwert(bedarf, ParKlassenteiler));
+    PlaetzeZeigen(bedarf, b);
     const float klassenteiler = zurueck(b.klTeiler);
-    std::array<float, Eingabespalten + 1> klassen{}, schueler{};
-    for (int c = 1; c <= Eingabespalten; ++c) {
-        const bool stufe = c <= Stufenspalten;
-        const auto zelle = [&](int art) { return Wert(bedarf, art, c); };
-        const auto zaehlen = [&](int g, float wert) {
-            if (stufe)
-                gesamt[g] += wert;
-        };
-        b.zuKl[c] = text(zelle(WertZusatzklassen));
-        zaehlen(2, zelle(WertZusatzklassen));
-        b.maennlich[c] = text(zelle(WertJungen));
-        zaehlen(4, zelle(WertJungen));
-        b.weiblich[c] = text(zelle(WertMaedchen));
-        zaehlen(5, zelle(WertMaedchen));
-        b.sZahl[c] = text(zelle(WertJungen) + zelle(WertMaedchen));
-        schueler[c] = zurueck(b.sZahl[c]);
-        zaehlen(3, schueler[c]);
-        try {
-            b.klZahl[c] = text(AufrundenDivision(GanzzahlGerade(schueler[c]), GanzzahlGerade(klassenteiler)));
-        } catch (const Laufzeitfehler& f) {
-            b.fehler.push_back({ortPlan, f.beschreibung()});
-        }
-        // A count that could not be worked out keeps what the sheet showed, and counts as that.
-        klassen[c] = zurueck(b.klZahl[c].isEmpty() ? vorher.klZahl[c] : b.klZahl[c]);
-        zaehlen(1, klassen[c]);
-        b.evRel[c] = text(zelle(WertEvReligion));
-        zaehlen(6, zelle(WertEvReligion));
-        b.rkRel[c] = text(zelle(WertRkReligion));
-        zaehlen(7, zelle(WertRkReligion));
-        const float ohneRU = schueler[c] - zelle(WertEvReligion) - zelle(WertRkReligion);
-        b.ohneRU[c] = text(ohneRU);
-        b.ohneRUFarbe[c] = farbe(ohneRU);
-        zaehlen(8, zurueck(b.ohneRU[c]));
-        b.nuT[c] = text(zelle(WertNuT));
-        zaehlen(9, zelle(WertNuT));
-        b.mum[c] = text(zelle(WertMUM));
-        zaehlen(10, zelle(WertMUM));
-        // "F" from level 7 on and "BK" at level 10; the "FKL" column has both.
-        const bool mitFranz = c >= 3;
-        const float franz = mitFranz ? schueler[c] - (zelle(WertNuT) + zelle(WertMUM)) : 0.0f;
-        b.franz[c] = text(franz);
-        if (mitFranz)
-            b.franzFarbe[c] = farbe(franz);
-        zaehlen(11, zurueck(b.franz[c]));
-        b.mu[c] = text(zelle(WertMu));
-        zaehlen(12, zelle(WertMu));
-        const bool mitBK = c >= Stufenspalten;
-        const float bk = mitBK ? schueler[c] - zelle(WertMu) : 0.0f;
-        b.bk[c] = text(bk);
-        if (mitBK)
-            b.bkFarbe[c] = farbe(bk);
-        zaehlen(13, zurueck(b.bk[c]));
-    }
+    // "F" from level 7 on, without the "NuT" pupils, and "BK" at level 10; the "FKL" column has
+    // both. A count that could not be worked out keeps what the sheet showed, and counts as that.
+    Gitterart art{.stufenspalten = Stufenspalten,
+                  .franzAb = 3,
+                  .bkAb = Stufenspalten,
+                  .franzOhneNuT = true,
+                  .sonderspaltenVoll = true,
+                  .ueberText = true,
+                  .farbeVorText = true};
+    art.klassenBehalten = [&vorher](int c) { return zurueck(vorher.klZahl[c]); };
+    const auto gitter = Schuelergitter(bedarf, art, b, s.gesamt, b.fehler, orte.plan);
 
-    // Class box: regular classes, "FKL" classes and the school's class strength.
-    const float fkl = klassen[7];
-    const float zusFkl = Wert(bedarf, WertZusatzklassen, 7);
-    const float sGesamt = schueler[7] + gesamt[3];
-    b.sGesamt = text(sGesamt);
-    b.orgErlass = text(gesamt[1]);
-    b.fkl = text(fkl);
-    b.zusKL = text(gesamt[2]);
-    b.zusFKL = text(zusFkl);
-    b.summeRegel = text(gesamt[2] + gesamt[1]);
-    b.summeFKL = text(zusFkl + fkl);
-    // The additional classes of the levels do not count; those of "FKL" do.
-    const float klassenZahl = gesamt[1] + (zusFkl + fkl);
+    // Class box: regular classes, "FKL" classes and the school's class strength. The additional
+    // classes of the levels do not count; those of "FKL" do.
+    const Klassensummen k = Klassenuebersicht(bedarf, gitter, Eingabespalten, b, s.gesamt, false);
     QString mittelwert = vorher.mittelwert;
-    if (klassenZahl > 0) {
-        const float staerke = float(RundenGerade(sGesamt / klassenZahl, 1));
-        b.klStaerke = text(staerke);
-        b.mittelwert = mittelwert = text(std::floor((klassenteiler + zurueck(b.klStaerke)) / 2.0f));
-    } else {
-        b.klStaerke = QStringLiteral("0");
-    }
+    if (Klassenstaerke(k.schueler, s.gesamt[1] + (k.zusatzSonder + k.sonderklassen), klassenteiler, b.klStaerke,
+                       b.mittelwert, true))
+        mittelwert = b.mittelwert;
 
     // Subject hour grid, level by level.
     const Teiler teiler{b.klTeiler, mittelwert, b.nuTPlaetze, b.mumPlaetze, b.infoPlaetze};
@@ -181,106 +109,46 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
         const bool gelesen = stufe + 1 <= tafelSaetze;
         if (!gelesen)
             b.fehler.push_back(
-                {ortPlan, QStringLiteral("Die Stundentafel hat keinen Datensatz für Klassenstufe %1.").arg(stufe)});
+                {orte.plan, QStringLiteral("Die Stundentafel hat keinen Datensatz für Klassenstufe %1.").arg(stufe)});
         const StundentafelSatz& satz = gelesen ? tafel[size_t(stufe)] : leer;
         for (int n = 1; n <= Rechenspalten; ++n) {
             const Zaehlung z = zaehlung(n, r);
-            if (z == Zaehlung::Keine)
+            if (z.art == Zaehlung::Keine)
                 continue;
-            QString anzahl;
-            switch (z) {
-            case Zaehlung::EvRel:
-                anzahl = b.evRel[r];
-                break;
-            case Zaehlung::RkRel:
-                anzahl = b.rkRel[r];
-                break;
-            case Zaehlung::OhneRU:
-                anzahl = b.ohneRU[r];
-                break;
-            case Zaehlung::NWA:
-            case Zaehlung::Schueler:
-                anzahl = b.sZahl[r];
-                break;
-            case Zaehlung::Mu:
-                anzahl = b.mu[r];
-                break;
-            case Zaehlung::BK:
-                anzahl = b.bk[r];
-                break;
-            case Zaehlung::Jungen:
-                anzahl = b.maennlich[r];
-                break;
-            case Zaehlung::Maedchen:
-                anzahl = b.weiblich[r];
-                break;
-            case Zaehlung::NuT:
-                anzahl = b.nuT[r];
-                break;
-            case Zaehlung::MUM:
-                anzahl = b.mum[r];
-                break;
-            case Zaehlung::Franz:
-                anzahl = b.franz[r];
-                break;
-            default:
-                anzahl = text(klassen[r]);
-                break;
+            const QString anzahl =
+                z.art == Zaehlung::Klassen ? ZellenText(gitter.klassen[r]) : Quelltext(b, z.quelle, r);
+            const float gruppen =
+                zurueck(ZellenText(Gruppen(anzahl, satz.Merkmal[n], teiler, true, orte.teilung, b.fehler)));
+            const float wochenstunden = Tafelstunden(satz, n);
+            if (z.art != Zaehlung::NWA) {
+                s.gruppen(b.sp[n][r], n, r, gruppen, wochenstunden, true);
+                continue;
             }
-            float gruppen = 0;
-            try {
-                gruppen = Teilung(anzahl, satz.Merkmal[n], teiler, true);
-            } catch (const Laufzeitfehler& f) {
-                b.fehler.push_back({ortTeilung, f.beschreibung()});
+            // Two assignments a class, the class hours of the table and one and a half hours a
+            // group; a level without NWA hours has neither.
+            float stunden = 0;
+            if (wochenstunden != 0) {
+                s.auftraege[n] += 2 * gitter.klassen[r];
+                stunden = float(double(gitter.klassen[r]) * double(wochenstunden) + double(gruppen) * 1.5);
             }
-            gruppen = zurueck(text(gruppen));
-            const float wochenstunden = stunden(satz, n);
-            float zelle = 0;
-            if (z == Zaehlung::NWA) {
-                // Two assignments a class, the class hours of the table and one and a half hours
-                // a group; a level without NWA hours has neither.
-                if (wochenstunden != 0) {
-                    auftraege[n] += 2 * klassen[r];
-                    zelle = float(double(klassen[r]) * double(wochenstunden) + double(gruppen) * 1.5);
-                }
-            } else {
-                if (wochenstunden != 0)
-                    auftraege[n] += gruppen;
-                zelle = gruppen * wochenstunden;
-            }
-            b.sp[n][r] = text(zelle);
-            zelle = zurueck(b.sp[n][r]);
-            gesamt[13 + n] += zelle;
-            summen[r] += zelle;
+            s.stunden(b.sp[n][r], n, r, stunden, true);
         }
     }
 
     // Balance: decree and table hours, allocations, required and available hours.
-    for (int r = 1; r <= Stufenspalten; ++r) {
-        b.erlasse[r] = text(Wert(bedarf, WertErlasse, r));
-        gesamt[39] += Wert(bedarf, WertErlasse, r);
-    }
-    for (int n = 1; n <= faecher; ++n)
-        gesamt[40] += gesamt[13 + n];
+    s.erlasseUndStundentafel(bedarf, b, Stufenspalten, faecher, false);
     const float zuweisungen = Zuweisungen(bedarf, b.ergaenz);
     IstSollZeigen(bedarf, b.istSoll);
-    b.direkt[1] = text(gesamt[40]);
-    b.direkt[2] = text(gesamt[39]);
-    const float summe = gesamt[40] + gesamt[39] + Wert(bedarf, WertIstSoll, IstSollGanztag);
-    b.direkt[4] = text(summe);
-    b.direkt[5] = text(zuweisungen);
+    b.direkt[1] = ZellenText(s.gesamt[40]);
+    b.direkt[2] = ZellenText(s.gesamt[39]);
+    const float summe = s.gesamt[40] + s.gesamt[39] + Wert(bedarf, WertIstSoll, IstSollGanztag);
+    b.direkt[4] = ZellenText(summe);
+    b.direkt[5] = ZellenText(zuweisungen);
     // The subject teachers; the decree column's correction under "Erl'e" counts into "K+/-" too.
-    gesamt[41] += Fachlehrerzeilen(bedarf, auftraege, faecher, b.korrektur, b.lehrAnzahl, b.auftraegeLehrer,
-                                   b.auftraegeLehrerFarbe);
-    b.direkt[7] = text(gesamt[41]);
-    b.direkt[6] = text(gesamt[41] + zuweisungen + Wert(bedarf, WertIstSoll, IstSollKV) + summe);
+    const float korrektur = s.korrekturen(bedarf, faecher, b);
+    b.direkt[6] = ZellenText(korrektur + zuweisungen + Wert(bedarf, WertIstSoll, IstSollKV) + summe);
 
-    for (int g = 1; g <= 41; ++g)
-        b.gesamt[g] = text(gesamt[g]);
-    for (int r = 1; r <= Stufenspalten; ++r)
-        b.summen[r] = text(summen[r]);
-    for (int n = 1; n <= Rechenspalten; ++n)
-        b.auftraege[n] = text(auftraege[n]);
+    s.texte(b, Rechenspalten);
     return b;
 }
 

@@ -10,29 +10,17 @@
 
 #include <QColor>
 #include <QString>
-#include <array>
-#include <vector>
 
 namespace LehrerBedarfRSRegeln {
 
 using Bedarfsregeln::Fachspalten;
+using Bedarfsregeln::Tafel;
+using Bedarfsregeln::Texte;
 
 constexpr int Eingabespalten = 7; // 1-6 the levels 5 to 10, 7 "FKL"
 constexpr int Stufenspalten = 6;
 constexpr int ErsteStufe = 5;
 constexpr int Rechenspalten = 23; // subject columns with a count; 24 and 25 have no caption
-
-// Element L is class level L (record L + 1 of the hour-table file).
-using Tafel = std::array<StundentafelSatz, StundentafelSatz::Anzahl>;
-
-using Bedarfsregeln::Normal;
-using Bedarfsregeln::Rot;
-using Bedarfsregeln::Weiss;
-
-using Bedarfsregeln::Fehlerbericht;
-
-using Bedarfsregeln::Farben;
-using Bedarfsregeln::Texte;
 
 // What the sheet showed before the run, where a run may keep it: the mean class size while the
 // school has no class (the letter "m" divides by it), and a column's class count that could
@@ -43,27 +31,14 @@ struct Vorher
     Texte<Eingabespalten> klZahl = {{}};
 };
 
-struct Blatt
+// Input grid per column; "F" and "BK" show "0" uncoloured where the level has none. Hour grid:
+// sp[N][r] for level r + 4; a subject outside its levels is not written, nor are the assignments
+// of 24 and 25. Seven allocation boxes. lbDirekt(1, 2, 4 to 7); the sheet has no 0 and 3.
+struct Blatt : Bedarfsregeln::Blattfiguren<Eingabespalten, Stufenspalten, 7>
 {
-    // Input grid per column; "F" and "BK" show "0" uncoloured where the level has none.
-    Texte<Eingabespalten> klZahl, zuKl, sZahl, maennlich, weiblich, evRel, rkRel, ohneRU, nuT, mum, franz, mu, bk;
-    Farben<Eingabespalten> ohneRUFarbe, franzFarbe, bkFarbe;
-    Texte<41> gesamt;
-    QString klTeiler, nuTPlaetze, mumPlaetze, infoPlaetze;
-    // Class box; mittelwert stays empty (kept) while the school has no class.
-    QString sGesamt, orgErlass, fkl, zusKL, zusFKL, summeRegel, summeFKL, klStaerke, mittelwert;
-    // Hour grid: sp[N][r] for level r + 4; a subject outside its levels is not written.
-    std::array<Texte<Stufenspalten>, Fachspalten + 1> sp;
-    Texte<Stufenspalten> summen;
-    Texte<Fachspalten> auftraege; // 24 and 25 are not written
-    Texte<Stufenspalten> erlasse;
-    Texte<7> ergaenz;
-    Texte<6> istSoll;                 // 1 is the reference date
-    std::array<QString, 8> direkt;    // lbDirekt(1, 2, 4 to 7); the sheet has no 0 and 3
-    Texte<Fachspalten + 1> korrektur; // 26 is the box under "Erl'e"
-    Texte<Fachspalten> lehrAnzahl, auftraegeLehrer;
-    Farben<Fachspalten> auftraegeLehrerFarbe;
-    std::vector<Fehlerbericht> fehler;
+    QString klTeiler;
+    // mittelwert stays empty (kept) while the school has no class.
+    QString klStaerke, mittelwert;
 };
 
 // `tafelSaetze` is how many records the hour-table file holds: a level whose record is missing

@@ -2,14 +2,11 @@
 
 #include "core/Beschriftungen.h"
 #include "core/Dateiroutinen.h"
-#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Programm.h"
 #include "core/Satzdatei.h"
-#include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
-#include "core/Zahlen.h"
 #include "demand/Bedarfsfuellung.h"
 #include "platform/Farbnummern.h"
 #include "platform/Fensterhilfen.h"
@@ -24,24 +21,12 @@ using LehrerBedarfGHSRegeln::Stufen;
 
 namespace {
 
-const QString ort = QStringLiteral("frmLehrerBedarfGHS:cmdAktion_Click");
-
 // Colours as the program numbers them: blue * 65536 + green * 256 + red.
 constexpr uint32_t Wertfarbe = 0xC0E0FF;   // derived cells, disabled boxes
 constexpr uint32_t Summenfarbe = 0x80C0FF; // highlighted totals
 constexpr uint32_t Titelgrau = 0xC0C0C0;
 constexpr uint32_t Titelgruen = 0x80FF80;
 constexpr uint32_t WeissRgb = 0xFFFFFF;
-
-uint32_t nummer(const QColor& farbe)
-{
-    return uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red());
-}
-
-Antwort zeigen(const QString& text, const QString& titel)
-{
-    return Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
-}
 
 // ---- Design positions (800 x 600; the sheet's own coordinates) ----
 // The sheet lies 27 pixels above and 3 left of the window's inner area: its title line is on the
@@ -91,30 +76,17 @@ Bedarfsblattart GHSBlattart()
 
 } // namespace
 
-frmLehrerBedarfGHS::frmLehrerBedarfGHS(QWidget* eltern) : Bedarfsfenster(GHSBlattart(), eltern)
+frmLehrerBedarfGHS::frmLehrerBedarfGHS(QWidget* eltern) : Bedarfsblatt(GHSBlattart(), eltern)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(800, 548);
     steuerelementeAnlegen();
     tabulatorfolge();
     KnoepfeAnschliessen();
-
-    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        setWindowTitle(QStringLiteral("Lehrerbericht Grund- und Hauptschule Schuljahr ") +
-                       Schuljahr(QStringLiteral("/")) + QStringLiteral(" Stand: ") + DatumText(Heute()));
-        Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/")));
-    });
-    schritt([this] { FelderBinden(Feldtabelle()); });
-    schritt([this] { DatenLaden(); });
-    schritt([this] { ueberschriftenLesen(); });
-    schritt([this] { PlanAktualisieren(); });
-    schritt([this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-    });
-    FeldGeaendert = false;
-    PlanGeaendert = false;
+    Laden({.titel = QStringLiteral("Lehrerbericht Grund- und Hauptschule Schuljahr "),
+           .jahrTitel = Label8,
+           .felder = Feldtabelle(),
+           .nachDaten = [this] { ueberschriftenLesen(); }});
 }
 
 frmLehrerBedarfGHS::~frmLehrerBedarfGHS() = default;
@@ -126,39 +98,19 @@ Steuerfeld<QLabel>& frmLehrerBedarfGHS::lbSp(int spalte) const
 
 Feldtabelle frmLehrerBedarfGHS::Feldtabelle()
 {
-    Bedarfsfelder::Feldtabelle t;
-    t.push_back(Wertfeld(QStringLiteral("tbKlTeilerHS"), -1, ParKlassenteiler, WertParameter, Feldart::Teiler));
-    t.push_back(Wertfeld(QStringLiteral("tbNuTPlätze"), -1, ParNuTPlaetze, WertParameter, Feldart::Arbeitsplatz));
-    t.push_back(Wertfeld(QStringLiteral("tbMUMPlätze"), -1, ParMUMPlaetze, WertParameter, Feldart::Arbeitsplatz));
-    t.push_back(Wertfeld(QStringLiteral("tbInfoPlätze"), -1, ParInfoPlaetze, WertParameter, Feldart::Arbeitsplatz));
+    Bedarfsfelder::Feldtabelle t = Parameterfelder(QStringLiteral("tbKlTeilerHS"));
     t.push_back(Wertfeld(QStringLiteral("tbKlTeilerGS"), -1, ParKlassenteilerGS, WertParameter, Feldart::Teiler));
-    for (int i = 1; i <= 13; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbErgänz"), i, i, WertZuweisung));
-    t.push_back(Datumsfeld(QStringLiteral("tbIstSoll"), 1));
-    for (int i : {IstSollKV, IstSollAnrechnung, IstSollIst, IstSollLehrerStd})
-        t.push_back(Wertfeld(QStringLiteral("tbIstSoll"), i, i, WertIstSoll));
-    const std::pair<const char*, int> zeilen[] = {{"tbZuKl", WertZusatzklassen},
-                                                  {"tbMännlich", WertJungen},
-                                                  {"tbWeiblich", WertMaedchen},
-                                                  {"tbevRel", WertEvReligion},
-                                                  {"tbrkRel", WertRkReligion}};
-    for (const auto& [name, art] : zeilen)
-        for (int i = 1; i <= Eingabespalten; ++i)
-            t.push_back(Wertfeld(QString::fromUtf8(name), i, i, art));
+    Gitterfelder(t, Eingabespalten);
     // The option rows take input in some level columns only.
     t.push_back(Wertfeld(QStringLiteral("tbNuT"), 8, 8, WertNuT));
     t.push_back(Wertfeld(QStringLiteral("tbNuT"), 9, 9, WertNuT));
     t.push_back(Wertfeld(QStringLiteral("tbMUM"), 9, 9, WertMUM));
     t.push_back(Wertfeld(QStringLiteral("tbMUM"), 10, 10, WertMUM));
     t.push_back(Wertfeld(QStringLiteral("tbMu"), 10, 10, WertMu));
+    // The all-day hours have boxes of their own.
     for (int i = 1; i <= 2; ++i)
         t.push_back(Wertfeld(QStringLiteral("tbGanztag"), i, i, WertGanztag));
-    for (int i = 1; i <= Stufen; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbErlasse"), i, i, WertErlasse));
-    for (int i = 1; i <= ErlassSpalte; ++i)
-        t.push_back(Fachfeld(QStringLiteral("tbKorrektur"), i, i, FachKorrektur));
-    for (int i = 1; i <= Fachspalten; ++i)
-        t.push_back(Fachfeld(QStringLiteral("tbLehrAnzahl"), i, i, FachLehrerzahl));
+    Bilanzfelder(t, 13, Stufen, false);
     return t;
 }
 
@@ -334,40 +286,43 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         box(tbErgänz.laden(e.box, picLehrerBedarf), QRect(x + 40, y, 38, 14));
     }
 
-    // "Direkt".
+    // "Direkt", "Soll" and "Ist": rows of a caption (lbBezeichnung2) and its figure or box, in that order.
+    enum Feld { Direkt, Ganztag, IstSoll };
+    struct Zeile
+    {
+        int titel;
+        const char* text;
+        QRect titelOrt;
+        Feld feld;
+        int index;
+        QRect ort;
+    };
+    const auto zeilen = [&](std::initializer_list<Zeile> liste) {
+        for (const Zeile& z : liste) {
+            titel(z.titel, z.text, z.titelOrt);
+            if (z.feld == Direkt)
+                wertzelle(lbDirekt.laden(z.index, picLehrerBedarf), z.ort);
+            else
+                box((z.feld == Ganztag ? tbGanztag : tbIstSoll).laden(z.index, picLehrerBedarf), z.ort);
+        }
+    };
     region(6, 6, "Direkt", QRect(546, 124, 250, 60), WeissRgb);
-    titel(22, "Std.T.", QRect(550, 140, 42, 13));
-    wertzelle(lbDirekt.laden(1, picLehrerBedarf), QRect(594, 140, 40, 13));
-    titel(21, "bes.Kl", QRect(550, 154, 42, 13));
-    wertzelle(lbDirekt.laden(2, picLehrerBedarf), QRect(594, 154, 40, 13));
-    titel(20, "Erl'e: ", QRect(550, 168, 42, 13));
-    wertzelle(lbDirekt.laden(3, picLehrerBedarf), QRect(594, 168, 40, 13));
-    titel(35, "GT/GS", QRect(672, 140, 42, 13));
-    box(tbGanztag.laden(1, picLehrerBedarf), QRect(716, 140, 40, 14));
-    titel(34, "GT/HS", QRect(672, 154, 42, 13));
-    box(tbGanztag.laden(2, picLehrerBedarf), QRect(716, 154, 40, 14));
-    titel(19, "Sum: ", QRect(672, 168, 42, 13));
-    wertzelle(lbDirekt.laden(4, picLehrerBedarf), QRect(716, 168, 40, 13));
-
-    // "Soll" and "Ist".
+    zeilen({{22, "Std.T.", QRect(550, 140, 42, 13), Direkt, 1, QRect(594, 140, 40, 13)},
+            {21, "bes.Kl", QRect(550, 154, 42, 13), Direkt, 2, QRect(594, 154, 40, 13)},
+            {20, "Erl'e: ", QRect(550, 168, 42, 13), Direkt, 3, QRect(594, 168, 40, 13)},
+            {35, "GT/GS", QRect(672, 140, 42, 13), Ganztag, 1, QRect(716, 140, 40, 14)},
+            {34, "GT/HS", QRect(672, 154, 42, 13), Ganztag, 2, QRect(716, 154, 40, 14)},
+            {19, "Sum: ", QRect(672, 168, 42, 13), Direkt, 4, QRect(716, 168, 40, 13)}});
     region(8, 9, "Soll", QRect(546, 188, 94, 80), Titelgruen);
-    titel(18, "K+/-: ", QRect(550, 204, 36, 13));
-    wertzelle(lbDirekt.laden(7, picLehrerBedarf), QRect(588, 204, 48, 13));
-    titel(23, "KV: ", QRect(550, 219, 36, 13));
-    box(tbIstSoll.laden(2, picLehrerBedarf), QRect(588, 219, 48, 14));
-    titel(24, "Erg.Z:", QRect(550, 234, 36, 13));
-    wertzelle(lbDirekt.laden(5, picLehrerBedarf), QRect(588, 234, 48, 13));
-    titel(25, "Soll: ", QRect(550, 249, 36, 13));
-    wertzelle(lbDirekt.laden(6, picLehrerBedarf), QRect(588, 249, 48, 13));
+    zeilen({{18, "K+/-: ", QRect(550, 204, 36, 13), Direkt, 7, QRect(588, 204, 48, 13)},
+            {23, "KV: ", QRect(550, 219, 36, 13), IstSoll, 2, QRect(588, 219, 48, 14)},
+            {24, "Erg.Z:", QRect(550, 234, 36, 13), Direkt, 5, QRect(588, 234, 48, 13)},
+            {25, "Soll: ", QRect(550, 249, 36, 13), Direkt, 6, QRect(588, 249, 48, 13)}});
     region(7, 7, "Ist", QRect(644, 188, 152, 80), Titelgruen);
-    const std::pair<int, const char*> ist[] = {
-        {1, "Stichtag:"}, {6, "aktu.LehrerStd"}, {3, "Anr./Erm. usw."}, {4, "Ist: "}};
-    const int istTitel[] = {28, 36, 26, 27};
-    for (int k = 0; k < 4; ++k) {
-        const int y = 204 + k * 15;
-        titel(istTitel[k], ist[k].second, QRect(648, y, 76, 13));
-        box(tbIstSoll.laden(ist[k].first, picLehrerBedarf), QRect(726, y, 66, 14));
-    }
+    zeilen({{28, "Stichtag:", QRect(648, 204, 76, 13), IstSoll, 1, QRect(726, 204, 66, 14)},
+            {36, "aktu.LehrerStd", QRect(648, 219, 76, 13), IstSoll, 6, QRect(726, 219, 66, 14)},
+            {26, "Anr./Erm. usw.", QRect(648, 234, 76, 13), IstSoll, 3, QRect(726, 234, 66, 14)},
+            {27, "Ist: ", QRect(648, 249, 76, 13), IstSoll, 4, QRect(726, 249, 66, 14)}});
 
     // "Lehrerwochenstunden".
     region(4, 4, "Lehrerwochenstunden", QRect(4, 272, 792, 200), Titelgruen);
@@ -460,7 +415,6 @@ void frmLehrerBedarfGHS::steuerelementeAnlegen()
         knopf->raise();
     }
     cmdAktion(5)->hide();
-    cmdAktion(7)->setEnabled(false);
 }
 
 void frmLehrerBedarfGHS::tabulatorfolge()
@@ -510,62 +464,11 @@ void frmLehrerBedarfGHS::FigurenZeigen()
     for (int c = 1; c <= Eingabespalten; ++c)
         vorher.klZahl[size_t(c)] = lbKlZahl(c)->text();
     const Blatt b = Berechnen(Plan, Tafel, ProfilZahl, vorher);
-
-    const auto setzen = [](QLabel* l, const QString& text) {
-        if (!text.isEmpty())
-            l->setText(text);
-    };
-    const auto feld = [&](Steuerfeld<QLabel>& f, const auto& texte, int von, int bis) {
-        for (int i = von; i <= bis; ++i)
-            setzen(f(i), texte[size_t(i)]);
-    };
-    const auto faerben = [](QWidget* w, const QColor& farbe) {
-        if (farbe.isValid())
-            Hintergrund(w, nummer(farbe));
-    };
-
-    feld(lbGesamt, b.gesamt, 1, 41);
-    feld(lbSummen, b.summen, 1, Stufen);
-    feld(lbAufträge, b.auftraege, 1, Fachspalten);
-    feld(lbKlZahl, b.klZahl, 1, Eingabespalten);
-    feld(lbSZahl, b.sZahl, 1, Eingabespalten);
-    feld(lbohneRU, b.ohneRU, 1, Eingabespalten);
-    feld(lbFranz, b.franz, 1, Stufen);
-    feld(lbBK, b.bk, 1, Stufen);
-    for (int c = 1; c <= Eingabespalten; ++c) {
-        faerben(lbohneRU(c), b.ohneRUFarbe[size_t(c)]);
-        if (c <= Stufen) {
-            faerben(lbFranz(c), b.franzFarbe[size_t(c)]);
-            faerben(lbBK(c), b.bkFarbe[size_t(c)]);
-        }
-    }
-    setzen(lbSGesamt, b.sGesamt);
-    setzen(lbOrgErlass, b.orgErlass);
-    setzen(lbFKL, b.fkl);
-    setzen(lbzusKL, b.zusKL);
-    setzen(lbZusFKL, b.zusFKL);
-    setzen(lbSummeRegel, b.summeRegel);
-    setzen(lbSummeFKL, b.summeFKL);
-    setzen(lbKlStärkeGS, b.klStaerkeGS);
-    setzen(lbKlStärkeHS, b.klStaerkeHS);
-    setzen(lbMittelwertGS, b.mittelwertGS);
-    setzen(lbMittelwertHS, b.mittelwertHS);
-    for (int n = 1; n <= Fachspalten; ++n)
-        feld(lbSp(n), b.sp[size_t(n)], 1, Stufen);
-    for (int i = 1; i <= 7; ++i)
-        setzen(lbDirekt(i), b.direkt[size_t(i)]);
-    for (int n = 1; n <= Fachspalten; ++n) {
-        setzen(lbAufträgeLehrer(n), b.auftraegeLehrer[size_t(n)]);
-        faerben(lbAufträgeLehrer(n), b.auftraegeLehrerFarbe[size_t(n)]);
-    }
-    // The option rows show their cells in every level column, also where they take no input.
-    for (int c = 1; c <= Stufen; ++c) {
-        programmText(tbNuT(c), b.nuT[size_t(c)]);
-        programmText(tbMUM(c), b.mum[size_t(c)]);
-        programmText(tbMu(c), b.mu[size_t(c)]);
-    }
-    // "Ist: " shows the current hours less the reductions while there are current hours.
-    programmText(tbIstSoll(IstSollIst), b.istSoll[IstSollIst]);
+    FigurenEintragen(b);
+    FigurZeigen(lbKlStärkeGS, b.klStaerkeGS);
+    FigurZeigen(lbKlStärkeHS, b.klStaerkeHS);
+    FigurZeigen(lbMittelwertGS, b.mittelwertGS);
+    FigurZeigen(lbMittelwertHS, b.mittelwertHS);
     BerichteMelden(b.fehler);
 }
 
@@ -591,7 +494,7 @@ void frmLehrerBedarfGHS::Aktion(int index)
 {
     switch (index) {
     case 3:
-        schuelerUebernehmen();
+        SchuelerzahlenHolen({GewaehlteSchulart}, {1, Stufen, true});
         break;
     case 4:
         fachlehrerBestimmen();
@@ -600,25 +503,11 @@ void frmLehrerBedarfGHS::Aktion(int index)
         stundentafelNehmen();
         break;
     case 8:
-        lehrerstundenUebernehmen();
+        LehrerstundenHolen({GewaehlteSchulart}, &Bedarfsfuellung::LehrerstundenUebernehmen);
         break;
     default:
         break;
     }
-}
-
-void frmLehrerBedarfGHS::schuelerUebernehmen()
-{
-    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
-    if (klassen.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
-        return;
-    }
-    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(Plan, klassen, {GewaehlteSchulart}, {1, Stufen, true}, ort));
-    NachAenderung();
-    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\r"
-                          "Religionszahlen usw. müssen von Hand angepasst werden."),
-           QStringLiteral("Meldung..."));
 }
 
 void frmLehrerBedarfGHS::fachlehrerBestimmen()
@@ -636,21 +525,10 @@ void frmLehrerBedarfGHS::stundentafelNehmen()
     PlanAktualisieren();
     const QString vorlage = ProgrammPfad + QStringLiteral("STaHS.PVQ");
     if (!DateiVorhanden(vorlage)) {
-        zeigen(QStringLiteral("Die Vorlage STaHS.PVQ fehlt im Programmverzeichnis."), QStringLiteral("Hinweis..."));
+        Hinweis(QStringLiteral("Die Vorlage STaHS.PVQ fehlt im Programmverzeichnis."), QStringLiteral("Hinweis..."));
         return;
     }
     const int16_t schultafel = DateinummerTafel;
     DateinummerTafel = DateiOeffnenFrei(vorlage, StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
     DateiSchliessen(schultafel);
-}
-
-void frmLehrerBedarfGHS::lehrerstundenUebernehmen()
-{
-    const std::vector<LehrerSatz> lehrer = Bedarfsfuellung::LehrerDesJahres();
-    if (lehrer.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
-        return;
-    }
-    Bedarfsfuellung::LehrerstundenUebernehmen(Plan, lehrer, {GewaehlteSchulart});
-    NachAenderung();
 }

@@ -22,7 +22,7 @@
 
 class QFrame;
 
-class frmLehrerBedarfGHS : public Bedarfsfenster
+class frmLehrerBedarfGHS : public Bedarfsblatt<QLabel>
 {
 public:
     explicit frmLehrerBedarfGHS(QWidget* eltern = nullptr);
@@ -36,55 +36,22 @@ public:
     int16_t& DateinummerPlan = DateinummerPlanung;
     int16_t& DateinummerTafel = DateinummerStdTafel;
 
-    QLabel* Label8 = nullptr; // the title line, above the visible part on screen
-
-    // "Klassen" and "Arbeitsplätze".
+    // "Klassen" of both parts. Label8, the title line, stands above the visible part on screen.
     QLineEdit *tbKlTeilerGS = nullptr, *tbKlTeilerHS = nullptr;
-    QLineEdit *tbNuTPlätze = nullptr, *tbMUMPlätze = nullptr, *tbInfoPlätze = nullptr;
-    QLabel *lbSGesamt = nullptr, *lbKlStärkeGS = nullptr, *lbKlStärkeHS = nullptr, *lbMittelwertGS = nullptr,
-           *lbMittelwertHS = nullptr, *lbOrgErlass = nullptr, *lbFKL = nullptr, *lbzusKL = nullptr, *lbZusFKL = nullptr,
-           *lbSummeRegel = nullptr, *lbSummeFKL = nullptr;
+    QLabel *lbKlStärkeGS = nullptr, *lbKlStärkeHS = nullptr, *lbMittelwertGS = nullptr, *lbMittelwertHS = nullptr;
 
     // Captions and titles.
     Steuerfeld<QLabel> lbBezeichnung{this, QStringLiteral("lbBezeichnung")};
     Steuerfeld<QLabel> lbBezeichnung2{this, QStringLiteral("lbBezeichnung2")};
     Steuerfeld<QLabel> lbStufe{this, QStringLiteral("lbStufe")};
-    Steuerfeld<QLabel> lbFach{this, QStringLiteral("lbFach")};
 
-    // "Eingabe Schülerzahlen", indexed by column: 1 to 10 the levels, 11 "FKL", 12 "VKL", 13 "MSP".
-    Steuerfeld<QLabel> lbKlZahl{this, QStringLiteral("lbKlZahl")};
-    Steuerfeld<QLineEdit> tbZuKl{this, QStringLiteral("tbZuKl")};
-    Steuerfeld<QLabel> lbSZahl{this, QStringLiteral("lbSZahl")};
-    Steuerfeld<QLineEdit> tbMännlich{this, QStringLiteral("tbMännlich")};
-    Steuerfeld<QLineEdit> tbWeiblich{this, QStringLiteral("tbWeiblich")};
-    Steuerfeld<QLineEdit> tbevRel{this, QStringLiteral("tbevRel")};
-    Steuerfeld<QLineEdit> tbrkRel{this, QStringLiteral("tbrkRel")};
-    Steuerfeld<QLabel> lbohneRU{this, QStringLiteral("lbohneRU")};
-    Steuerfeld<QLineEdit> tbNuT{this, QStringLiteral("tbNuT")};
-    Steuerfeld<QLineEdit> tbMUM{this, QStringLiteral("tbMUM")};
-    Steuerfeld<QLabel> lbFranz{this, QStringLiteral("lbFranz")};
-    Steuerfeld<QLineEdit> tbMu{this, QStringLiteral("tbMu")};
-    Steuerfeld<QLabel> lbBK{this, QStringLiteral("lbBK")};
-    // 0 the head "1-10", 1 to 13 the pupil grid's totals, 13 + N subject N's hours, 39 to 41 the
-    // decree, hour and correction totals.
-    Steuerfeld<QLabel> lbGesamt{this, QStringLiteral("lbGesamt")};
-
-    // Allocations, direct hours, Soll and Ist.
-    Steuerfeld<QLineEdit> tbErgänz{this, QStringLiteral("tbErgänz")};
+    // The input grid's columns: 1 to 10 the levels, 11 "FKL", 12 "VKL", 13 "MSP"; lbGesamt(0) heads
+    // its totals "1-10". The all-day hours of both parts have boxes of their own; tbIstSoll has 1,
+    // 2, 3, 4 and 6.
     Steuerfeld<QLineEdit> tbGanztag{this, QStringLiteral("tbGanztag")};
-    Steuerfeld<QLabel> lbDirekt{this, QStringLiteral("lbDirekt")};
-    Steuerfeld<QLineEdit> tbIstSoll{this, QStringLiteral("tbIstSoll")}; // 1, 2, 3, 4, 6
 
     // "Lehrerwochenstunden": lbSp(N)(L), the hours of subject N at level L.
     Steuerfeld<QLabel>& lbSp(int spalte) const;
-    Steuerfeld<QLineEdit> tbErlasse{this, QStringLiteral("tbErlasse")};
-    Steuerfeld<QLabel> lbSummen{this, QStringLiteral("lbSummen")};
-    Steuerfeld<QLineEdit> tbKorrektur{this, QStringLiteral("tbKorrektur")}; // 26 under "Erl'e"
-
-    // "Lehrerbedarf".
-    Steuerfeld<QLineEdit> tbLehrAnzahl{this, QStringLiteral("tbLehrAnzahl")};
-    Steuerfeld<QLabel> lbAufträge{this, QStringLiteral("lbAufträge")};
-    Steuerfeld<QLabel> lbAufträgeLehrer{this, QStringLiteral("lbAufträgeLehrer")};
 
     // The boxes and the cells of Plan they stand for.
     static Bedarfsfelder::Feldtabelle Feldtabelle();
@@ -99,15 +66,14 @@ public:
 protected:
     void FigurenZeigen() override;
     void Aktion(int index) override;
+    Steuerfeld<QLabel>& Stundenspalte(int n) override { return lbSp(n); }
 
 private:
     void steuerelementeAnlegen();
     void tabulatorfolge();
     void ueberschriftenLesen();
-    void schuelerUebernehmen();
     void fachlehrerBestimmen();
     void stundentafelNehmen();
-    void lehrerstundenUebernehmen();
 
     std::array<std::unique_ptr<Steuerfeld<QLabel>>, LehrerBedarfGHSRegeln::Fachspalten + 1> spalten_;
 };

@@ -1,15 +1,9 @@
 #include "demand/frmLehrerBedarfGS.h"
 
-#include "core/Beschriftungen.h"
-#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
-#include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
-#include "core/Suchen.h"
 #include "core/Textroutinen.h"
-#include "core/Zahlen.h"
 #include "platform/Farbnummern.h"
-#include "platform/Fensterhilfen.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -18,8 +12,6 @@ using namespace Bedarfsfelder;
 using namespace Bedarfsregeln;
 
 namespace {
-
-const QString ortAktion = QStringLiteral("frmLehrerBedarfGS:cmdAktion_Click");
 
 Bedarfsblattart grundschule()
 {
@@ -32,29 +24,8 @@ Bedarfsblattart grundschule()
     return art;
 }
 
-void melden(const QString& text, const QString& titel)
-{
-    Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
-}
-
-// The sheet's label background and the colours the figures get.
+// The sheet's label background.
 constexpr uint32_t Etikettfarbe = 0xC0E0FF;
-
-void farbeSetzen(QWidget* w, const QColor& farbe)
-{
-    if (farbe.isValid())
-        Hintergrund(w, uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red()));
-}
-
-void textSetzen(QWidget* w, const QString& text)
-{
-    if (text.isEmpty() || !w)
-        return;
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        box->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
-}
 
 // Design positions on a page of 800 x 515.
 constexpr int Zeile = 15;
@@ -84,32 +55,14 @@ int stufeOben(int l)
 
 } // namespace
 
-frmLehrerBedarfGS::frmLehrerBedarfGS() : Bedarfsfenster(grundschule())
+frmLehrerBedarfGS::frmLehrerBedarfGS() : Bedarfsblatt(grundschule())
 {
     for (int n = 1; n <= Fachspalten; ++n)
         lbSP[size_t(n)] = std::make_unique<Steuerfeld<QLabel>>(this, QStringLiteral("lbSP%1").arg(n));
     steuerelementeAnlegen();
     fokusfolgeSetzen();
     KnoepfeAnschliessen();
-
-    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        setWindowTitle(QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr ") + Schuljahr(QStringLiteral("/")) +
-                       QStringLiteral(" Stand: ") + DatumText(Heute()));
-    });
-    schritt([this] { Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/"))); });
-    schritt([this] { FelderBinden(Feldtabelle()); });
-    schritt([this] { DatenLaden(); });
-    schritt([this] {
-        const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
-        for (int n = 1; n <= Fachspalten; ++n)
-            lbFach(n)->setText(Trimmen(titel.Kurz[n]));
-    });
-    schritt([this] { PlanAktualisieren(); });
-    schritt([] { FaktorenBerechnen(); });
-    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
-    EingabeGeaendert = false;
-    BlattGeaendert = false;
+    Laden({.jahrTitel = Label8, .felder = Feldtabelle(), .nachDaten = [this] { FachtitelLesen(); }});
 }
 
 Bedarfsfuellung::Schularten frmLehrerBedarfGS::GezaehlteSchularten()
@@ -122,29 +75,10 @@ Bedarfsfuellung::Schularten frmLehrerBedarfGS::GezaehlteSchularten()
 
 Feldtabelle frmLehrerBedarfGS::Feldtabelle()
 {
-    Bedarfsfelder::Feldtabelle t{
-        Wertfeld(QStringLiteral("tbKlTeiler"), -1, ParKlassenteiler, WertParameter, Feldart::Teiler),
-        Wertfeld(QStringLiteral("tbNuTPlätze"), -1, ParNuTPlaetze, WertParameter, Feldart::Arbeitsplatz),
-        Wertfeld(QStringLiteral("tbMUMPlätze"), -1, ParMUMPlaetze, WertParameter, Feldart::Arbeitsplatz),
-        Wertfeld(QStringLiteral("tbInfoPlätze"), -1, ParInfoPlaetze, WertParameter, Feldart::Arbeitsplatz)};
-    for (int c = 1; c <= LehrerBedarfGSRegeln::Eingabespalten; ++c) {
-        t.push_back(Wertfeld(QStringLiteral("tbZuKl"), c, c, WertZusatzklassen));
-        t.push_back(Wertfeld(QStringLiteral("tbMännlich"), c, c, WertJungen));
-        t.push_back(Wertfeld(QStringLiteral("tbWeiblich"), c, c, WertMaedchen));
-        t.push_back(Wertfeld(QStringLiteral("tbevRel"), c, c, WertEvReligion));
-        t.push_back(Wertfeld(QStringLiteral("tbrkRel"), c, c, WertRkReligion));
-    }
-    for (int i = 1; i <= 13; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbErgänz"), i, i, WertZuweisung));
-    t.push_back(Datumsfeld(QStringLiteral("tbIstSoll"), 1));
-    for (int i = IstSollKV; i <= IstSollLehrerStd; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbIstSoll"), i, i, WertIstSoll));
-    for (int r = 1; r <= 6; ++r)
-        t.push_back(Wertfeld(QStringLiteral("tbErlasse"), r, r, WertErlasse));
-    for (int s = 1; s <= ErlassSpalte; ++s)
-        t.push_back(Fachfeld(QStringLiteral("tbKorrektur"), s, s, FachKorrektur));
-    for (int s = 1; s <= Fachspalten; ++s)
-        t.push_back(Fachfeld(QStringLiteral("tbLehrAnzahl"), s, s, FachLehrerzahl));
+    // "ZusU", "T" and "Mu" take no input on this sheet.
+    Bedarfsfelder::Feldtabelle t = Parameterfelder();
+    Gitterfelder(t, LehrerBedarfGSRegeln::Eingabespalten);
+    Bilanzfelder(t, 13, 6);
     return t;
 }
 
@@ -239,9 +173,9 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
         kopf->setAlignment(Qt::AlignCenter);
         const auto y = [](int zeile) { return GitterOben + zeile * Zeile; };
         QList<QWidget*> spalte{figur(lbKlZahl.laden(c, p), x, y(0), 32), box(tbZuKl.laden(c, p), x, y(1), 32),
-                               figur(lbSZahl.laden(c, p), x, y(2), 32), box(tbMännlich.laden(c, p), x, y(3), 32),
+                               figur(lbSZahl.laden(c, p), x, y(2), 32),  box(tbMännlich.laden(c, p), x, y(3), 32),
                                box(tbWeiblich.laden(c, p), x, y(4), 32), box(tbevRel.laden(c, p), x, y(5), 32),
-                               box(tbrkRel.laden(c, p), x, y(6), 32), figur(lbohneRU.laden(c, p), x, y(7), 32)};
+                               box(tbrkRel.laden(c, p), x, y(6), 32),    figur(lbohneRU.laden(c, p), x, y(7), 32)};
         for (auto [feld, zeile] : {std::pair{&tbNuT, 8}, std::pair{&tbMUM, 9}, std::pair{&tbMu, 11}}) {
             QLineEdit* b = box(feld->laden(c, p), x, y(zeile), 32);
             b->setEnabled(false);
@@ -260,8 +194,8 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
 
     // Allocations.
     text(QStringLiteral("Ergänzende Zuweisungen"), 522, 24, 200, true);
-    const char* zuweisungen[] = {"",     "zus.K: ", "I/HS: ", "LRS: ", "TiF: ",   "HS/p: ", "C/Or: ",
-                                 "E.KL: ", "ISEP: ", "AG: ",   "SaW: ", "St/Fö: ", "So: ",   "Fö/A: "};
+    const char* zuweisungen[] = {"",       "zus.K: ", "I/HS: ", "LRS: ", "TiF: ",   "HS/p: ", "C/Or: ",
+                                 "E.KL: ", "ISEP: ",  "AG: ",   "SaW: ", "St/Fö: ", "So: ",   "Fö/A: "};
     for (int i = 1; i <= 13; ++i) {
         const int x = 522 + (i - 1) / 5 * 92, y = 40 + (i - 1) % 5 * Zeile;
         text(QString::fromUtf8(zuweisungen[i]), x, y, 50);
@@ -348,8 +282,10 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
     }
 
     // Buttons.
-    const std::pair<int, const char*> textknoepfe[] = {
-        {3, "aktuelle Schülerzahlen"}, {4, "Fachlehrerzahl bestimmen"}, {8, "aktuelle Lehrerstunden"}, {7, "Rückgängig"}};
+    const std::pair<int, const char*> textknoepfe[] = {{3, "aktuelle Schülerzahlen"},
+                                                       {4, "Fachlehrerzahl bestimmen"},
+                                                       {8, "aktuelle Lehrerstunden"},
+                                                       {7, "Rückgängig"}};
     int x = 4;
     for (const auto& [i, t] : textknoepfe) {
         QPushButton* k = cmdAktion.laden(i, p);
@@ -374,7 +310,6 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
     kontingent->setText(QStringLiteral("Kontingentierte Sundenzahlen"));
     kontingent->setGeometry(4, 500, 145, 12);
     kontingent->hide();
-    cmdAktion(7)->setEnabled(false);
     resize(800, 515);
 }
 
@@ -412,60 +347,10 @@ void frmLehrerBedarfGS::FigurenZeigen()
 {
     const LehrerBedarfGSRegeln::Blatt b =
         LehrerBedarfGSRegeln::Berechnen(AktBedarf, Tafel, ProfilZahl, lbMittelwert->text());
-    for (int c = 1; c <= LehrerBedarfGSRegeln::Eingabespalten; ++c) {
-        textSetzen(lbKlZahl(c), b.klZahl[c]);
-        textSetzen(tbZuKl(c), b.zuKl[c]);
-        textSetzen(lbSZahl(c), b.sZahl[c]);
-        textSetzen(tbMännlich(c), b.maennlich[c]);
-        textSetzen(tbWeiblich(c), b.weiblich[c]);
-        textSetzen(tbevRel(c), b.evRel[c]);
-        textSetzen(tbrkRel(c), b.rkRel[c]);
-        textSetzen(lbohneRU(c), b.ohneRU[c]);
-        farbeSetzen(lbohneRU(c), b.ohneRUFarbe[c]);
-        textSetzen(tbNuT(c), b.nuT[c]);
-        textSetzen(tbMUM(c), b.mum[c]);
-        textSetzen(lbFranz(c), b.franz[c]);
-        farbeSetzen(lbFranz(c), b.franzFarbe[c]);
-        textSetzen(tbMu(c), b.mu[c]);
-        textSetzen(lbBK(c), b.bk[c]);
-        farbeSetzen(lbBK(c), b.bkFarbe[c]);
-    }
-    for (int g = 1; g <= 41; ++g)
-        textSetzen(lbGesamt(g), b.gesamt[g]);
-    textSetzen(tbKlTeiler, b.klTeiler);
-    textSetzen(tbNuTPlätze, b.nuTPlaetze);
-    textSetzen(tbMUMPlätze, b.mumPlaetze);
-    textSetzen(tbInfoPlätze, b.infoPlaetze);
-    textSetzen(lbSGesamt, b.sGesamt);
-    textSetzen(lbOrgErlass, b.orgErlass);
-    textSetzen(lbFKL, b.fkl);
-    textSetzen(lbzusKL, b.zusKL);
-    textSetzen(lbZusFKL, b.zusFKL);
-    textSetzen(lbSummeRegel, b.summeRegel);
-    textSetzen(lbSummeFKL, b.summeFKL);
-    textSetzen(lbKlStärke, b.klStaerke);
-    textSetzen(lbMittelwert, b.mittelwert);
-    for (int n = 1; n <= Fachspalten; ++n)
-        for (int l = 1; l <= LehrerBedarfGSRegeln::Stufen; ++l)
-            textSetzen((*lbSP[size_t(n)])(l), b.sp[size_t(n)][size_t(l)]);
-    for (int l = 1; l <= 6; ++l) {
-        textSetzen(lbSummen(l), b.summen[l]);
-        textSetzen(tbErlasse(l), b.erlasse[l]);
-    }
-    for (int i = 1; i <= 13; ++i)
-        textSetzen(tbErgänz(i), b.ergaenz[i]);
-    for (int i = 1; i <= 6; ++i)
-        textSetzen(tbIstSoll(i), b.istSoll[i]);
-    for (int i = 0; i <= 7; ++i)
-        textSetzen(lbDirekt(i), b.direkt[size_t(i)]);
-    for (int n = 1; n <= ErlassSpalte; ++n)
-        textSetzen(tbKorrektur(n), b.korrektur[n]);
-    for (int n = 1; n <= Fachspalten; ++n) {
-        textSetzen(lbAufträge(n), b.auftraege[n]);
-        textSetzen(tbLehrAnzahl(n), b.lehrAnzahl[n]);
-        textSetzen(lbAufträgeLehrer(n), b.auftraegeLehrer[n]);
-        farbeSetzen(lbAufträgeLehrer(n), b.auftraegeLehrerFarbe[n]);
-    }
+    FigurenEintragen(b);
+    FigurZeigen(tbKlTeiler, b.klTeiler);
+    FigurZeigen(lbKlStärke, b.klStaerke);
+    FigurZeigen(lbMittelwert, b.mittelwert);
     BerichteMelden(b.fehler);
 }
 
@@ -475,32 +360,17 @@ void frmLehrerBedarfGS::Aktion(int index)
 {
     switch (index) {
     case 3:
-        SchuelerzahlenUebernehmen();
+        SchuelerzahlenHolen(GezaehlteSchularten(), {1, LehrerBedarfGSRegeln::Stufen, false});
         break;
     case 4:
         FachlehrerBestimmen();
         break;
     case 8:
-        LehrerstundenBestimmen();
+        LehrerstundenHolen(GezaehlteSchularten(), &Bedarfsfuellung::LehrerstundenUebernehmen);
         break;
     default:
         break;
     }
-}
-
-void frmLehrerBedarfGS::SchuelerzahlenUebernehmen()
-{
-    if (AnzahlKlassen(0) <= 0) {
-        melden(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
-        return;
-    }
-    const auto berichte = Bedarfsfuellung::SchuelerUebernehmen(AktBedarf, Bedarfsfuellung::KlassenDesJahres(),
-                                                               GezaehlteSchularten(), {1, 4, false}, ortAktion);
-    BerichteMelden(berichte);
-    NachAenderung();
-    melden(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\rReligionszahlen usw. müssen von Hand "
-                          "angepasst werden."),
-           QStringLiteral("Meldung..."));
 }
 
 void frmLehrerBedarfGS::FachlehrerBestimmen()
@@ -508,15 +378,5 @@ void frmLehrerBedarfGS::FachlehrerBestimmen()
     // The subject columns 1 to 21 are the records of the Hauptschule subject file.
     Bedarfsfuellung::FachlehrerZaehlen(AktBedarf, Bedarfsfuellung::FaecherDesJahres(2, 21),
                                        Bedarfsfuellung::LehrerDesJahres(), GezaehlteSchularten());
-    NachAenderung();
-}
-
-void frmLehrerBedarfGS::LehrerstundenBestimmen()
-{
-    if (AnzahlLehrer(0) <= 0) {
-        melden(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
-        return;
-    }
-    Bedarfsfuellung::LehrerstundenUebernehmen(AktBedarf, Bedarfsfuellung::LehrerDesJahres(), GezaehlteSchularten());
     NachAenderung();
 }

@@ -14,7 +14,7 @@
 #include <array>
 #include <memory>
 
-class frmLehrerBedarfGS : public Bedarfsfenster
+class frmLehrerBedarfGS : public Bedarfsblatt<QLabel>
 {
 public:
     frmLehrerBedarfGS();
@@ -25,37 +25,20 @@ public:
     // The boxes and the cells they stand for.
     static Bedarfsfelder::Feldtabelle Feldtabelle();
 
-    QLabel* Label8 = nullptr;
-    QLineEdit *tbKlTeiler = nullptr, *tbNuTPlätze = nullptr, *tbMUMPlätze = nullptr, *tbInfoPlätze = nullptr;
-    QLabel *lbSGesamt = nullptr, *lbOrgErlass = nullptr, *lbFKL = nullptr, *lbzusKL = nullptr, *lbZusFKL = nullptr,
-           *lbSummeRegel = nullptr, *lbSummeFKL = nullptr, *lbKlStärke = nullptr, *lbMittelwert = nullptr;
-
-    // Input grid, per input column 1 to 9.
-    Steuerfeld<QLineEdit> tbZuKl{this, QStringLiteral("tbZuKl")}, tbMännlich{this, QStringLiteral("tbMännlich")},
-        tbWeiblich{this, QStringLiteral("tbWeiblich")}, tbevRel{this, QStringLiteral("tbevRel")},
-        tbrkRel{this, QStringLiteral("tbrkRel")}, tbNuT{this, QStringLiteral("tbNuT")}, tbMUM{this, QStringLiteral("tbMUM")},
-        tbMu{this, QStringLiteral("tbMu")};
-    Steuerfeld<QLabel> lbKlZahl{this, QStringLiteral("lbKlZahl")}, lbSZahl{this, QStringLiteral("lbSZahl")},
-        lbohneRU{this, QStringLiteral("lbohneRU")}, lbFranz{this, QStringLiteral("lbFranz")},
-        lbBK{this, QStringLiteral("lbBK")}, lbGesamt{this, QStringLiteral("lbGesamt")};
-    Steuerfeld<QLineEdit> tbErgänz{this, QStringLiteral("tbErgänz")}, tbIstSoll{this, QStringLiteral("tbIstSoll")};
-    Steuerfeld<QLabel> lbDirekt{this, QStringLiteral("lbDirekt")};
+    // The class divisor, strength and mean. The input grid's columns 1 to 9 (5 and 6 hidden) and
+    // the hour grid's rows 1 to 6 (5 and 6 hidden).
+    QLineEdit* tbKlTeiler = nullptr;
+    QLabel *lbKlStärke = nullptr, *lbMittelwert = nullptr;
     // Hour grid: lbFach(N) heads subject column N, lbSP<N>(L) is its cell of level L.
-    Steuerfeld<QLabel> lbFach{this, QStringLiteral("lbFach")}, lbSummen{this, QStringLiteral("lbSummen")};
     std::array<std::unique_ptr<Steuerfeld<QLabel>>, Bedarfsregeln::Fachspalten + 1> lbSP;
-    Steuerfeld<QLineEdit> tbErlasse{this, QStringLiteral("tbErlasse")}, tbKorrektur{this, QStringLiteral("tbKorrektur")},
-        tbLehrAnzahl{this, QStringLiteral("tbLehrAnzahl")};
-    Steuerfeld<QLabel> lbAufträge{this, QStringLiteral("lbAufträge")},
-        lbAufträgeLehrer{this, QStringLiteral("lbAufträgeLehrer")};
 
 protected:
     void FigurenZeigen() override;
     void Aktion(int index) override;
+    Steuerfeld<QLabel>& Stundenspalte(int n) override { return *lbSP[size_t(n)]; }
 
 private:
     void steuerelementeAnlegen();
     void fokusfolgeSetzen();
-    void SchuelerzahlenUebernehmen();
     void FachlehrerBestimmen();
-    void LehrerstundenBestimmen();
 };

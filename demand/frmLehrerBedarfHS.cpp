@@ -1,15 +1,7 @@
 #include "demand/frmLehrerBedarfHS.h"
 
-#include "core/Beschriftungen.h"
-#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
-#include "core/Jahresdateien.h"
-#include "core/Laufzeitfehler.h"
-#include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
-#include "core/Textroutinen.h"
-#include "core/Zahlen.h"
-#include "core/basACDebug.h"
 #include "demand/Bedarfsfuellung.h"
 #include "demand/LehrerBedarfHSRegeln.h"
 #include "platform/Farbnummern.h"
@@ -29,16 +21,6 @@ const QString Ort = QStringLiteral("frmLehrerBedarfHS");
 
 // Colours as the program numbers them: blue * 65536 + green * 256 + red.
 constexpr uint32_t Zellfarbe = 0xC0E0FF;
-
-uint32_t nummer(const QColor& c)
-{
-    return uint32_t(c.blue()) << 16 | uint32_t(c.green()) << 8 | uint32_t(c.red());
-}
-
-Antwort zeigen(const QString& text, const QString& titel)
-{
-    return Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
-}
 
 // The design is laid out in twips of an 800 x 600 screen: 15 to a pixel.
 void lage(QWidget* w, int links, int oben, int breite, int hoehe)
@@ -71,48 +53,21 @@ constexpr int ObenOrg = 1110, ObenZuKl = 1350, ObenGes = 1590, ObenM = 1830, Obe
               ObenTrk = 2550, ObenORU = 2790, ObenZusU = 3030, ObenT = 3270, ObenHTW = 3510, ObenMu = 3750,
               ObenBK = 3990;
 
-void setzen(QLabel* l, const QString& text)
-{
-    if (l && !text.isEmpty())
-        l->setText(text);
-}
-
-void setzen(QLabel* l, const QString& text, const QColor& farbe)
-{
-    setzen(l, text);
-    if (l && farbe.isValid())
-        Hintergrund(l, nummer(farbe));
-}
-
 } // namespace
 
-frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsfenster(Bedarfsblattart{Ort, 5, GewaehlteSchulart, 2310, {5}})
+frmLehrerBedarfHS::frmLehrerBedarfHS() : Bedarfsblatt(Bedarfsblattart{Ort, 5, GewaehlteSchulart, 2310, {5}})
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(800, 583); // with its title bar inside a 600-pixel screen: the buttons end at 581
     steuerelementeAnlegen();
     reihenfolgeSetzen();
     KnoepfeAnschliessen();
-    // Each step of the load goes on after a failure of the one before, reported.
-    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        setWindowTitle(QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr ") + Schuljahr(QStringLiteral("/")) +
-                       QStringLiteral(" Stand: ") + DatumText(Heute()));
-    });
-    schritt([this] { Label8->setText(Label8->text() + QLatin1Char(' ') + Schuljahr(QStringLiteral("/"))); });
-    schritt([this] { FelderBinden(feldtabelle()); });
-    schritt([this] { DatenLaden(); });
-    // The subject headings; a missing titles file leaves them empty.
-    schritt([this] {
-        const CaptionsSatz titel = CaptionsLesen(BedarfSpaltenSatz);
-        for (int i = 1; i <= Fachspalten; ++i)
-            lbFach(i)->setText(TitelText(titel.Kurz[i]));
-    });
-    schritt([this] { PlanAktualisieren(); });
-    schritt([this] { picLehrerBedarf->resize(size()); });
-    schritt([] { FaktorenBerechnen(); });
-    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
-    EingabeGeaendert = PlanGeaendert = false;
+    // The subject headings from the titles file (a missing one leaves them empty); the sheet
+    // region takes the window's size once the figures stand.
+    Laden({.jahrTitel = Label8,
+           .felder = feldtabelle(),
+           .nachDaten = [this] { FachtitelLesen(); },
+           .nachFiguren = [this] { picLehrerBedarf->resize(size()); }});
 }
 
 frmLehrerBedarfHS::~frmLehrerBedarfHS() = default;
@@ -385,7 +340,6 @@ void frmLehrerBedarfHS::steuerelementeAnlegen()
             b->setIconSize(QSize(20, 20));
         }
     }
-    cmdAktion(7)->setEnabled(false);
 }
 
 void frmLehrerBedarfHS::reihenfolgeSetzen()
@@ -418,39 +372,10 @@ void frmLehrerBedarfHS::reihenfolgeSetzen()
 
 Feldtabelle frmLehrerBedarfHS::feldtabelle() const
 {
-    Feldtabelle t{
-        Wertfeld(QStringLiteral("tbKlTeiler"), -1, ParKlassenteiler, WertParameter, Feldart::Teiler),
-        Wertfeld(QStringLiteral("tbNuTPlätze"), -1, ParNuTPlaetze, WertParameter, Feldart::Arbeitsplatz),
-        Wertfeld(QStringLiteral("tbMUMPlätze"), -1, ParMUMPlaetze, WertParameter, Feldart::Arbeitsplatz),
-        Wertfeld(QStringLiteral("tbInfoPlätze"), -1, ParInfoPlaetze, WertParameter, Feldart::Arbeitsplatz),
-    };
-    const struct
-    {
-        const Steuerfeld<QLineEdit>& feld;
-        int art, bis;
-    } gitter[] = {{tbZuKl, WertZusatzklassen, 9},
-                  {tbMännlich, WertJungen, 9},
-                  {tbWeiblich, WertMaedchen, 9},
-                  {tbevRel, WertEvReligion, 9},
-                  {tbrkRel, WertRkReligion, 9},
-                  {tbNuT, WertNuT, 6},
-                  {tbMUM, WertMUM, 6},
-                  {tbMu, WertMu, 6}};
     // "ZusU", "T" and "Mu" of the special columns are never input and keep their design 0.
-    for (const auto& g : gitter)
-        for (int c = 1; c <= g.bis; ++c)
-            t.push_back(Wertfeld(g.feld.name(), c, c, g.art));
-    for (int i = 1; i <= 13; ++i)
-        t.push_back(Wertfeld(tbErgänz.name(), i, i, WertZuweisung));
-    t.push_back(Datumsfeld(tbIstSoll.name(), 1));
-    for (int i = IstSollKV; i <= IstSollLehrerStd; ++i)
-        t.push_back(Wertfeld(tbIstSoll.name(), i, i, WertIstSoll));
-    for (int r = 1; r <= 6; ++r)
-        t.push_back(Wertfeld(tbErlasse.name(), r, r, WertErlasse));
-    for (int i = 1; i <= ErlassSpalte; ++i)
-        t.push_back(Fachfeld(tbKorrektur.name(), i, i, FachKorrektur));
-    for (int i = 1; i <= Fachspalten; ++i)
-        t.push_back(Fachfeld(tbLehrAnzahl.name(), i, i, FachLehrerzahl));
+    Feldtabelle t = Parameterfelder();
+    Gitterfelder(t, Regeln::Eingabespalten, Regeln::Regelspalten);
+    Bilanzfelder(t, 13, Regeln::Stufen);
     return t;
 }
 
@@ -459,39 +384,9 @@ Feldtabelle frmLehrerBedarfHS::feldtabelle() const
 void frmLehrerBedarfHS::FigurenZeigen()
 {
     const Regeln::Blatt b = Regeln::Berechnen(Plan, Tafelsatz, ProfilZahl, lbMittelwert->text());
-    for (int c = 1; c <= Regeln::Eingabespalten; ++c) {
-        setzen(lbKlZahl(c), b.klZahl[c]);
-        setzen(lbSZahl(c), b.sZahl[c]);
-        setzen(lbohneRU(c), b.ohneRU[c], b.ohneRUFarbe[c]);
-        if (c <= Regeln::Regelspalten) {
-            setzen(lbFranz(c), b.franz[c], b.franzFarbe[c]);
-            setzen(lbBK(c), b.bk[c], b.bkFarbe[c]);
-        }
-    }
-    for (int g = 1; g <= 41; ++g)
-        setzen(lbGesamt(g), b.gesamt[g]);
-    setzen(lbSGesamt, b.sGesamt);
-    setzen(lbOrgErlass, b.orgErlass);
-    setzen(lbFKL, b.fkl);
-    setzen(lbzusKL, b.zusKL);
-    setzen(lbZusFKL, b.zusFKL);
-    setzen(lbSummeRegel, b.summeRegel);
-    setzen(lbSummeFKL, b.summeFKL);
-    setzen(lbKlStärke, b.klStaerke);
-    setzen(lbMittelwert, b.mittelwert);
-    for (int n = 1; n <= Fachspalten; ++n)
-        for (int r = 1; r <= Regeln::Stufen; ++r)
-            setzen(lbSp(n)(r), b.sp[size_t(n)][r]);
-    for (int r = 1; r <= Regeln::Stufen; ++r)
-        setzen(lbSummen(r), b.summen[r]);
-    for (int n = 1; n < Fachspalten; ++n)
-        setzen(lbAufträge(n), b.auftraege[n]);
-    for (int i = 1; i <= 7; ++i)
-        setzen(lbDirekt(i), b.direkt[size_t(i)]);
-    for (int n = 1; n <= Fachspalten; ++n)
-        setzen(lbAufträgeLehrer(n), b.auftraegeLehrer[n], b.auftraegeLehrerFarbe[n]);
-    // "Ist: " shows the current hours less the credited ones while there are current hours.
-    programmText(tbIstSoll(IstSollIst), b.istSoll[IstSollIst]);
+    FigurenEintragen(b);
+    FigurZeigen(lbKlStärke, b.klStaerke);
+    FigurZeigen(lbMittelwert, b.mittelwert);
     BerichteMelden(b.fehler);
 }
 
@@ -501,32 +396,17 @@ void frmLehrerBedarfHS::Aktion(int index)
 {
     switch (index) {
     case 3:
-        SchuelerzahlenUebernehmen();
+        SchuelerzahlenHolen({GewaehlteSchulart}, {Regeln::ErsteStufe, 10, true});
         break;
     case 4:
         FachlehrerBestimmen();
         break;
     case 8:
-        LehrerstundenUebernehmen();
+        LehrerstundenHolen({GewaehlteSchulart}, &Bedarfsfuellung::DeputateUebernehmen);
         break;
     default:
         break;
     }
-}
-
-void frmLehrerBedarfHS::SchuelerzahlenUebernehmen()
-{
-    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
-    if (klassen.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
-        return;
-    }
-    BerichteMelden(Bedarfsfuellung::SchuelerUebernehmen(
-        Plan, klassen, {GewaehlteSchulart}, {Regeln::ErsteStufe, 10, true}, Ort + QStringLiteral(":cmdAktion_Click")));
-    NachAenderung();
-    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\r"
-                          "Religionszahlen usw. müssen von Hand angepasst werden."),
-           QStringLiteral("Meldung..."));
 }
 
 void frmLehrerBedarfHS::FachlehrerBestimmen()
@@ -534,17 +414,6 @@ void frmLehrerBedarfHS::FachlehrerBestimmen()
     const auto lehrer = Bedarfsfuellung::LehrerDesJahres();
     const auto faecher = Bedarfsfuellung::FaecherDesJahres(GewaehlteSchulart, 21);
     Bedarfsfuellung::FachlehrerZaehlen(Plan, faecher, lehrer, {GewaehlteSchulart});
-    NachAenderung();
-}
-
-void frmLehrerBedarfHS::LehrerstundenUebernehmen()
-{
-    const auto lehrer = Bedarfsfuellung::LehrerDesJahres();
-    if (lehrer.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
-        return;
-    }
-    Bedarfsfuellung::DeputateUebernehmen(Plan, lehrer, {GewaehlteSchulart});
     NachAenderung();
 }
 

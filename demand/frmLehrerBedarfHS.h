@@ -12,7 +12,7 @@
 #include <array>
 #include <memory>
 
-class frmLehrerBedarfHS : public Bedarfsfenster
+class frmLehrerBedarfHS : public Bedarfsblatt<QLabel>
 {
 public:
     frmLehrerBedarfHS();
@@ -27,47 +27,11 @@ public:
     int16_t& DateinummerStundentafel = DateinummerStdTafel;
     Kontingenttafel& Tafelsatz = Tafel;
 
-    // Input boxes.
+    // The class divisor, strength and mean. The input grid's columns 1 to 9 are the levels 5 to
+    // 10, "FKL", "VKL" and "MSP".
     QLineEdit* tbKlTeiler = nullptr;
-    QLineEdit* tbNuTPlätze = nullptr;
-    QLineEdit* tbMUMPlätze = nullptr;
-    QLineEdit* tbInfoPlätze = nullptr;
-    Steuerfeld<QLineEdit> tbZuKl{this, QStringLiteral("tbZuKl")};
-    Steuerfeld<QLineEdit> tbMännlich{this, QStringLiteral("tbMännlich")};
-    Steuerfeld<QLineEdit> tbWeiblich{this, QStringLiteral("tbWeiblich")};
-    Steuerfeld<QLineEdit> tbevRel{this, QStringLiteral("tbevRel")};
-    Steuerfeld<QLineEdit> tbrkRel{this, QStringLiteral("tbrkRel")};
-    Steuerfeld<QLineEdit> tbNuT{this, QStringLiteral("tbNuT")};
-    Steuerfeld<QLineEdit> tbMUM{this, QStringLiteral("tbMUM")};
-    Steuerfeld<QLineEdit> tbMu{this, QStringLiteral("tbMu")};
-    Steuerfeld<QLineEdit> tbErgänz{this, QStringLiteral("tbErgänz")};
-    Steuerfeld<QLineEdit> tbIstSoll{this, QStringLiteral("tbIstSoll")};
-    Steuerfeld<QLineEdit> tbErlasse{this, QStringLiteral("tbErlasse")};
-    Steuerfeld<QLineEdit> tbKorrektur{this, QStringLiteral("tbKorrektur")};
-    Steuerfeld<QLineEdit> tbLehrAnzahl{this, QStringLiteral("tbLehrAnzahl")};
-
-    // Figures.
-    Steuerfeld<QLabel> lbKlZahl{this, QStringLiteral("lbKlZahl")};
-    Steuerfeld<QLabel> lbSZahl{this, QStringLiteral("lbSZahl")};
-    Steuerfeld<QLabel> lbohneRU{this, QStringLiteral("lbohneRU")};
-    Steuerfeld<QLabel> lbFranz{this, QStringLiteral("lbFranz")};
-    Steuerfeld<QLabel> lbBK{this, QStringLiteral("lbBK")};
-    Steuerfeld<QLabel> lbGesamt{this, QStringLiteral("lbGesamt")};
-    Steuerfeld<QLabel> lbSummen{this, QStringLiteral("lbSummen")};
-    Steuerfeld<QLabel> lbAufträge{this, QStringLiteral("lbAufträge")};
-    Steuerfeld<QLabel> lbAufträgeLehrer{this, QStringLiteral("lbAufträgeLehrer")};
-    Steuerfeld<QLabel> lbDirekt{this, QStringLiteral("lbDirekt")};
-    Steuerfeld<QLabel> lbFach{this, QStringLiteral("lbFach")};
-    QLabel* lbSGesamt = nullptr;
-    QLabel* lbOrgErlass = nullptr;
-    QLabel* lbFKL = nullptr;
-    QLabel* lbzusKL = nullptr;
-    QLabel* lbZusFKL = nullptr;
-    QLabel* lbSummeRegel = nullptr;
-    QLabel* lbSummeFKL = nullptr;
     QLabel* lbKlStärke = nullptr;
     QLabel* lbMittelwert = nullptr;
-    QLabel* Label8 = nullptr;
     // The hour grid: column N is the array lbSp<N> (lbSP21 for 21), element r the level r + 4.
     Steuerfeld<QLabel>& lbSp(int spalte) const { return *lbSp_[size_t(spalte)]; }
 
@@ -77,14 +41,13 @@ public:
 protected:
     void FigurenZeigen() override;
     void Aktion(int index) override;
+    Steuerfeld<QLabel>& Stundenspalte(int n) override { return lbSp(n); }
 
 private:
     void steuerelementeAnlegen();
     void reihenfolgeSetzen();
     Bedarfsfelder::Feldtabelle feldtabelle() const;
-    void SchuelerzahlenUebernehmen();
     void FachlehrerBestimmen();
-    void LehrerstundenUebernehmen();
 
     std::array<std::unique_ptr<Steuerfeld<QLabel>>, 26> lbSp_;
 };

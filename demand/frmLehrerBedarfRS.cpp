@@ -1,14 +1,11 @@
 #include "demand/frmLehrerBedarfRS.h"
 
-#include "core/Dialogdienst.h"
 #include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Satzdatei.h"
-#include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
-#include "core/Zahlen.h"
 #include "demand/Bedarfsfuellung.h"
 #include "platform/Farbnummern.h"
 #include "platform/Fensterhilfen.h"
@@ -51,12 +48,6 @@ int fachSpalte(int n)
 
 // The Realschule: its classes, teachers and hour tables.
 constexpr int16_t Realschule = 1;
-const QString ortKnopf = QStringLiteral("frmLehrerBedarfRS:cmdAktion_Click");
-
-void zeigen(const QString& text, const QString& titel)
-{
-    Dialoge().meldung(Meldung{text, titel, Symbol::Information, Knoepfe::Ok, 0});
-}
 
 Bedarfsblattart realschulblatt()
 {
@@ -72,7 +63,7 @@ Bedarfsblattart realschulblatt()
 
 } // namespace
 
-frmLehrerBedarfRS::frmLehrerBedarfRS() : Bedarfsfenster(realschulblatt())
+frmLehrerBedarfRS::frmLehrerBedarfRS() : Bedarfsblatt(realschulblatt())
 {
     resize(800, 570);
     setFont(QFont(QStringLiteral("Tahoma"), 7));
@@ -82,22 +73,7 @@ frmLehrerBedarfRS::frmLehrerBedarfRS() : Bedarfsfenster(realschulblatt())
     for (qsizetype i = 1; i < folge.size(); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);
     KnoepfeAnschliessen();
-    const auto schritt = [this](auto&& f) { abfangen(QStringLiteral("Form_Load"), f); };
-    schritt([this] {
-        const QString jahr = Schuljahr(QStringLiteral("/"));
-        setWindowTitle(QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr ") + jahr + QStringLiteral(" Stand: ") +
-                       DatumText(Heute()));
-        Label8->setText(Label8->text() + QLatin1Char(' ') + jahr);
-    });
-    schritt([this] { FelderBinden(feldtabelle()); });
-    schritt([this] { DatenLaden(); });
-    schritt([this] { PlanAktualisieren(); });
-    schritt([this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
-    });
-    EingabeGeaendert = BlattGeaendert = RueckgaengigAktiv = false;
-    cmdAktion(7)->setEnabled(false);
+    Laden({.jahrTitel = Label8, .felder = feldtabelle()});
 }
 
 void frmLehrerBedarfRS::knoepfeAnlegen()
@@ -136,27 +112,9 @@ void frmLehrerBedarfRS::knoepfeAnlegen()
 
 Feldtabelle frmLehrerBedarfRS::feldtabelle() const
 {
-    using Bedarfsregeln::Fachspalten;
-    Feldtabelle t{Wertfeld(QStringLiteral("tbKlTeiler"), -1, 1, 0, Feldart::Teiler),
-                  Wertfeld(QStringLiteral("tbNuTPlätze"), -1, 2, 0, Feldart::Arbeitsplatz),
-                  Wertfeld(QStringLiteral("tbMUMPlätze"), -1, 3, 0, Feldart::Arbeitsplatz),
-                  Wertfeld(QStringLiteral("tbInfoPlätze"), -1, 4, 0, Feldart::Arbeitsplatz)};
-    for (int i = 1; i <= 7; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbErgänz"), i, i, 1));
-    t.push_back(Datumsfeld(QStringLiteral("tbIstSoll"), 1));
-    for (int i = 2; i <= 6; ++i)
-        t.push_back(Wertfeld(QStringLiteral("tbIstSoll"), i, i, 2));
-    const std::pair<const char*, int> zeilen[] = {{"tbZuKl", 3},   {"tbMännlich", 7}, {"tbWeiblich", 8}, {"tbevRel", 9},
-                                                  {"tbrkRel", 10}, {"tbNuT", 11},     {"tbMUM", 12},     {"tbMu", 13}};
-    for (const auto& [name, art] : zeilen)
-        for (int k = 1; k <= LehrerBedarfRSRegeln::Eingabespalten; ++k)
-            t.push_back(Wertfeld(QString::fromUtf8(name), k, k, art));
-    for (int r = 1; r <= LehrerBedarfRSRegeln::Stufenspalten; ++r)
-        t.push_back(Wertfeld(QStringLiteral("tbErlasse"), r, r, 18));
-    for (int n = 1; n <= Fachspalten + 1; ++n)
-        t.push_back(Fachfeld(QStringLiteral("tbKorrektur"), n, n, 4));
-    for (int n = 1; n <= Fachspalten; ++n)
-        t.push_back(Fachfeld(QStringLiteral("tbLehrAnzahl"), n, n, 5));
+    Feldtabelle t = Parameterfelder();
+    Gitterfelder(t, LehrerBedarfRSRegeln::Eingabespalten, LehrerBedarfRSRegeln::Eingabespalten);
+    Bilanzfelder(t, 7, LehrerBedarfRSRegeln::Stufenspalten);
     return t;
 }
 
@@ -176,59 +134,27 @@ void frmLehrerBedarfRS::Aktion(int index)
 {
     switch (index) {
     case 3:
-        schuelerzahlen();
+        SchuelerzahlenHolen({Realschule},
+                            {LehrerBedarfRSRegeln::ErsteStufe,
+                             LehrerBedarfRSRegeln::ErsteStufe + LehrerBedarfRSRegeln::Stufenspalten - 1, true});
         break;
     case 4:
-        zeigen(QStringLiteral("Bitte wechseln Sie nach 'Formulare und Listen - Fachschaften'\r\n"
-                              "und drucken Sie die 'Fachschaftsliste' aus. Übertragen Sie nun die Anzahlen\r\n"
-                              "in die entsprechenden Felder der Lehrerbedarfsliste.\r\n"
-                              "Hinweis: Die Fachschaftsliste ist nur korrekt, wenn unter 'persönliche Daten'\r\n"
-                              "die Lehrbefähigung der einzelnen Lehrer eingegeben wurde!"),
-               QStringLiteral("Hilfestellung..."));
+        Hinweis(QStringLiteral("Bitte wechseln Sie nach 'Formulare und Listen - Fachschaften'\r\n"
+                               "und drucken Sie die 'Fachschaftsliste' aus. Übertragen Sie nun die Anzahlen\r\n"
+                               "in die entsprechenden Felder der Lehrerbedarfsliste.\r\n"
+                               "Hinweis: Die Fachschaftsliste ist nur korrekt, wenn unter 'persönliche Daten'\r\n"
+                               "die Lehrbefähigung der einzelnen Lehrer eingegeben wurde!"),
+                QStringLiteral("Hilfestellung..."));
         break;
     case 5:
         kontingentierteStunden();
         break;
     case 8:
-        lehrerstunden();
+        LehrerstundenHolen({Realschule}, &Bedarfsfuellung::DeputateUebernehmen);
         break;
     default:
         break;
     }
-}
-
-void frmLehrerBedarfRS::schuelerzahlen()
-{
-    const std::vector<KlasseSatz> klassen = Bedarfsfuellung::KlassenDesJahres();
-    if (klassen.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
-        return;
-    }
-    LehrerbedarfSatz neu = AktBedarf;
-    const auto berichte = Bedarfsfuellung::SchuelerUebernehmen(
-        neu, klassen, {Realschule},
-        {LehrerBedarfRSRegeln::ErsteStufe, LehrerBedarfRSRegeln::ErsteStufe + LehrerBedarfRSRegeln::Stufenspalten - 1,
-         true},
-        ortKnopf);
-    BerichteMelden(berichte);
-    AktBedarf = neu;
-    NachAenderung();
-    zeigen(QStringLiteral("Schülerzahlen aus den Klassendaten übernommen!\rReligionszahlen usw. müssen von Hand "
-                          "angepasst werden."),
-           QStringLiteral("Meldung..."));
-}
-
-void frmLehrerBedarfRS::lehrerstunden()
-{
-    const std::vector<LehrerSatz> lehrer = Bedarfsfuellung::LehrerDesJahres();
-    if (lehrer.empty()) {
-        zeigen(QStringLiteral("Es sind noch keine Lehrer eingegeben!"), QStringLiteral("Hinweis.."));
-        return;
-    }
-    LehrerbedarfSatz neu = AktBedarf;
-    Bedarfsfuellung::DeputateUebernehmen(neu, lehrer, {Realschule});
-    AktBedarf = neu;
-    NachAenderung();
 }
 
 void frmLehrerBedarfRS::kontingentierteStunden()
@@ -242,7 +168,7 @@ void frmLehrerBedarfRS::kontingentierteStunden()
     NachAenderung();
     const QString vorlage = ProgrammPfad + QStringLiteral("STaRS.PVQ");
     if (!QFileInfo::exists(vorlage)) {
-        zeigen(QStringLiteral("Die Vorlage STaRS.PVQ fehlt im Programmverzeichnis."), QStringLiteral("Hinweis..."));
+        Hinweis(QStringLiteral("Die Vorlage STaRS.PVQ fehlt im Programmverzeichnis."), QStringLiteral("Hinweis..."));
         return;
     }
     DateinummerStdTafel = DateiOeffnenFrei(vorlage, StundentafelSatz::Laenge, Anlegen::BeimSchreiben);
@@ -531,79 +457,12 @@ QList<QLineEdit*> frmLehrerBedarfRS::Tabfolge() const
     return folge;
 }
 
-namespace {
-
-template <class W> void setzen(W* w, const QString& text)
-{
-    if (!text.isEmpty())
-        w->setText(text);
-}
-
-void faerben(QWidget* w, const QColor& farbe)
-{
-    if (farbe.isValid())
-        Hintergrund(w, uint32_t(farbe.blue()) << 16 | uint32_t(farbe.green()) << 8 | uint32_t(farbe.red()));
-}
-
-} // namespace
-
 void frmLehrerBedarfRS::Zeigen(const LehrerBedarfRSRegeln::Blatt& b)
 {
-    using namespace LehrerBedarfRSRegeln;
-    setzen(tbKlTeiler, b.klTeiler);
-    setzen(tbNuTPlätze, b.nuTPlaetze);
-    setzen(tbMUMPlätze, b.mumPlaetze);
-    setzen(tbInfoPlätze, b.infoPlaetze);
-    for (int k = 1; k <= Eingabespalten; ++k) {
-        setzen(tbZuKl(k), b.zuKl[k]);
-        setzen(tbMännlich(k), b.maennlich[k]);
-        setzen(tbWeiblich(k), b.weiblich[k]);
-        setzen(lbSZahl(k), b.sZahl[k]);
-        setzen(lbKlZahl(k), b.klZahl[k]);
-        setzen(tbevRel(k), b.evRel[k]);
-        setzen(tbrkRel(k), b.rkRel[k]);
-        setzen(lbohneRU(k), b.ohneRU[k]);
-        faerben(lbohneRU(k), b.ohneRUFarbe[k]);
-        setzen(tbNuT(k), b.nuT[k]);
-        setzen(tbMUM(k), b.mum[k]);
-        setzen(lbFranz(k), b.franz[k]);
-        faerben(lbFranz(k), b.franzFarbe[k]);
-        setzen(tbMu(k), b.mu[k]);
-        setzen(lbBK(k), b.bk[k]);
-        faerben(lbBK(k), b.bkFarbe[k]);
-    }
-    setzen(lbSGesamt, b.sGesamt);
-    setzen(lbOrgErlass, b.orgErlass);
-    setzen(lbFKL, b.fkl);
-    setzen(lbzusKL, b.zusKL);
-    setzen(lbZusFKL, b.zusFKL);
-    setzen(lbSummeRegel, b.summeRegel);
-    setzen(lbSummeFKL, b.summeFKL);
-    setzen(lbKlStärke, b.klStaerke);
-    setzen(lbMittelwert, b.mittelwert);
-    for (int n = 1; n <= Fachspalten; ++n)
-        for (int r = 1; r <= Stufenspalten; ++r)
-            setzen((*lbSp[size_t(n)])(r), b.sp[size_t(n)][r]);
-    for (int r = 1; r <= Stufenspalten; ++r) {
-        setzen(lbSummen(r), b.summen[r]);
-        setzen(tbErlasse(r), b.erlasse[r]);
-    }
-    for (int i = 1; i <= 7; ++i)
-        setzen(tbErgänz(i), b.ergaenz[i]);
-    for (int i = 1; i <= 6; ++i)
-        setzen(tbIstSoll(i), b.istSoll[i]);
-    for (int i : {1, 2, 4, 5, 6, 7})
-        setzen(lbDirekt(i), b.direkt[size_t(i)]);
-    for (int n = 1; n <= Fachspalten + 1; ++n)
-        setzen(tbKorrektur(n), b.korrektur[n]);
-    for (int n = 1; n <= Fachspalten; ++n) {
-        setzen(lbAufträge(n), b.auftraege[n]);
-        setzen(tbLehrAnzahl(n), b.lehrAnzahl[n]);
-        setzen(lbAufträgeLehrer(n), b.auftraegeLehrer[n]);
-        faerben(lbAufträgeLehrer(n), b.auftraegeLehrerFarbe[n]);
-    }
-    for (int g = 1; g <= 41; ++g)
-        setzen(lbGesamt(g), b.gesamt[g]);
+    FigurenEintragen(b);
+    FigurZeigen(tbKlTeiler, b.klTeiler);
+    FigurZeigen(lbKlStärke, b.klStaerke);
+    FigurZeigen(lbMittelwert, b.mittelwert);
 }
 
 LehrerBedarfRSRegeln::Vorher frmLehrerBedarfRS::VorherigeTexte() const

@@ -16,7 +16,7 @@
 #include <array>
 #include <memory>
 
-class frmLehrerBedarfRS : public Bedarfsfenster
+class frmLehrerBedarfRS : public Bedarfsblatt<Beschriftung>
 {
 public:
     frmLehrerBedarfRS();
@@ -43,43 +43,18 @@ public:
     Beschriftung* Label5 = nullptr;                                  // "Ergänzende Zuweisungen"
     Beschriftung* Label6 = nullptr;                                  // "Soll"
     Beschriftung* Label7 = nullptr;                                  // "Ist"
-    Beschriftung* Label8 = nullptr;                                  // the sheet's title
     Beschriftung* Label9 = nullptr;                                  // "Direkt"
     Steuerfeld<Beschriftung> Label4{this, QStringLiteral("Label4")}; // 0 "Lehrerwochenstunden", 1 "Lehrerbedarf"
     Steuerfeld<Beschriftung> lbBezeichnung{this, QStringLiteral("lbBezeichnung")};
     Steuerfeld<Beschriftung> lbBezeichnung2{this, QStringLiteral("lbBezeichnung2")};
     Steuerfeld<Beschriftung> lbStufe{this, QStringLiteral("lbStufe")};
-    Steuerfeld<Beschriftung> lbFach{this, QStringLiteral("lbFach")};
-    Steuerfeld<Beschriftung> lbGesamt{this, QStringLiteral("lbGesamt")};
 
-    // Class box and parameters.
-    Beschriftung *lbSGesamt = nullptr, *lbKlStärke = nullptr, *lbMittelwert = nullptr, *lbOrgErlass = nullptr,
-                 *lbFKL = nullptr, *lbzusKL = nullptr, *lbZusFKL = nullptr, *lbSummeRegel = nullptr,
-                 *lbSummeFKL = nullptr;
-    QLineEdit *tbKlTeiler = nullptr, *tbNuTPlätze = nullptr, *tbMUMPlätze = nullptr, *tbInfoPlätze = nullptr;
-
-    // Input grid, columns 1 to 6 the levels 5 to 10, 7 "FKL".
-    Steuerfeld<Beschriftung> lbKlZahl{this, QStringLiteral("lbKlZahl")}, lbSZahl{this, QStringLiteral("lbSZahl")},
-        lbohneRU{this, QStringLiteral("lbohneRU")}, lbFranz{this, QStringLiteral("lbFranz")},
-        lbBK{this, QStringLiteral("lbBK")};
-    Steuerfeld<QLineEdit> tbZuKl{this, QStringLiteral("tbZuKl")}, tbMännlich{this, QStringLiteral("tbMännlich")},
-        tbWeiblich{this, QStringLiteral("tbWeiblich")}, tbevRel{this, QStringLiteral("tbevRel")},
-        tbrkRel{this, QStringLiteral("tbrkRel")}, tbNuT{this, QStringLiteral("tbNuT")},
-        tbMUM{this, QStringLiteral("tbMUM")}, tbMu{this, QStringLiteral("tbMu")};
-
-    // Allocations and the balance.
-    Steuerfeld<QLineEdit> tbErgänz{this, QStringLiteral("tbErgänz")};
-    Steuerfeld<QLineEdit> tbIstSoll{this, QStringLiteral("tbIstSoll")};
-    Steuerfeld<Beschriftung> lbDirekt{this, QStringLiteral("lbDirekt")};
+    // Class box and parameters; the input grid's columns 1 to 6 are the levels 5 to 10, 7 "FKL".
+    Beschriftung *lbKlStärke = nullptr, *lbMittelwert = nullptr;
+    QLineEdit* tbKlTeiler = nullptr;
 
     // Hour grid: lbSp1 to lbSp25 (column 21 spelled lbSP21), rows 1 to 6 the levels 5 to 10.
     std::array<std::unique_ptr<Steuerfeld<Beschriftung>>, LehrerBedarfRSRegeln::Fachspalten + 1> lbSp;
-    Steuerfeld<QLineEdit> tbErlasse{this, QStringLiteral("tbErlasse")};
-    Steuerfeld<Beschriftung> lbSummen{this, QStringLiteral("lbSummen")};
-    Steuerfeld<QLineEdit> tbKorrektur{this, QStringLiteral("tbKorrektur")};
-    Steuerfeld<QLineEdit> tbLehrAnzahl{this, QStringLiteral("tbLehrAnzahl")};
-    Steuerfeld<Beschriftung> lbAufträge{this, QStringLiteral("lbAufträge")};
-    Steuerfeld<Beschriftung> lbAufträgeLehrer{this, QStringLiteral("lbAufträgeLehrer")};
 
     // The input boxes in the order Tab and Enter move through them (disabled ones are passed over).
     QList<QLineEdit*> Tabfolge() const;
@@ -93,13 +68,12 @@ protected:
     void FigurenZeigen() override;
     void Aktion(int index) override;
     void Form_Unload() override;
+    Steuerfeld<Beschriftung>& Stundenspalte(int n) override { return *lbSp[size_t(n)]; }
 
 private:
     void steuerelementeAnlegen();
     void knoepfeAnlegen();
     Bedarfsfelder::Feldtabelle feldtabelle() const;
-    void schuelerzahlen();
-    void lehrerstunden();
     void kontingentierteStunden();
 
     int16_t dateinummerStundentafel_ = 0; // the school type's hour table, after button 5

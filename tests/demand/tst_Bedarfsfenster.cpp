@@ -7,8 +7,8 @@
 #include "core/Zahlen.h"
 #include "demand/Bedarfsfenster.h"
 #include "platform/Druckerdialog.h"
+#include "tests/demand/Bedarfsfenstertest.h"
 #include "tests/support/Dateistoerung.h"
-#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Testhilfen.h"
 
@@ -22,8 +22,7 @@ namespace {
 class Probeblatt : public Bedarfsfenster
 {
 public:
-    Probeblatt()
-        : Bedarfsfenster(Bedarfsblattart{QStringLiteral("frmProbeblatt"), 4, 4, 2310, {5}})
+    Probeblatt() : Bedarfsfenster(Bedarfsblattart{QStringLiteral("frmProbeblatt"), 4, 4, 2310, {5}})
     {
         picLehrerBedarf = new QWidget(this);
         picLehrerBedarf->setGeometry(0, 0, 600, 300);
@@ -49,8 +48,8 @@ public:
         KnoepfeAnschliessen();
         abfangen(QStringLiteral("Form_Load"), [this] {
             FelderBinden({Wertfeld(QStringLiteral("tbKlTeiler"), -1, 1, 0, Feldart::Teiler),
-                          Wertfeld(QStringLiteral("tbMännlich"), 1, 1, 7), Wertfeld(QStringLiteral("tbMännlich"), 2, 2, 7),
-                          Datumsfeld(QStringLiteral("tbIstSoll"), 1)});
+                          Wertfeld(QStringLiteral("tbMännlich"), 1, 1, 7),
+                          Wertfeld(QStringLiteral("tbMännlich"), 2, 2, 7), Datumsfeld(QStringLiteral("tbIstSoll"), 1)});
             DatenLaden();
             PlanAktualisieren();
             EingabeGeaendert = BlattGeaendert = false;
@@ -78,13 +77,12 @@ protected:
 
 } // namespace
 
-class TestBedarfsfenster : public QObject, private Fensterumgebung<Probeblatt>
+class TestBedarfsfenster : public QObject, private Bedarfsfenstertest<Probeblatt>
 {
     Q_OBJECT
 
-    QByteArray platte() const { return Testhilfen::dateiInhalt(PfadPLGS); }
-    static QByteArray single(float f) { return QByteArray(reinterpret_cast<const char*>(&f), 4); }
-    void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text); }
+public:
+    TestBedarfsfenster() : Bedarfsfenstertest(PfadPLGS) {}
 
 private slots:
     void init() { aufbauen(); }
@@ -121,12 +119,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("meldung");
         const QString zahl = QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!");
-        QTest::newRow("letters") << "tbMännlich_1" << "abc" << zahl;
-        QTest::newRow("empty box") << "tbMännlich_1" << "" << zahl;
-        QTest::newRow("lone minus") << "tbMännlich_1" << "-" << zahl;
-        QTest::newRow("beyond 16 bits") << "tbMännlich_1" << "40000" << zahl;
-        QTest::newRow("divisor 0") << "tbKlTeiler" << "0" << zahl;
-        QTest::newRow("no date") << "tbIstSoll_1" << "abc" << QStringLiteral("Bitte ein gültiges Datum eingeben!");
+        QTest::newRow("letters") << "tbMännlich_1"
+                                 << "abc" << zahl;
+        QTest::newRow("empty box") << "tbMännlich_1"
+                                   << "" << zahl;
+        QTest::newRow("lone minus") << "tbMännlich_1"
+                                    << "-" << zahl;
+        QTest::newRow("beyond 16 bits") << "tbMännlich_1"
+                                        << "40000" << zahl;
+        QTest::newRow("divisor 0") << "tbKlTeiler"
+                                   << "0" << zahl;
+        QTest::newRow("no date") << "tbIstSoll_1"
+                                 << "abc" << QStringLiteral("Bitte ein gültiges Datum eingeben!");
     }
     void refusedTextKeepsFocusAndCell()
     {
@@ -135,11 +139,7 @@ private slots:
         QFETCH(QString, meldung);
         fensterOeffnen();
         const QByteArray vorher = Satzcodec::inBytes(f_->AktBedarf);
-        tippen(box, text);
-        QCOMPARE(dialoge_->letzterText(), meldung);
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
-        QCOMPARE(fokusName(), box);
-        QCOMPARE(Satzcodec::inBytes(f_->AktBedarf), vorher);
+        abgelehnt(box, text, meldung);
         // The window cannot be closed past it either.
         dialoge_->gezeigt.clear();
         f_->close();
@@ -235,22 +235,15 @@ private slots:
     void failedSaveLeavesTheFileAndKeepsTheWindow()
     {
         fensterOeffnen();
-        const QByteArray vorher = platte();
-        tippen(QStringLiteral("tbMännlich_1"), QStringLiteral("12"));
-        {
-            VolleFestplatte voll(1000);
-            klicken(6);
-            QVERIFY(dialoge_->letzterText() != QStringLiteral("Änderungen wurden gespeichert!"));
-            QCOMPARE(dialoge_->gezeigt.last().symbol, Symbol::Kritisch);
-            QVERIFY(f_->BlattGeaendert);
-            dialoge_->antworten << Antwort::Ja;
-            klicken(1);
-            QVERIFY(f_);
-            dialoge_->antworten << Antwort::Ja;
-            f_->close();
-            QVERIFY(f_);
-        }
-        QCOMPARE(platte(), vorher);
+        // The close box, too, leaves the window open when its save fails.
+        volleFestplatte(QStringLiteral("tbMännlich_1"), QStringLiteral("12"),
+                        QStringLiteral("Wollen Sie die Eingaben speichern?"), [this] {
+                            dialoge_->antworten << Antwort::Ja;
+                            f_->close();
+                            QVERIFY(f_);
+                        });
+        if (QTest::currentTestFailed())
+            return;
         dialoge_->antworten << Antwort::Ja;
         klicken(1);
         Testhilfen::entladeneFreigeben();
@@ -262,25 +255,8 @@ private slots:
     {
         if (!Testhilfen::pdfWerkzeugeDa())
             QSKIP("pdfinfo and pdftotext are missing");
-        const QString pdf = umgebung_->daten(QStringLiteral("blatt.pdf"));
-        bool knoepfeVerborgen = false;
-        bool quer = false;
         fensterOeffnen();
-        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
-            knoepfeVerborgen = !f_->cmdAktion(0)->isVisible() && !f_->cmdAktion(6)->isVisible();
-            quer = drucker.pageLayout().orientation() == QPageLayout::Landscape;
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(pdf);
-            return true;
-        });
-        klicken(0);
-        QVERIFY(knoepfeVerborgen);
-        QVERIFY(quer);
-        const Testhilfen::Pdfinhalt inhalt = Testhilfen::pdfLesen(pdf);
-        QCOMPARE(inhalt.fehler, QString());
-        QCOMPARE(inhalt.seiten, 1);
-        QVERIFY2(inhalt.papier.startsWith(QStringLiteral("842 x 595")), qPrintable(inhalt.papier));
-        QCOMPARE(dialoge_->gezeigt.size(), 0);
+        alsPdfDrucken({0, 6});
         QVERIFY(f_->cmdAktion(0)->isVisible());
         QVERIFY(!f_->cmdAktion(5)->isVisible());
     }
@@ -295,14 +271,7 @@ private slots:
     {
         QFETCH(bool, scheitern);
         fensterOeffnen();
-        DruckerdialogHakenSetzen([&](QPrinter&) -> bool {
-            if (scheitern)
-                throw Laufzeitfehler(482, QStringLiteral("Druckerfehler"));
-            return false;
-        });
-        klicken(0);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Der Ausdruck wurde abgebrochen!"));
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Mitteilung..."));
+        druckAbbrechen(scheitern);
         for (int i : {0, 1, 2, 3, 4, 6, 7, 8})
             QVERIFY(f_->cmdAktion(i)->isVisible());
         QVERIFY(!f_->cmdAktion(5)->isVisible());

@@ -12,16 +12,8 @@ using namespace Bedarfsregeln;
 
 namespace {
 
-KlasseSatz klasse(const QString& kurz, const QString& schulart, const QString& stufe, const QString& jungen,
-                  const QString& maedchen)
-{
-    KlasseSatz k = Testhilfen::klasse(kurz);
-    k.Schulart = schulart;
-    k.KlStufe = stufe;
-    k.Jungen = jungen;
-    k.Maedchen = maedchen;
-    return k;
-}
+// A class of a school type and level with its boys and girls.
+const auto klasse = Testhilfen::klasseMitSchuelern;
 
 // Boys and girls of columns 1 to `spalten`, "j/m" each.
 QStringList schueler(const LehrerbedarfSatz& satz, int spalten)
@@ -75,8 +67,8 @@ void TestBedarfsfuellung::pupilsAreSummedPerLevelInAnyOrder_data()
                              klasse("4a", "4", "4", "9", "1")}
         << gs << 1 << 4 << false << QStringList{"15/17", "12/13", "7/8", "9/1", "99/98"};
     QTest::newRow("classes stop at level 2: levels 3 and 4 get 0")
-        << QList<KlasseSatz>{klasse("2a", "4", "2", "12", "13"), klasse("1a", "4", "1", "10", "11")} << gs << 1
-        << 4 << false << QStringList{"10/11", "12/13", "0/0", "0/0", "99/98"};
+        << QList<KlasseSatz>{klasse("2a", "4", "2", "12", "13"), klasse("1a", "4", "1", "10", "11")} << gs << 1 << 4
+        << false << QStringList{"10/11", "12/13", "0/0", "0/0", "99/98"};
     QTest::newRow("other school types and levels beyond are left out")
         << QList<KlasseSatz>{klasse("5a", "2", "5", "20", "20"), klasse("1a", "4", "1", "10", "11"),
                              klasse("H1", "2", "1", "3", "3"), klasse("5b", "4", "5", "1", "1")}
@@ -85,8 +77,8 @@ void TestBedarfsfuellung::pupilsAreSummedPerLevelInAnyOrder_data()
         << QList<KlasseSatz>{klasse("1a", "4", "1", "10", "11"), klasse("1b", "2", "1", "3", "4")}
         << QList<int16_t>{4, 2} << 1 << 4 << false << QStringList{"13/15", "0/0", "0/0", "0/0", "99/98"};
     QTest::newRow("higher levels keep theirs where the sheet says so")
-        << QList<KlasseSatz>{klasse("7a", "2", "7", "10", "11"), klasse("5a", "2", "5", "3", "4")}
-        << QList<int16_t>{2} << 5 << 10 << true << QStringList{"3/4", "0/0", "10/11", "99/98", "99/98", "99/98"};
+        << QList<KlasseSatz>{klasse("7a", "2", "7", "10", "11"), klasse("5a", "2", "5", "3", "4")} << QList<int16_t>{2}
+        << 5 << 10 << true << QStringList{"3/4", "0/0", "10/11", "99/98", "99/98", "99/98"};
     QTest::newRow("Realschule: 5a, 7a, 6a, 5b")
         << QList<KlasseSatz>{klasse("5a", "1", "5", "12", "13"), klasse("7a", "1", "7", "14", "14"),
                              klasse("6a", "1", "6", "10", "10"), klasse("5b", "1", "5", "11", "12")}
@@ -99,9 +91,8 @@ void TestBedarfsfuellung::pupilsAreSummedPerLevelInAnyOrder_data()
                              klasse("7a", "2", "7", "10", "11"), klasse("4a", "2", "4", "5", "5"),
                              klasse("11", "2", "11", "5", "5"),  klasse("6R", "1", "6", "5", "5")}
         << QList<int16_t>{2} << 5 << 10 << true << QStringList{"14/13", "0/0", "10/11", "0/0", "12/13", "99/98"};
-    QTest::newRow("blanks around the numbers")
-        << QList<KlasseSatz>{klasse("1a", "4", " 1", " 9", "10")} << gs << 1 << 4 << false
-        << QStringList{"9/10", "0/0", "0/0", "0/0", "99/98"};
+    QTest::newRow("blanks around the numbers") << QList<KlasseSatz>{klasse("1a", "4", " 1", " 9", "10")} << gs << 1 << 4
+                                               << false << QStringList{"9/10", "0/0", "0/0", "0/0", "99/98"};
 }
 
 void TestBedarfsfuellung::pupilsAreSummedPerLevelInAnyOrder()
@@ -172,18 +163,10 @@ void TestBedarfsfuellung::subjectTeachersAreCountedByQualification()
 void TestBedarfsfuellung::teacherHoursAreReadLeniently()
 {
     auto satz = Satzcodec::leer<LehrerbedarfSatz>();
-    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 4);
-    a.Deputat.BezahltStd = QStringLiteral("28.0");
-    a.Deputat.ErmaessigungStd = QStringLiteral(" 2.5");
-    a.Deputat.AusgleichAlt = QStringLiteral("-1.0");
-    a.Deputat.AndereSchulenStd = QStringLiteral("abc");
-    LehrerSatz b = Testhilfen::lehrer(QStringLiteral("B"), 4);
-    b.Deputat.BezahltStd = QStringLiteral("12,5"); // the comma ends the number: 12
-    b.Deputat.ErmaessigungStd = QStringLiteral("");
-    b.Deputat.AusgleichAlt = QStringLiteral("");
-    b.Deputat.AndereSchulenStd = QStringLiteral(" 4.0");
-    LehrerSatz fremd = Testhilfen::lehrer(QStringLiteral("C"), 1);
-    fremd.Deputat.BezahltStd = QStringLiteral("27.0");
+    LehrerSatz a = Testhilfen::lehrerMitKonto(QStringLiteral("A"), 4, {"28.0", " 0.0", "abc", " 2.5", "-1.0"});
+    // The comma ends the number: 12.
+    const LehrerSatz b = Testhilfen::lehrerMitKonto(QStringLiteral("B"), 4, {"12,5", " 0.0", " 4.0", "", ""});
+    const LehrerSatz fremd = Testhilfen::lehrerMitKonto(QStringLiteral("C"), 1, {"27.0"});
     LehrerstundenUebernehmen(satz, {a, b, fremd}, {4});
     QCOMPARE(satz.Werte(IstSollLehrerStd, WertIstSoll), 40.0f);
     QCOMPARE(satz.Werte(IstSollAnrechnung, WertIstSoll), 5.5f);
@@ -208,15 +191,10 @@ void TestBedarfsfuellung::realschuleCountsPaidHoursLessWhatIsTakenOff()
 {
     QFETCH(QStringList, konto);
     QFETCH(float, stunden);
-    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 1);
+    LehrerSatz a =
+        Testhilfen::lehrerMitKonto(QStringLiteral("A"), 1, {konto[0], konto[1], konto[2], konto[3], konto[4]});
     a.Deputat.RegelStd = QStringLiteral("28.0"); // not what this sheet counts
-    a.Deputat.BezahltStd = konto[0];
-    a.Deputat.MehrarbeitStd = konto[1];
-    a.Deputat.AndereSchulenStd = konto[2];
-    a.Deputat.ErmaessigungStd = konto[3];
-    a.Deputat.AusgleichAlt = konto[4];
-    LehrerSatz fremd = Testhilfen::lehrer(QStringLiteral("H"), 2);
-    fremd.Deputat.BezahltStd = QStringLiteral("27.0");
+    const LehrerSatz fremd = Testhilfen::lehrerMitKonto(QStringLiteral("H"), 2, {"27.0"});
     QCOMPARE(aktuDeputatBezahlt(a), stunden);
     auto satz = Satzcodec::leer<LehrerbedarfSatz>();
     satz.Werte(IstSollAnrechnung, WertIstSoll) = 9;
@@ -260,17 +238,10 @@ void TestBedarfsfuellung::currentHoursOfTheHauptschule()
 {
     auto satz = Satzcodec::leer<LehrerbedarfSatz>();
     satz.Werte(IstSollAnrechnung, WertIstSoll) = 7;
-    LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 2);
-    a.Deputat.BezahltStd = QStringLiteral("27.0");
-    a.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
-    a.Deputat.AndereSchulenStd = QStringLiteral(" 2.0");
-    a.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
-    a.Deputat.AusgleichAlt = QStringLiteral(" 0.5");
+    LehrerSatz a = Testhilfen::lehrerMitKonto(QStringLiteral("A"), 2, {"27.0", " 1.0", " 2.0", " 1.5", " 0.5"});
     a.Deputat.RegelStd = QStringLiteral("28.0"); // not counted here
-    LehrerSatz b = Testhilfen::lehrer(QStringLiteral("B"), 2);
-    b.Deputat.BezahltStd = QStringLiteral("25.0");
-    LehrerSatz fremd = Testhilfen::lehrer(QStringLiteral("C"), 1);
-    fremd.Deputat.BezahltStd = QStringLiteral("27.0");
+    const LehrerSatz b = Testhilfen::lehrerMitKonto(QStringLiteral("B"), 2, {"25.0"});
+    const LehrerSatz fremd = Testhilfen::lehrerMitKonto(QStringLiteral("C"), 1, {"27.0"});
     QCOMPARE(aktuDeputatBezahlt(a), 24.0f);
     DeputateUebernehmen(satz, {a, b, fremd}, {2});
     QCOMPARE(satz.Werte(IstSollLehrerStd, WertIstSoll), 49.0f);

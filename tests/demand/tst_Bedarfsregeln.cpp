@@ -31,6 +31,8 @@ private slots:
     void teilungRaisesForUnreadableTexts();
     void realschuleTeilungCountsNGroups_data();
     void realschuleTeilungCountsNGroups();
+    void derivedFigureCountsAsShownWhereTheSheetReadsItBack_data();
+    void derivedFigureCountsAsShownWhereTheSheetReadsItBack();
 };
 
 void TestBedarfsregeln::namedCellLiesAtItsByte_data()
@@ -284,6 +286,39 @@ void TestBedarfsregeln::realschuleTeilungCountsNGroups()
     QCOMPARE(Teilung(anzahl, code, teiler33, true), gruppen);
     if (!code.startsWith(QLatin1Char('n')))
         QCOMPARE(Teilung(anzahl, code, teiler33), gruppen);
+}
+
+void TestBedarfsregeln::derivedFigureCountsAsShownWhereTheSheetReadsItBack_data()
+{
+    QTest::addColumn<bool>("ueberText");
+    QTest::addColumn<bool>("farbeVorText");
+    QTest::addColumn<float>("schueler"); // the level columns' pupils as counted
+    QTest::addColumn<QColor>("farbe");   // "oRU" of a column whose count lies beyond a float
+    QTest::newRow("as computed (Grund- and Hauptschule)") << false << false << 1234567.875f << Rot;
+    QTest::newRow("as its seven digits read back (combined sheet)") << true << false << 1234568.0f << Normal;
+    QTest::newRow("read back, coloured before (Realschule)") << true << true << 1234568.0f << Rot;
+}
+
+void TestBedarfsregeln::derivedFigureCountsAsShownWhereTheSheetReadsItBack()
+{
+    QFETCH(bool, ueberText);
+    QFETCH(bool, farbeVorText);
+    LehrerbedarfSatz satz = LehrerbedarfNeu();
+    WertSetzen(satz, WertJungen, 1, 1234567.9f);
+    WertSetzen(satz, WertEvReligion, 2, 3e38f); // no pupils, but twice 3e38 in religion: minus infinity
+    WertSetzen(satz, WertRkReligion, 2, 3e38f);
+    Gitterart art;
+    art.ueberText = ueberText;
+    art.farbeVorText = farbeVorText;
+    Gittertexte<9> t;
+    std::array<float, 42> gesamt{};
+    std::vector<Fehlerbericht> fehler;
+    const auto g = Schuelergitter(satz, art, t, gesamt, fehler, QStringLiteral("Probe"));
+    QCOMPARE(t.sZahl[1], QStringLiteral("1234568"));
+    QTEST(g.schueler[1], "schueler");
+    QTEST(gesamt[3], "schueler");
+    QCOMPARE(t.ohneRU[2], QStringLiteral("0"));
+    QTEST(t.ohneRUFarbe[2], "farbe");
 }
 
 QTEST_GUILESS_MAIN(TestBedarfsregeln)

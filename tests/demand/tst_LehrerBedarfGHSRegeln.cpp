@@ -4,6 +4,7 @@
 #include "core/Zahlen.h"
 #include "demand/Bedarfsregeln.h"
 #include "demand/LehrerBedarfGHSRegeln.h"
+#include "tests/demand/Bedarfstest.h"
 #include "tests/support/Satzbau.h"
 
 #include <QtTest>
@@ -11,28 +12,16 @@
 
 using namespace LehrerBedarfGHSRegeln;
 using namespace Bedarfsregeln;
+using Bedarfstest::spalten;
 
 namespace {
 
 // A new sheet with the given boys per input column (1 to 13) and class divisors.
 LehrerbedarfSatz bedarf(const QList<float>& jungen = {}, float teilerGS = 31, float teilerHS = 33)
 {
-    LehrerbedarfSatz s = LehrerbedarfNeu();
+    LehrerbedarfSatz s = Bedarfstest::bedarf(jungen, teilerHS);
     WertSetzen(s, WertParameter, ParKlassenteilerGS, teilerGS);
-    WertSetzen(s, WertParameter, ParKlassenteiler, teilerHS);
-    for (int c = 1; c <= jungen.size(); ++c)
-        WertSetzen(s, WertJungen, c, jungen[c - 1]);
     return s;
-}
-
-QStringList klassen(const Blatt& b)
-{
-    return QStringList(b.klZahl.begin() + 1, b.klZahl.end());
-}
-
-QStringList zahlen(const char* t)
-{
-    return QString::fromLatin1(t).split(QLatin1Char(' '));
 }
 
 } // namespace
@@ -72,32 +61,32 @@ void TestLehrerBedarfGHSRegeln::classSummary_data()
     QTest::addColumn<QString>("sGesamt");
     QTest::addColumn<QStringList>("teile"); // strength and mean of GS, then of HS
     QTest::newRow("primary 28 30 25 33 by 31")
-        << QList<float>{28, 30, 25, 33} << 31.0f << 33.0f << zahlen("1 1 1 2 0 0 0 0 0 0 0 0 0") << "5"
+        << QList<float>{28, 30, 25, 33} << 31.0f << 33.0f << Bedarfstest::liste("1 1 1 2 0 0 0 0 0 0 0 0 0") << "5"
         << "0"
         << "116" << QStringList{"23,2", "27", "0", ""};
     QTest::newRow("new sheet keeps both means")
-        << QList<float>{} << 31.0f << 33.0f << zahlen("0 0 0 0 0 0 0 0 0 0 0 0 0") << "0"
+        << QList<float>{} << 31.0f << 33.0f << Bedarfstest::liste("0 0 0 0 0 0 0 0 0 0 0 0 0") << "0"
         << "0"
         << "0" << QStringList{"0", "", "0", ""};
-    QTest::newRow("62 at level 3 by 31, at level 7 by 33")
-        << QList<float>{0, 0, 62, 0, 0, 0, 62} << 31.0f << 33.0f << zahlen("0 0 2 0 0 0 2 0 0 0 0 0 0") << "4"
-        << "0"
-        << "124" << QStringList{"31", "31", "31", "32"};
+    QTest::newRow("62 at level 3 by 31, at level 7 by 33") << QList<float>{0, 0, 62, 0, 0, 0, 62} << 31.0f << 33.0f
+                                                           << Bedarfstest::liste("0 0 2 0 0 0 2 0 0 0 0 0 0") << "4"
+                                                           << "0"
+                                                           << "124" << QStringList{"31", "31", "31", "32"};
     QTest::newRow("63 at level 3 by 31") << QList<float>{0, 0, 63} << 31.0f << 33.0f
-                                         << zahlen("0 0 3 0 0 0 0 0 0 0 0 0 0") << "3"
+                                         << Bedarfstest::liste("0 0 3 0 0 0 0 0 0 0 0 0 0") << "3"
                                          << "0"
                                          << "63" << QStringList{"21", "26", "0", ""};
     QTest::newRow("primary divisor 0: -1 in levels 1 to 4")
-        << QList<float>{10, 0, 0, 0, 33} << 0.0f << 33.0f << zahlen("-1 -1 -1 -1 1 0 0 0 0 0 0 0 0") << "-3"
+        << QList<float>{10, 0, 0, 0, 33} << 0.0f << 33.0f << Bedarfstest::liste("-1 -1 -1 -1 1 0 0 0 0 0 0 0 0") << "-3"
         << "0"
         << "43" << QStringList{"0", "", "33", "33"};
     QTest::newRow("special columns by the Hauptschule divisor, apart from 1-10")
         << QList<float>{50, 50, 0, 0, 0, 0, 0, 0, 0, 0, 12, 34, 1} << 31.0f << 33.0f
-        << zahlen("2 2 0 0 0 0 0 0 0 0 1 2 1") << "4"
+        << Bedarfstest::liste("2 2 0 0 0 0 0 0 0 0 1 2 1") << "4"
         << "4"
         << "147" << QStringList{"25", "28", "0", ""};
     QTest::newRow("divisor 30,5 divides as 30")
-        << QList<float>{0, 0, 0, 0, 61} << 31.0f << 30.5f << zahlen("0 0 0 0 3 0 0 0 0 0 0 0 0") << "3"
+        << QList<float>{0, 0, 0, 0, 61} << 31.0f << 30.5f << Bedarfstest::liste("0 0 0 0 3 0 0 0 0 0 0 0 0") << "3"
         << "0"
         << "61" << QStringList{"0", "", "20,3", "25"};
 }
@@ -109,7 +98,7 @@ void TestLehrerBedarfGHSRegeln::classSummary()
     QFETCH(float, teilerHS);
     QFETCH(QStringList, teile);
     const Blatt b = Berechnen(bedarf(jungen, teilerGS, teilerHS), Testhilfen::stundentafel(), 25);
-    QTEST(klassen(b), "klZahl");
+    QTEST(spalten(b.klZahl), "klZahl");
     QTEST(b.orgErlass, "orgErlass");
     QTEST(b.gesamt[1], "orgErlass");
     QTEST(b.fkl, "fkl");
@@ -366,17 +355,7 @@ void TestLehrerBedarfGHSRegeln::failingCountIsReportedPerCell()
 
 void TestLehrerBedarfGHSRegeln::assignmentsPerTeacher_data()
 {
-    QTest::addColumn<float>("auftraege");
-    QTest::addColumn<float>("lehrer");
-    QTest::addColumn<QString>("jeLehrer");
-    QTest::addColumn<QColor>("farbe");
-    QTest::newRow("8 by 2") << 8.0f << 2.0f << "4" << Rot;
-    QTest::newRow("7 by 2") << 7.0f << 2.0f << "3,5" << Weiss;
-    QTest::newRow("5 by 4: halfway goes to the even tenth") << 5.0f << 4.0f << "1,2" << Weiss;
-    QTest::newRow("99 by 25: 3,96 shows 4") << 99.0f << 25.0f << "4" << Rot;
-    QTest::newRow("no assignment") << 0.0f << 3.0f << "0" << Weiss;
-    QTest::newRow("no subject teacher") << 5.0f << 0.0f << "0" << Weiss;
-    QTest::newRow("negative teacher count") << 5.0f << -1.0f << "0" << Weiss;
+    Bedarfstest::auftraegeJeLehrerZeilen();
 }
 
 void TestLehrerBedarfGHSRegeln::assignmentsPerTeacher()
@@ -500,38 +479,16 @@ void TestLehrerBedarfGHSRegeln::storedValueThatIsNoNumberShowsZero()
 
 void TestLehrerBedarfGHSRegeln::anyStoredValueLeavesNoFailureUncaught_data()
 {
-    QTest::addColumn<float>("wert");
-    QTest::newRow("no number") << std::numeric_limits<float>::quiet_NaN();
-    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
-    QTest::newRow("beyond 16 bits") << 40000.0f;
-    QTest::newRow("far beyond") << -1e30f;
-    QTest::newRow("largest") << std::numeric_limits<float>::max();
-    QTest::newRow("fraction") << 0.5f;
+    Bedarfstest::jedeZahlZeilen();
 }
 
 void TestLehrerBedarfGHSRegeln::anyStoredValueLeavesNoFailureUncaught()
 {
-    // Every cell of the record and every hour of the table holds the value, every letter divides.
     QFETCH(float, wert);
-    LehrerbedarfSatz s = LehrerbedarfNeu();
-    std::fill(s.Werte.werte.begin(), s.Werte.werte.end(), wert);
-    std::fill(s.Fachwerte.werte.begin(), s.Fachwerte.werte.end(), wert);
-    s.Stichtag = wert;
-    auto tafel = Testhilfen::stundentafel();
-    const QString buchstaben = QStringLiteral("gmthizfn G");
-    for (int stufe = 1; stufe <= Stufen; ++stufe)
-        for (int n = 1; n <= Fachspalten; ++n)
-            Testhilfen::tafelzelle(tafel, stufe, n, wert, QString(buchstaben[(n + stufe) % buchstaben.size()]));
     Vorher vorher;
     vorher.mittelwertHS = QStringLiteral("abc");
-    Blatt b;
-    try {
-        b = Berechnen(s, tafel, 30, vorher);
-    } catch (...) {
-        QFAIL("a failure left the recomputation");
-    }
-    for (const auto& f : b.fehler)
-        QVERIFY(f.ort.startsWith(QStringLiteral("frmLehrerBedarfGHS:")));
+    Bedarfstest::jedeZahlUeberstehen(wert, 1, Stufen, QStringLiteral("frmLehrerBedarfGHS"),
+                                     [&](const auto& s, const auto& t) { return Berechnen(s, t, 30, vorher); });
 }
 
 QTEST_GUILESS_MAIN(TestLehrerBedarfGHSRegeln)

@@ -4,6 +4,7 @@
 #include "core/Zahlen.h"
 #include "demand/Bedarfsregeln.h"
 #include "demand/LehrerBedarfGSRegeln.h"
+#include "tests/demand/Bedarfstest.h"
 #include "tests/support/Satzbau.h"
 
 #include <QtTest>
@@ -11,25 +12,9 @@
 
 using namespace LehrerBedarfGSRegeln;
 using namespace Bedarfsregeln;
-
-namespace {
-
-// A new sheet with the given boys per input column (1 to 9) and class divisor.
-LehrerbedarfSatz bedarf(const QList<float>& jungen = {}, float klassenteiler = 33)
-{
-    LehrerbedarfSatz s = LehrerbedarfNeu();
-    WertSetzen(s, WertParameter, ParKlassenteiler, klassenteiler);
-    for (int c = 1; c <= jungen.size(); ++c)
-        WertSetzen(s, WertJungen, c, jungen[c - 1]);
-    return s;
-}
-
-QStringList klassen(const Blatt& b)
-{
-    return QStringList(b.klZahl.begin() + 1, b.klZahl.end());
-}
-
-} // namespace
+using Bedarfstest::bedarf;
+using Bedarfstest::liste;
+using Bedarfstest::spalten;
 
 class TestLehrerBedarfGSRegeln : public QObject
 {
@@ -62,45 +47,46 @@ void TestLehrerBedarfGSRegeln::classSummary_data()
     QTest::addColumn<QString>("sGesamt");
     QTest::addColumn<QString>("klStaerke");
     QTest::addColumn<QString>("mittelwert");
-    const auto kl = [](const char* t) { return QString::fromLatin1(t).split(QLatin1Char(' ')); };
-    QTest::newRow("levels 50 48 52 47 by 33") << QList<float>{50, 48, 52, 47} << 33.0f << kl("2 2 2 2 0 0 0 0 0") << "8"
-                                              << "0"
-                                              << "197"
-                                              << "24,6"
-                                              << "28";
-    QTest::newRow("new sheet keeps the mean") << QList<float>{} << 33.0f << kl("0 0 0 0 0 0 0 0 0") << "0"
+    QTest::newRow("levels 50 48 52 47 by 33")
+        << QList<float>{50, 48, 52, 47} << 33.0f << liste("2 2 2 2 0 0 0 0 0") << "8"
+        << "0"
+        << "197"
+        << "24,6"
+        << "28";
+    QTest::newRow("new sheet keeps the mean") << QList<float>{} << 33.0f << liste("0 0 0 0 0 0 0 0 0") << "0"
                                               << "0"
                                               << "0"
                                               << "0"
                                               << "";
-    QTest::newRow("33, 34, 0, 66 pupils") << QList<float>{33, 34, 0, 66} << 33.0f << kl("1 2 0 2 0 0 0 0 0") << "5"
+    QTest::newRow("33, 34, 0, 66 pupils") << QList<float>{33, 34, 0, 66} << 33.0f << liste("1 2 0 2 0 0 0 0 0") << "5"
                                           << "0"
                                           << "133"
                                           << "26,6"
                                           << "29";
-    QTest::newRow("divisor 0: every count -1") << QList<float>{10} << 0.0f << kl("-1 -1 -1 -1 -1 -1 -1 -1 -1") << "-6"
-                                               << "-3"
-                                               << "10"
-                                               << "0"
-                                               << "";
-    QTest::newRow("divisor 28,5 divides as 28") << QList<float>{57} << 28.5f << kl("3 0 0 0 0 0 0 0 0") << "3"
+    QTest::newRow("divisor 0: every count -1")
+        << QList<float>{10} << 0.0f << liste("-1 -1 -1 -1 -1 -1 -1 -1 -1") << "-6"
+        << "-3"
+        << "10"
+        << "0"
+        << "";
+    QTest::newRow("divisor 28,5 divides as 28") << QList<float>{57} << 28.5f << liste("3 0 0 0 0 0 0 0 0") << "3"
                                                 << "0"
                                                 << "57"
                                                 << "19"
                                                 << "23";
-    QTest::newRow("divisor 29,5 divides as 30") << QList<float>{61} << 29.5f << kl("3 0 0 0 0 0 0 0 0") << "3"
+    QTest::newRow("divisor 29,5 divides as 30") << QList<float>{61} << 29.5f << liste("3 0 0 0 0 0 0 0 0") << "3"
                                                 << "0"
                                                 << "61"
                                                 << "20,3"
                                                 << "24";
     QTest::newRow("hidden columns 5 and 6 are regular")
-        << QList<float>{0, 0, 0, 0, 33, 34} << 33.0f << kl("0 0 0 0 1 2 0 0 0") << "3"
+        << QList<float>{0, 0, 0, 0, 33, 34} << 33.0f << liste("0 0 0 0 1 2 0 0 0") << "3"
         << "0"
         << "67"
         << "22,3"
         << "27";
     QTest::newRow("only special classes")
-        << QList<float>{0, 0, 0, 0, 0, 0, 34, 10, 5} << 33.0f << kl("0 0 0 0 0 0 2 1 1") << "0"
+        << QList<float>{0, 0, 0, 0, 0, 0, 34, 10, 5} << 33.0f << liste("0 0 0 0 0 0 2 1 1") << "0"
         << "4"
         << "49"
         << "0"
@@ -112,7 +98,7 @@ void TestLehrerBedarfGSRegeln::classSummary()
     QFETCH(QList<float>, jungen);
     QFETCH(float, teiler);
     const Blatt b = Berechnen(bedarf(jungen, teiler), Testhilfen::stundentafel(), 20, QString());
-    QTEST(klassen(b), "klZahl");
+    QTEST(spalten(b.klZahl), "klZahl");
     QTEST(b.orgErlass, "orgErlass");
     QTEST(b.gesamt[1], "orgErlass");
     QTEST(b.fkl, "fkl");
@@ -281,28 +267,20 @@ void TestLehrerBedarfGSRegeln::failingDivisionIsReportedPerCell()
 
 void TestLehrerBedarfGSRegeln::assignmentsPerTeacher_data()
 {
-    QTest::addColumn<float>("klassen");
-    QTest::addColumn<float>("lehrer");
-    QTest::addColumn<QString>("jeLehrer");
-    QTest::addColumn<QColor>("farbe");
-    QTest::newRow("9 by 2") << 9.0f << 2.0f << "4,5" << Rot;
-    QTest::newRow("8 by 2") << 8.0f << 2.0f << "4" << Rot;
-    QTest::newRow("7 by 2") << 7.0f << 2.0f << "3,5" << Weiss;
-    QTest::newRow("1 by 3") << 1.0f << 3.0f << "0,3" << Weiss;
-    QTest::newRow("no subject teacher") << 5.0f << 0.0f << "0" << Weiss;
-    QTest::newRow("negative teacher count") << 5.0f << -1.0f << "0" << Weiss;
+    Bedarfstest::auftraegeJeLehrerZeilen();
 }
 
 void TestLehrerBedarfGSRegeln::assignmentsPerTeacher()
 {
-    QFETCH(float, klassen);
+    // Column 5 counts the classes of level 1, one hour each: a class of 33 is one assignment.
+    QFETCH(float, auftraege);
     QFETCH(float, lehrer);
-    LehrerbedarfSatz s = bedarf({33 * klassen});
+    LehrerbedarfSatz s = bedarf({33 * auftraege});
     FachwertSetzen(s, 5, FachLehrerzahl, lehrer);
     auto tafel = Testhilfen::stundentafel();
     Testhilfen::tafelzelle(tafel, 1, 5, 1, QStringLiteral(" "));
     const Blatt b = Berechnen(s, tafel, 25);
-    QCOMPARE(b.auftraege[5], StundenText(klassen));
+    QCOMPARE(b.auftraege[5], StundenText(auftraege));
     QCOMPARE(b.lehrAnzahl[5], StundenText(lehrer));
     QTEST(b.auftraegeLehrer[5], "jeLehrer");
     QTEST(b.auftraegeLehrerFarbe[5], "farbe");
@@ -391,35 +369,15 @@ void TestLehrerBedarfGSRegeln::storedValueThatIsNoNumberShowsZero()
 
 void TestLehrerBedarfGSRegeln::anyStoredValueLeavesNoFailureUncaught_data()
 {
-    QTest::addColumn<float>("wert");
-    QTest::newRow("no number") << std::numeric_limits<float>::quiet_NaN();
-    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
-    QTest::newRow("beyond 16 bits") << 40000.0f;
-    QTest::newRow("far beyond") << -1e30f;
-    QTest::newRow("fraction") << 0.5f;
+    Bedarfstest::jedeZahlZeilen();
 }
 
 void TestLehrerBedarfGSRegeln::anyStoredValueLeavesNoFailureUncaught()
 {
-    // Every cell of the record and every hour of the table holds the value, every letter divides.
     QFETCH(float, wert);
-    LehrerbedarfSatz s = LehrerbedarfNeu();
-    std::fill(s.Werte.werte.begin(), s.Werte.werte.end(), wert);
-    std::fill(s.Fachwerte.werte.begin(), s.Fachwerte.werte.end(), wert);
-    s.Stichtag = wert;
-    auto tafel = Testhilfen::stundentafel();
-    const QString buchstaben = QStringLiteral("gmthizfn G");
-    for (int stufe = 1; stufe <= Stufen; ++stufe)
-        for (int n = 1; n <= Fachspalten; ++n)
-            Testhilfen::tafelzelle(tafel, stufe, n, wert, QString(buchstaben[(n + stufe) % buchstaben.size()]));
-    Blatt b;
-    try {
-        b = Berechnen(s, tafel, 30, QStringLiteral("0"));
-    } catch (...) {
-        QFAIL("a failure left the recomputation");
-    }
-    for (const auto& f : b.fehler)
-        QVERIFY(f.ort.startsWith(QStringLiteral("frmLehrerBedarfGS:")));
+    Bedarfstest::jedeZahlUeberstehen(
+        wert, 1, Stufen, QStringLiteral("frmLehrerBedarfGS"),
+        [](const auto& s, const auto& t) { return Berechnen(s, t, 30, QStringLiteral("0")); });
 }
 
 QTEST_GUILESS_MAIN(TestLehrerBedarfGSRegeln)

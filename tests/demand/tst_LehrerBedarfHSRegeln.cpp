@@ -4,6 +4,7 @@
 #include "core/Zahlen.h"
 #include "demand/Bedarfsregeln.h"
 #include "demand/LehrerBedarfHSRegeln.h"
+#include "tests/demand/Bedarfstest.h"
 #include "tests/support/Satzbau.h"
 
 #include <QtTest>
@@ -11,16 +12,15 @@
 
 using namespace LehrerBedarfHSRegeln;
 using namespace Bedarfsregeln;
+using Bedarfstest::liste;
+using Bedarfstest::spalten;
 
 namespace {
 
 // A new sheet with boys and girls per input column (1 to 9) and the class divisor.
 LehrerbedarfSatz bedarf(const QList<float>& jungen, const QList<float>& maedchen = {}, float klassenteiler = 33)
 {
-    LehrerbedarfSatz s = LehrerbedarfNeu();
-    WertSetzen(s, WertParameter, ParKlassenteiler, klassenteiler);
-    for (int c = 1; c <= jungen.size(); ++c)
-        WertSetzen(s, WertJungen, c, jungen[c - 1]);
+    LehrerbedarfSatz s = Bedarfstest::bedarf(jungen, klassenteiler);
     for (int c = 1; c <= maedchen.size(); ++c)
         WertSetzen(s, WertMaedchen, c, maedchen[c - 1]);
     return s;
@@ -34,16 +34,6 @@ LehrerbedarfSatz beispielbedarf()
     WertSetzen(s, WertParameter, ParNuTPlaetze, 16);
     WertSetzen(s, WertNuT, 4, 34);
     return s;
-}
-
-QStringList spalten(const Texte<Eingabespalten>& t)
-{
-    return QStringList(t.begin() + 1, t.end());
-}
-
-QStringList kl(const char* t)
-{
-    return QString::fromLatin1(t).split(QLatin1Char(' '));
 }
 
 } // namespace
@@ -61,6 +51,7 @@ private slots:
     void directRequiredAndAvailableHours();
     void assignmentsPerTeacher_data();
     void assignmentsPerTeacher();
+    void column25HasNoAssignmentsPerTeacher();
     void subjectsInUseLimitCorrectionsAndTeachers_data();
     void subjectsInUseLimitCorrectionsAndTeachers();
     void storedValueThatIsNoNumberShowsZero();
@@ -77,48 +68,48 @@ void TestLehrerBedarfHSRegeln::classSummary_data()
     QTest::addColumn<QString>("sGesamt");
     QTest::addColumn<QString>("klStaerke");
     QTest::addColumn<QString>("mittelwert");
-    QTest::newRow("levels 5, 6, 8 and VKL by 33") << beispielbedarf() << kl("1 2 0 1 0 0 0 2 0") << "4"
+    QTest::newRow("levels 5, 6, 8 and VKL by 33") << beispielbedarf() << liste("1 2 0 1 0 0 0 2 0") << "4"
                                                   << "2"
                                                   << "132"
                                                   << "24,5"
                                                   << "28";
     QTest::newRow("divisor 32,5 divides by 32, the mean takes 32,5")
-        << bedarf({65, 43}, {}, 32.5f) << kl("3 2 0 0 0 0 0 0 0") << "5"
+        << bedarf({65, 43}, {}, 32.5f) << liste("3 2 0 0 0 0 0 0 0") << "5"
         << "0"
         << "108"
         << "21,6"
         << "27";
-    QTest::newRow("divisor 33,5 divides by 34") << bedarf({68, 35}, {}, 33.5f) << kl("2 2 0 0 0 0 0 0 0") << "4"
+    QTest::newRow("divisor 33,5 divides by 34") << bedarf({68, 35}, {}, 33.5f) << liste("2 2 0 0 0 0 0 0 0") << "4"
                                                 << "0"
                                                 << "103"
                                                 << "25,8"
                                                 << "29";
-    QTest::newRow("101 pupils at level 5") << bedarf({101}) << kl("4 0 0 0 0 0 0 0 0") << "4"
+    QTest::newRow("101 pupils at level 5") << bedarf({101}) << liste("4 0 0 0 0 0 0 0 0") << "4"
                                            << "0"
                                            << "101"
                                            << "25,2"
                                            << "29";
-    QTest::newRow("50 and 49 pupils") << bedarf({50, 49}) << kl("2 2 0 0 0 0 0 0 0") << "4"
+    QTest::newRow("50 and 49 pupils") << bedarf({50, 49}) << liste("2 2 0 0 0 0 0 0 0") << "4"
                                       << "0"
                                       << "99"
                                       << "24,8"
                                       << "28";
-    QTest::newRow("33, 34, 66, 67 pupils") << bedarf({33, 34, 66, 67}) << kl("1 2 2 3 0 0 0 0 0") << "8"
+    QTest::newRow("33, 34, 66, 67 pupils") << bedarf({33, 34, 66, 67}) << liste("1 2 2 3 0 0 0 0 0") << "8"
                                            << "0"
                                            << "200"
                                            << "25"
                                            << "29";
-    QTest::newRow("new sheet keeps the mean") << bedarf({}) << kl("0 0 0 0 0 0 0 0 0") << "0"
+    QTest::newRow("new sheet keeps the mean") << bedarf({}) << liste("0 0 0 0 0 0 0 0 0") << "0"
                                               << "0"
                                               << "0"
                                               << "0"
                                               << "";
-    QTest::newRow("divisor 0: every count -1") << bedarf({10}, {}, 0) << kl("-1 -1 -1 -1 -1 -1 -1 -1 -1") << "-6"
+    QTest::newRow("divisor 0: every count -1") << bedarf({10}, {}, 0) << liste("-1 -1 -1 -1 -1 -1 -1 -1 -1") << "-6"
                                                << "-3"
                                                << "10"
                                                << "0"
                                                << "";
-    QTest::newRow("pupils only in FKL") << bedarf({0, 0, 0, 0, 0, 0, 34}) << kl("0 0 0 0 0 0 2 0 0") << "0"
+    QTest::newRow("pupils only in FKL") << bedarf({0, 0, 0, 0, 0, 0, 34}) << liste("0 0 0 0 0 0 2 0 0") << "0"
                                         << "2"
                                         << "34"
                                         << "0"
@@ -338,37 +329,41 @@ void TestLehrerBedarfHSRegeln::directRequiredAndAvailableHours()
 
 void TestLehrerBedarfHSRegeln::assignmentsPerTeacher_data()
 {
-    QTest::addColumn<int>("spalte");
-    QTest::addColumn<float>("auftraege");
-    QTest::addColumn<float>("lehrer");
-    QTest::addColumn<QString>("jeLehrer");
-    QTest::addColumn<QColor>("farbe");
-    QTest::newRow("9 by 4, half to even") << 1 << 9.0f << 4.0f << "2,2" << Weiss;
-    QTest::newRow("11 by 4") << 1 << 11.0f << 4.0f << "2,8" << Weiss;
-    QTest::newRow("39 by 10") << 1 << 39.0f << 10.0f << "3,9" << Weiss;
-    QTest::newRow("8 by 2") << 1 << 8.0f << 2.0f << "4" << Rot;
-    QTest::newRow("7 by 2") << 1 << 7.0f << 2.0f << "3,5" << Weiss;
-    QTest::newRow("no subject teacher") << 1 << 5.0f << 0.0f << "0" << Weiss;
-    QTest::newRow("negative teacher count") << 1 << 5.0f << -1.0f << "0" << Weiss;
-    QTest::newRow("column 25 has no assignments") << 25 << 5.0f << 2.0f << "0" << Weiss;
+    Bedarfstest::auftraegeJeLehrerZeilen();
+    QTest::newRow("9 by 4, half to even") << 9.0f << 4.0f << "2,2" << Weiss;
+    QTest::newRow("11 by 4") << 11.0f << 4.0f << "2,8" << Weiss;
+    QTest::newRow("39 by 10") << 39.0f << 10.0f << "3,9" << Weiss;
 }
 
 void TestLehrerBedarfHSRegeln::assignmentsPerTeacher()
 {
     // Column 1 counts the protestant pupils of level 5 by a blank letter: the count itself.
-    QFETCH(int, spalte);
     QFETCH(float, auftraege);
     QFETCH(float, lehrer);
     LehrerbedarfSatz s = bedarf({60});
     WertSetzen(s, WertEvReligion, 1, auftraege);
-    FachwertSetzen(s, spalte, FachLehrerzahl, lehrer);
+    FachwertSetzen(s, 1, FachLehrerzahl, lehrer);
+    auto tafel = Testhilfen::stundentafel();
+    Testhilfen::tafelzelle(tafel, 5, 1, 1, QStringLiteral(" "));
+    const Blatt b = Berechnen(s, tafel, 25);
+    QCOMPARE(b.lehrAnzahl[1], ZellenText(lehrer));
+    QTEST(b.auftraegeLehrer[1], "jeLehrer");
+    QTEST(b.auftraegeLehrerFarbe[1], "farbe");
+}
+
+void TestLehrerBedarfHSRegeln::column25HasNoAssignmentsPerTeacher()
+{
+    // "ZusU" at levels 8 and 9 counts groups of four hours, but no assignments.
+    LehrerbedarfSatz s = bedarf({60});
+    WertSetzen(s, WertEvReligion, 1, 5);
+    FachwertSetzen(s, 25, FachLehrerzahl, 2);
     auto tafel = Testhilfen::stundentafel();
     Testhilfen::tafelzelle(tafel, 5, 1, 1, QStringLiteral(" "));
     Testhilfen::tafelzelle(tafel, 5, 25, 1, QStringLiteral(" "));
     const Blatt b = Berechnen(s, tafel, 25);
-    QCOMPARE(b.lehrAnzahl[spalte], ZellenText(lehrer));
-    QTEST(b.auftraegeLehrer[spalte], "jeLehrer");
-    QTEST(b.auftraegeLehrerFarbe[spalte], "farbe");
+    QCOMPARE(b.lehrAnzahl[25], QStringLiteral("2"));
+    QCOMPARE(b.auftraegeLehrer[25], QStringLiteral("0"));
+    QCOMPARE(b.auftraegeLehrerFarbe[25], Weiss);
 }
 
 void TestLehrerBedarfHSRegeln::subjectsInUseLimitCorrectionsAndTeachers_data()
@@ -429,35 +424,15 @@ void TestLehrerBedarfHSRegeln::storedValueThatIsNoNumberShowsZero()
 
 void TestLehrerBedarfHSRegeln::anyStoredValueLeavesNoFailureUncaught_data()
 {
-    QTest::addColumn<float>("wert");
-    QTest::newRow("no number") << std::numeric_limits<float>::quiet_NaN();
-    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
-    QTest::newRow("beyond 16 bits") << 40000.0f;
-    QTest::newRow("far beyond") << -1e30f;
-    QTest::newRow("fraction") << 0.5f;
+    Bedarfstest::jedeZahlZeilen();
 }
 
 void TestLehrerBedarfHSRegeln::anyStoredValueLeavesNoFailureUncaught()
 {
-    // Every cell of the record and every hour of the table holds the value, every letter divides.
     QFETCH(float, wert);
-    LehrerbedarfSatz s = LehrerbedarfNeu();
-    std::fill(s.Werte.werte.begin(), s.Werte.werte.end(), wert);
-    std::fill(s.Fachwerte.werte.begin(), s.Fachwerte.werte.end(), wert);
-    s.Stichtag = wert;
-    auto tafel = Testhilfen::stundentafel();
-    const QString buchstaben = QStringLiteral("gmthizfn G");
-    for (int stufe = ErsteStufe; stufe <= 10; ++stufe)
-        for (int n = 1; n <= Fachspalten; ++n)
-            Testhilfen::tafelzelle(tafel, stufe, n, wert, QString(buchstaben[(n + stufe) % buchstaben.size()]));
-    Blatt b;
-    try {
-        b = Berechnen(s, tafel, 30, QStringLiteral("0"));
-    } catch (...) {
-        QFAIL("a failure left the recomputation");
-    }
-    for (const auto& f : b.fehler)
-        QVERIFY(f.ort.startsWith(QStringLiteral("frmLehrerBedarfHS:")));
+    Bedarfstest::jedeZahlUeberstehen(
+        wert, ErsteStufe, 10, QStringLiteral("frmLehrerBedarfHS"),
+        [](const auto& s, const auto& t) { return Berechnen(s, t, 30, QStringLiteral("0")); });
 }
 
 QTEST_GUILESS_MAIN(TestLehrerBedarfHSRegeln)

@@ -4,6 +4,7 @@
 #include "core/Zahlen.h"
 #include "demand/Bedarfsregeln.h"
 #include "demand/LehrerBedarfRSRegeln.h"
+#include "tests/demand/Bedarfstest.h"
 #include "tests/support/Satzbau.h"
 
 #include <QtTest>
@@ -11,30 +12,13 @@
 
 using namespace LehrerBedarfRSRegeln;
 using namespace Bedarfsregeln;
+using Bedarfstest::bedarf;
+using Bedarfstest::liste;
+using Bedarfstest::spalten;
 
 Q_DECLARE_METATYPE(LehrerbedarfSatz)
 
 namespace {
-
-// A new sheet with the given boys per column (1 to 6 the levels 5 to 10, 7 "FKL") and divisor.
-LehrerbedarfSatz bedarf(const QList<float>& jungen = {}, float klassenteiler = 33)
-{
-    LehrerbedarfSatz s = LehrerbedarfNeu();
-    WertSetzen(s, WertParameter, ParKlassenteiler, klassenteiler);
-    for (int c = 1; c <= jungen.size(); ++c)
-        WertSetzen(s, WertJungen, c, jungen[c - 1]);
-    return s;
-}
-
-QStringList spalten(const Texte<Eingabespalten>& t)
-{
-    return QStringList(t.begin() + 1, t.end());
-}
-
-QStringList liste(const char* t)
-{
-    return QString::fromLatin1(t).split(QLatin1Char(' '));
-}
 
 // A small school: 30 + 32 pupils at level 5, 17 + 18 at level 6,
 // 6 + 6 in "FKL" with one additional "FKL" class.
@@ -292,28 +276,20 @@ void TestLehrerBedarfRSRegeln::nwaGroupsOfTheLevelFiveExample()
 
 void TestLehrerBedarfRSRegeln::assignmentsPerTeacher_data()
 {
-    QTest::addColumn<float>("klassen");
-    QTest::addColumn<float>("lehrer");
-    QTest::addColumn<QString>("jeLehrer");
-    QTest::addColumn<QColor>("farbe");
-    QTest::newRow("8 by 2") << 8.0f << 2.0f << "4" << Rot;
-    QTest::newRow("7 by 2") << 7.0f << 2.0f << "3,5" << Weiss;
-    QTest::newRow("5 by 4: 1,25 to the even tenth") << 5.0f << 4.0f << "1,2" << Weiss;
-    QTest::newRow("99 by 25: 3,96 shows 4") << 99.0f << 25.0f << "4" << Rot;
-    QTest::newRow("no subject teacher") << 5.0f << 0.0f << "0" << Weiss;
-    QTest::newRow("negative teacher count") << 5.0f << -1.0f << "0" << Weiss;
+    Bedarfstest::auftraegeJeLehrerZeilen();
 }
 
 void TestLehrerBedarfRSRegeln::assignmentsPerTeacher()
 {
-    QFETCH(float, klassen);
+    // Column 5 counts the classes of level 5, one hour each, of one pupil a class.
+    QFETCH(float, auftraege);
     QFETCH(float, lehrer);
-    LehrerbedarfSatz s = bedarf({klassen}, 1); // one pupil a class
+    LehrerbedarfSatz s = bedarf({auftraege}, 1);
     FachwertSetzen(s, 5, FachLehrerzahl, lehrer);
     auto tafel = Testhilfen::stundentafel();
     Testhilfen::tafelzelle(tafel, 5, 5, 1, QStringLiteral(" "));
     const Blatt b = Berechnen(s, tafel, 25);
-    QCOMPARE(b.auftraege[5], ZellenText(klassen));
+    QCOMPARE(b.auftraege[5], ZellenText(auftraege));
     QCOMPARE(b.lehrAnzahl[5], ZellenText(lehrer));
     QTEST(b.auftraegeLehrer[5], "jeLehrer");
     QTEST(b.auftraegeLehrerFarbe[5], "farbe");
@@ -521,35 +497,14 @@ void TestLehrerBedarfRSRegeln::storedValueThatIsNoNumberShowsZero()
 
 void TestLehrerBedarfRSRegeln::anyStoredValueLeavesNoFailureUncaught_data()
 {
-    QTest::addColumn<float>("wert");
-    QTest::newRow("no number") << std::numeric_limits<float>::quiet_NaN();
-    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
-    QTest::newRow("beyond 16 bits") << 40000.0f;
-    QTest::newRow("far beyond") << -1e30f;
-    QTest::newRow("fraction") << 0.5f;
+    Bedarfstest::jedeZahlZeilen();
 }
 
 void TestLehrerBedarfRSRegeln::anyStoredValueLeavesNoFailureUncaught()
 {
-    // Every cell of the record and every hour of the table holds the value, every letter divides.
     QFETCH(float, wert);
-    LehrerbedarfSatz s = LehrerbedarfNeu();
-    std::fill(s.Werte.werte.begin(), s.Werte.werte.end(), wert);
-    std::fill(s.Fachwerte.werte.begin(), s.Fachwerte.werte.end(), wert);
-    s.Stichtag = wert;
-    auto tafel = Testhilfen::stundentafel();
-    const QString buchstaben = QStringLiteral("gmthizfn G");
-    for (int stufe = 5; stufe <= 10; ++stufe)
-        for (int n = 1; n <= Fachspalten; ++n)
-            Testhilfen::tafelzelle(tafel, stufe, n, wert, QString(buchstaben[(n + stufe) % buchstaben.size()]));
-    Blatt b;
-    try {
-        b = Berechnen(s, tafel, 30, Vorher{});
-    } catch (...) {
-        QFAIL("a failure left the recomputation");
-    }
-    for (const auto& f : b.fehler)
-        QVERIFY(f.ort.startsWith(QStringLiteral("frmLehrerBedarfRS:")));
+    Bedarfstest::jedeZahlUeberstehen(wert, ErsteStufe, 10, QStringLiteral("frmLehrerBedarfRS"),
+                                     [](const auto& s, const auto& t) { return Berechnen(s, t, 30, Vorher{}); });
 }
 
 QTEST_GUILESS_MAIN(TestLehrerBedarfRSRegeln)

@@ -13,8 +13,8 @@
 #include "platform/Druckerdialog.h"
 #include "platform/Zeichenziel.h"
 #include "printing/ModDruck.h"
+#include "tests/demand/Bedarfsfenstertest.h"
 #include "tests/support/Dateistoerung.h"
-#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -26,51 +26,37 @@ using namespace Bedarfsregeln;
 
 namespace {
 
-KlasseSatz klasse(const QString& kurz, const QString& schulart, const QString& stufe, const QString& jungen,
-                  const QString& maedchen)
-{
-    KlasseSatz k = Testhilfen::klasse(kurz);
-    k.Schulart = schulart;
-    k.KlStufe = stufe;
-    k.Jungen = jungen;
-    k.Maedchen = maedchen;
-    return k;
-}
+// A class of a school type and level with its boys and girls.
+const auto klasse = Testhilfen::klasseMitSchuelern;
 
-LehrerSatz lehrer(const QString& kurz, int schulart, const QString& bezahlt, const QString& ermaessigung,
-                  const QString& befaehigung = QString())
-{
-    LehrerSatz l = Testhilfen::lehrer(kurz, schulart);
-    l.Deputat.BezahltStd = bezahlt;
-    l.Deputat.ErmaessigungStd = ermaessigung;
-    l.Lehrbefaehigung = befaehigung;
-    return l;
-}
+// A teacher of a school type with paid and reduction hours and qualifications.
+const auto lehrer = Testhilfen::lehrerMitStunden;
 
 } // namespace
 
-class TestfrmLehrerBedarfGHS : public QObject, private Fensterumgebung<frmLehrerBedarfGHS>
+class TestfrmLehrerBedarfGHS : public QObject, private Bedarfsfenstertest<frmLehrerBedarfGHS>
 {
     Q_OBJECT
 
     int16_t schulartVorher_ = 0, profilZahlVorher_ = 0;
 
-    static QByteArray platte() { return Testhilfen::dateiInhalt(PfadPLGH); }
-    void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text); }
-    QString text(QLabel* l) const { return l->text(); }
     // Writes the sheet's file: a new record with the given cells.
-    static void bedarfSchreiben(const std::function<void(LehrerbedarfSatz&)>& fuellen)
+    void bedarfSchreiben(const std::function<void(LehrerbedarfSatz&)>& fuellen) const
     {
         LehrerbedarfSatz s = LehrerbedarfNeu();
         fuellen(s);
-        Testhilfen::dateiSchreiben(PfadPLGH, Satzcodec::inBytes(s));
+        planSchreiben(s);
     }
-    static void tafelSchreiben(const QString& pfad, int stufe, int zeile, float stunden, const QString& merkmal)
+    // An hour-table file with `stunden` in row `zeile` of level `stufe`, with the letter `merkmal`.
+    static void tafelzelleSchreiben(const QString& pfad, int stufe, int zeile, float stunden, const QString& merkmal)
     {
         auto tafel = Testhilfen::stundentafel();
         Testhilfen::tafelzelle(tafel, stufe, zeile, stunden, merkmal);
-        Testhilfen::dateiSchreiben(pfad, saetzeBytes(QList<StundentafelSatz>(tafel.begin(), tafel.end())));
+        tafelSchreiben(pfad, tafel);
     }
+
+public:
+    TestfrmLehrerBedarfGHS() : Bedarfsfenstertest(PfadPLGH) {}
 
 private slots:
     void init()
@@ -102,7 +88,7 @@ private slots:
             WertSetzen(s, WertNuT, 8, 50);
             WertSetzen(s, WertNuT, 5, 7); // where the row takes no input: shown and counted all the same
         });
-        tafelSchreiben(PfadSTKonHS, 8, 17, 2, QStringLiteral(" "));
+        tafelzelleSchreiben(PfadSTKonHS, 8, 17, 2, QStringLiteral(" "));
         QList<CaptionsSatz> captions(6, Satzcodec::leer<CaptionsSatz>());
         captions[5].Kurz[1] = QStringLiteral(" ev ");
         captions[5].Kurz[25] = QStringLiteral("Fö");
@@ -175,12 +161,7 @@ private slots:
         tippen(box, eingabe);
         QTEST(feld(box)->text(), "gezeigt");
         QVERIFY(f_->PlanGeaendert);
-        klicken(6);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Änderungen wurden gespeichert!"));
-        QVERIFY(!f_->PlanGeaendert);
-        QByteArray erwartet = vorher;
-        erwartet.replace(offset, int(bytes.size()), bytes);
-        QCOMPARE(platte().toHex(' '), erwartet.toHex(' '));
+        speichern(QByteArray(vorher).replace(offset, int(bytes.size()), bytes));
     }
 
     void refusedEntryKeepsFocusAndCell_data()
@@ -216,13 +197,8 @@ private slots:
         QFETCH(QString, eingabe);
         QFETCH(QString, meldung);
         fensterOeffnen();
-        const QByteArray vorher = Satzcodec::inBytes(f_->Plan);
-        tippen(box, eingabe);
-        QCOMPARE(dialoge_->letzterText(), meldung);
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
-        QCOMPARE(fokusName(), box);
+        abgelehnt(box, eingabe, meldung);
         QCOMPARE(feld(box)->text(), eingabe);
-        QCOMPARE(Satzcodec::inBytes(f_->Plan), vorher);
     }
 
     void recomputationShowsTheBalance()
@@ -322,39 +298,25 @@ private slots:
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Änderungen wurden gespeichert!"));
     }
 
-    void fillWithoutClassesOrTeachersOnlyTells_data()
-    {
-        QTest::addColumn<int>("knopf");
-        QTest::addColumn<QString>("meldung");
-        QTest::addColumn<QString>("titel");
-        QTest::newRow("no classes") << 3 << "Es sind noch keine Klassen eingegeben!"
-                                    << "Hinweis...";
-        QTest::newRow("no teachers") << 8 << "Es sind noch keine Lehrer eingegeben!"
-                                     << "Hinweis..";
-    }
+    void fillWithoutClassesOrTeachersOnlyTells_data() { ohneKlassenOderLehrerZeilen(); }
     void fillWithoutClassesOrTeachersOnlyTells()
     {
         QFETCH(int, knopf);
+        QFETCH(QString, meldung);
+        QFETCH(QString, titel);
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>{Testhilfen::klasse(QString())}));
         const std::vector<LehrerSatz> keine = Testhilfen::lehrerdatei();
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(keine.begin(), keine.end())));
         fensterOeffnen();
-        const QByteArray vorher = Satzcodec::inBytes(f_->Plan);
-        dialoge_->gezeigt.clear();
-        klicken(knopf);
-        QCOMPARE(dialoge_->gezeigt.size(), 1);
-        QTEST(dialoge_->letzterText(), "meldung");
-        QTEST(dialoge_->gezeigt.last().titel, "titel");
-        QCOMPARE(Satzcodec::inBytes(f_->Plan), vorher);
-        QVERIFY(f_->cmdAktion(7)->isEnabled());
+        nurHinweis(knopf, meldung, titel);
     }
 
     void schoolHourTableAndTemplate()
     {
         // The contingent table has level 9, row 8 at 1 hour, the school's table 2, the template 3.
         bedarfSchreiben([](LehrerbedarfSatz& s) { WertSetzen(s, WertJungen, 9, 33); });
-        tafelSchreiben(PfadSTKonHS, 9, 8, 1, QStringLiteral(" "));
-        tafelSchreiben(PfadSTHS, 9, 8, 2, QStringLiteral(" "));
+        tafelzelleSchreiben(PfadSTKonHS, 9, 8, 1, QStringLiteral(" "));
+        tafelzelleSchreiben(PfadSTHS, 9, 8, 2, QStringLiteral(" "));
         fensterOeffnen();
         QCOMPARE(text(f_->lbSp(8)(9)), QStringLiteral("1"));
         klicken(5);
@@ -364,7 +326,7 @@ private slots:
         tippen(QStringLiteral("tbMännlich_9"), QStringLiteral("34"));
         QCOMPARE(text(f_->lbSp(8)(9)), QStringLiteral("4")); // the school's table stays
 
-        tafelSchreiben(umgebung_->programm(QStringLiteral("STaHS.PVQ")), 9, 8, 3, QStringLiteral(" "));
+        tafelzelleSchreiben(umgebung_->programm(QStringLiteral("STaHS.PVQ")), 9, 8, 3, QStringLiteral(" "));
         klicken(5);
         QCOMPARE(text(f_->lbSp(8)(9)), QStringLiteral("4")); // computed with the school's table first
         tippen(QStringLiteral("tbMännlich_9"), QStringLiteral("33"));
@@ -383,33 +345,18 @@ private slots:
         QFETCH(int, antwort);
         fensterOeffnen();
         // Typed and not yet left: closing takes the typing first.
-        Testhilfen::tippen(f_, QStringLiteral("tbMännlich_3"), QStringLiteral("12"), {.ohneTab = true});
-        dialoge_->antworten << Antwort(antwort);
-        f_->close();
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!f_);
-        QCOMPARE(dialoge_->gezeigt.first().text, QStringLiteral("Wollen Sie die Eingaben speichern?"));
-        QCOMPARE(dialoge_->gezeigt.first().titel, QStringLiteral("Anfrage..."));
+        schliessenMitAntwort(QStringLiteral("tbMännlich_3"), QStringLiteral("12"), Antwort(antwort),
+                             QStringLiteral("Wollen Sie die Eingaben speichern?"));
         QTEST(platte().mid(460, 4), "jungen");
     }
 
     void failedSaveLeavesTheFileByteForByte()
     {
         fensterOeffnen();
-        const QByteArray vorher = platte();
-        tippen(QStringLiteral("tbMännlich_3"), QStringLiteral("12"));
-        {
-            VolleFestplatte voll(1000);
-            klicken(6);
-            QVERIFY(dialoge_->letzterText() != QStringLiteral("Änderungen wurden gespeichert!"));
-            QVERIFY(f_->PlanGeaendert);
-            dialoge_->antworten << Antwort::Ja;
-            klicken(1);
-            QCOMPARE(dialoge_->gezeigt.at(dialoge_->gezeigt.size() - 2).text,
-                     QStringLiteral("Wollen Sie die Eingaben speichern?"));
-            QVERIFY(f_);
-        }
-        QCOMPARE(platte(), vorher);
+        volleFestplatte(QStringLiteral("tbMännlich_3"), QStringLiteral("12"),
+                        QStringLiteral("Wollen Sie die Eingaben speichern?"));
+        if (QTest::currentTestFailed())
+            return;
         dialoge_->antworten << Antwort::Nein;
         klicken(1);
     }
@@ -427,21 +374,7 @@ private slots:
 
         if (!Testhilfen::pdfWerkzeugeDa())
             QSKIP("pdfinfo and pdftotext are missing");
-        const QString pdf = umgebung_->daten(QStringLiteral("blatt.pdf"));
-        bool knoepfeVerborgen = false;
-        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
-            knoepfeVerborgen = !f_->cmdAktion(0)->isVisible() && !f_->cmdAktion(3)->isVisible();
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(pdf);
-            return true;
-        });
-        klicken(0);
-        QVERIFY(knoepfeVerborgen);
-        const Testhilfen::Pdfinhalt inhalt = Testhilfen::pdfLesen(pdf);
-        QCOMPARE(inhalt.fehler, QString());
-        QCOMPARE(inhalt.seiten, 1);
-        QVERIFY2(inhalt.papier.startsWith(QStringLiteral("842 x 595")), qPrintable(inhalt.papier));
-        QCOMPARE(dialoge_->gezeigt.size(), 0);
+        alsPdfDrucken({0, 3});
         QVERIFY(f_->cmdAktion(0)->isVisible());
         QVERIFY(!f_->cmdAktion(5)->isVisible());
     }
@@ -449,10 +382,7 @@ private slots:
     void cancelledPrintShowsEveryButton()
     {
         fensterOeffnen();
-        DruckerdialogHakenSetzen([](QPrinter&) { return false; });
-        klicken(0);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Der Ausdruck wurde abgebrochen!"));
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Mitteilung..."));
+        druckAbbrechen();
         for (int i = 0; i <= 8; ++i)
             QVERIFY(f_->cmdAktion(i)->isVisible());
     }

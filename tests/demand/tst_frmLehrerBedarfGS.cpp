@@ -9,7 +9,7 @@
 #include "demand/frmLehrerBedarfGS.h"
 #include "platform/Druckerdialog.h"
 #include "platform/Farbnummern.h"
-#include "tests/support/Fensterumgebung.h"
+#include "tests/demand/Bedarfsfenstertest.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -18,42 +18,22 @@
 
 namespace {
 
-QByteArray single(float f)
-{
-    return QByteArray(reinterpret_cast<const char*>(&f), 4);
-}
+// A class of a school type and level with its boys and girls.
+const auto klasse = Testhilfen::klasseMitSchuelern;
 
-KlasseSatz klasse(const QString& kurz, const QString& schulart, int stufe, int jungen, int maedchen)
-{
-    KlasseSatz k = Testhilfen::klasse(kurz);
-    k.Schulart = schulart;
-    k.KlStufe = QString::number(stufe);
-    k.Jungen = QString::number(jungen);
-    k.Maedchen = QString::number(maedchen);
-    return k;
-}
-
-LehrerSatz lehrer(const QString& kurz, int schulart, const QString& befaehigung, const QString& bezahlt,
-                  const QString& ermaessigung)
-{
-    LehrerSatz l = Testhilfen::lehrer(kurz, schulart);
-    l.Lehrbefaehigung = befaehigung;
-    l.Deputat.BezahltStd = bezahlt;
-    l.Deputat.ErmaessigungStd = ermaessigung;
-    l.Deputat.AusgleichAlt = QStringLiteral(" 0.0");
-    l.Deputat.AndereSchulenStd = QStringLiteral(" 0.0");
-    return l;
-}
+// A teacher of a school type with paid and reduction hours and qualifications.
+const auto lehrer = Testhilfen::lehrerMitStunden;
 
 } // namespace
 
-class TestFrmLehrerBedarfGS : public QObject, private Fensterumgebung<frmLehrerBedarfGS>
+class TestFrmLehrerBedarfGS : public QObject, private Bedarfsfenstertest<frmLehrerBedarfGS>
 {
     Q_OBJECT
 
-    QByteArray platte() const { return Testhilfen::dateiInhalt(PfadPLGS); }
-    void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text); }
-    QString label(const QString& name) const { return f_->findChild<QLabel*>(name)->text(); }
+public:
+    TestFrmLehrerBedarfGS() : Bedarfsfenstertest(PfadPLGS) {}
+
+private:
     static void klassenSchreiben(const QList<KlasseSatz>& klassen)
     {
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(klassen));
@@ -112,7 +92,7 @@ private slots:
         // Contingent table: subject column 4 at level 1 is 2 hours per class (no division letter).
         Testhilfen::Stundentafel tafel = Testhilfen::stundentafel();
         Testhilfen::tafelzelle(tafel, 1, 4, 2, QStringLiteral(" "));
-        Testhilfen::dateiSchreiben(PfadSTKonGS, saetzeBytes(QList<StundentafelSatz>(tafel.begin(), tafel.end())));
+        tafelSchreiben(PfadSTKonGS, tafel);
         fensterOeffnen();
         const QStringList schueler{"50", "48", "52", "47"};
         for (int c = 1; c <= 4; ++c)
@@ -165,14 +145,14 @@ private slots:
         QTest::addColumn<QStringList>("jungen");
         QTest::newRow("classes out of order")
             << "4"
-            << QList<KlasseSatz>{klasse("1a", "4", 1, 10, 11), klasse("2a", "4", 2, 12, 13), klasse("1c", "4", 1, 5, 6),
-                                 klasse("4a", "4", 4, 9, 9)}
+            << QList<KlasseSatz>{klasse("1a", "4", "1", "10", "11"), klasse("2a", "4", "2", "12", "13"),
+                                 klasse("1c", "4", "1", "5", "6"), klasse("4a", "4", "4", "9", "9")}
             << QStringList{"15", "12", "0", "9"};
         QTest::newRow("Grundschule with code 4, code 2 left out")
-            << "4" << QList<KlasseSatz>{klasse("1a", "4", 1, 10, 11), klasse("5a", "2", 1, 20, 20)}
+            << "4" << QList<KlasseSatz>{klasse("1a", "4", "1", "10", "11"), klasse("5a", "2", "1", "20", "20")}
             << QStringList{"10", "0", "0", "0"};
         QTest::newRow("combined school counts code 2")
-            << "2" << QList<KlasseSatz>{klasse("1a", "2", 1, 10, 11), klasse("2a", "4", 2, 3, 3)}
+            << "2" << QList<KlasseSatz>{klasse("1a", "2", "1", "10", "11"), klasse("2a", "4", "2", "3", "3")}
             << QStringList{"10", "3", "0", "0"};
     }
     void pupilsFromTheClasses()
@@ -200,16 +180,7 @@ private slots:
         QVERIFY(!f_->BlattGeaendert);
     }
 
-    void buttonsWithoutClassesOrTeachersChangeNothing_data()
-    {
-        QTest::addColumn<int>("knopf");
-        QTest::addColumn<QString>("meldung");
-        QTest::addColumn<QString>("titel");
-        QTest::newRow("pupils") << 3 << "Es sind noch keine Klassen eingegeben!"
-                                << "Hinweis...";
-        QTest::newRow("teacher hours") << 8 << "Es sind noch keine Lehrer eingegeben!"
-                                       << "Hinweis..";
-    }
+    void buttonsWithoutClassesOrTeachersChangeNothing_data() { ohneKlassenOderLehrerZeilen(); }
     void buttonsWithoutClassesOrTeachersChangeNothing()
     {
         QFETCH(int, knopf);
@@ -219,23 +190,19 @@ private slots:
         Testhilfen::dateiSchreiben(PfadDAT, QByteArray());
         Testhilfen::dateiSchreiben(PfadLEH, QByteArray());
         fensterOeffnen();
-        const QByteArray vorher = Satzcodec::inBytes(f_->AktBedarf);
-        klicken(knopf);
-        QCOMPARE(dialoge_->letzterText(), meldung);
-        QCOMPARE(dialoge_->gezeigt.last().titel, titel);
-        QCOMPARE(Satzcodec::inBytes(f_->AktBedarf), vorher);
-        QVERIFY(!f_->BlattGeaendert);
-        QVERIFY(f_->cmdAktion(7)->isEnabled());
+        nurHinweis(knopf, meldung, titel);
     }
 
     void subjectTeachersAndTeacherHours()
     {
         QList<FachSatz> faecher;
         for (int s = 1; s <= 21; ++s)
-            faecher << Testhilfen::fach(s == 1 ? QStringLiteral("D") : s == 2 ? QStringLiteral("M") : QStringLiteral("X%1").arg(s));
+            faecher << Testhilfen::fach(s == 1   ? QStringLiteral("D")
+                                        : s == 2 ? QStringLiteral("M")
+                                                 : QStringLiteral("X%1").arg(s));
         Testhilfen::dateiSchreiben(PfadFHS, saetzeBytes(faecher));
-        lehrerSchreiben({lehrer("A", 4, "D,M", "28.0", " 2.0"), lehrer("B", 4, "M", "12,5", "abc"),
-                         lehrer("C", 1, "D,M", "27.0", " 1.0")});
+        lehrerSchreiben({lehrer("A", 4, "28.0", " 2.0", "D,M"), lehrer("B", 4, "12,5", "abc", "M"),
+                         lehrer("C", 1, "27.0", " 1.0", "D,M")});
         fensterOeffnen();
         tippen(QStringLiteral("tbLehrAnzahl_22"), QStringLiteral("3")); // beyond the file's subjects: kept
         klicken(4);
@@ -255,21 +222,10 @@ private slots:
     {
         if (!Testhilfen::pdfWerkzeugeDa())
             QSKIP("pdfinfo and pdftotext are missing");
-        const QString pdf = umgebung_->daten(QStringLiteral("bedarf.pdf"));
-        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(pdf);
-            return true;
-        });
         fensterOeffnen();
-        klicken(0);
-        const Testhilfen::Pdfinhalt inhalt = Testhilfen::pdfLesen(pdf);
-        QCOMPARE(inhalt.fehler, QString());
-        QCOMPARE(inhalt.seiten, 1);
-        QVERIFY2(inhalt.papier.startsWith(QStringLiteral("842 x 595")), qPrintable(inhalt.papier));
+        alsPdfDrucken({0, 3});
         QVERIFY(f_->cmdAktion(3)->isVisible());
         QVERIFY(!f_->cmdAktion(5)->isVisible());
-        QCOMPARE(dialoge_->gezeigt.size(), 0);
     }
 };
 

@@ -14,8 +14,8 @@
 #include "platform/Druckerdialog.h"
 #include "platform/Zeichenziel.h"
 #include "printing/ModDruck.h"
+#include "tests/demand/Bedarfsfenstertest.h"
 #include "tests/support/Dateistoerung.h"
-#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -26,10 +26,8 @@ using namespace Bedarfsregeln;
 
 namespace {
 
-QByteArray single(float f)
-{
-    return QByteArray(reinterpret_cast<const char*>(&f), 4);
-}
+// A class of a school type and level with its boys and girls.
+const auto klasse = Testhilfen::klasseMitSchuelern;
 
 // Level 5 with 14 + 13, level 6 with 20 + 21, level 8 with 16 + 14 and "VKL" with 20 + 14 pupils,
 // 34 in "ZusU" at level 8, 16 Technik places, 4 decree hours at level 5, 6 hours "GT/HS",
@@ -54,51 +52,37 @@ LehrerbedarfSatz beispielbedarf()
 
 // Row 16 of level 8 with "t" and 3 hours, row 17 with 2, row 3 of level 6 with "n" and 1, row 7
 // of level 10 with 5.
-void tafelSchreiben()
+Testhilfen::Stundentafel beispieltafel()
 {
     auto tafel = Testhilfen::stundentafel();
     Testhilfen::tafelzelle(tafel, 8, 16, 3, QStringLiteral("t"));
     Testhilfen::tafelzelle(tafel, 8, 17, 2, QStringLiteral(" "));
     Testhilfen::tafelzelle(tafel, 6, 3, 1, QStringLiteral("n"));
     Testhilfen::tafelzelle(tafel, 10, 7, 5, QStringLiteral(" "));
-    Testhilfen::dateiSchreiben(PfadSTKonHS, saetzeBytes(QList<StundentafelSatz>(tafel.begin(), tafel.end())));
-}
-
-KlasseSatz klasse(const QString& kurz, const char* art, const char* stufe, const char* jungen, const char* maedchen)
-{
-    KlasseSatz k = Testhilfen::klasse(kurz);
-    k.Schulart = QString::fromLatin1(art);
-    k.KlStufe = QString::fromLatin1(stufe);
-    k.Jungen = QString::fromLatin1(jungen);
-    k.Maedchen = QString::fromLatin1(maedchen);
-    return k;
+    return tafel;
 }
 
 } // namespace
 
-class TestfrmLehrerBedarfHS : public QObject, private Fensterumgebung<frmLehrerBedarfHS>
+class TestfrmLehrerBedarfHS : public QObject, private Bedarfsfenstertest<frmLehrerBedarfHS>
 {
     Q_OBJECT
 
     int16_t profilZahl_ = 0;
 
-    QByteArray platte() const { return Testhilfen::dateiInhalt(PfadPLHS); }
-    void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text); }
-    QString beschriftung(const QString& name) const
-    {
-        auto* l = f_->findChild<QLabel*>(name);
-        return l ? l->text() : QStringLiteral("<fehlt>");
-    }
     void beispielOeffnen()
     {
         beispielSchreiben();
         fensterOeffnen();
     }
-    static void beispielSchreiben()
+    void beispielSchreiben() const
     {
-        Testhilfen::dateiSchreiben(PfadPLHS, Satzcodec::inBytes(beispielbedarf()));
-        tafelSchreiben();
+        planSchreiben(beispielbedarf());
+        tafelSchreiben(PfadSTKonHS, beispieltafel());
     }
+
+public:
+    TestfrmLehrerBedarfHS() : Bedarfsfenstertest(PfadPLHS) {}
 
 private slots:
     void init()
@@ -147,22 +131,22 @@ private slots:
     void figuresOfRecordAndTableAreShown()
     {
         beispielOeffnen();
-        QCOMPARE(beschriftung("lbSGesamt"), QStringLiteral("132"));
-        QCOMPARE(beschriftung("lbOrgErlass"), QStringLiteral("4"));
-        QCOMPARE(beschriftung("lbFKL"), QStringLiteral("2"));
-        QCOMPARE(beschriftung("lbKlStärke"), QStringLiteral("24,5"));
-        QCOMPARE(beschriftung("lbMittelwert"), QStringLiteral("28"));
-        QCOMPARE(beschriftung("lbSp16_4"), QStringLiteral("6"));
-        QCOMPARE(beschriftung("lbSp17_4"), QStringLiteral("4"));
-        QCOMPARE(beschriftung("lbSp25_4"), QStringLiteral("8"));
-        QCOMPARE(beschriftung("lbSp3_2"), QStringLiteral("41"));
-        QCOMPARE(beschriftung("lbSp7_6"), QStringLiteral("0"));
-        QCOMPARE(beschriftung("lbSP21_1"), QStringLiteral("0"));
-        QCOMPARE(beschriftung("lbDirekt_1"), QStringLiteral("59"));
-        QCOMPARE(beschriftung("lbDirekt_2"), QStringLiteral("50"));
-        QCOMPARE(beschriftung("lbDirekt_3"), QStringLiteral("4"));
-        QCOMPARE(beschriftung("lbDirekt_4"), QStringLiteral("115"));
-        QCOMPARE(beschriftung("lbDirekt_6"), QStringLiteral("115"));
+        QCOMPARE(text("lbSGesamt"), QStringLiteral("132"));
+        QCOMPARE(text("lbOrgErlass"), QStringLiteral("4"));
+        QCOMPARE(text("lbFKL"), QStringLiteral("2"));
+        QCOMPARE(text("lbKlStärke"), QStringLiteral("24,5"));
+        QCOMPARE(text("lbMittelwert"), QStringLiteral("28"));
+        QCOMPARE(text("lbSp16_4"), QStringLiteral("6"));
+        QCOMPARE(text("lbSp17_4"), QStringLiteral("4"));
+        QCOMPARE(text("lbSp25_4"), QStringLiteral("8"));
+        QCOMPARE(text("lbSp3_2"), QStringLiteral("41"));
+        QCOMPARE(text("lbSp7_6"), QStringLiteral("0"));
+        QCOMPARE(text("lbSP21_1"), QStringLiteral("0"));
+        QCOMPARE(text("lbDirekt_1"), QStringLiteral("59"));
+        QCOMPARE(text("lbDirekt_2"), QStringLiteral("50"));
+        QCOMPARE(text("lbDirekt_3"), QStringLiteral("4"));
+        QCOMPARE(text("lbDirekt_4"), QStringLiteral("115"));
+        QCOMPARE(text("lbDirekt_6"), QStringLiteral("115"));
         QCOMPARE(feld("tbIstSoll_4")->text(), QStringLiteral("27,5"));
         QCOMPARE(feld("tbIstSoll_5")->text(), QStringLiteral("6"));
         QCOMPARE(feld("tbErlasse_1")->text(), QStringLiteral("4"));
@@ -209,16 +193,10 @@ private slots:
         const QByteArray vorher = platte();
         tippen(box, text);
         QCOMPARE(feld(box)->text(), text);
-        QCOMPARE(beschriftung(label), zeigt);
+        QCOMPARE(this->text(label), zeigt);
         QVERIFY(f_->BlattGeaendert);
         QCOMPARE(platte(), vorher);
-        klicken(6);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Änderungen wurden gespeichert!"));
-        QByteArray nachher = platte();
-        QCOMPARE(nachher.mid(offset, 4), bytes);
-        nachher.replace(offset, 4, vorher.mid(offset, 4));
-        QCOMPARE(nachher, vorher);
-        QVERIFY(!f_->BlattGeaendert);
+        speichern(QByteArray(vorher).replace(offset, 4, bytes));
     }
 
     void referenceDateIsSavedAsItsDay()
@@ -262,12 +240,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, meldung);
         fensterOeffnen();
-        const LehrerbedarfSatz vorher = f_->AktBedarf;
-        tippen(box, text);
-        QCOMPARE(dialoge_->letzterText(), meldung);
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
-        QCOMPARE(fokusName(), box);
-        QVERIFY(f_->AktBedarf == vorher);
+        abgelehnt(box, text, meldung);
         // A button is not pressed past it.
         klicken(6);
         QCOMPARE(fokusName(), box);
@@ -343,7 +316,7 @@ private slots:
         WertSetzen(s, WertJungen, 6, 9);
         WertSetzen(s, WertMaedchen, 6, 9);
         WertSetzen(s, WertJungen, 2, 5);
-        Testhilfen::dateiSchreiben(PfadPLHS, Satzcodec::inBytes(s));
+        planSchreiben(s);
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>{
                                                 klasse("5a", "2", "5", "14", "13"), klasse("9a", "2", "9", "12", "13"),
                                                 klasse("7a", "2", "7", "10", "11"), klasse("7R", "1", "7", "30", "30"),
@@ -363,44 +336,33 @@ private slots:
             zahlen << feld(QStringLiteral("tbMännlich_%1").arg(c))->text() + QLatin1Char('/') +
                           feld(QStringLiteral("tbWeiblich_%1").arg(c))->text();
         QCOMPARE(zahlen, (QStringList{"14/13", "0/0", "10/11", "0/0", "12/13", "9/9"}));
-        QCOMPARE(beschriftung("lbSGesamt"), QStringLiteral("91"));
+        QCOMPARE(text("lbSGesamt"), QStringLiteral("91"));
         QVERIFY(f_->cmdAktion(7)->isEnabled());
         QVERIFY(f_->RueckgaengigMoeglich);
         QVERIFY(f_->PlanGeaendert);
     }
 
+    void fillButtonsWithoutClassesOrTeachersSayWhy_data() { ohneKlassenOderLehrerZeilen(); }
     void fillButtonsWithoutClassesOrTeachersSayWhy()
     {
+        QFETCH(int, knopf);
+        QFETCH(QString, meldung);
+        QFETCH(QString, titel);
         // Empty class and teacher files of the year (a missing one is created with its notice).
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>{Testhilfen::klasse(QString())}));
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(QString())}));
         fensterOeffnen();
-        klicken(3);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es sind noch keine Klassen eingegeben!"));
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
-        klicken(8);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es sind noch keine Lehrer eingegeben!"));
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis.."));
-        QCOMPARE(dialoge_->gezeigt.size(), 2);
-        QVERIFY(f_->cmdAktion(7)->isEnabled());
-        QVERIFY(!f_->BlattGeaendert);
+        nurHinweis(knopf, meldung, titel);
     }
 
     void teachersGiveHoursAndSubjectTeachersThenUndoAfterSave()
     {
         beispielSchreiben();
-        LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 2);
-        a.Deputat.BezahltStd = QStringLiteral("27.0");
-        a.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
-        a.Deputat.AndereSchulenStd = QStringLiteral(" 2.0");
-        a.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
-        a.Deputat.AusgleichAlt = QStringLiteral(" 0.5");
+        LehrerSatz a = Testhilfen::lehrerMitKonto(QStringLiteral("A"), 2, {"27.0", " 1.0", " 2.0", " 1.5", " 0.5"});
         a.Lehrbefaehigung = QStringLiteral("D,E(5-7)");
-        LehrerSatz b = Testhilfen::lehrer(QStringLiteral("B"), 2);
-        b.Deputat.BezahltStd = QStringLiteral("25.0");
+        LehrerSatz b = Testhilfen::lehrerMitKonto(QStringLiteral("B"), 2, {"25.0"});
         b.Lehrbefaehigung = QStringLiteral("M,D");
-        LehrerSatz c = Testhilfen::lehrer(QStringLiteral("C"), 1);
-        c.Deputat.BezahltStd = QStringLiteral("27.0");
+        LehrerSatz c = Testhilfen::lehrerMitKonto(QStringLiteral("C"), 1, {"27.0"});
         c.Lehrbefaehigung = QStringLiteral("D");
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{a, b, c}));
         QList<FachSatz> faecher;
@@ -452,31 +414,16 @@ private slots:
         QFETCH(int, antwort);
         QFETCH(float, gespeichert);
         fensterOeffnen();
-        Testhilfen::tippen(f_, QStringLiteral("tbZuKl_2"), QStringLiteral("5"), {.ohneTab = true});
-        dialoge_->antworten << Antwort(antwort);
-        f_->close();
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!f_);
-        QCOMPARE(dialoge_->gezeigt.first().text, QStringLiteral("Wollen Sie die Eingaben speichern?"));
-        QCOMPARE(dialoge_->gezeigt.first().titel, QStringLiteral("Anfrage..."));
+        schliessenMitAntwort(QStringLiteral("tbZuKl_2"), QStringLiteral("5"), Antwort(antwort),
+                             QStringLiteral("Wollen Sie die Eingaben speichern?"));
         QCOMPARE(platte().mid(4 * (16 * 3 + 2), 4), single(gespeichert));
     }
 
     void fullDiskLeavesTheFileAndTheWindow()
     {
         beispielOeffnen();
-        const QByteArray vorher = platte();
-        tippen(QStringLiteral("tbErgänz_1"), QStringLiteral("2,5"));
-        {
-            VolleFestplatte voll(1000);
-            klicken(6);
-            QVERIFY(dialoge_->letzterText() != QStringLiteral("Änderungen wurden gespeichert!"));
-            QVERIFY(f_->BlattGeaendert);
-            dialoge_->antworten << Antwort::Ja;
-            klicken(1);
-            QVERIFY(f_);
-        }
-        QCOMPARE(platte(), vorher);
+        volleFestplatte(QStringLiteral("tbErgänz_1"), QStringLiteral("2,5"),
+                        QStringLiteral("Wollen Sie die Eingaben speichern?"));
     }
 
     void printsOneLandscapeImageOfTheSheet()
@@ -497,23 +444,7 @@ private slots:
 
         if (!Testhilfen::pdfWerkzeugeDa())
             QSKIP("pdfinfo and pdftotext are missing");
-        const QString pdf = umgebung_->daten(QStringLiteral("blatt.pdf"));
-        bool knoepfeVerborgen = false;
-        bool quer = false;
-        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
-            knoepfeVerborgen = !f_->cmdAktion(3)->isVisible() && !f_->cmdAktion(1)->isVisible();
-            quer = drucker.pageLayout().orientation() == QPageLayout::Landscape;
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(pdf);
-            return true;
-        });
-        klicken(0);
-        QVERIFY(knoepfeVerborgen);
-        QVERIFY(quer);
-        const Testhilfen::Pdfinhalt inhalt = Testhilfen::pdfLesen(pdf);
-        QCOMPARE(inhalt.seiten, 1);
-        QVERIFY2(inhalt.papier.startsWith(QStringLiteral("842 x 595")), qPrintable(inhalt.papier));
-        QCOMPARE(dialoge_->gezeigt.size(), 0);
+        alsPdfDrucken({3, 1});
         for (int i : {0, 1, 2, 3, 4, 6, 7, 8})
             QVERIFY(f_->cmdAktion(i)->isVisible());
         QVERIFY(!f_->cmdAktion(7)->isEnabled());
@@ -522,10 +453,7 @@ private slots:
     void cancelledPrintSaysSo()
     {
         fensterOeffnen();
-        DruckerdialogHakenSetzen([](QPrinter&) { return false; });
-        klicken(0);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Der Ausdruck wurde abgebrochen!"));
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Mitteilung..."));
+        druckAbbrechen();
         QVERIFY(f_->cmdAktion(3)->isVisible());
     }
 };

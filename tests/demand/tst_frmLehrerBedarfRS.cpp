@@ -13,8 +13,8 @@
 #include "platform/Druckerdialog.h"
 #include "platform/Zeichenziel.h"
 #include "printing/ModDruck.h"
+#include "tests/demand/Bedarfsfenstertest.h"
 #include "tests/support/Dateistoerung.h"
-#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -26,16 +26,8 @@ using namespace Bedarfsregeln;
 
 namespace {
 
-KlasseSatz klasse(const QString& kurz, const char* schulart, const char* stufe, const char* jungen,
-                  const char* maedchen)
-{
-    KlasseSatz k = Testhilfen::klasse(kurz);
-    k.Schulart = QString::fromLatin1(schulart);
-    k.KlStufe = QString::fromLatin1(stufe);
-    k.Jungen = QString::fromLatin1(jungen);
-    k.Maedchen = QString::fromLatin1(maedchen);
-    return k;
-}
+// A class of a school type and level with its boys and girls.
+const auto klasse = Testhilfen::klasseMitSchuelern;
 
 void klassenSchreiben(const QList<KlasseSatz>& klassen)
 {
@@ -45,31 +37,24 @@ void klassenSchreiben(const QList<KlasseSatz>& klassen)
     Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(alle));
 }
 
-// An hour-table file whose level 5 has `stunden` in row `zeile` with the letter `merkmal`.
-QByteArray tafelDatei(int zeile, float stunden, const QString& merkmal)
+// An hour table whose level 5 has `stunden` in row `zeile` with the letter `merkmal`.
+Testhilfen::Stundentafel stufe5(int zeile, float stunden, const QString& merkmal)
 {
     auto tafel = Testhilfen::stundentafel();
     Testhilfen::tafelzelle(tafel, 5, zeile, stunden, merkmal);
-    return saetzeBytes(QList<StundentafelSatz>(tafel.begin(), tafel.end()));
+    return tafel;
 }
 
 } // namespace
 
-class TestfrmLehrerBedarfRS : public QObject, private Fensterumgebung<frmLehrerBedarfRS>
+class TestfrmLehrerBedarfRS : public QObject, private Bedarfsfenstertest<frmLehrerBedarfRS>
 {
     Q_OBJECT
 
     int16_t profilZahl_ = 0;
 
-    static QByteArray platte() { return Testhilfen::dateiInhalt(PfadPLRS); }
-    void tippen(const QString& name, const QString& text) { Testhilfen::tippen(f_, name, text); }
-    QString text(const QString& name) const
-    {
-        if (auto* l = f_->findChild<QLabel*>(name))
-            return l->text();
-        return feld(name)->text();
-    }
-    void planSchreiben(const LehrerbedarfSatz& satz) { Testhilfen::dateiSchreiben(PfadPLRS, Satzcodec::inBytes(satz)); }
+public:
+    TestfrmLehrerBedarfRS() : Bedarfsfenstertest(PfadPLRS) {}
 
 private slots:
     void init()
@@ -98,7 +83,7 @@ private slots:
         WertSetzen(s, WertMaedchen, 7, 6);
         WertSetzen(s, WertZusatzklassen, 7, 1);
         planSchreiben(s);
-        Testhilfen::dateiSchreiben(PfadSTKonRS, tafelDatei(11, 3, QStringLiteral("n")));
+        tafelSchreiben(PfadSTKonRS, stufe5(11, 3, QStringLiteral("n")));
         fensterOeffnen();
         QCOMPARE(f_->windowTitle(), QStringLiteral("Stunden- und Lehrerbedarf im Schuljahr 2026/27 Stand: 01.10.2026"));
         QCOMPARE(f_->Label8->text(), QStringLiteral("Lehrerbericht Realschule 2026/27"));
@@ -204,10 +189,7 @@ private slots:
         QCOMPARE(dialoge_->gezeigt.size(), 0);
         QTEST(text(zelle), "gezeigt");
         QVERIFY(f_->PlanGeaendert);
-        klicken(6);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Änderungen wurden gespeichert!"));
-        QCOMPARE(platte().toHex(' '), erwartet.toHex(' '));
-        QVERIFY(!f_->PlanGeaendert);
+        speichern(erwartet);
         QVERIFY(!f_->cmdAktion(7)->isEnabled());
     }
 
@@ -282,12 +264,7 @@ private slots:
         QFETCH(QString, eingabe);
         QFETCH(QString, meldung);
         fensterOeffnen();
-        const LehrerbedarfSatz vorher = f_->Plan;
-        tippen(box, eingabe);
-        QCOMPARE(dialoge_->letzterText(), meldung);
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
-        QCOMPARE(fokusName(), box);
-        QVERIFY(f_->Plan == vorher);
+        abgelehnt(box, eingabe, meldung);
         // No button runs past it either.
         klicken(3);
         QCOMPARE(fokusName(), box);
@@ -340,24 +317,14 @@ private slots:
     {
         klassenSchreiben({});
         fensterOeffnen();
-        const LehrerbedarfSatz vorher = f_->Plan;
-        klicken(3);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es sind noch keine Klassen eingegeben!"));
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
-        QVERIFY(f_->Plan == vorher);
-        QVERIFY(f_->cmdAktion(7)->isEnabled());
+        nurHinweis(3, QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
     }
 
     void teacherHoursComeFromTheTeacherFile()
     {
-        LehrerSatz a = Testhilfen::lehrer(QStringLiteral("A"), 1);
-        a.Deputat.BezahltStd = QStringLiteral("25.0");
-        a.Deputat.MehrarbeitStd = QStringLiteral(" 1.0");
-        a.Deputat.AndereSchulenStd = QStringLiteral(" 2.0");
-        a.Deputat.ErmaessigungStd = QStringLiteral(" 1.5");
-        a.Deputat.AusgleichAlt = QStringLiteral("-0.5");
-        LehrerSatz h = Testhilfen::lehrer(QStringLiteral("H"), 2);
-        h.Deputat.BezahltStd = QStringLiteral("27.0");
+        const LehrerSatz a =
+            Testhilfen::lehrerMitKonto(QStringLiteral("A"), 1, {"25.0", " 1.0", " 2.0", " 1.5", "-0.5"});
+        const LehrerSatz h = Testhilfen::lehrerMitKonto(QStringLiteral("H"), 2, {"27.0"});
         const auto lehrer = Testhilfen::lehrerdatei({a, h});
         Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(lehrer.begin(), lehrer.end())));
         LehrerbedarfSatz s = LehrerbedarfNeu();
@@ -391,11 +358,11 @@ private slots:
         WertSetzen(s, WertJungen, 1, 33);
         planSchreiben(s);
         const QString pfadVorlage = ProgrammPfad + QStringLiteral("STaRS.PVQ");
-        Testhilfen::dateiSchreiben(PfadSTKonRS, tafelDatei(4, 1, QStringLiteral(" ")));
-        Testhilfen::dateiSchreiben(PfadSTRS, tafelDatei(4, 2, QStringLiteral(" ")));
+        tafelSchreiben(PfadSTKonRS, stufe5(4, 1, QStringLiteral(" ")));
+        tafelSchreiben(PfadSTRS, stufe5(4, 2, QStringLiteral(" ")));
         QFile::remove(pfadVorlage);
         if (vorlage)
-            Testhilfen::dateiSchreiben(pfadVorlage, tafelDatei(4, 3, QStringLiteral(" ")));
+            tafelSchreiben(pfadVorlage, stufe5(4, 3, QStringLiteral(" ")));
         fensterOeffnen();
         QCOMPARE(text("lbSp4_1"), QStringLiteral("1"));
         f_->cmdAktion(5)->show(); // as after a printout
@@ -429,20 +396,7 @@ private slots:
 
         if (!Testhilfen::pdfWerkzeugeDa())
             QSKIP("pdfinfo and pdftotext are missing");
-        const QString pdf = umgebung_->daten(QStringLiteral("blatt.pdf"));
-        bool knoepfeVerborgen = false;
-        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
-            knoepfeVerborgen = !f_->cmdAktion(0)->isVisible() && !f_->cmdAktion(3)->isVisible();
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(pdf);
-            return true;
-        });
-        klicken(0);
-        QVERIFY(knoepfeVerborgen);
-        const Testhilfen::Pdfinhalt inhalt = Testhilfen::pdfLesen(pdf);
-        QCOMPARE(inhalt.seiten, 1);
-        QVERIFY2(inhalt.papier.startsWith(QStringLiteral("842 x 595")), qPrintable(inhalt.papier));
-        QCOMPARE(dialoge_->gezeigt.size(), 0);
+        alsPdfDrucken({0, 3});
         for (int i = 0; i <= 8; ++i)
             QVERIFY(f_->cmdAktion(i)->isVisible());
     }
@@ -450,10 +404,7 @@ private slots:
     void cancelledPrintSaysSoAndBringsBackAllButtons()
     {
         fensterOeffnen();
-        DruckerdialogHakenSetzen([](QPrinter&) { return false; });
-        klicken(0);
-        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Der Ausdruck wurde abgebrochen!"));
-        QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Mitteilung..."));
+        druckAbbrechen();
         for (int i = 0; i <= 8; ++i)
             QVERIFY(f_->cmdAktion(i)->isVisible());
         QVERIFY(!f_->cmdAktion(7)->isEnabled());
@@ -462,19 +413,8 @@ private slots:
     void failedSaveLeavesPlrsAndKeepsTheWindow()
     {
         fensterOeffnen();
-        const QByteArray vorher = platte();
-        tippen(QStringLiteral("tbMännlich_2"), QStringLiteral("12"));
-        {
-            VolleFestplatte voll(1000);
-            klicken(6);
-            QVERIFY(dialoge_->letzterText() != QStringLiteral("Änderungen wurden gespeichert!"));
-            QVERIFY(f_->PlanGeaendert);
-            dialoge_->antworten << Antwort::Ja;
-            klicken(1);
-            QVERIFY(f_);
-            QCOMPARE(dialoge_->gezeigt[1].text, QStringLiteral("Sollen die Änderungen gespeichert werden?"));
-        }
-        QCOMPARE(platte(), vorher);
+        volleFestplatte(QStringLiteral("tbMännlich_2"), QStringLiteral("12"),
+                        QStringLiteral("Sollen die Änderungen gespeichert werden?"));
     }
 
     void closeBoxAsksAsTheCloseButtonDoes_data()
@@ -488,13 +428,8 @@ private slots:
     {
         QFETCH(int, antwort);
         fensterOeffnen();
-        Testhilfen::tippen(f_, QStringLiteral("tbMännlich_2"), QStringLiteral("12"), {.ohneTab = true});
-        dialoge_->antworten << Antwort(antwort);
-        f_->close();
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!f_);
-        QCOMPARE(dialoge_->gezeigt.first().text, QStringLiteral("Sollen die Änderungen gespeichert werden?"));
-        QCOMPARE(dialoge_->gezeigt.first().titel, QStringLiteral("Anfrage..."));
+        schliessenMitAntwort(QStringLiteral("tbMännlich_2"), QStringLiteral("12"), Antwort(antwort),
+                             QStringLiteral("Sollen die Änderungen gespeichert werden?"));
         QTEST(platte().mid(456, 4), "jungen");
     }
 };

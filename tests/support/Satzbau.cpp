@@ -18,11 +18,43 @@ KlasseSatz klasse(const QString& kurz, const QString& lehrer, const QString& ver
     return k;
 }
 
+KlasseSatz klasseMitSchuelern(const QString& kurz, const QString& schulart, const QString& stufe, const QString& jungen,
+                              const QString& maedchen)
+{
+    KlasseSatz k = klasse(kurz);
+    k.Schulart = schulart;
+    k.KlStufe = stufe;
+    k.Jungen = jungen;
+    k.Maedchen = maedchen;
+    return k;
+}
+
 LehrerSatz lehrer(const QString& kurz, int schulart)
 {
     LehrerSatz l;
     LehrerNeuesJahr(l, true, QString::number(schulart));
     l.Kurz = Kurz4(kurz);
+    return l;
+}
+
+LehrerSatz lehrerMitKonto(const QString& kurz, int schulart, const Konto& konto)
+{
+    LehrerSatz l = lehrer(kurz, schulart);
+    l.Deputat.BezahltStd = konto.bezahlt;
+    l.Deputat.MehrarbeitStd = konto.mehrarbeit;
+    l.Deputat.AndereSchulenStd = konto.andereSchulen;
+    l.Deputat.ErmaessigungStd = konto.ermaessigung;
+    l.Deputat.AusgleichAlt = konto.ausgleichAlt;
+    return l;
+}
+
+LehrerSatz lehrerMitStunden(const QString& kurz, int schulart, const QString& bezahlt, const QString& ermaessigung,
+                            const QString& befaehigung)
+{
+    LehrerSatz l = lehrer(kurz, schulart);
+    l.Deputat.BezahltStd = bezahlt;
+    l.Deputat.ErmaessigungStd = ermaessigung;
+    l.Lehrbefaehigung = befaehigung;
     return l;
 }
 

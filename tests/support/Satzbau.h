@@ -22,8 +22,22 @@ namespace Testhilfen {
 // room padded to four characters.
 KlasseSatz klasse(const QString& kurz, const QString& lehrer = QString(), const QString& vertreter = QString(),
                   const QString& raum = QString());
+// A blank class of a school type and level with its boys and girls, each field as typed.
+KlasseSatz klasseMitSchuelern(const QString& kurz, const QString& schulart, const QString& stufe, const QString& jungen,
+                              const QString& maedchen);
 // A teacher record as the teacher file holds it: blank account (" 0.0") and rows.
 LehrerSatz lehrer(const QString& kurz, int schulart = 1);
+// The hours of a teacher's account as the teacher file holds them.
+struct Konto
+{
+    QString bezahlt, mehrarbeit = QStringLiteral(" 0.0"), andereSchulen = QStringLiteral(" 0.0"),
+                     ermaessigung = QStringLiteral(" 0.0"), ausgleichAlt = QStringLiteral(" 0.0");
+};
+// A teacher of a school type with that account.
+LehrerSatz lehrerMitKonto(const QString& kurz, int schulart, const Konto& konto);
+// A teacher of a school type with paid hours, reduction hours and qualifications.
+LehrerSatz lehrerMitStunden(const QString& kurz, int schulart, const QString& bezahlt, const QString& ermaessigung,
+                            const QString& befaehigung = QString());
 // A teacher of school type 1 with an account: paid 26, extra work 1, reductions 2, other schools
 // 0, old balance -1 hours (26 to teach); no planned rows.
 LehrerSatz lehrerMitKonto(const QString& kurz);
