@@ -229,15 +229,9 @@ QString fachdateiName(int16_t schulart)
     }
 }
 
-} // namespace
-
-bool FachFaktor(const QString& kurz, int16_t schulart, float& faktor)
+bool faktorIn(const QString& kurz, const std::vector<FachSatz>* saetze, float& faktor)
 {
     faktor = 0;
-    const QString name = fachdateiName(schulart);
-    if (name.isEmpty())
-        return false;
-    const std::vector<FachSatz>* saetze = fachsaetze(schulart, name);
     if (!saetze)
         return false;
     // As FachSuchen: AktFach ends on the subject found, or on the last record.
@@ -251,4 +245,29 @@ bool FachFaktor(const QString& kurz, int16_t schulart, float& faktor)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool FachFaktor(const QString& kurz, int16_t schulart, float& faktor)
+{
+    faktor = 0;
+    const QString name = fachdateiName(schulart);
+    if (name.isEmpty())
+        return false;
+    return faktorIn(kurz, fachsaetze(schulart, name), faktor);
+}
+
+std::optional<std::vector<FachSatz>> Fachsaetze(int16_t schulart)
+{
+    const QString name = fachdateiName(schulart);
+    if (name.isEmpty())
+        return std::nullopt;
+    const std::vector<FachSatz>* saetze = fachsaetze(schulart, name);
+    return saetze ? std::optional(*saetze) : std::nullopt;
+}
+
+bool FachFaktor(const QString& kurz, const std::optional<std::vector<FachSatz>>& faecher, float& faktor)
+{
+    return faktorIn(kurz, faecher ? &*faecher : nullptr, faktor);
 }

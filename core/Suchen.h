@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 // Records 1 to 48 of an open class file, the working-group records included.
@@ -51,3 +52,7 @@ int16_t AnzahlRaeume();
 // the subject or the school type's file does not exist); true for a working group or
 // additional subject (`Kennung` "A"). Reads through AktFach like FachSuchen.
 bool FachFaktor(const QString& kurz, int16_t schulart, float& faktor);
+// The records FachFaktor reads for a school type (a copy; none when the type has no subject
+// file), and FachFaktor over them: for a job that asks for many subjects' time values at once.
+std::optional<std::vector<FachSatz>> Fachsaetze(int16_t schulart);
+bool FachFaktor(const QString& kurz, const std::optional<std::vector<FachSatz>>& faecher, float& faktor);

@@ -183,8 +183,10 @@ void FrmLehrerPlan::LehrerPlanZeigen(int n)
     const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassenDatei_, KlasseSatz::Anzahl);
     AGKlasse1 = klassen[AGSatz1 - 1];
     AGKlasse2 = klassen[AGSatz2 - 1];
+    // The subjects' time values of the whole week from one reading of the subject file.
+    const auto faecher = Fachsaetze(PlanSchulart);
     woche_ = WocheBilden(klassen, anzahlKlassen, PlanLehrer.Kurz,
-                         [this](const QString& fach, float& faktor) { return FachFaktor(fach, PlanSchulart, faktor); });
+                         [&faecher](const QString& fach, float& faktor) { return FachFaktor(fach, faecher, faktor); });
 
     Dialoge().fortschrittStart(QString(), 1, 55);
     QCoreApplication::processEvents();

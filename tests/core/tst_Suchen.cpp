@@ -214,6 +214,12 @@ private slots:
         float ergebnis = -1;
         QCOMPARE(FachFaktor(kurz, int16_t(schulart), ergebnis), zusatz);
         QCOMPARE(ergebnis, faktor);
+        // The same over the records read once for a job (the week plan's).
+        const auto faecher = Fachsaetze(int16_t(schulart));
+        QCOMPARE(faecher.has_value(), schulart == 1);
+        ergebnis = -1;
+        QCOMPARE(FachFaktor(kurz, faecher, ergebnis), zusatz);
+        QCOMPARE(ergebnis, faktor);
     }
 
     // The factors are kept between calls; every change of the file, by this program or from
