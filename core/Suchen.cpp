@@ -132,14 +132,8 @@ int16_t FachSuchen(const QString& kurz, const std::vector<FachSatz>& faecher)
 const std::vector<FachSatz>& FaecherJeSchulart::operator()(int16_t schulart)
 {
     auto it = gelesen_.find(schulart);
-    if (it == gelesen_.end()) {
-        std::vector<FachSatz> saetze;
-        if (const int16_t datei = FachdateiOeffnen(schulart, 0); datei != 0) {
-            saetze = SaetzeLesen<FachSatz>(datei);
-            DateiSchliessen(datei);
-        }
-        it = gelesen_.emplace(schulart, std::move(saetze)).first;
-    }
+    if (it == gelesen_.end())
+        it = gelesen_.emplace(schulart, Fachsaetze(schulart).value_or(std::vector<FachSatz>{})).first;
     return it->second;
 }
 

@@ -31,8 +31,9 @@ int16_t FachSuchen(const QString& kurz, int16_t dateinummer);
 // subjects: AktFach stays as it is.
 int16_t FachSuchen(const QString& kurz, const std::vector<FachSatz>& faecher);
 
-// The subject records of each school type's file in the selected year, each file read once: for a
-// job that looks subjects up in several school types. A type without a subject file has none.
+// The subject records of each school type's file in the selected year (Fachsaetze), each asked
+// for once: for a job that looks subjects up in several school types. A type without a subject
+// file has none.
 class FaecherJeSchulart
 {
 public:
