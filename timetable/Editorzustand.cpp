@@ -63,19 +63,6 @@ void satzEinsetzen(QByteArray& datei, int n, const QByteArray& bytes)
 
 } // namespace
 
-void Editorzustand::Laden(std::vector<KlasseSatz> saetze, int16_t nr)
-{
-    saetze.resize(KlasseSatz::Anzahl, Satzcodec::leer<KlasseSatz>());
-    klassen_ = std::move(saetze);
-    ungelesen_ = {};
-    ausstehend_ = false;
-    AktKlassenNr = nr;
-    merk_.clear();
-    fremde_.clear();
-    LehrerDoppelListe = {};
-    RaumDoppelListe = {};
-}
-
 void Editorzustand::Laden(const QByteArray& datei, int16_t nr)
 {
     klassen_.clear();

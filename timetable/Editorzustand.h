@@ -52,10 +52,8 @@ public:
     DoppelListe RaumDoppelListe{};
     QString KonfliktMeldung;
 
-    // Takes the records as the class file holds them and shows record `nr`: the memo, the kept
-    // changes and the lists of the class shown before are dropped.
-    void Laden(std::vector<KlasseSatz> saetze, int16_t nr);
-    // The same from the bytes of the class file (records beyond its end read as blank).
+    // Takes the bytes of the class file (records beyond its end read as blank) and shows record
+    // `nr`: the memo, the kept changes and the lists of the class shown before are dropped.
     void Laden(const QByteArray& datei, int16_t nr);
     KlasseSatz& AktKlasse();
     const KlasseSatz& AktKlasse() const;

@@ -40,7 +40,7 @@ private slots:
     void memoRestoresOnlyItsOwnSlotAndGroup()
     {
         Editorzustand z;
-        z.Laden(plan().klassen, 1);
+        z.Laden(datei(plan()), 1);
         z.Stunde(5).Fach[2] = u"Ph  "_s;
         z.GruppeMerken(5, 2);
         // Another slot's group 2 is not what was memorised: it stays.
@@ -57,7 +57,7 @@ private slots:
     void slotMemoRestoresEachGroup()
     {
         Editorzustand z;
-        z.Laden(plan().klassen, 2);
+        z.Laden(datei(plan()), 2);
         z.StundeMerken(13);
         Planregeln::GruppeEinfuegen(z.Stunde(13), 1);
         QVERIFY(z.GruppeBelegen(13, 1));
@@ -70,12 +70,12 @@ private slots:
     void showingAnotherClassDropsMemoAndKeptChanges()
     {
         Editorzustand z;
-        z.Laden(plan().klassen, 1);
+        z.Laden(datei(plan()), 1);
         z.GruppeMerken(13, 1);
         z.EintragAendern(2, 13, 1, Planregeln::LeererEintrag(), Planregeln::AlleFelder);
         QCOMPARE(z.FremdeAenderungen(), 1);
         QVERIFY(z.Geaendert);
-        z.Laden(plan().klassen, 2);
+        z.Laden(datei(plan()), 2);
         QCOMPARE(z.FremdeAenderungen(), 0);
         QVERIFY(!z.GruppeBelegen(13, 1));
         QCOMPARE(z.AktKlasse().Stunde[13].Fach[1], u"D   "_s);
@@ -86,7 +86,7 @@ private slots:
         Stundenplan p = plan();
         const QByteArray alt = datei(p) + "REST";
         Editorzustand z;
-        z.Laden(p.klassen, 1);
+        z.Laden(datei(p), 1);
         z.Stunde(20).Fach[4] = u"Ku  "_s;
         // The dialog changed 7b's teacher and 7c's room only.
         z.EintragAendern(2, 13, 1, {u"X"_s, u"Ne"_s, u"X"_s, u"X"_s}, Planregeln::FeldLehrer);
@@ -122,7 +122,7 @@ private slots:
     {
         Stundenplan p = plan();
         Editorzustand z;
-        z.Laden(p.klassen, 2); // 7b
+        z.Laden(datei(p), 2); // 7b
         z.Stunde(1).Fach[1] = u"Ge  "_s;
         // The class window inserted a class before 7b: it is record 3 now.
         std::vector<KlasseSatz> verschoben = p.klassen;
@@ -138,7 +138,7 @@ private slots:
     {
         Stundenplan p = plan();
         Editorzustand z;
-        z.Laden(p.klassen, 3);
+        z.Laden(datei(p), 3);
         Stundenplan ohne = p;
         ohne.satz(3).Kurz = u"    "_s;
         QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, z.Speicherbild(datei(ohne)));
@@ -148,7 +148,7 @@ private slots:
     {
         Stundenplan p = plan();
         Editorzustand z;
-        z.Laden(p.klassen, 3);
+        z.Laden(datei(p), 3);
         const QByteArray kurz = datei(p).left(2 * KlasseSatz::Laenge + 100); // record 3 cut off
         // The cut-off class still has its name in the bytes that are there.
         const QByteArray neu = z.Speicherbild(kurz);
@@ -159,7 +159,7 @@ private slots:
     void couplingWritesOnlyTheCoupledSlotAndOutrunsAnOlderKeptChange()
     {
         Editorzustand z;
-        z.Laden(plan().klassen, 1);
+        z.Laden(datei(plan()), 1);
         z.Stunde(20).Fach[1] = u"Ku  "_s; // unsaved: stays out of the coupling's write
         z.EintragAendern(3, 13, 1, Planregeln::LeererEintrag(), Planregeln::AlleFelder);
         z.EintragAendern(2, 14, 1, Eintrag{u"Sp  "_s, u"Ba  "_s, u"R4  "_s, u"    "_s}, Planregeln::AlleFelder);
