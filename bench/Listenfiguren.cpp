@@ -4,6 +4,7 @@
 
 #include "bench/Messung.h"
 #include "bench/Vollesjahr.h"
+#include "bench/Kopfseiten.h"
 
 #include "core/Programmstart.h"
 #include "core/Schuljahr.h"
@@ -35,21 +36,6 @@ int pdfSeiten(const QString& pfad)
         return 0;
     const QByteArray inhalt = f.readAll();
     return int(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page "));
-}
-
-// `seiten` pages with the heading alone, into a PDF file.
-void kopfseiten(int seiten)
-{
-    const auto drucker = PdfDrucker(QDir::temp().filePath(QStringLiteral("velmora_listenkopf.pdf")));
-    Druckerziel ziel(*drucker);
-    SeiteEinrichtenOffen = true;
-    SeiteEinrichten(ziel, 20, 10, 0, 0);
-    for (int s = 0; s < seiten; ++s) {
-        if (s > 0)
-            ziel.NewPage();
-        TextDrucken(SchulKopf, true, 17, 0, 8, false, ziel);
-    }
-    ziel.EndDoc();
 }
 
 // A list selection as the main menu opens it, kept for the figures; `einrichten` puts it into the
@@ -176,7 +162,7 @@ const bool angemeldet = FigurenAnmelden(42, [](Vollesjahr&) {
                     n += pdfSeiten(pdf(i));
                 (*seiten)[platz] = n;
             }
-            kopfseiten(std::max(1, (*seiten)[platz]));
+            Kopfseiten(QStringLiteral("velmora_listenkopf.pdf"), std::max(1, (*seiten)[platz]));
         };
     };
     std::vector<Figur> figuren;

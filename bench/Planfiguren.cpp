@@ -4,6 +4,7 @@
 
 #include "bench/Messung.h"
 #include "bench/Vollesjahr.h"
+#include "bench/Kopfseiten.h"
 
 #include "core/Programmstart.h"
 #include "core/Satzdatei.h"
@@ -50,34 +51,19 @@ void gesamtplanAlsPdf(const QStringList& lehrer)
     GesamtplanDrucken(ziel);
 }
 
-// The floor: `seiten` pages with the heading alone.
-void kopfseiten(int seiten)
-{
-    const auto drucker = PdfDrucker(QDir::temp().filePath(QStringLiteral("velmora_kopfseiten.pdf")));
-    Druckerziel ziel(*drucker);
-    SeiteEinrichtenOffen = true;
-    SeiteEinrichten(ziel, 20, 10, 0, 0);
-    for (int s = 0; s < seiten; ++s) {
-        if (s > 0)
-            ziel.NewPage();
-        TextDrucken(SchulKopf, true, 17, 0, 8, false, ziel);
-    }
-    ziel.EndDoc();
-}
-
 const bool angemeldet = FigurenAnmelden(41, [](Vollesjahr&) {
     const QStringList klassen = kuerzel(PfadDAT, KlasseSatz::Laenge, Vollesjahr::Klassen);
     const QStringList lehrer = kuerzel(PfadLEH, LehrerSatz::Laenge, Vollesjahr::Lehrer);
     const QStringList raeume = kuerzel(PfadRAU, RaumSatz::Laenge, Vollesjahr::Raeume);
     return std::vector<Figur>{
         {"46 class plans into a PDF file", [=] { alsPdf(11, klassen); }, "46 heading pages",
-         [] { kopfseiten(Vollesjahr::Klassen); }},
+         [] { Kopfseiten(QStringLiteral("velmora_kopfseiten.pdf"), Vollesjahr::Klassen); }},
         {"75 teacher plans into a PDF file", [=] { alsPdf(12, lehrer); }, "75 heading pages",
-         [] { kopfseiten(Vollesjahr::Lehrer); }},
+         [] { Kopfseiten(QStringLiteral("velmora_kopfseiten.pdf"), Vollesjahr::Lehrer); }},
         {"69 room plans into a PDF file", [=] { alsPdf(13, raeume); }, "69 heading pages",
-         [] { kopfseiten(Vollesjahr::Raeume); }},
+         [] { Kopfseiten(QStringLiteral("velmora_kopfseiten.pdf"), Vollesjahr::Raeume); }},
         {"75-teacher overall plan, five days, into a PDF file", [=] { gesamtplanAlsPdf(lehrer); }, "20 heading pages",
-         [] { kopfseiten(20); }},
+         [] { Kopfseiten(QStringLiteral("velmora_kopfseiten.pdf"), 20); }},
     };
 });
 
