@@ -675,15 +675,25 @@ void FrmQtlPlan::scrKlassen_Change()
 {
     if (zurueckStellen_ || scrKlassen->value() == angezeigteKlasse_)
         return;
+    const auto bleiben = [this] {
+        // The shown class stays, with its entries.
+        zurueckStellen_ = true;
+        scrKlassen->setValue(angezeigteKlasse_);
+        zurueckStellen_ = false;
+    };
+    // The arrow takes no focus: the entry being typed is taken first, as Tab would take it, and
+    // one that is refused keeps the class.
+    if (!aktuellesFeldPruefen()) {
+        LeisteLoslassen(scrKlassen);
+        bleiben();
+        return;
+    }
     if (zustand_.Geaendert) {
         // The arrow held would go on behind the question and ask again.
         LeisteLoslassen(scrKlassen);
         const Antwort a = speichernFragen(Frage::Wichtig);
         if (a == Antwort::Abbrechen || (a == Antwort::Ja && !KlasseSpeichern())) {
-            // The shown class stays, with its entries.
-            zurueckStellen_ = true;
-            scrKlassen->setValue(angezeigteKlasse_);
-            zurueckStellen_ = false;
+            bleiben();
             return;
         }
     }

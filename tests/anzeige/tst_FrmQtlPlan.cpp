@@ -67,8 +67,13 @@ private slots:
         QTest::addColumn<QString>("antwort");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("klasse");
-        QTest::newRow("Abbrechen keeps the class") << QStringLiteral("Abbrechen") << 1 << QStringLiteral("7a  ");
-        QTest::newRow("Nein goes one class on") << QStringLiteral("Nein") << 2 << QStringLiteral("7b  ");
+        QTest::addColumn<QString>("gespeichert"); // 7a's subject in that period, as the file holds it
+        QTest::newRow("Abbrechen keeps the class") << QStringLiteral("Abbrechen") << 1 << QStringLiteral("7a  ")
+                                                   << QStringLiteral("    ");
+        QTest::newRow("Nein goes one class on") << QStringLiteral("Nein") << 2 << QStringLiteral("7b  ")
+                                                << QStringLiteral("    ");
+        QTest::newRow("Ja stores the entry being typed")
+            << QStringLiteral("Ja") << 2 << QStringLiteral("7b  ") << QStringLiteral("M   ");
     }
     void scrollArrowAsksOncePerChangeOfClass()
     {
@@ -81,6 +86,8 @@ private slots:
         QCOMPARE(Echtboxen::gezeigt(), QStringList{QStringLiteral("Sollen die Änderungen gespeichert werden?")});
         QTEST(f_->scrKlassen->value(), "position");
         QTEST(f_->tbKlasse->text(), "klasse");
+        const KlasseSatz siebenA = Satzcodec::ausBytes<KlasseSatz>(Testhilfen::dateiInhalt(PfadDAT).left(KlasseSatz::Laenge));
+        QTEST(siebenA.Stunde[14].Fach[1], "gespeichert");
     }
 };
 
