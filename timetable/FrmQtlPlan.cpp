@@ -887,8 +887,10 @@ void FrmQtlPlan::cmdBeenden_Click()
 
 bool FrmQtlPlan::aktuellesFeldPruefen()
 {
-    // An entry of the grid not yet accepted; the class field holds no entry.
-    QWidget* fokus = QApplication::focusWidget();
+    // An entry of the grid not yet accepted; the class field holds no entry. The window's own
+    // focus field counts, also while another window is the active one (the main menu changing
+    // the year closes the editor from there).
+    QWidget* fokus = focusWidget();
     if (!fokus || fokus->window() != this || ort(fokus).art < 0)
         return true;
     if (eingabePruefen(fokus))

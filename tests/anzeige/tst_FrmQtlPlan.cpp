@@ -89,6 +89,23 @@ private slots:
         const KlasseSatz siebenA = Satzcodec::ausBytes<KlasseSatz>(Testhilfen::dateiInhalt(PfadDAT).left(KlasseSatz::Laenge));
         QTEST(siebenA.Stunde[14].Fach[1], "gespeichert");
     }
+
+    // The main menu changes the year while the editor holds an entry being typed: the editor is
+    // closed from the other, active window, and "Ja" stores the entry too.
+    void closedFromAnotherWindowStoresTheEntryBeingTyped()
+    {
+        eintreten(QStringLiteral("tbFach1_14"));
+        QTest::keyClicks(feld(QStringLiteral("tbFach1_14")), QStringLiteral("M"));
+        QWidget menue;
+        menue.resize(200, 100);
+        menue.show();
+        menue.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&menue));
+        Echtboxen::antworten(QStringLiteral("Ja"));
+        QVERIFY(f_->close());
+        const KlasseSatz siebenA = Satzcodec::ausBytes<KlasseSatz>(Testhilfen::dateiInhalt(PfadDAT).left(KlasseSatz::Laenge));
+        QCOMPARE(siebenA.Stunde[14].Fach[1], QStringLiteral("M   "));
+    }
 };
 
 QTEST_MAIN(TestFrmQtlPlanX)
