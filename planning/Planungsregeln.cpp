@@ -3,8 +3,10 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "platform/Fenster.h"
+#include "timetable/Lehrerplanregeln.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Planungsregeln {
 
@@ -97,6 +99,13 @@ std::optional<QString> Klickwert(const QString& alt, float schritt, bool unterNu
     return ZahlFormat(neu);
 }
 
+float OffeneStunden(float bezahlt, float mehrarbeit, float ermaessigung, float andereSchulen, float ausgleichAlt,
+                    float verplant)
+{
+    return float(double(mehrarbeit) + double(bezahlt) -
+                 (double(ermaessigung) + double(andereSchulen) + double(ausgleichAlt) + double(verplant)));
+}
+
 QColor OffenFarbe(const QString& offen)
 {
     return ZahlLesen(offen) == 0 ? QColor(255, 192, 192) : QColor(255, 0, 0);
@@ -180,6 +189,137 @@ Zeilenvergleich ZeileVergleichen(const QString& fachPlan, const QString& stdPlan
     v.stunden = Trimmen(stdPlan) != Trimmen(stdIst);
     v.klassen = KoppelKlassenPruefen(plan, ist);
     return v;
+}
+
+} // namespace Planungsregeln
+
+namespace Planungsregeln {
+
+namespace {
+
+struct Planzeile
+{
+    QString fach, std;
+    Feld<QString, 1, 6> klassen;
+    bool operator==(const Planzeile&) const = default;
+    bool leer() const
+    {
+        return IstLeer(fach) && IstLeer(std) &&
+               std::all_of(klassen.begin(), klassen.end(), [](const QString& k) { return IstLeer(k); });
+    }
+};
+
+Planzeile planzeile(const LehrauftragSatz& z)
+{
+    return {z.FachPlan, z.StdPlan, z.KlassePlan};
+}
+
+void planzeileSetzen(LehrauftragSatz& z, const Planzeile& p)
+{
+    z.FachPlan = p.fach;
+    z.StdPlan = p.std;
+    z.KlassePlan = p.klassen;
+}
+
+// The filled planned rows of a record, in order.
+std::vector<Planzeile> planzeilen(const LehrerSatz& l)
+{
+    std::vector<Planzeile> zeilen;
+    for (const LehrauftragSatz& z : l.Lehrauftrag)
+        if (!planzeile(z).leer())
+            zeilen.push_back(planzeile(z));
+    return zeilen;
+}
+
+// The rows of `a` that `b` lacks, counted as a multiset.
+std::vector<Planzeile> ohne(std::vector<Planzeile> a, std::vector<Planzeile> b)
+{
+    std::vector<Planzeile> rest;
+    for (const Planzeile& z : a) {
+        const auto it = std::find(b.begin(), b.end(), z);
+        if (it == b.end())
+            rest.push_back(z);
+        else
+            b.erase(it);
+    }
+    return rest;
+}
+
+} // namespace
+
+LehrerSatz DeputatZusammenfuehren(const LehrerSatz& basis, const LehrerSatz& gezeigt, LehrerSatz datei)
+{
+    const LehrerSatz vorher = datei;
+    const auto nimm = [](const QString& b, const QString& g, QString& d) {
+        if (g != b)
+            d = g;
+    };
+    const DeputatSatz& b = basis.Deputat;
+    const DeputatSatz& g = gezeigt.Deputat;
+    DeputatSatz& d = datei.Deputat;
+    nimm(b.RegelStd, g.RegelStd, d.RegelStd);
+    nimm(b.BezahltStd, g.BezahltStd, d.BezahltStd);
+    nimm(b.AndereSchulenStd, g.AndereSchulenStd, d.AndereSchulenStd);
+    nimm(b.AusgleichAlt, g.AusgleichAlt, d.AusgleichAlt);
+    nimm(b.MehrarbeitStd, g.MehrarbeitStd, d.MehrarbeitStd);
+    nimm(b.UnterrichtetStd, g.UnterrichtetStd, d.UnterrichtetStd);
+    nimm(b.AusgleichNeu, g.AusgleichNeu, d.AusgleichNeu);
+    for (int k = 1; k <= 6; ++k)
+        nimm(b.Kommentar[k], g.Kommentar[k], d.Kommentar[k]);
+    // A reduction is one unit: kind, hours and text.
+    for (int i = 1; i <= 6; ++i) {
+        const ErmaessigungSatz &eb = basis.Ermaessigung, &eg = gezeigt.Ermaessigung;
+        if (eb.Art[i] != eg.Art[i] || eb.Std[i] != eg.Std[i] || eb.Text[i] != eg.Text[i]) {
+            datei.Ermaessigung.Art[i] = eg.Art[i];
+            datei.Ermaessigung.Std[i] = eg.Std[i];
+            datei.Ermaessigung.Text[i] = eg.Text[i];
+        }
+    }
+    for (int n = 1; n <= 3; ++n)
+        nimm(basis.AGText[n], gezeigt.AGText[n], datei.AGText[n]);
+    // The actual halves of the rows, derived by the form from the timetables.
+    for (int i = 1; i <= 20; ++i) {
+        const LehrauftragSatz &zb = basis.Lehrauftrag[i], &zg = gezeigt.Lehrauftrag[i];
+        if (zb.Fach != zg.Fach || zb.Std != zg.Std || zb.Klasse != zg.Klasse) {
+            datei.Lehrauftrag[i].Fach = zg.Fach;
+            datei.Lehrauftrag[i].Std = zg.Std;
+            datei.Lehrauftrag[i].Klasse = zg.Klasse;
+        }
+    }
+
+    const std::vector<Planzeile> weg = ohne(planzeilen(basis), planzeilen(gezeigt));
+    const std::vector<Planzeile> dazu = ohne(planzeilen(gezeigt), planzeilen(basis));
+    LehrerSatz zeilen = datei;
+    bool passt = true;
+    for (const Planzeile& z : weg)
+        for (LehrauftragSatz& r : zeilen.Lehrauftrag)
+            if (planzeile(r) == z) {
+                planzeileSetzen(r, Planzeile{});
+                break;
+            }
+    for (const Planzeile& z : dazu) {
+        auto frei = std::find_if(zeilen.Lehrauftrag.begin(), zeilen.Lehrauftrag.end(),
+                                 [](const LehrauftragSatz& r) { return planzeile(r).leer(); });
+        if (frei == zeilen.Lehrauftrag.end()) {
+            passt = false;
+            break;
+        }
+        planzeileSetzen(*frei, z);
+    }
+    for (int i = 1; i <= 20; ++i)
+        planzeileSetzen(datei.Lehrauftrag[i], planzeile((passt ? zeilen : gezeigt).Lehrauftrag[i]));
+
+    if (datei.Ermaessigung != vorher.Ermaessigung) {
+        float summe = 0;
+        for (int i = 1; i <= 6; ++i)
+            summe += float(ZahlLesen(datei.Ermaessigung.Std[i]));
+        d.ErmaessigungStd = ZahlFormat(summe);
+    }
+    if (datei.Lehrauftrag != vorher.Lehrauftrag || d != vorher.Deputat) {
+        d.VerplantStd = Lehrerplanregeln::SummeLehrauftraegeLehrerplan(datei);
+        d.OffenStd = Lehrerplanregeln::OffeneStundenLehrerplan(datei);
+    }
+    return datei;
 }
 
 } // namespace Planungsregeln

@@ -54,6 +54,10 @@ float Klickschritt(const Maus& maus);
 // the value may not go below zero; a value its 4-character field cannot hold with one decimal).
 // A value that may not go below zero stops at 0.0.
 std::optional<QString> Klickwert(const QString& alt, float schritt, bool unterNull);
+// The open hours of a teaching-load account, in full: paid + extra work - (reductions + other
+// schools + old balance + planned hours).
+float OffeneStunden(float bezahlt, float mehrarbeit, float ermaessigung, float andereSchulen, float ausgleichAlt,
+                    float verplant);
 // The open hours and their colour: pink when exactly 0, red otherwise.
 QColor OffenFarbe(const QString& offen);
 
@@ -89,5 +93,17 @@ struct Zeilenvergleich
 };
 Zeilenvergleich ZeileVergleichen(const QString& fachPlan, const QString& stdPlan, const Klassenreihe& plan,
                                  const QString& fachIst, const QString& stdIst, const Klassenreihe& ist);
+
+// ---- The teaching-load form against the file ---------------------------------------------------
+
+// What the teaching-load form writes: the record as the file holds it now (`datei`) with what the
+// form changed since it read `basis` (`gezeigt` is `basis` with the form's planned column). Every
+// value, comment, reduction and working-group text the form changed is taken; planned rows the form
+// removed leave the file's record, rows it added take free rows there, so that an assignment
+// another window stored meanwhile stays. The sums (reductions, planned hours, open hours) follow
+// the merged record. Where the file has no free row for an added one, the form's planned rows are
+// written whole, so that nothing typed is lost. All three records hold their fields at full width
+// (as read from a file).
+LehrerSatz DeputatZusammenfuehren(const LehrerSatz& basis, const LehrerSatz& gezeigt, LehrerSatz datei);
 
 } // namespace Planungsregeln

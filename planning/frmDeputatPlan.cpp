@@ -35,8 +35,6 @@
 #include <utility>
 
 using namespace Planungsregeln;
-using Lehrerplanregeln::OffeneStundenLehrerplan;
-using Lehrerplanregeln::SummeLehrauftraegeLehrerplan;
 
 namespace {
 
@@ -69,6 +67,32 @@ const char* const Titel[8] = {"Regelst'denmaß........", "bezahlte St'den.......
                               "Ermäßigungen........",   "Ausgleich alt..........", "Mehrarbeit............",
                               "verplante St'den",       "offene Stunden......"};
 
+// An account value as the form shows it: in full, with a German comma ("-13,5").
+QString Kontotext(float wert)
+{
+    return ZahlDeutsch(wert, 1);
+}
+QString Kontotext(const QString& gespeichert)
+{
+    return Kontotext(float(ZahlLesen(gespeichert)));
+}
+// The value a shown account label holds, and the nearest value its 4-character field keeps.
+float Kontowert(const QLabel* l)
+{
+    return float(ZahlEingabe(l->text()));
+}
+QString Gespeichert(const QLabel* l)
+{
+    return ZahlFormat(Kontowert(l));
+}
+
+// A stored text in its box: without its padding, read from its start.
+void TextZeigen(QLineEdit* feld, const QString& text)
+{
+    feld->setText(Trimmen(text));
+    feld->setCursorPosition(0);
+}
+
 // The controls of one column's account and reductions: the planned or the actual one.
 struct Kontospalte
 {
@@ -87,50 +111,49 @@ void KontoZeigen(const Kontospalte& s, const LehrerSatz& r)
     const QString werte[6] = {d.RegelStd,        d.BezahltStd,   d.AndereSchulenStd,
                               d.ErmaessigungStd, d.AusgleichAlt, d.MehrarbeitStd};
     for (int k = 0; k <= 5; ++k)
-        s.werte(k)->setText(werte[k]);
+        s.werte(k)->setText(Kontotext(werte[k]));
     for (int k : {0, 1, 2, 4, 5}) {
-        s.kommentare(k)->setText(d.Kommentar[k + 1]);
+        TextZeigen(s.kommentare(k), d.Kommentar[k + 1]);
         s.kommentare(k)->setVisible(ZahlLesen(werte[k]) != 0);
     }
     for (int i = 1; i <= 6; ++i) {
         s.art(i)->setText(r.Ermaessigung.Art[i]);
         s.std(i)->setText(Stunden(r.Ermaessigung.Std[i]));
-        s.text(i)->setText(r.Ermaessigung.Text[i]);
+        TextZeigen(s.text(i), r.Ermaessigung.Text[i]);
         s.text(i)->setVisible(ZahlLesen(r.Ermaessigung.Std[i]) > 0);
     }
 }
 
-// The sum of the 20 hours labels (blank counts 0), as an hours text.
+// The sum of the 20 hours labels (blank counts 0), in full.
 QString Stundensumme(const Steuerfeld<Beschriftung>& stunden)
 {
-    LehrerSatz zeilen;
+    float summe = 0;
     for (int i = 1; i <= 20; ++i)
-        zeilen.Lehrauftrag[i].StdPlan = stunden(i)->text();
-    return SummeLehrauftraegeLehrerplan(zeilen);
+        summe += float(ZahlLesen(stunden(i)->text()));
+    return Kontotext(summe);
 }
 
 // Values 0 to 7 of a column as the account's hours.
 void KontoLesen(const Steuerfeld<Beschriftung>& werte, DeputatSatz& d)
 {
-    d.RegelStd = werte(0)->text();
-    d.BezahltStd = werte(1)->text();
-    d.AndereSchulenStd = werte(2)->text();
-    d.ErmaessigungStd = werte(3)->text();
-    d.AusgleichAlt = werte(4)->text();
-    d.MehrarbeitStd = werte(5)->text();
-    d.VerplantStd = werte(6)->text();
-    d.OffenStd = werte(7)->text();
+    d.RegelStd = Gespeichert(werte(0));
+    d.BezahltStd = Gespeichert(werte(1));
+    d.AndereSchulenStd = Gespeichert(werte(2));
+    d.ErmaessigungStd = Gespeichert(werte(3));
+    d.AusgleichAlt = Gespeichert(werte(4));
+    d.MehrarbeitStd = Gespeichert(werte(5));
+    d.VerplantStd = Gespeichert(werte(6));
+    d.OffenStd = Gespeichert(werte(7));
 }
 
 // Value 7 from values 1 to 6 (paid + extra - (other schools + reductions + old balance + rows)),
 // pink when 0, red otherwise.
 void OffenRechnen(const Steuerfeld<Beschriftung>& werte)
 {
-    LehrerSatz konto;
-    KontoLesen(werte, konto.Deputat);
-    const QString offen = OffeneStundenLehrerplan(konto);
-    werte(7)->setText(offen);
-    Planansicht::Hintergrund(werte(7), OffenFarbe(offen));
+    const float offen = OffeneStunden(Kontowert(werte(1)), Kontowert(werte(5)), Kontowert(werte(3)),
+                                      Kontowert(werte(2)), Kontowert(werte(4)), Kontowert(werte(6)));
+    werte(7)->setText(Kontotext(offen));
+    Planansicht::Hintergrund(werte(7), OffenFarbe(ZahlFormat(offen)));
 }
 
 ArtAbfrage ArtIn(int16_t schulart)
@@ -472,6 +495,7 @@ void frmDeputatPlan::laden()
     schritt([this] { SpalteImPlanLeeren(); });
     schritt([this] {
         lehrer_ = SatzLesen<LehrerSatz>(lehrerDatei_, LehrNrDep);
+        gelesen(lehrer_);
         LehrerAnzeigen();
     });
     geaendert_ = false;
@@ -531,8 +555,7 @@ void frmDeputatPlan::LehrerAnzeigen()
     lbLang->setText(lang);
     tbLehrbefähigung->setText(Trimmen(r.Lehrbefaehigung));
     tbLehrer->setText(r.Kurz);
-    lbGeburt->setText(r.Geburtsdatum == 0 ? QString()
-                                          : DatumText(DatumAusWert(r.Geburtsdatum)));
+    lbGeburt->setText(r.Geburtsdatum == 0 ? QString() : DatumText(DatumAusWert(r.Geburtsdatum)));
     LehrauftraegeSortierenPlan(r);
 
     KontoZeigen({lbDeputat, tbDeputat, lbErmäßigungArt, lbErmäßigung, tbErmText}, r);
@@ -553,27 +576,14 @@ void frmDeputatPlan::LehrerAnzeigen()
             agBoxSetzen(i, box);
     }
     for (int n = 1; n <= 3; ++n)
-        tbAGText(n)->setText(r.AGText[n]);
+        TextZeigen(tbAGText(n), r.AGText[n]);
     aktuDepPlan();
     aktuOffenPlan();
 }
 
-void frmDeputatPlan::LehrerSpeichern()
+LehrerSatz frmDeputatPlan::gezeigterLehrer() const
 {
-    // The record as the file holds it now; the form writes only its planned column onto it,
-    // and the actual rows when they were derived for this teacher here.
-    LehrerSatz r = SatzLesen<LehrerSatz>(lehrerDatei_, LehrNrDep);
-    if (TextVergleich(r.Kurz, lehrer_.Kurz) != 1 && !IstLeer(lehrer_.Kurz)) {
-        // The teacher grid moved the rows meanwhile: the teacher shown goes where it is now.
-        if (const int16_t nr = LehrerSuchen(lehrer_.Kurz, lehrerDatei_); nr > 0) {
-            LehrNrDep = nr;
-            const QSignalBlocker sperre(scrLehrer);
-            scrLehrer->setValue(nr);
-            r = SatzLesen<LehrerSatz>(lehrerDatei_, nr);
-        } else {
-            r = lehrer_;
-        }
-    }
+    LehrerSatz r = basis_;
     DeputatSatz& d = r.Deputat;
     KontoLesen(lbDeputat, d);
     d.Kommentar[1] = tbDeputat(0)->text();
@@ -592,6 +602,7 @@ void frmDeputatPlan::LehrerSpeichern()
         z.StdPlan = lbStd(i)->text();
         for (int m = 1; m <= 6; ++m)
             z.KlassePlan[m] = klasse(m, i)->text();
+        // The actual rows when they were derived for this teacher here.
         if (istAusPlan_) {
             z.Fach = lehrer_.Lehrauftrag[i].Fach;
             z.Std = lehrer_.Lehrauftrag[i].Std;
@@ -604,23 +615,78 @@ void frmDeputatPlan::LehrerSpeichern()
     }
     for (int n = 1; n <= 3; ++n)
         r.AGText[n] = IstLeer(tbAGText(n)->text()) ? QString(20, QLatin1Char(' ')) : tbAGText(n)->text();
+    return Satzcodec::ausBytes<LehrerSatz>(Satzcodec::inBytes(r));
+}
+
+std::optional<LehrerSatz> frmDeputatPlan::dateiSatz()
+{
+    LehrerSatz r = SatzLesen<LehrerSatz>(lehrerDatei_, LehrNrDep);
+    if (TextVergleich(r.Kurz, basis_.Kurz) != 1 && !IstLeer(basis_.Kurz)) {
+        // The teacher grid moved the rows meanwhile: the teacher shown goes where it is now.
+        const int16_t nr = LehrerSuchen(basis_.Kurz, lehrerDatei_);
+        if (nr < 1)
+            return std::nullopt;
+        LehrNrDep = nr;
+        const QSignalBlocker sperre(scrLehrer);
+        scrLehrer->setValue(nr);
+        r = SatzLesen<LehrerSatz>(lehrerDatei_, nr);
+    }
+    return r;
+}
+
+void frmDeputatPlan::gelesen(const LehrerSatz& satz)
+{
+    basis_ = Satzcodec::ausBytes<LehrerSatz>(Satzcodec::inBytes(satz));
+}
+
+void frmDeputatPlan::LehrerSpeichern()
+{
+    // Only what the form changed goes onto the record as the file holds it now: a row the
+    // assignment overview stored meanwhile stays.
+    const LehrerSatz gezeigt = gezeigterLehrer();
+    LehrerSatz r = DeputatZusammenfuehren(basis_, gezeigt, dateiSatz().value_or(basis_));
     LehrauftraegeSortierenPlan(r);
     SatzSchreiben(lehrerDatei_, LehrNrDep, r);
-    lehrer_ = Satzcodec::ausBytes<LehrerSatz>(Satzcodec::inBytes(r));
+    gelesen(r);
+    lehrer_ = basis_;
     geaendert_ = false;
 }
 
+void frmDeputatPlan::Form_Activate()
+{
+    if (lehrerDatei_ == 0 || beenden_ || LehrNrDep < 1)
+        return;
+    const std::optional<LehrerSatz> datei = dateiSatz();
+    if (!datei)
+        return;
+    const LehrerSatz jetzt = Satzcodec::ausBytes<LehrerSatz>(Satzcodec::inBytes(*datei));
+    if (jetzt == basis_)
+        return;
+    // Another window stored into this teacher: its record shows, with what the user changed here.
+    const bool geaendert = geaendert_;
+    const LehrerSatz zusammen = DeputatZusammenfuehren(basis_, gezeigterLehrer(), jetzt);
+    basis_ = jetzt;
+    lehrer_ = zusammen;
+    LehrerAnzeigen();
+    geaendert_ = geaendert;
+}
+
 bool frmDeputatPlan::speichernFragen(const QString& text)
+{
+    return speichernFragen(text, Knoepfe::JaNein) == Antwort::Ja;
+}
+
+Antwort frmDeputatPlan::speichernFragen(const QString& text, Knoepfe knoepfe)
 {
     Meldung m;
     m.text = text;
     m.titel = QStringLiteral("Anfrage...");
     m.symbol = Symbol::Frage;
-    m.knoepfe = Knoepfe::JaNein;
-    if (Dialoge().meldung(m) != Antwort::Ja)
-        return false;
-    LehrerSpeichern();
-    return true;
+    m.knoepfe = knoepfe;
+    const Antwort a = Dialoge().meldung(m);
+    if (a == Antwort::Ja)
+        LehrerSpeichern();
+    return a;
 }
 
 // ---- Sums ---------------------------------------------------------------------------------------
@@ -630,7 +696,7 @@ void frmDeputatPlan::aktuErmaessigung()
     float summe = 0;
     for (int i = 1; i <= 6; ++i)
         summe += float(ZahlLesen(lbErmäßigung(i)->text()));
-    lbDeputat(3)->setText(ZahlFormat(summe));
+    lbDeputat(3)->setText(Kontotext(summe));
 }
 
 void frmDeputatPlan::aktuDepPlan()
@@ -649,8 +715,8 @@ void frmDeputatPlan::lbDeputat_MouseUp(int k, const Maus& m)
 {
     abfangen(QStringLiteral("lbDeputat_MouseUp"), [&] {
         if (k != 3 && k != 6 && k != 7) {
-            if (const auto neu = Klickwert(lbDeputat(k)->text(), Klickschritt(m), k == 4)) {
-                lbDeputat(k)->setText(*neu);
+            if (const auto neu = Klickwert(Gespeichert(lbDeputat(k)), Klickschritt(m), k == 4)) {
+                lbDeputat(k)->setText(Kontotext(*neu));
                 tbDeputat(k)->setVisible(ZahlLesen(*neu) != 0);
             }
         }
@@ -733,7 +799,7 @@ void frmDeputatPlan::zeileLeeren(int i)
 {
     lbStd(i)->setText(QStringLiteral("    "));
     if (const int box = agLink_[size_t(i)]) {
-        tbAGText(box)->setText(QString(20, QLatin1Char(' ')));
+        tbAGText(box)->setText(QString());
         agBoxLoesen(i);
     }
     tbFach(i)->setText(QStringLiteral("    "));
@@ -868,6 +934,7 @@ void frmDeputatPlan::lehrerWaehlen(int16_t nr)
     SpalteImPlanLeeren();
     LehrNrDep = nr;
     lehrer_ = SatzLesen<LehrerSatz>(lehrerDatei_, nr);
+    gelesen(lehrer_);
     LehrerAnzeigen();
     geaendert_ = false;
     scrLehrer->blockSignals(true);
@@ -878,16 +945,35 @@ void frmDeputatPlan::lehrerWaehlen(int16_t nr)
 void frmDeputatPlan::scrLehrer_Change()
 {
     const int16_t nr = int16_t(scrLehrer->value());
-    if (nr == LehrNrDep)
+    // While a box of this change is open, a held arrow may move the bar on: the change under
+    // way decides where it stands.
+    if (wechselt_ || nr == LehrNrDep)
         return;
-    // What is being typed is checked first, as Tab would; a refused entry keeps the teacher.
-    if (!FeldVerlassen()) {
+    wechselt_ = true;
+    const auto ende = qScopeGuard([this] { wechselt_ = false; });
+    const auto bleiben = [this] {
         const QSignalBlocker sperre(scrLehrer);
         scrLehrer->setValue(LehrNrDep);
+    };
+    // What is being typed is checked first, as Tab would; a refused entry keeps the teacher.
+    if (!FeldVerlassen()) {
+        LeisteLoslassen(scrLehrer);
+        bleiben();
         return;
     }
-    if (geaendert_)
-        speichernFragen(QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+    if (geaendert_) {
+        // Held, the arrow would go on behind the question and ask again.
+        LeisteLoslassen(scrLehrer);
+        Antwort a = Antwort::Abbrechen;
+        // A save that fails keeps the teacher with its changes.
+        const bool gespeichert = abfangen(QStringLiteral("scrLehrer_Change"), [&] {
+            a = speichernFragen(QStringLiteral("Sollen die Änderungen gespeichert werden?"), Knoepfe::JaNeinAbbrechen);
+        });
+        if (!gespeichert || a == Antwort::Abbrechen) {
+            bleiben();
+            return;
+        }
+    }
     lehrerWaehlen(nr);
 }
 
@@ -1078,7 +1164,7 @@ void frmDeputatPlan::AuftraegeImPlanZeigen(LehrerSatz& satz)
         tbFach2(i)->setText(z.Fach);
         if (const int box = AGZeile(z.Fach, istAG, suchen)) {
             QLineEdit* t = tbAGText2(box);
-            t->setText(satz.AGText[box]);
+            TextZeigen(t, satz.AGText[box]);
             t->move(tbKlasse12(i)->x(), tbFach2(i)->y());
             t->show();
             t->raise();
@@ -1090,8 +1176,8 @@ void frmDeputatPlan::AuftraegeImPlanZeigen(LehrerSatz& satz)
     DateiSchliessen(datei);
     aktuDepQTL();
     aktuAusgleichNeuQTL();
-    satz.Deputat.UnterrichtetStd = lbDeputat2(6)->text();
-    satz.Deputat.AusgleichNeu = lbDeputat2(7)->text();
+    satz.Deputat.UnterrichtetStd = Gespeichert(lbDeputat2(6));
+    satz.Deputat.AusgleichNeu = Gespeichert(lbDeputat2(7));
 }
 
 void frmDeputatPlan::aktuDepQTL()
@@ -1111,7 +1197,7 @@ void frmDeputatPlan::SpalteImPlanLeeren()
     lbTitel->setText(QString());
     lbTitel->hide();
     for (int k = 0; k <= 7; ++k)
-        lbDeputat2(k)->setText(QStringLiteral(" 0.0"));
+        lbDeputat2(k)->setText(Kontotext(0.0f));
     Planansicht::Hintergrund(lbDeputat2(7), Rosa);
     for (int k : {0, 1, 2, 4, 5}) {
         tbDeputat2(k)->setText(QString());

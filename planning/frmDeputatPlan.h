@@ -6,9 +6,11 @@
 // compares them with the planned ones row by row.
 //
 // Hours are changed by clicks only (Planungsregeln::Klickschritt). The form keeps its own copy of
-// the teacher shown and saves it to the record it came from: the planned column onto the record
-// as the file holds it then, so that print jobs and other windows, which read teachers into the
-// shared buffers meanwhile, change nothing of it.
+// the teacher shown and the record as it read it; saving writes only what the form changed onto
+// the record as the file holds it then (Planungsregeln::DeputatZusammenfuehren), so that a row the
+// assignment overview stored meanwhile stays, and the form shows such a row when it is next
+// activated. The account values are shown in full with a German comma ("-13,5"); the record's
+// 4-character fields keep the nearest value that fits.
 
 #include "core/Saetze.h"
 #include "planning/Planungsregeln.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
+#include <optional>
 
 class QGroupBox;
 class QScrollBar;
@@ -101,6 +104,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void Form_Unload() override;
+    // What another window stored meanwhile into the teacher shown (a row typed in the assignment
+    // overview) shows, beside what the user changed here.
+    void Form_Activate() override;
 
 private:
     void steuerelementeAnlegen();
@@ -110,11 +116,19 @@ private:
 
     void LehrerAnzeigen();
     void LehrerSpeichern();
+    // The teacher shown as the form would store it: the record as read, with the planned column
+    // (and the derived actual rows) as the form shows them, every field at its full width.
+    LehrerSatz gezeigterLehrer() const;
+    // The teacher's record as the file holds it now, following a teacher that the teacher grid
+    // moved meanwhile; none when it is gone.
+    std::optional<LehrerSatz> dateiSatz();
+    void gelesen(const LehrerSatz& satz);
     void lehrerWaehlen(int16_t nr);
     void aktuErmaessigung();
     void aktuDepPlan();
     void aktuOffenPlan();
     bool speichernFragen(const QString& text);
+    Antwort speichernFragen(const QString& text, Knoepfe knoepfe);
     void fachdateiFuer(const QString& schulart);
     Planungsregeln::ArtAbfrage artAbfrage() const;
     Planungsregeln::FachAbfrage fachAbfrage() const;
@@ -149,7 +163,8 @@ private:
     void ListeZeigen();
     void feldFokus(QLineEdit* feld);
 
-    LehrerSatz lehrer_;       // the teacher shown, as read
+    LehrerSatz lehrer_;       // the teacher shown
+    LehrerSatz basis_;        // the teacher's record as the file held it when read or last written
     LehrerSatz vorjahr_;      // last year's record of the teacher, for the actual column
     bool istAusPlan_ = false; // the actual column holds this year's derived rows
     bool geaendert_ = false;
@@ -161,4 +176,5 @@ private:
     int walkZeile_ = 0;
     bool alleGleich_ = true;
     bool beenden_ = false;
+    bool wechselt_ = false; // the scroll bar's change of teacher is under way
 };

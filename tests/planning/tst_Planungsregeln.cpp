@@ -1,6 +1,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
+#include "core/Zahlen.h"
 #include "planning/Planungsregeln.h"
 #include "platform/Fenster.h"
 #include "tests/support/Jahresumgebung.h"
@@ -34,12 +35,86 @@ const FachAbfrage suchen = [](const QString& fach) -> int16_t {
     return int16_t(faecher.indexOf(t) + 1);
 };
 
+// A teacher with paid hours and planned rows "subject class hours" ("M 7a 4").
+LehrerSatz konto(const QString& bezahlt, const QStringList& zeilen)
+{
+    LehrerSatz l;
+    l.Kurz = QStringLiteral("Mü");
+    l.Deputat.BezahltStd = bezahlt;
+    for (int i = 1; i <= int(zeilen.size()); ++i) {
+        const QStringList t = zeilen[i - 1].split(QLatin1Char(' '));
+        l.Lehrauftrag[i].FachPlan = t[0];
+        l.Lehrauftrag[i].KlassePlan[1] = t[1];
+        l.Lehrauftrag[i].StdPlan = ZahlFormat(t[2].toFloat());
+    }
+    return gespeichert(l);
+}
+
+QStringList planzeilen(const LehrerSatz& l)
+{
+    QStringList zeilen;
+    for (const LehrauftragSatz& z : l.Lehrauftrag)
+        if (!IstLeer(z.FachPlan))
+            zeilen << Trimmen(z.FachPlan) + QLatin1Char(' ') + Trimmen(z.KlassePlan[1]) + QLatin1Char(' ') +
+                          Trimmen(z.StdPlan);
+    return zeilen;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(LehrerSatz)
 
 class TestPlanungsregeln : public QObject
 {
     Q_OBJECT
 private slots:
+    void theFormWritesOnlyWhatItChanged_data()
+    {
+        QTest::addColumn<LehrerSatz>("basis");
+        QTest::addColumn<LehrerSatz>("gezeigt");
+        QTest::addColumn<LehrerSatz>("datei");
+        QTest::addColumn<QString>("bezahlt");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("offen");
+        const QStringList voll = QStringList(20, QStringLiteral("E 5a 1"));
+        QTest::newRow("a row stored meanwhile stays")
+            << konto("27.0", {"M 7a 4"}) << konto("28.0", {"M 7a 4"}) << konto("27.0", {"M 7a 4", "RK 7b 2"}) << "28.0"
+            << QStringList{"M 7a 4.0", "RK 7b 2.0"} << "22.0";
+        QTest::newRow("rows removed and changed here, one added meanwhile")
+            << konto("27.0", {"M 7a 4", "D 7a 5"}) << konto("27.0", {"M 7a 5"})
+            << konto("27.0", {"M 7a 4", "D 7a 5", "RK 7b 2"}) << "27.0" << QStringList{"M 7a 5.0", "RK 7b 2.0"}
+            << "20.0";
+        QTest::newRow("paid hours stored meanwhile stay beside a row added here")
+            << konto("27.0", {}) << konto("27.0", {"M 7a 4"}) << konto("20.0", {}) << "20.0" << QStringList{"M 7a 4.0"}
+            << "16.0";
+        QTest::newRow("no free row: the form's rows whole")
+            << konto("27.0", {}) << konto("27.0", {"M 7a 4"}) << konto("27.0", voll) << "27.0"
+            << QStringList{"M 7a 4.0"} << "23.0";
+    }
+    void theFormWritesOnlyWhatItChanged()
+    {
+        QFETCH(LehrerSatz, basis);
+        QFETCH(LehrerSatz, gezeigt);
+        QFETCH(LehrerSatz, datei);
+        const LehrerSatz l = DeputatZusammenfuehren(basis, gezeigt, datei);
+        QTEST(l.Deputat.BezahltStd, "bezahlt");
+        QTEST(planzeilen(l), "zeilen");
+        QTEST(l.Deputat.OffenStd, "offen");
+    }
+
+    void aCommentStoredMeanwhileStays()
+    {
+        LehrerSatz basis = konto("27.0", {}), gezeigt = basis, datei = basis;
+        datei.Deputat.Kommentar[2] = QStringLiteral("Teilzeit");
+        gezeigt.Ermaessigung.Art[1] = QStringLiteral("AB");
+        gezeigt.Ermaessigung.Std[1] = QStringLiteral(" 1.5");
+        const LehrerSatz l = DeputatZusammenfuehren(gespeichert(basis), gespeichert(gezeigt), gespeichert(datei));
+        QCOMPARE(l.Deputat.Kommentar[2], gespeichert(datei).Deputat.Kommentar[2]);
+        QCOMPARE(l.Ermaessigung.Art[1], QStringLiteral("AB"));
+        QCOMPARE(l.Deputat.ErmaessigungStd, QStringLiteral(" 1.5"));
+        QCOMPARE(l.Deputat.OffenStd, QStringLiteral("25.5"));
+    }
+
     void clicksChangeHoursWithinTheirField_data()
     {
         QTest::addColumn<QString>("alt");

@@ -1,5 +1,6 @@
 #include "core/Programm.h"
 #include "core/Puffer.h"
+#include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
@@ -110,8 +111,8 @@ private slots:
         QCOMPARE(f_->windowTitle(), QString("Lehraufträge planen für Schuljahr 2026/27"));
         QCOMPARE(f_->lbLang->text(), QString(" HrMüller"));
         QCOMPARE(f_->lbGeburt->text(), QString("15.03.1963")); // German whatever the locale
-        QCOMPARE(f_->lbDeputat(6)->text(), QString("24.5"));
-        QCOMPARE(f_->lbDeputat(7)->text(), QString(" 1.0"));
+        QCOMPARE(f_->lbDeputat(6)->text(), QString("24,5"));
+        QCOMPARE(f_->lbDeputat(7)->text(), QString("1,0"));
         QCOMPARE(hintergrund(f_->lbDeputat(7)), QColor(255, 0, 0));
         // Sorted descending by subject: M before D.
         QCOMPARE(f_->tbFach(1)->text(), QString("M"));
@@ -129,23 +130,23 @@ private slots:
         klickeLabel(f_->lbStd(2), Qt::LeftButton, Qt::ControlModifier);
         klickeLabel(f_->lbStd(2), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(f_->lbStd(2)->text(), QString(" 5.5"));
-        QCOMPARE(f_->lbDeputat(6)->text(), QString("25.5"));
-        QCOMPARE(f_->lbDeputat(7)->text(), QString(" 0.0"));
+        QCOMPARE(f_->lbDeputat(6)->text(), QString("25,5"));
+        QCOMPARE(f_->lbDeputat(7)->text(), QString("0,0"));
         QCOMPARE(hintergrund(f_->lbDeputat(7)), QColor(255, 192, 192));
         QVERIFY(f_->geaendert());
         QCOMPARE(fokusName(), QString("tbFach_2"));
         // Extra work: left +1, Shift changes nothing; the sums take no clicks.
         klickeLabel(f_->lbDeputat(5));
-        QCOMPARE(f_->lbDeputat(5)->text(), QString(" 2.0"));
+        QCOMPARE(f_->lbDeputat(5)->text(), QString("2,0"));
         klickeLabel(f_->lbDeputat(5), Qt::LeftButton, Qt::ShiftModifier);
-        QCOMPARE(f_->lbDeputat(5)->text(), QString(" 2.0"));
+        QCOMPARE(f_->lbDeputat(5)->text(), QString("2,0"));
         klickeLabel(f_->lbDeputat(7));
-        QCOMPARE(f_->lbDeputat(7)->text(), QString(" 1.0"));
+        QCOMPARE(f_->lbDeputat(7)->text(), QString("1,0"));
         QCOMPARE(fokusName(), QString("tbFach_1"));
         // The old balance goes below zero, but not out of its field.
         for (int i = 0; i < 12; ++i)
             klickeLabel(f_->lbDeputat(4), Qt::RightButton);
-        QCOMPARE(f_->lbDeputat(4)->text(), QString("-9.0"));
+        QCOMPARE(f_->lbDeputat(4)->text(), QString("-9,0"));
     }
 
     void reductionsNeedTheirKindAndClearAtZero()
@@ -166,13 +167,13 @@ private slots:
         klickeLabel(f_->lbErmäßigung(2), Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(f_->lbErmäßigung(2)->text(), QString(" 0.5"));
         QVERIFY(!f_->tbErmText(2)->isHidden());
-        QCOMPARE(f_->lbDeputat(3)->text(), QString(" 2.0"));
+        QCOMPARE(f_->lbDeputat(3)->text(), QString("2,0"));
         // A whole step down from 0.5 clears the reduction.
         klickeLabel(f_->lbErmäßigung(2), Qt::RightButton);
         QCOMPARE(f_->lbErmäßigungArt(2)->text(), QString("  "));
         QCOMPARE(f_->lbErmäßigung(2)->text(), QString("    "));
         QVERIFY(f_->tbErmText(2)->isHidden());
-        QCOMPARE(f_->lbDeputat(3)->text(), QString(" 1.5"));
+        QCOMPARE(f_->lbDeputat(3)->text(), QString("1,5"));
     }
 
     void savingWritesThePlannedColumnAtTheTeachersOffsets()
@@ -244,6 +245,135 @@ private slots:
         QCOMPARE(f_->tbLehrer->text(), QString("Sc  "));
         QCOMPARE(gespeicherterLehrer(1), gespeichert(lehrerMue()));
         QVERIFY(!f_->geaendert());
+    }
+
+    void scrollArrowCancelKeepsTeacherAndBar()
+    {
+        klickeLabel(f_->lbDeputat(1));
+        dialoge_->antworten << Antwort::Abbrechen;
+        f_->scrLehrer->setValue(2);
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(dialoge_->gezeigt.last().knoepfe, Knoepfe::JaNeinAbbrechen);
+        QCOMPARE(f_->scrLehrer->value(), 1);
+        QCOMPARE(f_->LehrNrDep, int16_t(1));
+        QCOMPARE(f_->tbLehrer->text(), QString("Mü  "));
+        QCOMPARE(f_->lbDeputat(1)->text(), QString("28,0"));
+        QVERIFY(f_->geaendert());
+        // "Ja" saves and goes one teacher on.
+        dialoge_->antworten << Antwort::Ja;
+        f_->scrLehrer->setValue(2);
+        QCOMPARE(dialoge_->gezeigt.size(), 2);
+        QCOMPARE(f_->tbLehrer->text(), QString("Sc  "));
+        QCOMPARE(gespeicherterLehrer(1).Deputat.BezahltStd, QString("28.0"));
+    }
+
+    // Row 3 of Mü's record as the assignment overview stores it: RK in 7b.
+    void overviewStoresRk7b()
+    {
+        LehrerSatz l = gespeicherterLehrer(1);
+        l.Lehrauftrag[3].FachPlan = "RK";
+        l.Lehrauftrag[3].StdPlan = " 2.0";
+        l.Lehrauftrag[3].KlassePlan[1] = "7b";
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, l);
+    }
+    QStringList geplanteFaecher(const LehrerSatz& l)
+    {
+        QStringList faecher;
+        for (const LehrauftragSatz& z : l.Lehrauftrag)
+            faecher << Trimmen(z.FachPlan) + QLatin1Char(' ') + Trimmen(z.KlassePlan[1]);
+        return faecher.mid(0, 5);
+    }
+
+    void savingKeepsARowStoredMeanwhile()
+    {
+        overviewStoresRk7b();
+        klickeLabel(f_->lbDeputat(1));
+        tippen("tbFach_3", "M");
+        tippen("tbKlasse1_3", "5a");
+        dialoge_->antworten << Antwort::Ja;
+        f_->cmdAktion(5)->click();
+        const LehrerSatz l = gespeicherterLehrer(1);
+        QCOMPARE(l.Deputat.BezahltStd, QString("28.0"));
+        QCOMPARE(geplanteFaecher(l), QStringList({"RK 7b", "M 5a", "M 7a", "D 7a", " "}));
+        QCOMPARE(l.Deputat.VerplantStd, QString("26.5"));
+        QCOMPARE(l.Deputat.OffenStd, QString(" 0.0"));
+        // The form shows the record as stored.
+        QCOMPARE(f_->tbFach(1)->text(), QString("RK"));
+        QCOMPARE(f_->lbDeputat(6)->text(), QString("26,5"));
+    }
+
+    void activationShowsARowStoredMeanwhile_data()
+    {
+        QTest::addColumn<bool>("geaendert");
+        QTest::newRow("nothing changed here") << false;
+        QTest::newRow("paid hours changed here") << true;
+    }
+    void activationShowsARowStoredMeanwhile()
+    {
+        QFETCH(bool, geaendert);
+        if (geaendert)
+            klickeLabel(f_->lbDeputat(1));
+        overviewStoresRk7b();
+        QWidget anderes;
+        QVERIFY(Testhilfen::aktivieren(&anderes));
+        QVERIFY(Testhilfen::aktivieren(f_));
+        QCOMPARE(f_->tbFach(1)->text(), QString("RK"));
+        QCOMPARE(f_->tbKlasse1(1)->text(), QString("7b  "));
+        QCOMPARE(f_->lbDeputat(6)->text(), QString("26,5"));
+        QCOMPARE(f_->lbDeputat(1)->text(), QString(geaendert ? "28,0" : "27,0"));
+        QCOMPARE(f_->geaendert(), geaendert);
+        if (!geaendert)
+            return;
+        dialoge_->antworten << Antwort::Ja;
+        f_->cmdAktion(5)->click();
+        QCOMPARE(geplanteFaecher(gespeicherterLehrer(1)), QStringList({"RK 7b", "M 7a", "D 7a", " ", " "}));
+        QCOMPARE(gespeicherterLehrer(1).Deputat.BezahltStd, QString("28.0"));
+    }
+
+    void openHoursShowInFullWithAComma()
+    {
+        // 20 rows of 2 hours against 26.5 paid: -13.5 open, which the 4-character field keeps as -14.
+        LehrerSatz l = Testhilfen::lehrer("L05");
+        l.Deputat.BezahltStd = "26.5";
+        for (int i = 1; i <= 20; ++i) {
+            l.Lehrauftrag[i].FachPlan = "M";
+            l.Lehrauftrag[i].StdPlan = " 2.0";
+            l.Lehrauftrag[i].KlassePlan[1] = "7a";
+        }
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(2, l);
+        f_->scrLehrer->setValue(2);
+        QCOMPARE(f_->lbDeputat(6)->text(), QString("40,0"));
+        QCOMPARE(f_->lbDeputat(7)->text(), QString("-13,5"));
+        QCOMPARE(f_->lbDeputat(1)->text(), QString("26,5"));
+        klickeLabel(f_->lbDeputat(1), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(f_->lbDeputat(7)->text(), QString("-13,0"));
+        klickeLabel(f_->lbDeputat(1), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(f_->lbDeputat(7)->text(), QString("-12,5"));
+        dialoge_->antworten << Antwort::Ja;
+        f_->cmdAktion(5)->click();
+        QCOMPARE(gespeicherterLehrer(2).Deputat.BezahltStd, QString("27.5"));
+        QCOMPARE(gespeicherterLehrer(2).Deputat.OffenStd, QString(" -13"));
+        QCOMPARE(f_->lbDeputat(7)->text(), QString("-12,5"));
+    }
+
+    void commentBoxesTakeTypingAndShowTextsFromTheirStart()
+    {
+        // Paid hours shown: their comment box, blank in the record, shows empty.
+        QLineEdit* kommentar = feld("tbDeputat_1");
+        QVERIFY(kommentar->isVisibleTo(f_));
+        QCOMPARE(kommentar->text(), QString());
+        QTest::mouseClick(kommentar, Qt::LeftButton, {}, QPoint(kommentar->width() / 2, kommentar->height() / 2));
+        QTest::keyClicks(kommentar, "Teilzeit");
+        QCOMPARE(kommentar->text(), QString("Teilzeit"));
+        QTest::keyClicks(kommentar, " an zwei Tagen und mehr");
+        dialoge_->antworten << Antwort::Ja;
+        f_->cmdAktion(5)->click();
+        QCOMPARE(gespeicherterLehrer(1).Deputat.Kommentar[2], QString("Teilzeit an zwei Tag"));
+        // A stored text shows from its start.
+        QCOMPARE(kommentar->text(), QString("Teilzeit an zwei Tag"));
+        QCOMPARE(kommentar->cursorPosition(), 0);
+        QCOMPARE(f_->tbErmText(1)->text(), QString("Schulleitung"));
+        QCOMPARE(f_->tbErmText(1)->cursorPosition(), 0);
     }
 
     void scrollingChecksTheFieldBeingTyped()
@@ -345,7 +475,7 @@ private slots:
         // Clearing the row by its hours empties and hides the box.
         klickeLabel(f_->lbStd(3), Qt::RightButton);
         QVERIFY(f_->tbAGText(3)->isHidden());
-        QCOMPARE(f_->tbAGText(3)->text(), QString(20, ' '));
+        QCOMPARE(f_->tbAGText(3)->text(), QString());
         QCOMPARE(f_->tbFach(3)->text(), QString("    "));
     }
 
@@ -389,7 +519,7 @@ private slots:
         QCOMPARE(f_->tbFach(2)->text(), QString("    "));
         QCOMPARE(f_->tbKlasse1(2)->text(), QString("    "));
         QCOMPARE(f_->tbKlasse2(2)->text(), QString("    "));
-        QCOMPARE(f_->lbDeputat(6)->text(), QString("20.0"));
+        QCOMPARE(f_->lbDeputat(6)->text(), QString("20,0"));
     }
 
     void blankedCoupledClassCloseTheGap()
@@ -468,13 +598,13 @@ private slots:
         QCOMPARE(f_->lbTitel->text(), QString(" HrMüller               Lehraufträge im aktuellen Stundenplan"));
         QVERIFY(f_->cmdAktion(4)->isEnabled());
         // No lessons in the timetables: nothing taught, the whole paid load still to balance.
-        QCOMPARE(f_->lbDeputat2(6)->text(), QString(" 0.0"));
-        QCOMPARE(f_->lbDeputat2(7)->text(), QString("25.5"));
+        QCOMPARE(f_->lbDeputat2(6)->text(), QString("0,0"));
+        QCOMPARE(f_->lbDeputat2(7)->text(), QString("25,5"));
         QCOMPARE(hintergrund(f_->lbDeputat2(7)), QColor(255, 0, 0));
         // Another teacher empties it.
         f_->scrLehrer->setValue(2);
         QVERIFY(f_->lbTitel->isHidden());
-        QCOMPARE(f_->lbDeputat2(7)->text(), QString(" 0.0"));
+        QCOMPARE(f_->lbDeputat2(7)->text(), QString("0,0"));
     }
 
     void derivedAssignmentsAreComparedAndSavedWithTheTeacher()
@@ -500,7 +630,7 @@ private slots:
         QCOMPARE(f_->lbStd2(1)->text(), QString(" 2.0"));
         QCOMPARE(f_->tbKlasse12(1)->text(), QString("7a  "));
         QCOMPARE(f_->tbFach2(2)->text(), QString("D   "));
-        QCOMPARE(f_->lbDeputat2(6)->text(), QString(" 3.0"));
+        QCOMPARE(f_->lbDeputat2(6)->text(), QString("3,0"));
         f_->cmdAktion(4)->click();
         QTRY_VERIFY(!f_->Timer1->isActive());
         QCOMPARE(dialoge_->letzterText(), QString("Lehraufträge sind gleich!"));
