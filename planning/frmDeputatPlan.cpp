@@ -24,6 +24,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLocale>
@@ -32,6 +34,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 using namespace Planungsregeln;
@@ -46,6 +50,45 @@ const QColor Grau{192, 192, 192};
 constexpr int px(int twips)
 {
     return twips / 15;
+}
+
+// The design is wider than 800 pixels: scaled by FaktorX and FaktorY it would reach past the
+// screen's edge. The factors shrink where the window with a frame (title bar and borders, which the
+// window manager gives only once it is shown) would not fit the free part of the screen.
+QSizeF Einpassfaktoren(QSize entwurf, QSize frei)
+{
+    constexpr int RahmenBreite = 16, RahmenHoehe = 40;
+    return {std::min<double>(FaktorX, double(frei.width() - RahmenBreite) / entwurf.width()),
+            std::min<double>(FaktorY, double(frei.height() - RahmenHoehe) / entwurf.height())};
+}
+
+// Captions of one kind wider than their places at the scaled face take, all alike, the largest
+// smaller face in which each fits (down to 6 points): `beschriftungen` holds each control with its
+// caption and its place.
+void SchriftEinpassen(const QList<std::tuple<QWidget*, QString, int>>& beschriftungen)
+{
+    if (beschriftungen.isEmpty())
+        return;
+    QFont f = std::get<0>(beschriftungen.first())->font();
+    if (f.pointSizeF() <= 0)
+        f.setPointSizeF(QFontInfo(f).pointSizeF());
+    const auto passt = [&] {
+        const QFontMetrics m(f);
+        return std::all_of(beschriftungen.begin(), beschriftungen.end(),
+                           [&m](const auto& b) { return m.horizontalAdvance(std::get<1>(b)) <= std::get<2>(b); });
+    };
+    while (f.pointSizeF() > 6 && !passt())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    for (const auto& b : beschriftungen)
+        std::get<0>(b)->setFont(f);
+}
+
+// A row title without the dots that run on under its value.
+QString OhnePunkte(QString titel)
+{
+    while (titel.endsWith(QLatin1Char('.')))
+        titel.chop(1);
+    return titel.trimmed();
 }
 
 bool MehrereSchularten()
@@ -241,7 +284,7 @@ void frmDeputatPlan::steuerelementeAnlegen()
         const int oben = 240 + 240 * k;
         QLabel* t = lbBeschriftung.laden(k, Frame1[0]);
         t->setText(QString::fromUtf8(Titel[k]));
-        t->setGeometry(px(120), px(oben), px(1692), px(240));
+        t->setGeometry(px(120), px(oben), px(1185), px(240));
         Beschriftung* l = label(lbDeputat.laden(k, Frame1[0]), 1320, oben, 492, k == 3 || k == 6 ? &Rosa : nullptr);
         static const char* const tipps[8] = {nullptr,
                                              nullptr,
@@ -358,7 +401,7 @@ void frmDeputatPlan::rechteSpalteAnlegen()
         t->setText(k == 6   ? QStringLiteral("unterrichtet............")
                    : k == 7 ? QStringLiteral("Ausgleich neu.....")
                             : QString::fromUtf8(Titel[k]));
-        t->setGeometry(px(120), px(oben), px(1692), px(240));
+        t->setGeometry(px(120), px(oben), px(1185), px(240));
         anzeige(lbDeputat2.laden(k, Frame1[1]), 1320, oben, 492);
         if (k != 3 && k != 6 && k != 7)
             anzeige(tbDeputat2.laden(k, Frame1[1]), 1800, oben, 1392)->hide();
@@ -474,7 +517,16 @@ void frmDeputatPlan::laden()
     const auto schritt = [this](auto&& f) { return abfangen(QStringLiteral("Form_Load"), f); };
     schritt([this] {
         FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
+        const QSizeF f = Einpassfaktoren(size(), BildschirmVon(this)->availableGeometry().size());
+        FormAnpassen(this, float(f.width()), float(f.height()));
+        QList<std::tuple<QWidget*, QString, int>> titel, knoepfe;
+        for (int k = 0; k <= 15; ++k)
+            titel.append(
+                {lbBeschriftung(k), OhnePunkte(lbBeschriftung(k)->text()), lbBeschriftung(k)->contentsRect().width()});
+        for (int i = 0; i <= 5; ++i)
+            knoepfe.append({cmdAktion(i), cmdAktion(i)->text(), cmdAktion(i)->width() - 8});
+        SchriftEinpassen(titel);
+        SchriftEinpassen(knoepfe);
     });
     schritt([this] {
         setWindowTitle(QStringLiteral("Lehraufträge planen für Schuljahr ") + Schuljahr(QStringLiteral("/")));

@@ -1,5 +1,7 @@
-// The teaching-load form on a real X server with a window manager: where a click into the
-// planned rows lands, and a subject the subject file lacks refused with the real pick list.
+// The teaching-load form on a real X server with a window manager (1024 x 768): where a click into
+// the planned rows lands, a subject the subject file lacks refused with the real pick list, the
+// teacher arrow held with a change pending, and the form with its frame and every caption on the
+// screen.
 
 #include "core/Schuljahr.h"
 #include "planning/frmDeputatPlan.h"
@@ -21,7 +23,9 @@ private slots:
     void init()
     {
         umgebungAnlegen();
-        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(u"Mü"_s)}));
+        Testhilfen::dateiSchreiben(
+            PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(u"Mü"_s), Testhilfen::lehrer(u"Ba"_s),
+                                                   Testhilfen::lehrer(u"Sc"_s)}));
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>{Testhilfen::klasse(u"7a"_s)}));
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach(u"M"_s, u"Mathematik"_s),
                                                                         Testhilfen::fach(u"D"_s, u"Deutsch"_s)}));
@@ -59,6 +63,71 @@ private slots:
         QTRY_COMPARE(Echtboxen::offen(), 0);
         QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbFach_1"_s)));
         QCOMPARE(Echtboxen::gezeigt().size(), 2);
+    }
+
+    void scrollArrowAsksOncePerChangeOfTeacher_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("lehrer");
+        QTest::newRow("Abbrechen keeps the teacher") << u"Abbrechen"_s << 1 << u"Mü  "_s;
+        QTest::newRow("Nein goes one teacher on") << u"Nein"_s << 2 << u"Ba  "_s;
+    }
+    void scrollArrowAsksOncePerChangeOfTeacher()
+    {
+        QFETCH(QString, antwort);
+        QTest::mouseClick(f_->lbDeputat(1), Qt::LeftButton);
+        QVERIFY(f_->geaendert());
+        Echtboxen::antworten(antwort);
+        // Held well beyond the arrow's repeat delay.
+        Echtboxen::pfeilHalten(f_->scrLehrer, 1500);
+        QTest::qWait(200);
+        QCOMPARE(Echtboxen::gezeigt(), QStringList{u"Sollen die Änderungen gespeichert werden?"_s});
+        QTEST(f_->scrLehrer->value(), "position");
+        QTEST(f_->tbLehrer->text(), "lehrer");
+        QCOMPARE(int(f_->LehrNrDep), f_->scrLehrer->value());
+    }
+
+    void formFitsTheScreenWithItsFrameAndEveryCaption()
+    {
+        const QRect platz = f_->screen()->availableGeometry();
+        QCOMPARE(f_->screen()->geometry().size(), QSize(1024, 768));
+        QTRY_VERIFY2(platz.contains(f_->frameGeometry()), qPrintable(u"%1,%2 %3x%4"_s.arg(f_->frameGeometry().x())
+                                                                         .arg(f_->frameGeometry().y())
+                                                                         .arg(f_->frameGeometry().width())
+                                                                         .arg(f_->frameGeometry().height())));
+        QVERIFY(f_->frameGeometry().height() > f_->height()); // framed by the window manager
+        // Every caption fits its control; a row title may lose only its trailing dots.
+        QStringList zuEng;
+        for (QWidget* w : f_->findChildren<QWidget*>()) {
+            QString text;
+            int platzBreite = w->width();
+            if (auto* l = qobject_cast<QLabel*>(w); l && !qobject_cast<Beschriftung*>(l)) {
+                text = l->text();
+                platzBreite = l->contentsRect().width();
+            } else if (auto* k = qobject_cast<QPushButton*>(w)) {
+                text = k->text();
+                platzBreite = k->width() - 8;
+            } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                text = g->title();
+                platzBreite = g->width() - 16;
+            }
+            while (text.endsWith(u'.') && w->objectName().startsWith(u"lbBeschriftung"_s))
+                text.chop(1);
+            text = text.trimmed();
+            if (text.isEmpty())
+                continue;
+            const int breite = w->fontMetrics().horizontalAdvance(text);
+            if (breite > platzBreite)
+                zuEng << u"%1 \"%2\" %3 > %4"_s.arg(w->objectName(), text).arg(breite).arg(platzBreite);
+            // No value covers a title.
+            if (w->objectName().startsWith(u"lbBeschriftung"_s))
+                for (QWidget* n : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (n->objectName().startsWith(u"lbDeputat"_s) &&
+                        QRect(w->x(), w->y() + 2, breite, w->height() - 4).intersects(n->geometry()))
+                        zuEng << w->objectName() + u" covered by "_s + n->objectName();
+        }
+        QVERIFY2(zuEng.isEmpty(), qPrintable(zuEng.join(u"; "_s)));
     }
 };
 
