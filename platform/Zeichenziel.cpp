@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,69 @@ double Zeichenziel::TextWidth(const QString& text) const
 double Zeichenziel::TextHeight(const QString&) const
 {
     return metrik(FontName, FontSize, FontBold).height() * 25.4 / MessZoll;
+}
+
+namespace {
+
+// From the top of a capital to the foot of a descender: what a reader sees of a line, so that
+// two lines closer than their font's full line height still do not touch.
+double buchstabenHoehe(const QString& name, double groesse, bool fett)
+{
+    const QFontMetricsF m = metrik(name, groesse, fett);
+    return (m.capHeight() + m.descent()) * 25.4 / MessZoll;
+}
+
+double breiteVon(const QString& name, const Textstueck& s, double faktor)
+{
+    return metrik(name, s.groesse * faktor, s.fett).horizontalAdvance(s.text) * 25.4 / MessZoll;
+}
+
+} // namespace
+
+double Zeichenziel::SchriftHoehe() const
+{
+    return buchstabenHoehe(FontName, FontSize, FontBold);
+}
+
+double Zeichenziel::TextEinpassen(double x, double yUnten, const QList<Textstueck>& stuecke, double breite,
+                                  double hoehe)
+{
+    const auto masse = [&](double faktor) {
+        double b = 0, h = 0;
+        for (const Textstueck& s : stuecke) {
+            b += breiteVon(FontName, s, faktor);
+            h = std::max(h, buchstabenHoehe(FontName, s.groesse * faktor, s.fett));
+        }
+        return std::pair{b, h};
+    };
+    double faktor = 1;
+    // Font widths do not shrink quite in proportion to the size: a few steps close in on it.
+    for (int i = 0; i < 8; ++i) {
+        const auto [b, h] = masse(faktor);
+        double f = b > breite && b > 0 ? breite / b : 1;
+        if (hoehe > 0 && h > hoehe)
+            f = std::min(f, hoehe / h);
+        if (f >= 1)
+            break;
+        faktor *= f * 0.99;
+    }
+    for (const Textstueck& s : stuecke) {
+        FontSize = s.groesse * faktor;
+        FontBold = s.fett;
+        Text(x, yUnten, s.text);
+        x += breiteVon(FontName, s, faktor);
+    }
+    return faktor;
+}
+
+double Zeichenziel::TextEinpassen(double x, double yUnten, const QString& text, double breite, double hoehe)
+{
+    const double groesse = FontSize;
+    const bool fett = FontBold;
+    const double faktor = TextEinpassen(x, yUnten, {Textstueck{text, groesse, fett}}, breite, hoehe);
+    FontSize = groesse;
+    FontBold = fett;
+    return faktor;
 }
 
 Zeichenbefehl Zeichenziel::befehl(Zeichenbefehl::Art art) const
@@ -202,6 +266,11 @@ QList<Zeichenbefehl> Aufzeichnungsziel::linien() const
 double Aufzeichnungsziel::rechtesEnde(const Zeichenbefehl& text)
 {
     return text.x1 + metrik(text.schrift, text.groesse, text.fett).horizontalAdvance(text.text) * 25.4 / MessZoll;
+}
+
+double Aufzeichnungsziel::buchstabenOben(const Zeichenbefehl& text)
+{
+    return text.y1 - buchstabenHoehe(text.schrift, text.groesse, text.fett);
 }
 
 void Aufzeichnungsziel::NewPage()

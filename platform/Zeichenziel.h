@@ -45,6 +45,14 @@ struct Zeichenbefehl
 
 using Seite = QList<Zeichenbefehl>;
 
+// One piece of a line in its own face: a subject in bold, its week mark "(u)" smaller after it.
+struct Textstueck
+{
+    QString text;
+    double groesse = 10; // points
+    bool fett = false;
+};
+
 class Zeichenziel
 {
 public:
@@ -68,6 +76,17 @@ public:
 
     // A text with its left end at x and the bottom of its line at y.
     void Text(double x, double yUnten, const QString& text);
+    // A line that must stay inside its cell: the pieces one after the other from (x, yUnten), in
+    // the current font name and colour, at their own sizes where together they are at most
+    // `breite` wide and their letters (top of a capital to the foot of a descender) at most `hoehe`
+    // high, else all smaller by one factor until they are (`hoehe` 0: any height). A long text is
+    // thus never drawn into the neighbouring cell or line. The font settings are those of the
+    // last piece afterwards. Returns the factor, 1 where the line fits as it is.
+    double TextEinpassen(double x, double yUnten, const QList<Textstueck>& stuecke, double breite, double hoehe = 0);
+    // One text in the current font; the font settings stay as they were.
+    double TextEinpassen(double x, double yUnten, const QString& text, double breite, double hoehe = 0);
+    // The height of the letters of a line in the current font, as TextEinpassen measures it.
+    double SchriftHoehe() const;
     void Line(double x1, double y1, double x2, double y2);
     void Rechteck(double x1, double y1, double x2, double y2);
     // A circle of radius r around (x, y), an ellipse for an aspect other than 1 (height / width).
@@ -131,6 +150,8 @@ public:
     QList<Zeichenbefehl> linien() const;
     // Where a recorded text ends on the right, measured with its own font.
     static double rechtesEnde(const Zeichenbefehl& text);
+    // Where the letters of a recorded text reach up to, as TextEinpassen measures them.
+    static double buchstabenOben(const Zeichenbefehl& text);
 
     double pixelProMm() const override { return pixelProZoll_ / 25.4; }
     bool istDrucker() const override { return drucker_; }

@@ -171,12 +171,13 @@ void spalteDrucken(const Gesamtform& f, int16_t art, const QString& kurz, int16_
     for (int k = 1; k <= 11; ++k) {
         const int s = (tag - 1) * 11 + k;
         const float zx = x + f.zelleX, zy = b + 12 + float(PlanZeile(s) - 1) * f.zeile;
+        const Zellrand rand{x + f.spalte, f.oben + 12 + float(PlanZeile(s)) * f.zeile};
         if (klasse)
-            KlassenZelle(klasse->Stunde[s], zx, zy, f.spalte, klasse->Schulart, d.plan, ziel);
+            KlassenZelle(klasse->Stunde[s], zx, zy, f.spalte, rand, klasse->Schulart, d.plan, ziel);
         else if (art == 15)
-            LehrerZelle(kurz, s, zx, zy, d.plan, ziel);
+            LehrerZelle(kurz, s, zx, zy, rand, d.plan, ziel);
         else
-            RaumZelle(kurz, s, zx, zy, d.plan, ziel);
+            RaumZelle(kurz, s, zx, zy, rand, d.plan, ziel);
     }
 }
 
@@ -238,12 +239,13 @@ void belegungDrucken(int16_t art, const Jobdaten& d, Zeichenziel& ziel)
             ListenFortschrittWert(s);
             const int v = AufrundenDivision(int16_t(s), 11);
             const float x = float(v - 1) * 56 + float(i - 1) * 14 + 1, y = 30 + float(PlanZeile(s) - 1) * 14;
+            const Zellrand rand{x - 1 + 14, y - 4 + 14};
             if (art == 20)
-                RaumZelle(kurz, s, x, y, d.plan, ziel);
+                RaumZelle(kurz, s, x, y, rand, d.plan, ziel);
             else if (art == 21)
-                LehrerZelle(kurz, s, x, y, d.plan, ziel);
+                LehrerZelle(kurz, s, x, y, rand, d.plan, ziel);
             else
-                KlassenZelle(klasse->Stunde[s], x, y, 14, klasse->Schulart, d.plan, ziel);
+                KlassenZelle(klasse->Stunde[s], x, y, 14, rand, klasse->Schulart, d.plan, ziel);
         }
     }
 }

@@ -16,6 +16,7 @@ constexpr float Duenn = 0.2f, Dick = 0.4f;
 constexpr int AGSatz1 = 47, AGSatz2 = 48;
 constexpr float Zeilenabstand = 3.5f, Groesse = 9;
 constexpr int ZeilenJeZelle = 7; // of 3.5 mm in a 26 mm row
+constexpr float Luft = 0.3f;     // between two abbreviations of a line
 
 void rasterDrucken(const Plandaten& daten, Zeichenziel& ziel)
 {
@@ -27,9 +28,7 @@ void rasterDrucken(const Plandaten& daten, Zeichenziel& ziel)
         if (i == 11 || i > int(daten.zeiten.size()))
             continue;
         const ZeitSatz& zeit = daten.zeiten[size_t(i - 1)];
-        // A period without times: no dash either.
-        if (IstLeer(zeit.Beginn) && IstLeer(zeit.Ende))
-            continue;
+        // The dash stands also without times: the row keeps its form to be filled in by hand.
         const float t = oben + 9;
         TextDrucken(zeit.Beginn, false, 8, 8, t, true, ziel);
         TextDrucken(QStringLiteral("-"), false, 8, 4, t + 4, false, ziel);
@@ -111,11 +110,13 @@ void KuerzelInZelle(const QString& kurz, int16_t marke, float x, float y, int16_
     // Seven lines fill the row down to its bottom line; more share the same height.
     const float dichte = zeilen > ZeilenJeZelle ? float(ZeilenJeZelle - 1) / float(zeilen - 1) : 1.f;
     const float tx = x + 1 + 8 * float(spalte), ty = y - 4 + Zeilenabstand * dichte * float(zeile - 1);
+    // A long abbreviation is set smaller before it reaches the next one or the day's line.
+    const float breite = (spalte < 3 ? 8.f : 9.f) - Luft, hoehe = Zeilenabstand * dichte;
     if (marke == 0 || marke == 2) {
-        TextDrucken(kurz, false, Groesse * dichte, tx, ty, false, ziel);
+        TextInZelle(kurz, false, Groesse * dichte, tx, ty, breite, hoehe, ziel);
     } else if (marke == -1) {
-        TextDrucken(Trimmen(kurz), false, Groesse * dichte, tx, ty, false, ziel);
-        TextVersetzt(QStringLiteral("(r)"), false, 6 * dichte, tx, float(ziel.TextWidth(Trimmen(kurz))), ty, ziel);
+        StueckeInZelle({{kurz, Groesse * dichte, false}, {QStringLiteral("(r)"), 6 * dichte, false}}, tx, ty, breite,
+                       hoehe, ziel);
     }
 }
 

@@ -28,7 +28,8 @@ Tagesbelegung TagMarkieren(const Tagesbelegung& belegung);
 // Puts the `zaehler`-th abbreviation of a cell (counted on in place) at its line and column from
 // the reference point (x, y), 9 mm below the row's top line; mark -1 adds "(r)", a mark other than
 // 0, 2 and -1 draws nothing. `zeilen`: the lines the cell will hold; a cell of more than seven
-// closes its lines up and sets them smaller so that it stays inside its row.
+// closes its lines up and sets them smaller so that it stays inside its row. An abbreviation too
+// long for its column is set smaller (TextInZelle), never into the next one.
 void KuerzelInZelle(const QString& kurz, int16_t marke, float x, float y, int16_t& zaehler, int zeilen,
                     Zeichenziel& ziel);
 

@@ -188,6 +188,32 @@ void TextVersetzt(const QString& text, bool fett, float groesse, float x, float 
     ziel.Text(px(x) + versatz, py(y), Trimmen(text));
 }
 
+float TextInZelle(const QString& text, bool fett, float groesse, float x, float y, float breite, float hoehe,
+                  Zeichenziel& ziel)
+{
+    textEinstellen(ziel, fett, groesse * Massstab);
+    return float(ziel.TextEinpassen(px(x), py(y), Trimmen(text), breite * Massstab, hoehe * Massstab));
+}
+
+float StueckeInZelle(const QList<Textstueck>& stuecke, float x, float y, float breite, float hoehe, Zeichenziel& ziel)
+{
+    QList<Textstueck> skaliert;
+    for (const Textstueck& s : stuecke)
+        skaliert << Textstueck{Trimmen(s.text), s.groesse * Massstab, s.fett};
+    textEinstellen(ziel, skaliert.isEmpty() ? false : skaliert[0].fett,
+                   skaliert.isEmpty() ? 0 : float(skaliert[0].groesse));
+    return float(ziel.TextEinpassen(px(x), py(y), skaliert, breite * Massstab, hoehe * Massstab));
+}
+
+float FachInZelle(const QString& fach, const QString& ug, float groesse, float markeGroesse, float x, float y,
+                  float breite, float hoehe, Zeichenziel& ziel)
+{
+    QList<Textstueck> stuecke{{fach, groesse, true}};
+    if (!IstLeer(ug))
+        stuecke << Textstueck{QStringLiteral("(") + Trimmen(ug) + QStringLiteral(")"), markeGroesse, false};
+    return StueckeInZelle(stuecke, x, y, breite, hoehe, ziel);
+}
+
 void ZahlDrucken(QString& zahl, bool fett, float groesse, float x, float y, int16_t nullDrucken, Zeichenziel& ziel)
 {
     zahl = Trimmen(zahl);

@@ -76,6 +76,18 @@ void TextDrucken(const QString& text, bool fett, float groesse, float x, float y
 void TextZentriert(const QString& text, bool fett, float groesse, float x, float yUnten, float kastenBreite,
                    float kastenHoehe, Zeichenziel& ziel);
 void TextVersetzt(const QString& text, bool fett, float groesse, float x, float versatz, float y, Zeichenziel& ziel);
+// A text of a cell: as TextDrucken where it is at most `breite` page millimetres wide and its
+// letters at most `hoehe` high (0: any height), else smaller until it is (Zeichenziel::TextEinpassen).
+// Returns the factor of its size.
+float TextInZelle(const QString& text, bool fett, float groesse, float x, float y, float breite, float hoehe,
+                  Zeichenziel& ziel);
+// Pieces in their own faces one after the other from (x, y), sizes in points, kept together
+// inside `breite` and `hoehe` as TextInZelle keeps one text.
+float StueckeInZelle(const QList<Textstueck>& stuecke, float x, float y, float breite, float hoehe, Zeichenziel& ziel);
+// A subject in bold and, when `ug` is not blank, "(" + ug + ")" in `markeGroesse` right after it,
+// kept together inside `breite` and `hoehe` as TextInZelle keeps one text.
+float FachInZelle(const QString& fach, const QString& ug, float groesse, float markeGroesse, float x, float y,
+                  float breite, float hoehe, Zeichenziel& ziel);
 // Right-aligned at x; nothing for a value of 0 unless `nullDrucken` is exactly -1. Trims `zahl`.
 void ZahlDrucken(QString& zahl, bool fett, float groesse, float x, float y, int16_t nullDrucken, Zeichenziel& ziel);
 void PunktDrucken(float x, float y, float radius, float aspekt, Zeichenziel& ziel);

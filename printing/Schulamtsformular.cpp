@@ -284,35 +284,14 @@ void raster(const LehrerSatz& l, const std::vector<ZeitSatz>& zeiten, Zeichenzie
                 false, ziel);
 }
 
-// The entries of the teacher's cell as the form shows them: a working group's lesson has no
-// class, and one whose subject has no time value is no lesson; an additional subject names no
-// class.
-Planzelle formularzelle(const Plandaten& daten, const QString& kurz, int s, int16_t t)
-{
-    Planzelle roh = PlanzelleSammeln(daten, kurz, s, false);
-    Planzelle zelle;
-    int n = 0;
-    for (Planeintrag& e : roh.eintrag) {
-        if (e.leer())
-            continue;
-        float faktor = 0;
-        const bool zusatz = FachFaktor(e.fach, t, faktor);
-        if (e.klassen.isEmpty() && faktor == 0)
-            continue;
-        if (zusatz)
-            e.klassen.clear();
-        zelle.eintrag[n++] = e;
-    }
-    return zelle;
-}
-
 void lehrerplan(const LehrerSatz& l, int16_t t, const Plandaten& daten, Zeichenziel& ziel)
 {
+    const auto faecher = Fachsaetze(t);
     ListenFortschrittBereich(1, 55);
     for (int s = 1; s <= 55; ++s) {
         ListenFortschrittWert(s);
-        const Planzelle zelle = formularzelle(daten, l.Kurz, s, t);
-        if (zelle.anzahl() == 0)
+        const Schulamtszelle zelle = SchulamtsLehrerzelle(daten, l.Kurz, s, faecher);
+        if (zelle.eintrag[0].leer())
             continue;
         const int d = (s - 1) / 11 + 1;
         const float x = 100 + 18.0f * float(d - 1);
@@ -330,7 +309,7 @@ void lehrerplan(const LehrerSatz& l, int16_t t, const Plandaten& daten, Zeichenz
                 TextVersetzt(QLatin1Char('(') + e.ug + QLatin1Char(')'), false, 6, x,
                              TextBreite(groesse * Massstab, true, e.fach + k, ziel), ey, ziel);
         };
-        if (zelle.anzahl() == 1) {
+        if (zelle.anzahl == 1) {
             eintrag(e1, y);
         } else {
             eintrag(e1, y - 1);
@@ -616,4 +595,65 @@ bool SchulamtsformulareAusdrucken(QWidget* eigner, const QStringList& kuerzel, i
         Lehrerblaetter::durchgehen(17, kuerzel,
                                    [&ziel, folge](int16_t, int) { SchulamtsformularDrucken(ziel, folge); });
     });
+}
+
+Schulamtszelle SchulamtsLehrerzelle(const Plandaten& daten, const QString& kurz, int s,
+                                    const std::optional<std::vector<FachSatz>>& faecher)
+{
+    constexpr int AGSatz1 = 47, AGSatz2 = 48;
+    Schulamtszelle zelle;
+    Planeintrag* e = zelle.eintrag;
+    const QString gesucht = Trimmen(kurz);
+    std::vector<int> saetze;
+    for (int nr = 1; nr <= qMin(daten.klassenAnzahl, int(KlasseSatz::Klassenzeilen)); ++nr)
+        saetze.push_back(nr);
+    saetze.push_back(AGSatz1);
+    saetze.push_back(AGSatz2);
+    for (const int nr : saetze) {
+        if (nr > int(daten.klassen.size()))
+            continue;
+        const KlasseSatz& k = daten.klassen[size_t(nr - 1)];
+        const bool ag = nr >= AGSatz1;
+        const StundeSatz& st = k.Stunde[s];
+        for (int g = 1; g <= 6; ++g) {
+            if (Trimmen(st.Lehrer[g]) != gesucht)
+                continue;
+            float faktor = 0;
+            const bool zusatz = FachFaktor(st.Fach[g], faecher, faktor);
+            // A working group or additional subject names no class; without a time value it is
+            // no lesson, and the entry stays free for the next one.
+            const bool mitKlasse = !ag && !zusatz;
+            const auto neu = [&](Planeintrag& x, int nummer) {
+                zelle.anzahl = nummer;
+                x = {};
+                if (!mitKlasse && faktor == 0)
+                    return;
+                x.fach = Trimmen(st.Fach[g]);
+                x.ug = Trimmen(st.UG[g]);
+                if (mitKlasse) {
+                    x.klassen = Trimmen(k.Kurz);
+                    x.stufe = k.KlStufe;
+                }
+            };
+            const auto dazu = [&](Planeintrag& x) {
+                if (ag)
+                    return;
+                if (k.KlStufe == x.stufe) {
+                    x.klassen += Trimmen(k.Kurz).right(1);
+                } else if (mitKlasse) {
+                    x.klassen += Trimmen(k.Kurz);
+                    x.stufe = k.KlStufe;
+                }
+            };
+            if (e[0].leer())
+                neu(e[0], 1);
+            else if (Trimmen(st.UG[g]) == e[0].ug)
+                dazu(e[0]);
+            else if (e[1].leer())
+                neu(e[1], 2);
+            else
+                dazu(e[1]);
+        }
+    }
+    return zelle;
 }

@@ -9,10 +9,12 @@
 // form, which is why everything is worked out before anything is drawn.
 
 #include "core/Saetze.h"
+#include "printing/Stundenplaene.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -51,6 +53,21 @@ struct Schulamtsblock
 // class (nullptr: none).
 Schulamtsblock SchulamtsformularZeilen(const LehrerSatz& lehrer, int16_t t, const std::vector<FachSatz>& faecher,
                                        int folge, const KlasseSatz* klasse);
+
+// The teacher's cell of slot s (1 to 55) in the form's week plan, from the subject records of
+// the form's school type (none: every subject without a time value). Classes 1 to klassenAnzahl,
+// then the working-group records 47 and 48: the first lesson becomes entry 1, one of the same
+// week mark joins it, another mark fills or joins entry 2. A working group or additional subject
+// (`Kennung` "A") names no class, and without a time value it is dropped, its entry left free
+// for the next lesson. `anzahl`: the entries taken, a dropped entry 2 included (it sets the
+// two-line layout).
+struct Schulamtszelle
+{
+    Planeintrag eintrag[2];
+    int anzahl = 0;
+};
+Schulamtszelle SchulamtsLehrerzelle(const Plandaten& daten, const QString& kurz, int s,
+                                    const std::optional<std::vector<FachSatz>>& faecher);
 
 // The form of the teacher in AktLehrer. On a printer the document is ended (or dropped on
 // "Nein" to the warning) and the copies set back. A school type without a subject file draws

@@ -13,6 +13,8 @@ constexpr float Duenn = 0.2f, Dick = 0.4f;
 const QRgb Grau = qRgb(192, 192, 192);
 const QString Legende = QStringLiteral("(u)ungerade Wochen, (g)gerade Wochen; (1)1.Halbj., (2)2.Halbj.");
 constexpr int AGSatz1 = 47, AGSatz2 = 48;
+// Between a text and the next column's text or the cell's line.
+constexpr float Luft = 0.4f;
 
 // The file is closed on every way out.
 struct Dateischluss
@@ -60,9 +62,7 @@ struct Blatt
 // A lesson time in the row of its period: Beginn, "-" and Ende in 8.
 void zeitDrucken(const Blatt& b, const ZeitSatz& zeit, float y, float endeVersatz)
 {
-    // A period without times: no dash either.
-    if (IstLeer(zeit.Beginn) && IstLeer(zeit.Ende))
-        return;
+    // The dash stands also without times: the row keeps its form to be filled in by hand.
     b.text(zeit.Beginn, false, 8, 8, y, true);
     b.text(QStringLiteral("-"), false, 8, 4, y + 3);
     b.text(zeit.Ende, false, 8, 8, y + endeVersatz, true);
@@ -131,10 +131,11 @@ void rasterViertel(const Blatt& b)
         b.lotrecht(Duenn, x, 8, 126);
 }
 
-// Lesson times and cells of a teacher's or room's plan.
+// Lesson times and cells of a teacher's or room's plan: `links` and `oben` are the left line of
+// Monday's column and the top line of the first row.
 struct Planraster
 {
-    float zeitBasis, zeilenHoehe, endeVersatz, zelleX, spalte;
+    float zeitBasis, zeilenHoehe, endeVersatz, zelleX, spalte, links, oben;
 };
 
 template <class Zelle> void zellenDrucken(const Blatt& b, const Plandaten& daten, const Planraster& r, Zelle&& zelle)
@@ -149,7 +150,8 @@ template <class Zelle> void zellenDrucken(const Blatt& b, const Plandaten& daten
         const int d = AufrundenDivision(int16_t(s), 11);
         const float x = b.ox + r.zelleX + float(d - 1) * r.spalte;
         const float y = b.oy + r.zeitBasis + float(PlanZeile(s) - 1) * r.zeilenHoehe;
-        zelle(s, x, y);
+        const Zellrand rand{b.ox + r.links + float(d) * r.spalte, b.oy + r.oben + float(PlanZeile(s)) * r.zeilenHoehe};
+        zelle(s, x, y, rand);
     }
     ListenFortschrittWert(1);
 }
@@ -200,7 +202,8 @@ Zellenstil zellenstil(bool raum, int anzahl)
     }
 }
 
-void planzelleDrucken(Planzelle zelle, bool raum, float x, float y, Namensuche& namen, Zeichenziel& ziel)
+void planzelleDrucken(Planzelle zelle, bool raum, float x, float y, const Zellrand& rand, Namensuche& namen,
+                      Zeichenziel& ziel)
 {
     const int n = zelle.anzahl();
     if (n == 0)
@@ -219,13 +222,13 @@ void planzelleDrucken(Planzelle zelle, bool raum, float x, float y, Namensuche& 
     }
     for (int i = 0; i < n; ++i) {
         const Planeintrag& e = zelle.eintrag[i];
-        const float ex = x + (i == 0 ? stil.dx1 : stil.dx2), ey = y + stil.dy;
-        TextDrucken(e.fach, true, stil.s, ex, ey, false, ziel);
-        if (!e.ug.isEmpty())
-            TextVersetzt(QStringLiteral("(") + e.ug + QStringLiteral(")"), false, stil.m, ex,
-                         float(ziel.TextWidth(Trimmen(e.fach))), ey, ziel);
-        TextDrucken(e.klassen, false, stil.s, ex, ey + 3, false, ziel);
-        TextDrucken(e.dritter, false, stil.s, ex, ey + 6, false, ziel);
+        const float ex = x + (i == 0 ? stil.dx1 : stil.dx2);
+        const float ey = y + stil.dy - qMax(0.f, y + stil.dy + 6 - (rand.unten - Luft));
+        // The first of two entries ends where the second begins.
+        const float breite = (i == 0 && n == 2 ? x + stil.dx2 : rand.rechts) - Luft - ex;
+        FachInZelle(e.fach, e.ug, stil.s, stil.m, ex, ey, breite, 3, ziel);
+        TextInZelle(e.klassen, false, stil.s, ex, ey + 3, breite, 3, ziel);
+        TextInZelle(e.dritter, false, stil.s, ex, ey + 6, breite, 3, ziel);
     }
 }
 
@@ -306,8 +309,8 @@ Planzelle PlanzelleSammeln(const Plandaten& daten, const QString& kurz, int stun
     return zelle;
 }
 
-void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, const QString& schulart,
-                  const Plandaten& daten, Zeichenziel& ziel)
+void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, const Zellrand& rand,
+                  const QString& schulart, const Plandaten& daten, Zeichenziel& ziel)
 {
     std::vector<int> gruppen;
     for (int g = 1; g <= 6; ++g)
@@ -340,25 +343,29 @@ void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, cons
     const float abstand = n == 1 ? st.abstand1 : (n <= 3 ? st.abstand23 : st.abstand46);
     const int proZeile = n == 4 ? 2 : 3;
     const bool namen = DruckArt == 11 && n == 1 && IstAG(stunde.Fach[gruppen[0]]) != 1;
+    const int zeilen = DruckArt == 18 ? 2 : 3;
     for (int k = 0; k < n; ++k) {
         const int g = gruppen[size_t(k)];
-        float ex = 0, ey = y;
+        float ex = 0, ey = y, ende = rand.rechts;
         if (n == 1) {
             ex = x + st.xEins;
         } else {
-            ex = x + float(k % proZeile) * breite / 3 + st.spalte;
+            const int spalte = k % proZeile;
+            ex = x + float(spalte) * breite / 3 + st.spalte;
             if (n >= 4)
                 ey = k < proZeile ? y + st.oben : y + st.unten;
+            // An entry with a neighbour on its right ends where the neighbour begins.
+            if (spalte < proZeile - 1 && k < n - 1)
+                ende = x + float(spalte + 1) * breite / 3 + st.spalte;
         }
+        ey -= qMax(0.f, ey + float(zeilen - 1) * abstand - (rand.unten - Luft));
+        const float b = ende - Luft - ex;
         const QString fach = namen ? daten.namen->fach(stunde.Fach[g], schulart) : Trimmen(stunde.Fach[g]);
         const QString lehrer = namen ? daten.namen->lehrer(stunde.Lehrer[g]) : Trimmen(stunde.Lehrer[g]);
-        TextDrucken(fach, true, text, ex, ey, false, ziel);
-        if (!IstLeer(stunde.UG[g]))
-            TextVersetzt(QStringLiteral("(") + Trimmen(stunde.UG[g]) + QStringLiteral(")"), false, marke, ex,
-                         float(ziel.TextWidth(Trimmen(fach))), ey, ziel);
-        TextDrucken(lehrer, false, text, ex, ey + abstand, false, ziel);
+        FachInZelle(fach, stunde.UG[g], text, marke, ex, ey, b, abstand, ziel);
+        TextInZelle(lehrer, false, text, ex, ey + abstand, b, abstand, ziel);
         if (DruckArt != 18)
-            TextDrucken(stunde.Raum[g], false, text, ex, ey + 2 * abstand, false, ziel);
+            TextInZelle(stunde.Raum[g], false, text, ex, ey + 2 * abstand, b, abstand, ziel);
     }
 }
 
@@ -416,26 +423,31 @@ void KlassenplanDrucken(const KlasseSatz& klasse, const Plandaten& daten, Zeiche
         if (p == 0 && !mittag)
             continue;
         const int d = (s + 10) / 11;
-        KlassenZelle(klasse.Stunde[s], 10 + float(d - 1) * 32, bezug(zeile(p)), 32, klasse.Schulart, daten, ziel);
+        const float x = 10 + float(d - 1) * 32, y = bezug(zeile(p));
+        KlassenZelle(klasse.Stunde[s], x, y, 32, {x + 32, y - 8 + h}, klasse.Schulart, daten, ziel);
     }
     ListenFortschrittWert(1);
     dokumentEnde(ziel);
 }
 
-void LehrerZelle(const QString& lehrer, int stunde, float x, float y, const Plandaten& daten, Zeichenziel& ziel)
+void LehrerZelle(const QString& lehrer, int stunde, float x, float y, const Zellrand& rand, const Plandaten& daten,
+                 Zeichenziel& ziel)
 {
-    planzelleDrucken(PlanzelleSammeln(daten, lehrer, stunde, false), false, x, y, *daten.namen, ziel);
+    planzelleDrucken(PlanzelleSammeln(daten, lehrer, stunde, false), false, x, y, rand, *daten.namen, ziel);
 }
 
-void RaumZelle(const QString& raum, int stunde, float x, float y, const Plandaten& daten, Zeichenziel& ziel)
+void RaumZelle(const QString& raum, int stunde, float x, float y, const Zellrand& rand, const Plandaten& daten,
+               Zeichenziel& ziel)
 {
-    planzelleDrucken(PlanzelleSammeln(daten, raum, stunde, true), true, x, y, *daten.namen, ziel);
+    planzelleDrucken(PlanzelleSammeln(daten, raum, stunde, true), true, x, y, rand, *daten.namen, ziel);
 }
 
 void LehrerplanDrucken(const LehrerSatz& lehrer, int16_t n, const Plandaten& daten, Zeichenziel& ziel)
 {
     const QString name = lehrer.Anrede + Trimmen(lehrer.Name);
-    const auto zelle = [&](int s, float x, float y) { LehrerZelle(lehrer.Kurz, s, x, y, daten, ziel); };
+    const auto zelle = [&](int s, float x, float y, const Zellrand& rand) {
+        LehrerZelle(lehrer.Kurz, s, x, y, rand, daten, ziel);
+    };
     if (DinA6) {
         const int viertel = n % 4;
         Blatt b{ziel, viertel == 2 || viertel == 0 ? 105.f : 0.f, viertel == 3 || viertel == 0 ? 145.f : 0.f};
@@ -446,7 +458,7 @@ void LehrerplanDrucken(const LehrerSatz& lehrer, int16_t n, const Plandaten& dat
         b.text(stand(), false, 6, 83, 7, true);
         b.text(QStringLiteral("Zeit"), false, 9, 8, 12, true);
         tageDrucken(b, true, 10, 10, 16, 13);
-        zellenDrucken(b, daten, {17, 11, 6, 11, 16}, zelle);
+        zellenDrucken(b, daten, {17, 11, 6, 11, 16, 9, 13}, zelle);
         if (viertel == 0)
             dokumentEnde(ziel);
         return;
@@ -472,7 +484,7 @@ void LehrerplanDrucken(const LehrerSatz& lehrer, int16_t n, const Plandaten& dat
             }
     klasseDrucken(b, klasse, klasse ? Trimmen(klasse->KlRaum) : QString(), 9, 50, 54);
     spaltenkoepfe(b, 80, 229);
-    zellenDrucken(b, daten, {87, 13, 6, 13, 32}, zelle);
+    zellenDrucken(b, daten, {87, 13, 6, 13, 32, 10, 82}, zelle);
     dokumentEnde(ziel);
 }
 
@@ -499,7 +511,8 @@ void RaumplanDrucken(const RaumSatz& raum, const Plandaten& daten, Zeichenziel& 
         }
     klasseDrucken(b, klasse, klasse ? daten.namen->lehrer(klasse->KlLehrer) : QString(), 10, 65, 70);
     spaltenkoepfe(b, 87, 236);
-    zellenDrucken(b, daten, {94, 13, 7, 13, 32},
-                  [&](int s, float x, float y) { RaumZelle(raum.Kurz, s, x, y, daten, ziel); });
+    zellenDrucken(b, daten, {94, 13, 7, 13, 32, 10, 89}, [&](int s, float x, float y, const Zellrand& rand) {
+        RaumZelle(raum.Kurz, s, x, y, rand, daten, ziel);
+    });
     dokumentEnde(ziel);
 }

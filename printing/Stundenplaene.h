@@ -71,15 +71,25 @@ Planzelle PlanzelleSammeln(const Plandaten& daten, const QString& kurz, int stun
 // The row of slot s in a teacher's or room's plan (1 to 11; the midday period is row 7).
 int PlanZeile(int stunde);
 
+// The right and bottom edges of a cell, page millimetres: its texts stay inside them, set smaller
+// where they would not (TextInZelle), and the lines of an entry that would reach the bottom edge
+// move up.
+struct Zellrand
+{
+    float rechts, unten;
+};
+
 void KlassenplanDrucken(const KlasseSatz& klasse, const Plandaten& daten, Zeichenziel& ziel);
 // The entries of one slot of a class with the cell's left edge x and reference line y, in the
 // style of DruckArt 11, 14, 18 or 22.
-void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, const QString& schulart,
-                  const Plandaten& daten, Zeichenziel& ziel);
+void KlassenZelle(const StundeSatz& stunde, float x, float y, float breite, const Zellrand& rand,
+                  const QString& schulart, const Plandaten& daten, Zeichenziel& ziel);
 
 // `n`: the teacher's position in the job from 1; with DinA6 it chooses the quarter of the sheet.
 void LehrerplanDrucken(const LehrerSatz& lehrer, int16_t n, const Plandaten& daten, Zeichenziel& ziel);
 void RaumplanDrucken(const RaumSatz& raum, const Plandaten& daten, Zeichenziel& ziel);
 // The cells of kinds 12, 15, 21 (teachers) and 13, 16, 20 (rooms), top line's bottom at y.
-void LehrerZelle(const QString& lehrer, int stunde, float x, float y, const Plandaten& daten, Zeichenziel& ziel);
-void RaumZelle(const QString& raum, int stunde, float x, float y, const Plandaten& daten, Zeichenziel& ziel);
+void LehrerZelle(const QString& lehrer, int stunde, float x, float y, const Zellrand& rand, const Plandaten& daten,
+                 Zeichenziel& ziel);
+void RaumZelle(const QString& raum, int stunde, float x, float y, const Zellrand& rand, const Plandaten& daten,
+               Zeichenziel& ziel);

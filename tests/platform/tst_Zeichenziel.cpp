@@ -60,6 +60,52 @@ private slots:
         QCOMPARE(seite.pixelColor(5, 5), QColor(Qt::white));
         QCOMPARE(seite.pixelColor(25, 25), QColor(Qt::white));
     }
+
+    void aTextIsSetSmallerOnlyWhereItWouldLeaveItsBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<double>("hoehe");
+        QTest::addColumn<bool>("kleiner");
+        QTest::newRow("fits: size kept") << "7h" << 10.0 << 0.0 << false;
+        QTest::newRow("too wide") << "5g9d10a7h8e" << 8.0 << 0.0 << true;
+        QTest::newRow("too high for its line") << "Mü" << 10.0 << 2.5 << true;
+    }
+    void aTextIsSetSmallerOnlyWhereItWouldLeaveItsBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, breite);
+        QFETCH(double, hoehe);
+        QFETCH(bool, kleiner);
+        Aufzeichnungsziel ziel(600);
+        ziel.FontSize = 9;
+        ziel.FontBold = true;
+        const double faktor = ziel.TextEinpassen(20, 30, text, breite, hoehe);
+        const Zeichenbefehl b = ziel.texte().constLast();
+        QCOMPARE(faktor < 1, kleiner);
+        QCOMPARE(b.groesse, 9 * faktor);
+        QVERIFY(b.fett);
+        QCOMPARE(b.x1, 20.0);
+        QCOMPARE(b.y1, 30.0);
+        QVERIFY(Aufzeichnungsziel::rechtesEnde(b) <= 20 + breite);
+        if (hoehe > 0)
+            QVERIFY(Aufzeichnungsziel::buchstabenOben(b) >= 30 - hoehe);
+        // The settings stay as they were for the next text.
+        QCOMPARE(ziel.FontSize, 9.0);
+    }
+
+    void piecesAreSetSmallerTogether()
+    {
+        Aufzeichnungsziel ziel(600);
+        const double faktor = ziel.TextEinpassen(0, 10, {{"F09", 5, true}, {"(u)", 5 * 5.0 / 6, false}}, 3.5);
+        const QList<Zeichenbefehl> t = ziel.texte();
+        QCOMPARE(t.size(), 2);
+        QVERIFY(faktor < 1);
+        QCOMPARE(t[0].groesse, 5 * faktor);
+        QCOMPARE(t[1].groesse / t[0].groesse, 5.0 / 6);
+        QVERIFY(qAbs(t[1].x1 - Aufzeichnungsziel::rechtesEnde(t[0])) < 1e-9);
+        QVERIFY(Aufzeichnungsziel::rechtesEnde(t[1]) <= 3.5);
+    }
 };
 
 QTEST_MAIN(TestZeichenziel)

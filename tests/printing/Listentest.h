@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -81,6 +82,18 @@ QList<Zeichenbefehl> alle(const Aufzeichnungsziel& d, const QString& text);
 // The texts of a job or of one of its pages, in the order drawn.
 QStringList texte(const Aufzeichnungsziel& d);
 QStringList seitentexte(const Seite& seite);
+
+// What kollisionen looks at. Lists: every text, measured from its cap height, against the vertical
+// rules. The cells of a plan (`zellen`): the texts whose anchor lies inside one of `bereiche`
+// (page millimetres), measured from the top of a capital to the foot of a descender (two lines of
+// an entry must not touch), against the rules both ways.
+struct Kollisionspruefung
+{
+    QList<QRectF> bereiche;
+    bool zellen = false;
+};
+// Texts of a page that run into each other or across a rule, one line each.
+QStringList kollisionen(const Seite& seite, const Kollisionspruefung& pruefung = {});
 
 // The test class of a list: every test function starts with a Listentest of its own; with
 // `fragenPruefen` it fails when it leaves a question unanswered.

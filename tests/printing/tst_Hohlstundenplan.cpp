@@ -215,6 +215,17 @@ private slots:
         QVERIFY(seite(d.textSuchen("T04")).y() > seite(d.textSuchen("T03")).y());
     }
 
+    void blankTimesStillPrintTheirDash()
+    {
+        dateiSchreiben(PfadZEIT, QByteArray(ZeitSatz::Laenge * ZeitSatz::Anzahl, ' '));
+        const Aufzeichnungsziel d = drucken(true);
+        QList<double> y;
+        for (const Zeichenbefehl& b : alle(d, QStringLiteral("-")))
+            y << mm(seite(b).y());
+        // Periods 1 to 10, 9 + 4 mm below each row's top line.
+        QCOMPARE(y, (QList<double>{42, 68, 94, 120, 146, 172, 198, 219, 240, 261}));
+    }
+
     void noTeacherGivesTheEmptyGrid()
     {
         dateiSchreiben(PfadLEH, QByteArray(LehrerSatz::Laenge * LehrerSatz::Anzahl, ' '));

@@ -18,66 +18,6 @@
 
 namespace {
 
-constexpr double Spiel = 0.05; // mm: rounding of the font metrics
-
-struct Ausdehnung
-{
-    double links, rechts, oben, unten;
-};
-
-// A text's box: its advance across, and its cap height above the baseline.
-Ausdehnung ausdehnung(const Zeichenbefehl& t)
-{
-    const double hoehe = t.groesse * 25.4 / 72 * 0.7;
-    return {t.x1, Aufzeichnungsziel::rechtesEnde(t), t.y1 - hoehe, t.y1};
-}
-
-bool ueberlappt(double a1, double a2, double b1, double b2)
-{
-    return qMin(a2, b2) - qMax(a1, b1) > Spiel;
-}
-
-// Texts that run into each other or across a vertical rule, one line each.
-QStringList kollisionen(const Seite& seite)
-{
-    QList<Zeichenbefehl> texte, regeln;
-    for (const Zeichenbefehl& b : seite) {
-        if (b.art == Zeichenbefehl::Text && qRgb(qRed(b.farbe), qGreen(b.farbe), qBlue(b.farbe)) == qRgb(255, 255, 255)) {
-            // Text in white covers the same text drawn there before (the short plan's dot under an "H").
-            texte.removeIf([&b](const Zeichenbefehl& t) {
-                return t.text == b.text && qAbs(t.x1 - b.x1) < 1e-3 && qAbs(t.y1 - b.y1) < 1e-3;
-            });
-        } else if (b.art == Zeichenbefehl::Text && !b.text.trimmed().isEmpty())
-            texte << b;
-        else if (b.art == Zeichenbefehl::Linie && qAbs(b.x1 - b.x2) < 1e-6)
-            regeln << b;
-    }
-    // Top down, so that only texts whose lines overlap are compared.
-    std::vector<std::pair<Ausdehnung, const Zeichenbefehl*>> boxen;
-    for (const Zeichenbefehl& t : std::as_const(texte))
-        boxen.emplace_back(ausdehnung(t), &t);
-    std::sort(boxen.begin(), boxen.end(), [](const auto& a, const auto& b) { return a.first.oben < b.first.oben; });
-    QStringList fehler;
-    for (size_t i = 0; i < boxen.size(); ++i) {
-        const auto& [a, t] = boxen[i];
-        for (size_t j = i + 1; j < boxen.size() && boxen[j].first.oben < a.unten - Spiel; ++j) {
-            const Ausdehnung& b = boxen[j].first;
-            if (ueberlappt(a.links, a.rechts, b.links, b.rechts) && ueberlappt(a.oben, a.unten, b.oben, b.unten))
-                fehler << QStringLiteral("\"%1\" runs into \"%2\" at y %3")
-                              .arg(t->text, boxen[j].second->text)
-                              .arg(t->y1 - 10);
-        }
-        for (const Zeichenbefehl& r : std::as_const(regeln)) {
-            const double x = r.x1;
-            if (x - a.links > Spiel && a.rechts - x > Spiel &&
-                ueberlappt(a.oben, a.unten, qMin(r.y1, r.y2), qMax(r.y1, r.y2)))
-                fehler
-                    << QStringLiteral("\"%1\" crosses the rule at x %2, y %3").arg(t->text).arg(x - 20).arg(t->y1 - 10);
-        }
-    }
-    return fehler;
-}
-
 // The file a list reads, as the window that prints it hands it over.
 int16_t listendatei(int druckArt)
 {

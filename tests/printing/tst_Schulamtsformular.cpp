@@ -286,6 +286,41 @@ private slots:
         QVERIFY(an(d.textSuchen(u"Überstunden"_s), 1, 268.7));
     }
 
+    void teacherCellDropsLessonsWithoutTimeValue_data()
+    {
+        QTest::addColumn<Stundenplan>("plan");
+        QTest::addColumn<QString>("erwartet"); // "Fach|UG|Klassen" per entry, then "#" and the count
+        QTest::newRow("coupled over two levels")
+            << Testhilfen::lehrerplanSchule({{"7a", 1, "M", "Mü"}, {"7b", 1, "M", "Mü"}, {"8c", 1, "M", "Mü"}})
+            << u"M||7ab8c#1"_s;
+        QTest::newRow("additional subject without time value in a class")
+            << Testhilfen::lehrerplanSchule({{"7a", 1, "Zu", "Mü"}, {"8c", 1, "M", "Mü"}}) << u"M||8c#1"_s;
+        QTest::newRow("additional subject with time value names no class")
+            << Testhilfen::lehrerplanSchule({{"7a", 1, "Za", "Mü"}}) << u"Za||#1"_s;
+        QTest::newRow("working group without time value frees entry 1")
+            << Testhilfen::lehrerplanSchule({{"AGKl", 1, "AG", "Mü"}, {"AgK2", 1, "M", "Mü"}}) << u"M||#1"_s;
+        QTest::newRow("second week mark without time value")
+            << Testhilfen::lehrerplanSchule({{"7a", 1, "M", "Mü", "u"}, {"7b", 1, "Zu", "Mü", "g"}}) << u"M|u|7a#2"_s;
+    }
+    void teacherCellDropsLessonsWithoutTimeValue()
+    {
+        QFETCH(Stundenplan, plan);
+        QFETCH(QString, erwartet);
+        plan.stufenAusNamen();
+        FachSatz zu = fach(u"Zu"_s, 3, u"A"_s), ag = fach(u"AG"_s, 4, u"A"_s);
+        zu.Faktor = ag.Faktor = u"0"_s;
+        const std::optional<std::vector<FachSatz>> faecher = alle({fach(u"M"_s, 1), zu, ag, fach(u"Za"_s, 5, u"A"_s)});
+        Plandaten daten;
+        daten.klassen = plan.klassen;
+        daten.klassenAnzahl = plan.anzahlKlassen();
+        const Schulamtszelle zelle = SchulamtsLehrerzelle(daten, u"Mü"_s, 1, faecher);
+        QStringList teile;
+        for (const Planeintrag& e : zelle.eintrag)
+            if (!e.leer())
+                teile << QStringList{e.fach, e.ug, e.klassen}.join(u'|');
+        QCOMPARE(teile.join(u';') + u'#' + QString::number(zelle.anzahl), erwartet);
+    }
+
     void formOnThePrinter()
     {
         faecherSchreiben({fach(u"M"_s, 1), fach(u"E"_s, 2)});

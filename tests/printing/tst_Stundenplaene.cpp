@@ -268,25 +268,40 @@ private slots:
             QCOMPARE(d.textSuchen(texte[0]).groesse, groesse);
     }
 
+    void sixEntriesStandInTwoRowsOfThree_data()
+    {
+        QTest::addColumn<bool>("nullstunde");
+        QTest::newRow("rows of 21 mm") << false;
+        QTest::newRow("mit Nullstunde: rows of 19.1 mm") << true;
+    }
     void sixEntriesStandInTwoRowsOfThree()
     {
+        QFETCH(bool, nullstunde);
         Stundenplan plan = schule();
         const QStringList faecher{"A", "B", "C", "D", "E", "F"};
         for (int g = 1; g <= 6; ++g)
-            plan.stunde({"7a", 1, faecher[g - 1], "Mü", g == 2 ? "u" : "", g});
+            plan.stunde({"7a", 1, faecher[g - 1], "Mü", g == 2 ? "u" : "", g, "R12"});
         klassenSchreiben(plan);
-        const Aufzeichnungsziel d = drucken(11, {"7a"});
+        const Aufzeichnungsziel d = drucken(11, {"7a"}, nullstunde);
         const double spalten[] = {11, 10 + 32.0 / 3 + 1, 10 + 64.0 / 3 + 1};
+        // The lower row moves up only as far as its room line must to stay off the row's line.
+        const double unten = nullstunde ? 51 + 19.1 - 0.4 - 5 : 65;
         for (int k = 0; k < 6; ++k) {
             const Zeichenbefehl b = d.textSuchen(faecher[k]);
-            QVERIFY2(nahe(seite(b), {spalten[k % 3], k < 3 ? 56.0 : 65.0}), qPrintable(faecher[k]));
-            QCOMPARE(b.groesse, 9.0);
+            QVERIFY2(nahe(seite(b), {spalten[k % 3], k < 3 ? 56.0 : unten}), qPrintable(faecher[k]));
         }
-        // The teacher 2.5 mm below the subject, the mark right after the subject in 7.
+        // Lines 2.5 mm apart: set smaller than 9 so that subject, teacher and room do not touch.
         const QList<Zeichenbefehl> mue = alle(d, QStringLiteral("Mü"));
+        const QList<Zeichenbefehl> raum = alle(d, QStringLiteral("R12"));
+        const Zeichenbefehl a = d.textSuchen(QStringLiteral("A"));
         QVERIFY(nahe(seite(mue[0]), {11, 58.5}));
+        QVERIFY(a.groesse < 9 && mue[0].groesse < 9);
+        QVERIFY(Aufzeichnungsziel::buchstabenOben(mue[0]) >= a.y1);
+        QVERIFY(Aufzeichnungsziel::buchstabenOben(raum[0]) >= mue[0].y1);
+        QVERIFY(seite(raum[5]).y() <= 51 + (nullstunde ? 19.1 : 21) - 0.4 + 0.01);
+        // The mark right after the subject, smaller by the same factor.
         const Zeichenbefehl marke = d.textSuchen(QStringLiteral("(u)"));
-        QCOMPARE(marke.groesse, 7.0);
+        QCOMPARE(marke.groesse / d.textSuchen(QStringLiteral("B")).groesse, 7.0 / 9);
         QVERIFY(qAbs(marke.x1 - Aufzeichnungsziel::rechtesEnde(d.textSuchen(QStringLiteral("B")))) < 0.01);
     }
 
@@ -445,14 +460,32 @@ private slots:
         QCOMPARE(d.protokoll.mid(d.protokoll.size() - 2), (QStringList{"KillDoc", "Copies=2"}));
     }
 
-    void blankTimesPrintNothing()
+    void blankTimesStillPrintTheirDash_data()
     {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("kurz");
+        QTest::addColumn<bool>("nullstunde");
+        QTest::addColumn<int>("striche"); // one a period row
+        QTest::newRow("class") << 11 << "7a" << false << 10;
+        QTest::newRow("class, mit Nullstunde") << 11 << "7a" << true << 11;
+        QTest::newRow("teacher") << 12 << "Mü" << false << 11;
+        QTest::newRow("room") << 13 << "R1" << false << 11;
+    }
+    void blankTimesStillPrintTheirDash()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, kurz);
+        QFETCH(bool, nullstunde);
+        QFETCH(int, striche);
         dateiSchreiben(PfadZEIT, QByteArray(ZeitSatz::Laenge * ZeitSatz::Anzahl, ' '));
+        dateiSchreiben(PfadRAU, saetzeBytes(QList<RaumSatz>{raum(QStringLiteral("R1"))}));
         klassenSchreiben(schule());
-        for (int16_t art : {11, 12}) {
-            const Aufzeichnungsziel d = drucken(art, {art == 11 ? "7a" : "Mü"});
-            QVERIFY(!texte(d).contains(QStringLiteral("-")));
-        }
+        const Aufzeichnungsziel d = drucken(int16_t(art), {kurz}, nullstunde);
+        QList<double> zeilen;
+        for (const Zeichenbefehl& b : alle(d, QStringLiteral("-")))
+            if (seite(b).x() < 10)
+                zeilen << seite(b).y();
+        QCOMPARE(zeilen.size(), striche);
     }
 
     void aShortClassFileReadsBlankAndIsNotWritten()
