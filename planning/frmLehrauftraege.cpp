@@ -78,6 +78,30 @@ int16_t lehrerNummer(const QString& kurz)
 
 } // namespace
 
+void Lehrauftragsoperationen::Gemeinsam(frmLehrauftraege&, const std::function<void()>& schritte)
+{
+    schritte();
+}
+
+namespace {
+
+// Onto the record as the file holds it now: the other fields stay as they are.
+void markeInDatei(int zelle, bool kein)
+{
+    const int16_t nr = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    LehrauftragsplanSatz satz = SatzLesen<LehrauftragsplanSatz>(nr, zelle);
+    satz.Eintrag[1] = kein ? Lehrauftragsplan::KeinUnterricht : QStringLiteral("    ");
+    SatzSchreiben(nr, zelle, satz);
+    DateiSchliessen(nr);
+}
+
+} // namespace
+
+void Lehrauftragsoperationen::MarkeSchreiben(frmLehrauftraege&, int zelle, bool kein)
+{
+    markeInDatei(zelle, kein);
+}
+
 frmLehrauftraege::Operationenquelle& frmLehrauftraege::Operationen()
 {
     static Operationenquelle quelle;
@@ -138,7 +162,7 @@ void frmLehrauftraege::laden()
     if (klassenZahl < 1)
         return;
     lehrerZahl_ = AnzahlLehrer(0);
-    auto klassen = SaetzeLesen<KlasseSatz>(KlassendateiOeffnen(0), KlasseSatz::Klassenzeilen);
+    auto klassen = SaetzeLesen<KlasseSatz>(klassendatei(), KlasseSatz::Klassenzeilen);
     klassen.resize(size_t(klassenZahl));
 
     Lehrauftragsplan::Erneuern(PfadLAP);
@@ -291,10 +315,24 @@ void frmLehrauftraege::schriftSetzen(int i, const QColor& schrift)
     raster_.zelle(i).schrift = schrift;
 }
 
+int16_t frmLehrauftraege::klassendatei() const
+{
+    if (klassendatei_ == 0)
+        klassendatei_ = KlassendateiOeffnen(0);
+    return klassendatei_;
+}
+
+int16_t frmLehrauftraege::lehrerdatei() const
+{
+    if (lehrerdatei_ == 0)
+        lehrerdatei_ = LehrerdateiOeffnen(0);
+    return lehrerdatei_;
+}
+
 bool frmLehrauftraege::zeileGilt(int r) const
 {
     const int16_t anzahl = AnzahlKlassen(0);
-    auto klassen = SaetzeLesen<KlasseSatz>(KlassendateiOeffnen(0), KlasseSatz::Klassenzeilen);
+    auto klassen = SaetzeLesen<KlasseSatz>(klassendatei(), KlasseSatz::Klassenzeilen);
     klassen.resize(size_t(std::max<int16_t>(anzahl, 0)));
     return Lehrauftragsraster::ZeileGilt(raster_, r, klassen);
 }
@@ -308,6 +346,7 @@ void frmLehrauftraege::tbLehr_GotFocus(int i)
     ZielTextfeld = tb;
     TextMarkieren(tb);
     zellenFall_ = Lehrauftragszellen::Eingabefall(tb->text(), lehrerNummer);
+    zelleVorher_ = {tb->text(), tb->palette().color(QPalette::Base), tb->palette().color(QPalette::Text)};
 }
 
 void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
@@ -333,7 +372,17 @@ void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
     faerben(tb, Lehrauftragsraster::Lachs);
     raster_.zelle(i).farbe = Lehrauftragsraster::Lachs;
     raster_.zelle(i).schrift = Qt::black;
-    schritteAusfuehren(i, aenderung.schritte);
+    try {
+        if (ops_)
+            ops_->Gemeinsam(*this, [&] { schritteAusfuehren(i, aenderung.schritte); });
+        else
+            schritteAusfuehren(i, aenderung.schritte);
+    } catch (...) {
+        // Nothing of the entry was stored: the cell shows again what the files hold.
+        zelleSetzen(i, zelleVorher_);
+        geaendert_ = false;
+        throw;
+    }
     zellenFall_ = aenderung.neu;
     geaendert_ = false;
 }
@@ -372,12 +421,10 @@ void frmLehrauftraege::schritteAusfuehren(int i, const std::vector<Lehrauftragsz
 
 void frmLehrauftraege::markeSchreiben(int i, bool kein)
 {
-    // Onto the record as the file holds it now: the other fields stay as they are.
-    const int16_t nr = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
-    LehrauftragsplanSatz satz = SatzLesen<LehrauftragsplanSatz>(nr, i);
-    satz.Eintrag[1] = kein ? Lehrauftragsplan::KeinUnterricht : QStringLiteral("    ");
-    SatzSchreiben(nr, i, satz);
-    DateiSchliessen(nr);
+    if (ops_)
+        ops_->MarkeSchreiben(*this, i, kein);
+    else
+        markeInDatei(i, kein);
 }
 
 void frmLehrauftraege::gueltigeKuerzelZeigen(QLineEdit* feld)
@@ -387,7 +434,7 @@ void frmLehrauftraege::gueltigeKuerzelZeigen(QLineEdit* feld)
     liste->setWindowTitle(QStringLiteral("Gültiges Kurzzeichen wählen:"));
     QListWidget* l = liste->libListe;
     l->clear();
-    for (const LehrerSatz& t : SaetzeLesen<LehrerSatz>(LehrerdateiOeffnen(0)))
+    for (const LehrerSatz& t : SaetzeLesen<LehrerSatz>(lehrerdatei()))
         if (!IstLeer(t.Kurz))
             l->addItem(Kurz4(t.Kurz) + QLatin1Char('\t') + t.Name);
     QPointer<QLineEdit> ziel = feld;
@@ -492,5 +539,8 @@ void frmLehrauftraege::cmdAktion_Click(int i)
 
 void frmLehrauftraege::Form_Unload()
 {
+    DateiSchliessen(klassendatei_);
+    DateiSchliessen(lehrerdatei_);
+    klassendatei_ = lehrerdatei_ = 0;
     AlleDateienSchliessen();
 }

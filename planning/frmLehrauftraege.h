@@ -34,6 +34,11 @@ public:
     // The teacher lists of modes 2 (open hours), 3 (the teacher's assignments) and 5 (the subject
     // teachers' open hours); mode 1, the valid abbreviations, is the window's own.
     virtual void LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer) = 0;
+    // Runs the steps of one cell's entry as one change: what they write to the teacher and plan
+    // files is put in place together, or nothing when a write is refused.
+    virtual void Gemeinsam(frmLehrauftraege& f, const std::function<void()>& schritte);
+    // Eintrag(1) of the cell's plan record: the "----" marker or blank.
+    virtual void MarkeSchreiben(frmLehrauftraege& f, int zelle, bool kein);
 };
 
 class frmLehrauftraege : public Fenster
@@ -88,9 +93,15 @@ private:
     void verschieben();
     void Form_Unload() override;
 
+    // The window's own class and teacher files, opened once for all its checks and lists.
+    int16_t klassendatei() const;
+    int16_t lehrerdatei() const;
+
     std::unique_ptr<Lehrauftragsoperationen> ops_;
     Lehrauftragsraster::Raster raster_;
+    mutable int16_t klassendatei_ = 0, lehrerdatei_ = 0;
     Lehrauftragszellen::Eingabe zellenFall_;
+    Lehrauftragsraster::Zelle zelleVorher_; // as the cell showed it when it took the focus
     bool geaendert_ = false;
     int16_t lehrerZahl_ = 0;
 };
