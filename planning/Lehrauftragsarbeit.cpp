@@ -379,8 +379,15 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
     const auto tafel = [&](int16_t schulart, int stufe) {
         const auto schluessel = std::make_pair(schulart, stufe);
         auto it = tafeln.find(schluessel);
-        if (it == tafeln.end())
-            it = tafeln.emplace(schluessel, Planungsregeln::Stdtafeln(schulart, stufe)).first;
+        if (it == tafeln.end()) {
+            // A table the window could not read, and named, has no columns to fill.
+            Planungsregeln::StdtafelWerte werte{};
+            try {
+                werte = Planungsregeln::Stdtafeln(schulart, stufe);
+            } catch (const Laufzeitfehler&) {
+            }
+            it = tafeln.emplace(schluessel, werte).first;
+        }
         return it->second;
     };
     FaecherJeSchulart faecher;
@@ -395,20 +402,15 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
         if (z.text != alt.text || z.farbe != alt.farbe || z.schrift != alt.schrift)
             f.zelleSetzen(i, z);
     }
-    if (eintraege.empty())
-        return;
-    // Each cell's record is read once and written once, with all of its entries.
-    const int16_t plan = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
-    std::map<int, LehrauftragsplanSatz> zellen;
+    // The window writes its plan records once they hold every coupling class.
+    auto& plan = f.planBeimOeffnen();
     for (const auto& e : eintraege) {
-        auto it = zellen.find(e.zelle);
-        if (it == zellen.end())
-            it = zellen.emplace(e.zelle, SatzLesen<LehrauftragsplanSatz>(plan, e.zelle)).first;
-        it->second.Eintrag[e.feld] = e.klasse;
+        if (e.zelle < 1)
+            continue;
+        if (plan.size() < size_t(e.zelle))
+            plan.resize(size_t(e.zelle), Satzcodec::leer<LehrauftragsplanSatz>());
+        plan[size_t(e.zelle - 1)].Eintrag[e.feld] = e.klasse;
     }
-    for (const auto& [zelle, s] : zellen)
-        SatzSchreiben(plan, zelle, s);
-    DateiSchliessen(plan);
 }
 
 void Lehrauftragsarbeit::LoeschenLehAlt(frmLehrauftraege& f, int k)

@@ -3,6 +3,7 @@
 #include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
 #include "core/Jahresdateien.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Lehrauftragsplan.h"
 #include "core/Programm.h"
 #include "core/Programmstart.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
@@ -165,8 +167,20 @@ void frmLehrauftraege::laden()
     auto klassen = SaetzeLesen<KlasseSatz>(klassendatei(), KlasseSatz::Klassenzeilen);
     klassen.resize(size_t(klassenZahl));
 
-    Lehrauftragsplan::Erneuern(PfadLAP);
-    const auto lap = SaetzeLesen<LehrauftragsplanSatz>(PfadLAP, LehrauftragsplanSatz::Anzahl);
+    // The plan file is read, and written only when the opening changes it: a read-only year opens
+    // as well, and a plan file that cannot be read is named and the grid shows the teachers.
+    const QString lapPfad = DateinameAufloesen(PfadLAP);
+    QByteArray lapAlt;
+    bool lapGelesen = true;
+    try {
+        if (QFileInfo::exists(lapPfad))
+            lapAlt = DateiGanzLesen(lapPfad);
+    } catch (const Laufzeitfehler& fehler) {
+        lapGelesen = false;
+        Hinweis(fehler.beschreibung());
+    }
+    plan_ = Lehrauftragsplan::Erneuert(lapAlt);
+    const auto& lap = plan_;
 
     Fortschrittsfenster fortschritt(QStringLiteral("Ein wenig Gelduld bitte ... ich erstelle den Plan!"));
     fortschritt.start(1, klassenZahl);
@@ -177,16 +191,38 @@ void frmLehrauftraege::laden()
         const std::vector<FachSatz>& saetze = faecher(schulart);
         return size_t(nr) <= saetze.size() ? saetze[size_t(nr - 1)].Kurz : QString();
     };
-    raster_ = Lehrauftragsraster::Bauen(klassen, ProfilZahl, lap, Planungsregeln::Stdtafeln, fach,
-                                        Schuljahr(QStringLiteral("/")));
+    // An hour table that cannot be read (a folder in its place) is named once; its grades show no
+    // subject columns.
+    QStringList tafelFehler;
+    const auto tafel = [&tafelFehler](int16_t schulart, int stufe) {
+        try {
+            return Planungsregeln::Stdtafeln(schulart, stufe);
+        } catch (const Laufzeitfehler& fehler) {
+            if (!tafelFehler.contains(fehler.beschreibung()))
+                tafelFehler << fehler.beschreibung();
+            return Planungsregeln::StdtafelWerte{};
+        }
+    };
+    raster_ = Lehrauftragsraster::Bauen(klassen, ProfilZahl, lap, tafel, fach, Schuljahr(QStringLiteral("/")));
     zeilenAufbauen();
     fortschritt.wert(klassenZahl);
     fortschritt.ende();
+    if (!tafelFehler.isEmpty())
+        Hinweis(tafelFehler.join(Cr));
     if (raster_.spalten == 0)
         Hinweis(QStringLiteral("Im Schulprofil sind keine Fächerspalten eingetragen!") + Cr +
                 QStringLiteral("Die Übersicht zeigt nur die Klassen."));
     if (ops_)
         ops_->PlanFuellen(*this);
+    if (lapGelesen) {
+        try {
+            const auto neu = MitSaetzen(lapPfad, plan_);
+            if (neu.second != lapAlt || !QFileInfo::exists(lapPfad))
+                DateiErsetzen(neu.first, neu.second);
+        } catch (const Laufzeitfehler& fehler) {
+            Hinweis(fehler.beschreibung());
+        }
+    }
     geaendert_ = false;
 }
 

@@ -8,6 +8,7 @@
 // fill the grid, take last year over, the teacher lists) belongs to Lehrauftragsoperationen; the
 // program hands the window an implementation when it opens it.
 
+#include "core/Saetze.h"
 #include "planning/Lehrauftragsraster.h"
 #include "planning/Lehrauftragszellen.h"
 #include "platform/Fenster.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QScrollBar;
 class frmLehrauftraege;
@@ -78,6 +80,9 @@ public:
     void zelleSetzen(int i, const Lehrauftragsraster::Zelle& zelle);
     // Whether class row r still holds the class it held at opening.
     bool zeileGilt(int r) const;
+    // The plan file's records as the opening puts them in place: PlanFuellen enters the coupling
+    // classes here, and the file is written once, when they differ from it.
+    std::vector<LehrauftragsplanSatz>& planBeimOeffnen() { return plan_; }
 
 private:
     void laden();
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<Lehrauftragsoperationen> ops_;
     Lehrauftragsraster::Raster raster_;
     mutable int16_t klassendatei_ = 0, lehrerdatei_ = 0;
+    std::vector<LehrauftragsplanSatz> plan_;
     Lehrauftragszellen::Eingabe zellenFall_;
     Lehrauftragsraster::Zelle zelleVorher_; // as the cell showed it when it took the focus
     bool geaendert_ = false;

@@ -245,6 +245,63 @@ private slots:
         }
     }
 
+    // A year on a read-only share: the overview opens without writing and shows the couplings;
+    // an entry is refused with the message that the file cannot be written, and the cell shows
+    // what the files hold.
+    void readOnlyYearOpensAndRefusesChanges()
+    {
+        jahrAnlegen();
+        LehrerSatz l = mue();
+        l.Lehrauftrag[1].FachPlan = QStringLiteral("M");
+        l.Lehrauftrag[1].StdPlan = QStringLiteral(" 4.0");
+        l.Lehrauftrag[1].KlassePlan[1] = QStringLiteral("5a");
+        l.Lehrauftrag[1].KlassePlan[2] = QStringLiteral("5b");
+        const auto lehrer = Testhilfen::lehrerdatei({l, Testhilfen::lehrer(QStringLiteral("Sch"))});
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(lehrer.begin(), lehrer.end())));
+        oeffnen();
+        f_->entladen();
+        Testhilfen::entladeneFreigeben();
+        QCOMPARE(lapSatz(6), QByteArray("5a              "));
+        QStringList namen;
+        QList<QByteArray> inhalte;
+        for (const QString& name : QDir(DatenPfad).entryList(QDir::Files)) {
+            namen << name;
+            inhalte << Testhilfen::dateiInhalt(DatenPfad + name);
+        }
+        {
+            const Schreibschutz schutz(DatenPfad);
+            oeffnen();
+            QCOMPARE(dialoge_->gezeigt.size(), 0);
+            QCOMPARE(zelle(6)->text().trimmed(), QStringLiteral("*MÜ"));
+            Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Sch"), tasten);
+            QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("schreibgeschützt")),
+                     qPrintable(dialoge_->letzterText()));
+            QCOMPARE(zelle(1)->text(), QString());
+            QCOMPARE(grund(zelle(1)), QColor(255, 128, 128));
+            f_->entladen();
+            Testhilfen::entladeneFreigeben();
+        }
+        QCOMPARE(QDir(DatenPfad).entryList(QDir::Files), namen);
+        for (int i = 0; i < namen.size(); ++i)
+            QVERIFY2(Testhilfen::dateiInhalt(DatenPfad + namen[i]) == inhalte[i], qPrintable(namen[i]));
+    }
+
+    // A folder stands where the plan file should be: the window names it, comes up with the
+    // teachers' entries and still stores an assignment in the teacher file.
+    void planFileThatCannotBeReadIsNamed()
+    {
+        jahrAnlegen();
+        QVERIFY(QDir().mkpath(PfadLAP));
+        oeffnen();
+        QVERIFY(f_ && f_->isVisible());
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QVERIFY2(dialoge_->letzterText().contains(QFileInfo(PfadLAP).fileName()), qPrintable(dialoge_->letzterText()));
+        Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), QStringLiteral("MÜ"), tasten);
+        QCOMPARE(lehrerBytes(691), QByteArray("M   "));
+        QCOMPARE(zelle(2)->text().trimmed(), QStringLiteral("MÜ"));
+        QVERIFY(QFileInfo(PfadLAP).isDir());
+    }
+
     void clickedCellShowsItsList_data()
     {
         QTest::addColumn<Qt::KeyboardModifiers>("mit");
