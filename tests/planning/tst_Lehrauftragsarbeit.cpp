@@ -286,20 +286,35 @@ private slots:
             QVERIFY2(Testhilfen::dateiInhalt(DatenPfad + namen[i]) == inhalte[i], qPrintable(namen[i]));
     }
 
-    // A folder stands where the plan file should be: the window names it, comes up with the
-    // teachers' entries and still stores an assignment in the teacher file.
-    void planFileThatCannotBeReadIsNamed()
+    // A folder stands where a file of the year should be: the window comes up and names a file it
+    // needed and could not read; where the grid has its columns, an assignment is still stored.
+    void fileThatCannotBeReadIsNamed_data()
     {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("genannt");
+        QTest::newRow("plan file") << "LAP" << true;
+        QTest::newRow("demand record, not read here") << "PLRS" << false;
+        QTest::newRow("hour table") << "STRS" << true;
+    }
+    void fileThatCannotBeReadIsNamed()
+    {
+        QFETCH(QString, datei);
+        QFETCH(bool, genannt);
+        const QString pfad = datei == "LAP" ? PfadLAP : datei == "PLRS" ? PfadPLRS : PfadSTRS;
         jahrAnlegen();
-        QVERIFY(QDir().mkpath(PfadLAP));
+        QFile::remove(pfad);
+        QVERIFY(QDir().mkpath(pfad));
         oeffnen();
         QVERIFY(f_ && f_->isVisible());
-        QCOMPARE(dialoge_->gezeigt.size(), 1);
-        QVERIFY2(dialoge_->letzterText().contains(QFileInfo(PfadLAP).fileName()), qPrintable(dialoge_->letzterText()));
-        Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), QStringLiteral("MÜ"), tasten);
-        QCOMPARE(lehrerBytes(691), QByteArray("M   "));
-        QCOMPARE(zelle(2)->text().trimmed(), QStringLiteral("MÜ"));
-        QVERIFY(QFileInfo(PfadLAP).isDir());
+        QCOMPARE(dialoge_->gezeigt.size(), genannt ? 1 : 0);
+        if (genannt)
+            QVERIFY2(dialoge_->letzterText().contains(QFileInfo(pfad).fileName()), qPrintable(dialoge_->letzterText()));
+        if (datei != "STRS") {
+            Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), QStringLiteral("MÜ"), tasten);
+            QCOMPARE(lehrerBytes(691), QByteArray("M   "));
+            QCOMPARE(zelle(2)->text().trimmed(), QStringLiteral("MÜ"));
+        }
+        QVERIFY(QFileInfo(pfad).isDir());
     }
 
     void clickedCellShowsItsList_data()
