@@ -379,3 +379,24 @@ const QByteArray& Dateikopie::bytes(const Satzdatei& datei, int von, int bis)
 {
     return gilt(datei.pfad(), datei.satzlaenge(), von, bis) ? bytes_ : lesen(datei, von, bis);
 }
+
+void SaetzeErsetzen(const QString& pfad, int satzlaenge, const QByteArray& leerBild,
+                    const QList<QPair<int, QByteArray>>& saetze)
+{
+    const QString ziel = DateinameAufloesen(pfad);
+    QByteArray inhalt = QFileInfo::exists(ziel) ? DateiGanzLesen(ziel) : QByteArray();
+    for (const auto& [nr, bytes] : saetze) {
+        if (nr < 1)
+            throw Laufzeitfehler(63, QStringLiteral("Falsche Datensatznummer"));
+        const qsizetype beginn = qsizetype(nr - 1) * satzlaenge;
+        for (qsizetype p = inhalt.size(); p < beginn; ++p)
+            inhalt.append(leerBild.size() == satzlaenge ? leerBild[p % satzlaenge] : ' ');
+        QByteArray satz = bytes.left(satzlaenge);
+        if (satz.size() < satzlaenge)
+            satz.append(QByteArray(satzlaenge - satz.size(), ' '));
+        if (inhalt.size() < beginn + satzlaenge)
+            inhalt.resize(beginn + satzlaenge);
+        inhalt.replace(beginn, satzlaenge, satz);
+    }
+    DateiErsetzen(ziel, inhalt);
+}

@@ -8,6 +8,7 @@
 #include "core/Satzfelder.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <algorithm>
@@ -272,4 +273,18 @@ void ZeileEinfuegen(std::vector<S>& saetze, int zeilen, int breite, int zeile, c
     const auto zeilenAnfang = [&](int r) { return saetze.begin() + ptrdiff_t(r - 1) * breite; };
     std::move_backward(zeilenAnfang(zeile), zeilenAnfang(zeilen), zeilenAnfang(zeilen + 1));
     std::fill(zeilenAnfang(zeile), zeilenAnfang(zeile + 1), leer);
+}
+
+// Several records of one file written as one change: the file's bytes with each record put in its
+// place (a record beyond the end first fills the gap with blank records, as Satzdatei::schreiben
+// does), then the file replaced whole (DateiErsetzen), so that a refused or incomplete write
+// leaves every record as it was. A missing file is made. `saetze`: record number and its bytes.
+void SaetzeErsetzen(const QString& pfad, int satzlaenge, const QByteArray& leerBild,
+                    const QList<QPair<int, QByteArray>>& saetze);
+template <class S> void SaetzeErsetzen(const QString& pfad, const QList<QPair<int, S>>& saetze)
+{
+    QList<QPair<int, QByteArray>> bytes;
+    for (const auto& [nr, satz] : saetze)
+        bytes.append({nr, Satzcodec::inBytes(satz)});
+    SaetzeErsetzen(pfad, S::Laenge, Satzcodec::inBytes(Satzcodec::leer<S>()), bytes);
 }

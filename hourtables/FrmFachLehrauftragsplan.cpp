@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QStyle>
@@ -230,6 +232,7 @@ void FrmFachLehrauftragsplan::laden()
             tafelDatei_ = StundentafelOeffnen(int16_t(schulart_), 0);
             AktStufe = schulart_ == 1 ? 5 : 1;
             FächerEinlesen(AktStufe);
+            kurzeTafelMelden();
         });
     }
     // Without an hour table the level and save buttons would have nothing to work on.
@@ -239,6 +242,26 @@ void FrmFachLehrauftragsplan::laden()
     if (ProfilZahl >= 1)
         tbKurz(1)->setFocus();
     TafelGeaendert = false;
+}
+
+void FrmFachLehrauftragsplan::kurzeTafelMelden()
+{
+    // A level the file lacks, or holds only in part, shows as blank: said once, at opening, so
+    // that the user knows where the blanks come from; a save writes the level whole.
+    const Satzdatei& datei = Datei(tafelDatei_);
+    if (!QFileInfo::exists(datei.pfad()))
+        return;
+    const qint64 groesse = datei.groesse();
+    QStringList fehlend;
+    for (int stufe = 0; stufe < StundentafelSatz::Anzahl; ++stufe)
+        if (groesse < qint64(stufe + 1) * StundentafelSatz::Laenge)
+            fehlend << QString::number(stufe);
+    if (fehlend.isEmpty())
+        return;
+    zeigen(QStringLiteral("Die Stundentafel %1 ist zu kurz: sie hat keinen vollständigen Datensatz für "
+                          "Klassenstufe %2.\rDiese Stufen werden leer gezeigt; beim Speichern wird die gezeigte "
+                          "Stufe ganz geschrieben.")
+               .arg(QDir::toNativeSeparators(datei.pfad()), fehlend.join(QStringLiteral(", "))));
 }
 
 StundentafelSatz FrmFachLehrauftragsplan::satzLesen(int stufe) const
@@ -495,10 +518,15 @@ bool FrmFachLehrauftragsplan::speichernFragen()
     for (int l = 0; l < int(tafel.size()); ++l)
         tafel[size_t(l)] = satzLesen(l);
     tafel[size_t(AktStufe)] = Zusammenfuehren(tafel[size_t(AktStufe)], TafelSatz, aenderungen_);
-    SatzSchreiben(tafelDatei_, AktStufe + 1, tafel[size_t(AktStufe)]);
     const auto [von, bis] = StufeUebertragen(tafel, schulart_, AktStufe, ProfilZahl);
+    // The level and the stage it carries into are one change: the file is replaced whole, so that
+    // a refused write leaves every level as it was, and the window keeps what it shows.
+    QList<QPair<int, StundentafelSatz>> saetze{{AktStufe + 1, tafel[size_t(AktStufe)]}};
     for (int l = von; l <= bis; ++l)
-        SatzSchreiben(tafelDatei_, l + 1, tafel[size_t(l)]);
+        if (l != AktStufe)
+            saetze.append({l + 1, tafel[size_t(l)]});
+    if (!abfangen(QStringLiteral("Speichern"), [&] { SaetzeErsetzen(Datei(tafelDatei_).pfad(), saetze); }))
+        return false;
     TafelSatz = satzLesen(AktStufe);
     aenderungen_ = {};
     TafelGeaendert = false;

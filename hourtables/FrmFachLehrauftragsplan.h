@@ -72,6 +72,8 @@ private:
     void summenZeigen();
     bool ohneFach(int r) const;
     StundentafelSatz satzLesen(int stufe) const;
+    // Names the hour-table file when it lacks levels.
+    void kurzeTafelMelden();
 
     int schulart_ = 0;
     int16_t tafelDatei_ = 0;

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
+#include <functional>
 
 using namespace Kontingentregeln;
 
@@ -305,13 +306,15 @@ void FrmKontingentTafel::DatenEinlesen(int stufe, bool teilungZeigen)
             const StundentafelSatz satz = satzLesen(l);
             for (int i = 0; i < Zeilen; ++i) {
                 QLineEdit* zelle = tbStd(l)(i);
+                if (ausstehend_.contains(zelle))
+                    continue; // shows the value still to be stored
                 zelle->setText(ZellenText(satz, i + 1, teilungZeigen));
                 Hintergrund(zelle, ZelleMarkiert(satz, i + 1) ? Markfarbe : Weiss);
             }
         }
     });
     fuellen_ = false;
-    TafelGeaendert = false;
+    TafelGeaendert = !ausstehend_.isEmpty();
     getippt_ = nullptr;
 }
 
@@ -386,21 +389,24 @@ void FrmKontingentTafel::zelle_Validate(int stufe, int i, bool& cancel)
     QLineEdit* zelle = tbStd(stufe)(i);
     if (getippt_ != zelle || dateinummer_ == 0)
         return;
-    const auto eingabe = ZelleLesen(zelle->text());
+    if (!zelleSpeichern(stufe, i))
+        cancel = true; // the text stays due: leaving the cell again checks it again
+}
+
+bool FrmKontingentTafel::zelleSpeichern(int stufe, int i)
+{
+    const auto eingabe = ZelleLesen(tbStd(stufe)(i)->text());
     if (!eingabe) {
-        // The text stays due: leaving the cell again checks it again.
         zeigen(ZellenMeldung);
-        cancel = true;
-        return;
+        return false;
     }
     StundentafelSatz satz = satzLesen(stufe);
     satz.Stunden[i + 1] = eingabe->stunden;
     if (TeilungSehen)
         satz.Merkmal[i + 1] = MerkmalSetzen(satz.Merkmal[i + 1], StelleTeilung, eingabe->teilung);
-    satzSchreiben(stufe, satz);
-    getippt_ = nullptr;
-    TafelGeaendert = false;
+    ablegen(tbStd(stufe)(i), [&] { satzSchreiben(stufe, satz); });
     berechnen(stufe);
+    return true;
 }
 
 void FrmKontingentTafel::zelle_MouseUp(int stufe, int i, const Maus& maus)
@@ -422,25 +428,32 @@ void FrmKontingentTafel::zelle_MouseUp(int stufe, int i, const Maus& maus)
 
 void FrmKontingentTafel::tbGesamt_Validate(int g, bool& cancel)
 {
-    QLineEdit* box = tbGesamt(g);
-    if (getippt_ != box)
+    if (getippt_ != tbGesamt(g))
         return;
-    const auto gesamt = GesamtLesen(box->text());
+    if (!gesamtSpeichern(g))
+        cancel = true;
+}
+
+bool FrmKontingentTafel::gesamtSpeichern(int g)
+{
+    const auto gesamt = GesamtLesen(tbGesamt(g)->text());
     if (!gesamt) {
         zeigen(GesamtMeldung);
-        cancel = true;
-        return;
+        return false;
     }
+    // The total stands in each of levels 1 to 4: one change of the file, so that a refused write
+    // leaves all four as they were.
     const int zeile = Index(schulart_, g) + 1;
+    QList<QPair<int, StundentafelSatz>> saetze;
     for (int stufe = 1; stufe <= 4; ++stufe) {
         StundentafelSatz satz = satzLesen(stufe);
         satz.Gesamt[zeile] = *gesamt;
-        satzSchreiben(stufe, satz);
+        saetze.append({stufe + 1, satz});
     }
-    getippt_ = nullptr;
-    TafelGeaendert = false;
+    ablegen(tbGesamt(g), [&] { SaetzeErsetzen(Datei(dateinummer_).pfad(), saetze); });
     // The difference and the sum of totals follow the new total at once.
     berechnen(1);
+    return true;
 }
 
 // ---- Buttons --------------------------------------------------------------------------------------
@@ -452,15 +465,15 @@ void FrmKontingentTafel::cmdAktion_Click(int i)
         drucken();
         break;
     case 1:
-        if (TafelGeaendert)
-            speichernFragen();
+        if (TafelGeaendert && !speichernFragen())
+            return;
         beenden_ = true;
         entladen();
         break;
     case 2:
     case 3:
-        if (TafelGeaendert)
-            speichernFragen();
+        if (TafelGeaendert && !speichernFragen())
+            return;
         AktStufe = StufeSchritt(schulart_, AktStufe, i == 3 ? 1 : -1);
         break;
     case 4:
@@ -480,13 +493,64 @@ void FrmKontingentTafel::cmdAktion_Click(int i)
     }
 }
 
-void FrmKontingentTafel::speichernFragen()
+void FrmKontingentTafel::ablegen(QLineEdit* box, const std::function<void()>& schreiben)
 {
-    zeigen(QStringLiteral("Sollen die Änderungen gespeichert werden?"), Symbol::Frage, Knoepfe::JaNein,
-           QStringLiteral("Kleine Anfrage..."));
-    // Every accepted cell, total and mark is in the file already; the answer only settles the
-    // question. No record is written from the buffer of another level.
+    // A refused store keeps the box due and the table changed: "Speichern" and closing try again.
+    try {
+        schreiben();
+    } catch (...) {
+        ausstehend_.insert(box);
+        TafelGeaendert = true;
+        if (getippt_ == box)
+            getippt_ = nullptr;
+        throw;
+    }
+    ausstehend_.remove(box);
+    if (getippt_ == box)
+        getippt_ = nullptr;
+    TafelGeaendert = !ausstehend_.isEmpty();
+}
+
+bool FrmKontingentTafel::speichernFragen()
+{
+    const Antwort antwort = zeigen(QStringLiteral("Sollen die Änderungen gespeichert werden?"), Symbol::Frage,
+                                   Knoepfe::JaNein, QStringLiteral("Kleine Anfrage..."));
+    // Every accepted cell, total and mark is in the file already; what is still due is a cell or
+    // total whose store was refused. "Ja" stores it now, or says again why it cannot and the
+    // window stays; "Nein" shows the file's values again. No record is written from the buffer
+    // of another level.
+    if (!ausstehend_.isEmpty() && dateinummer_ != 0) {
+        if (antwort == Antwort::Ja) {
+            bool gespeichert = false;
+            abfangen(QStringLiteral("Speichern"), [&] { gespeichert = ausstehendSpeichern(); });
+            if (!gespeichert)
+                return false;
+        } else {
+            ausstehend_.clear();
+            const int stufe = schulart_ == 3 ? 3 * std::max(FoerderStufe(AktStufe), 1) - 2 : ErsteStufe(schulart_);
+            DatenEinlesen(stufe, TeilungSehen);
+            berechnen(std::max(AktStufe, 1));
+        }
+    }
     TafelGeaendert = false;
+    return true;
+}
+
+bool FrmKontingentTafel::ausstehendSpeichern()
+{
+    for (QLineEdit* box : QList<QLineEdit*>(ausstehend_.begin(), ausstehend_.end())) {
+        bool gespeichert = true;
+        for (int g : tbGesamt.indizes())
+            if (tbGesamt(g) == box)
+                gespeichert = gesamtSpeichern(g);
+        for (int stufe = 1; stufe <= 10; ++stufe)
+            for (int i = 0; i < Zeilen; ++i)
+                if (tbStd(stufe).element(i) == box)
+                    gespeichert = zelleSpeichern(stufe, i);
+        if (!gespeichert)
+            return false;
+    }
+    return true;
 }
 
 void FrmKontingentTafel::drucken()
@@ -508,8 +572,10 @@ void FrmKontingentTafel::closeEvent(QCloseEvent* e)
             e->ignore();
             return;
         }
-        if (TafelGeaendert)
-            speichernFragen();
+        if (TafelGeaendert && !speichernFragen()) {
+            e->ignore();
+            return;
+        }
     }
     beenden_ = true;
     Fenster::closeEvent(e);

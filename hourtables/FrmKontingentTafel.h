@@ -14,7 +14,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <cstdint>
+#include <functional>
 
 class QGroupBox;
 
@@ -72,10 +74,18 @@ private:
     void zelle_Validate(int stufe, int i, bool& cancel);
     void zelle_MouseUp(int stufe, int i, const Maus& maus);
     void tbGesamt_Validate(int g, bool& cancel);
+    // Store a typed cell or Grundschule total; false when its text is refused (after saying why).
+    // A refused write raises its error and leaves the cell due.
+    bool zelleSpeichern(int stufe, int i);
+    bool gesamtSpeichern(int g);
+    bool ausstehendSpeichern();
+    // Runs the write of `box`'s value; a refused write keeps the box due.
+    void ablegen(QLineEdit* box, const std::function<void()>& schreiben);
     // Recomputes the differences, totals and weekly hours; the Förderschule for the stage of
     // `stufe`.
     void berechnen(int stufe);
-    void speichernFragen();
+    // The save question; false when what is due could not be stored and the window stays.
+    bool speichernFragen();
     void drucken();
     Kontingentregeln::Tafel tafelLesen() const;
     StundentafelSatz satzLesen(int stufe) const;
@@ -86,4 +96,5 @@ private:
     bool fuellen_ = false; // the window itself sets texts: no change is typed
     bool beenden_ = false;
     QLineEdit* getippt_ = nullptr; // typed into and not yet stored
+    QSet<QLineEdit*> ausstehend_;  // accepted, but their store was refused
 };

@@ -3,6 +3,8 @@
 #include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
 #include "core/Jahresdateien.h"
+#include "core/Laufzeitfehler.h"
+#include "core/Lehrauftragsplan.h"
 #include "core/Programm.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
@@ -22,6 +24,7 @@
 
 #include <QFileInfo>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -30,36 +33,6 @@ const QString Cr = QStringLiteral("\r");
 void Hinweis(const QString& text)
 {
     MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
-}
-
-LehrerSatz lehrerLesen(int16_t nr)
-{
-    const int16_t datei = LehrerdateiOeffnen(0);
-    const LehrerSatz l = SatzLesen<LehrerSatz>(datei, nr);
-    DateiSchliessen(datei);
-    return l;
-}
-
-void lehrerSchreiben(int16_t nr, const LehrerSatz& l)
-{
-    const int16_t datei = LehrerdateiOeffnen(0);
-    SatzSchreiben(datei, nr, l);
-    DateiSchliessen(datei);
-}
-
-LehrauftragsplanSatz planLesen(int zelle)
-{
-    const int16_t datei = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
-    const auto s = SatzLesen<LehrauftragsplanSatz>(datei, zelle);
-    DateiSchliessen(datei);
-    return s;
-}
-
-void planSchreiben(int zelle, const LehrauftragsplanSatz& s)
-{
-    const int16_t datei = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
-    SatzSchreiben(datei, zelle, s);
-    DateiSchliessen(datei);
 }
 
 int fachNummer(int16_t schulart, const QString& kurz)
@@ -140,6 +113,80 @@ const QString MeldungB = QStringLiteral("Der eingegebene Lehrer ist nicht gleich
 
 } // namespace
 
+// The teacher, class and plan records of one change, each file read whole at its first use and
+// changed in memory; the files changed are put in place together (DateienErsetzen), so that a
+// refused or incomplete write leaves all of them as they were.
+class Eintragsstapel
+{
+public:
+    LehrerSatz lehrer(int16_t nr) { return lehrer_.lesen(nr); }
+    void lehrer(int16_t nr, const LehrerSatz& l) { lehrer_.schreiben(nr, l); }
+    LehrauftragsplanSatz plan(int zelle) { return plan_.lesen(zelle); }
+    void plan(int zelle, const LehrauftragsplanSatz& s) { plan_.schreiben(zelle, s); }
+    KlasseSatz klasse(int nr) { return klassen_.lesen(nr); }
+    void klasse(int nr, const KlasseSatz& k) { klassen_.schreiben(nr, k); }
+    const std::vector<LehrerSatz>& alleLehrer() { return lehrer_.alle(); }
+    const std::vector<KlasseSatz>& alleKlassen() { return klassen_.alle(); }
+
+    void ersetzen()
+    {
+        QList<QPair<QString, QByteArray>> dateien;
+        lehrer_.dazu(dateien);
+        klassen_.dazu(dateien);
+        plan_.dazu(dateien);
+        if (!dateien.isEmpty())
+            DateienErsetzen(dateien);
+    }
+
+private:
+    template <class S> struct Datei
+    {
+        const QString& pfad;
+        std::optional<std::vector<S>> saetze;
+        bool geaendert = false;
+
+        std::vector<S>& alle()
+        {
+            if (!saetze) {
+                // A missing file reads as blank records, as with the record-file layer; a cut-off
+                // last record is read as far as it goes.
+                const QString ziel = DateinameAufloesen(pfad);
+                const qint64 groesse = QFileInfo::exists(ziel) ? QFileInfo(ziel).size() : 0;
+                saetze =
+                    groesse > 0 ? SaetzeLesen<S>(ziel, int((groesse + S::Laenge - 1) / S::Laenge)) : std::vector<S>{};
+            }
+            return *saetze;
+        }
+        S lesen(int nr)
+        {
+            const auto& a = alle();
+            return nr >= 1 && size_t(nr) <= a.size() ? a[size_t(nr - 1)] : Satzcodec::leer<S>();
+        }
+        void schreiben(int nr, const S& satz)
+        {
+            if (nr < 1)
+                throw Laufzeitfehler(63, QStringLiteral("Falsche Datensatznummer"));
+            auto& a = alle();
+            // A record written as it stands changes nothing: a read-only year is not written to.
+            if (size_t(nr) <= a.size() && Satzcodec::inBytes(a[size_t(nr - 1)]) == Satzcodec::inBytes(satz))
+                return;
+            if (a.size() < size_t(nr))
+                a.resize(size_t(nr), Satzcodec::leer<S>());
+            a[size_t(nr - 1)] = satz;
+            geaendert = true;
+        }
+        void dazu(QList<QPair<QString, QByteArray>>& dateien) const
+        {
+            if (geaendert)
+                dateien.append(MitSaetzen(pfad, *saetze));
+        }
+    };
+
+    Datei<LehrerSatz> lehrer_{PfadLEH};
+    Datei<KlasseSatz> klassen_{PfadDAT};
+    Datei<LehrauftragsplanSatz> plan_{PfadLAP};
+};
+
 uint32_t Farben()
 {
     for (;;) {
@@ -151,117 +198,171 @@ uint32_t Farben()
     }
 }
 
-void Lehrauftragsarbeit::LehrAuftragSpeichern(frmLehrauftraege& f, int16_t p, int k)
+void Lehrauftragsarbeit::gestapelt(const std::function<void(Eintragsstapel&)>& schritte)
 {
-    if (p < 1)
-        return;
-    LehrerSatz l = lehrerLesen(p);
-    const Zellkontext z = kontext(f, k);
-    if (z.fach.isEmpty())
-        return;
-    const QString kurz = l.Kurz.trimmed();
-    switch (Planauftraege::Speichern(l, z.fach, z.stunden, z.klasse)) {
-    case Planauftraege::Speicherung::Gespeichert:
-        lehrerSchreiben(p, l);
-        f.zelleSetzen(k, f.tbLehr(k)->text(), Lehrauftragsraster::Weiss);
-        return;
-    case Planauftraege::Speicherung::Doppelt:
-        eintragEntfernen(f, k, kurz, false);
-        Hinweis(QStringLiteral("Lehrauftrag bei ") + kurz + QStringLiteral(" schon vorhanden!") + Cr +
-                QStringLiteral("Unterrichtet ein Lehrer beide Gruppen einer Klasse") + Cr +
-                QStringLiteral("verdoppeln Sie einfach die Stundenzahl!"));
-        return;
-    case Planauftraege::Speicherung::Voll:
-        eintragEntfernen(f, k, kurz, false);
-        MsgBox(QStringLiteral("Es können maximal 20 Lehraufträge für ") + kurz + QStringLiteral(" gespeicher werden!"),
-               Knoepfe::Ok, Symbol::Information, ProgrammTitel());
+    if (stapel_) {
+        schritte(*stapel_);
         return;
     }
+    Eintragsstapel stapel;
+    stapel_ = &stapel;
+    try {
+        schritte(stapel);
+    } catch (...) {
+        stapel_ = nullptr;
+        throw;
+    }
+    stapel_ = nullptr;
+    stapel.ersetzen();
+}
+
+void Lehrauftragsarbeit::Gemeinsam(frmLehrauftraege& f, const std::function<void()>& schritte)
+{
+    // The cells as they were: shown again when the change is not stored.
+    const Lehrauftragsraster::Raster vorher = f.raster();
+    try {
+        gestapelt([&](Eintragsstapel&) { schritte(); });
+    } catch (...) {
+        const auto& jetzt = f.raster();
+        for (int i = 1; i <= int(vorher.zellen.size()); ++i) {
+            const auto& a = vorher.zelle(i);
+            const auto& b = jetzt.zelle(i);
+            if (a.text != b.text || a.farbe != b.farbe || a.schrift != b.schrift)
+                f.zelleSetzen(i, a);
+        }
+        throw;
+    }
+}
+
+void Lehrauftragsarbeit::MarkeSchreiben(frmLehrauftraege&, int zelle, bool kein)
+{
+    gestapelt([&](Eintragsstapel& st) {
+        LehrauftragsplanSatz s = st.plan(zelle);
+        s.Eintrag[1] = kein ? Lehrauftragsplan::KeinUnterricht : QStringLiteral("    ");
+        st.plan(zelle, s);
+    });
+}
+
+void Lehrauftragsarbeit::LehrAuftragSpeichern(frmLehrauftraege& f, int16_t p, int k)
+{
+    gestapelt([&](Eintragsstapel& st) {
+        if (p < 1)
+            return;
+        LehrerSatz l = st.lehrer(p);
+        const Zellkontext z = kontext(f, k);
+        if (z.fach.isEmpty())
+            return;
+        const QString kurz = l.Kurz.trimmed();
+        switch (Planauftraege::Speichern(l, z.fach, z.stunden, z.klasse)) {
+        case Planauftraege::Speicherung::Gespeichert:
+            st.lehrer(p, l);
+            f.zelleSetzen(k, f.tbLehr(k)->text(), Lehrauftragsraster::Weiss);
+            return;
+        case Planauftraege::Speicherung::Doppelt:
+            eintragEntfernen(f, k, kurz, false);
+            Hinweis(QStringLiteral("Lehrauftrag bei ") + kurz + QStringLiteral(" schon vorhanden!") + Cr +
+                    QStringLiteral("Unterrichtet ein Lehrer beide Gruppen einer Klasse") + Cr +
+                    QStringLiteral("verdoppeln Sie einfach die Stundenzahl!"));
+            return;
+        case Planauftraege::Speicherung::Voll:
+            eintragEntfernen(f, k, kurz, false);
+            MsgBox(QStringLiteral("Es können maximal 20 Lehraufträge für ") + kurz +
+                       QStringLiteral(" gespeicher werden!"),
+                   Knoepfe::Ok, Symbol::Information, ProgrammTitel());
+            return;
+        }
+    });
 }
 
 void Lehrauftragsarbeit::LehrAuftragLoeschen(frmLehrauftraege& f, int16_t p, int k)
 {
-    if (p < 1)
-        return;
-    LehrerSatz l = lehrerLesen(p);
-    const Zellkontext z = kontext(f, k);
-    const QString kurz = l.Kurz.trimmed();
-    const int spalten = f.raster().spalten;
-    for (const QString& klasse : Planauftraege::Loeschen(l, z.fach, z.klasse)) {
-        // Only classes with a row of the grid have a cell to clear.
-        const int r2 = zeileVon(f, klasse);
-        if (r2 < 1)
-            continue;
-        const int k2 = k - (z.zeile - r2) * spalten;
-        LehrauftragsplanSatz s = planLesen(k2);
-        if (f.tbLehr(k2)->text().trimmed().startsWith(QStringLiteral("*") + kurz)) {
-            s.Eintrag[1] = s.Eintrag[3];
-            s.Eintrag[3].clear();
-        } else if (s.Eintrag[3].trimmed() == z.klasse.trimmed()) {
-            s.Eintrag[3].clear();
+    gestapelt([&](Eintragsstapel& st) {
+        if (p < 1)
+            return;
+        LehrerSatz l = st.lehrer(p);
+        const Zellkontext z = kontext(f, k);
+        const QString kurz = l.Kurz.trimmed();
+        const int spalten = f.raster().spalten;
+        for (const QString& klasse : Planauftraege::Loeschen(l, z.fach, z.klasse)) {
+            // Only classes with a row of the grid have a cell to clear.
+            const int r2 = zeileVon(f, klasse);
+            if (r2 < 1)
+                continue;
+            const int k2 = k - (z.zeile - r2) * spalten;
+            LehrauftragsplanSatz s = st.plan(k2);
+            if (f.tbLehr(k2)->text().trimmed().startsWith(QStringLiteral("*") + kurz)) {
+                s.Eintrag[1] = s.Eintrag[3];
+                s.Eintrag[3].clear();
+            } else if (s.Eintrag[3].trimmed() == z.klasse.trimmed()) {
+                s.Eintrag[3].clear();
+            }
+            st.plan(k2, s);
+            eintragEntfernen(f, k2, kurz, true);
         }
-        planSchreiben(k2, s);
-        eintragEntfernen(f, k2, kurz, true);
-    }
-    lehrerSchreiben(p, l);
+        st.lehrer(p, l);
+    });
 }
 
 void Lehrauftragsarbeit::KoppelKlasseSpeichern(frmLehrauftraege& f, int16_t p, int k, int e)
 {
-    if (p < 1)
-        return;
-    LehrerSatz l = lehrerLesen(p);
-    const QString kurz = l.Kurz.trimmed();
-    const QString antwort = Dialoge().eingabe(QStringLiteral("Mit welcher Klasse soll Lehrer ") + Kurz4(l.Kurz) +
-                                                  QStringLiteral(" gekoppelt werden:"),
-                                              QStringLiteral("Und nun..."), QString());
-    const Zellkontext z = kontext(f, k);
-    const int n = zeileVon(f, antwort);
-    if (n < 1 || antwort.trimmed() == z.klasse.trimmed()) {
-        koppelnGescheitert(f, k, kurz, MeldungA);
-        return;
-    }
-    const int m = k - (z.zeile - n) * f.raster().spalten;
-    if (!Planauftraege::HatEintrag(f.tbLehr(m)->text(), kurz, false)) {
-        koppelnGescheitert(f, k, kurz, MeldungB);
-        return;
-    }
-    switch (Planauftraege::Koppeln(l, z.fach, antwort, z.klasse)) {
-    case Planauftraege::Kopplung::KeinAuftrag:
-        koppelnGescheitert(f, k, kurz, MeldungB);
-        return;
-    case Planauftraege::Kopplung::Voll:
-        koppelnGescheitert(f, k, kurz, QStringLiteral("Es sind schon fünf Klassen gekoppelt!"));
-        return;
-    case Planauftraege::Kopplung::Gekoppelt:
-        break;
-    }
-    lehrerSchreiben(p, l);
-    LehrauftragsplanSatz s = planLesen(k);
-    s.Eintrag[e] = Kurz4(antwort.trimmed().left(4));
-    planSchreiben(k, s);
-    f.zelleSetzen(k, f.tbLehr(k)->text(), Lehrauftragsraster::Weiss);
-    const QColor haupt = f.tbLehr(m)->palette().color(QPalette::Text);
-    if (Planauftraege::Farbnummer(haupt) != 0) {
-        f.schriftSetzen(k, haupt);
-    } else {
-        const QColor farbe = Planauftraege::Farbe(Farben());
-        f.schriftSetzen(k, farbe);
-        f.schriftSetzen(m, farbe);
-    }
+    gestapelt([&](Eintragsstapel& st) {
+        if (p < 1)
+            return;
+        LehrerSatz l = st.lehrer(p);
+        const QString kurz = l.Kurz.trimmed();
+        const QString antwort = Dialoge().eingabe(QStringLiteral("Mit welcher Klasse soll Lehrer ") + Kurz4(l.Kurz) +
+                                                      QStringLiteral(" gekoppelt werden:"),
+                                                  QStringLiteral("Und nun..."), QString());
+        const Zellkontext z = kontext(f, k);
+        const int n = zeileVon(f, antwort);
+        if (n < 1 || antwort.trimmed() == z.klasse.trimmed()) {
+            koppelnGescheitert(f, k, kurz, MeldungA);
+            return;
+        }
+        const int m = k - (z.zeile - n) * f.raster().spalten;
+        if (!Planauftraege::HatEintrag(f.tbLehr(m)->text(), kurz, false)) {
+            koppelnGescheitert(f, k, kurz, MeldungB);
+            return;
+        }
+        switch (Planauftraege::Koppeln(l, z.fach, antwort, z.klasse)) {
+        case Planauftraege::Kopplung::KeinAuftrag:
+            koppelnGescheitert(f, k, kurz, MeldungB);
+            return;
+        case Planauftraege::Kopplung::Voll:
+            koppelnGescheitert(f, k, kurz, QStringLiteral("Es sind schon fünf Klassen gekoppelt!"));
+            return;
+        case Planauftraege::Kopplung::Gekoppelt:
+            break;
+        }
+        st.lehrer(p, l);
+        LehrauftragsplanSatz s = st.plan(k);
+        s.Eintrag[e] = Kurz4(antwort.trimmed().left(4));
+        st.plan(k, s);
+        f.zelleSetzen(k, f.tbLehr(k)->text(), Lehrauftragsraster::Weiss);
+        const QColor haupt = f.tbLehr(m)->palette().color(QPalette::Text);
+        if (Planauftraege::Farbnummer(haupt) != 0) {
+            f.schriftSetzen(k, haupt);
+        } else {
+            const QColor farbe = Planauftraege::Farbe(Farben());
+            f.schriftSetzen(k, farbe);
+            f.schriftSetzen(m, farbe);
+        }
+    });
 }
 
 void Lehrauftragsarbeit::KoppelKlasseLoeschen(frmLehrauftraege& f, int16_t p, int k, int e)
 {
-    if (p < 1)
-        return;
-    LehrerSatz l = lehrerLesen(p);
-    LehrauftragsplanSatz s = planLesen(k);
-    const Zellkontext z = kontext(f, k);
-    if (!IstLeer(s.Eintrag[e]) && Planauftraege::Entkoppeln(l, z.fach, s.Eintrag[e], z.klasse))
-        s.Eintrag[e].clear();
-    lehrerSchreiben(p, l);
-    planSchreiben(k, s);
+    gestapelt([&](Eintragsstapel& st) {
+        if (p < 1)
+            return;
+        LehrerSatz l = st.lehrer(p);
+        LehrauftragsplanSatz s = st.plan(k);
+        const Zellkontext z = kontext(f, k);
+        if (!IstLeer(s.Eintrag[e]) && Planauftraege::Entkoppeln(l, z.fach, s.Eintrag[e], z.klasse))
+            s.Eintrag[e].clear();
+        st.lehrer(p, l);
+        st.plan(k, s);
+    });
 }
 
 void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
@@ -278,8 +379,15 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
     const auto tafel = [&](int16_t schulart, int stufe) {
         const auto schluessel = std::make_pair(schulart, stufe);
         auto it = tafeln.find(schluessel);
-        if (it == tafeln.end())
-            it = tafeln.emplace(schluessel, Planungsregeln::Stdtafeln(schulart, stufe)).first;
+        if (it == tafeln.end()) {
+            // A table the window could not read, and named, has no columns to fill.
+            Planungsregeln::StdtafelWerte werte{};
+            try {
+                werte = Planungsregeln::Stdtafeln(schulart, stufe);
+            } catch (const Laufzeitfehler&) {
+            }
+            it = tafeln.emplace(schluessel, werte).first;
+        }
         return it->second;
     };
     FaecherJeSchulart faecher;
@@ -294,20 +402,15 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
         if (z.text != alt.text || z.farbe != alt.farbe || z.schrift != alt.schrift)
             f.zelleSetzen(i, z);
     }
-    if (eintraege.empty())
-        return;
-    // Each cell's record is read once and written once, with all of its entries.
-    const int16_t plan = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
-    std::map<int, LehrauftragsplanSatz> zellen;
+    // The window writes its plan records once they hold every coupling class.
+    auto& plan = f.planBeimOeffnen();
     for (const auto& e : eintraege) {
-        auto it = zellen.find(e.zelle);
-        if (it == zellen.end())
-            it = zellen.emplace(e.zelle, SatzLesen<LehrauftragsplanSatz>(plan, e.zelle)).first;
-        it->second.Eintrag[e.feld] = e.klasse;
+        if (e.zelle < 1)
+            continue;
+        if (plan.size() < size_t(e.zelle))
+            plan.resize(size_t(e.zelle), Satzcodec::leer<LehrauftragsplanSatz>());
+        plan[size_t(e.zelle - 1)].Eintrag[e.feld] = e.klasse;
     }
-    for (const auto& [zelle, s] : zellen)
-        SatzSchreiben(plan, zelle, s);
-    DateiSchliessen(plan);
 }
 
 void Lehrauftragsarbeit::LoeschenLehAlt(frmLehrauftraege& f, int k)
@@ -323,12 +426,9 @@ void Lehrauftragsarbeit::LoeschenLehAlt(frmLehrauftraege& f, int k)
         case S::KoppelKlasseLoeschen:
             KoppelKlasseLoeschen(f, schritt.lehrer, k, schritt.feld);
             break;
-        case S::MarkeLoeschen: {
-            LehrauftragsplanSatz s = planLesen(k);
-            s.Eintrag[1].clear();
-            planSchreiben(k, s);
+        case S::MarkeLoeschen:
+            MarkeSchreiben(f, k, false);
             break;
-        }
         default:
             break;
         }
@@ -353,28 +453,19 @@ void Lehrauftragsarbeit::VorjahrUebernehmen(frmLehrauftraege& f, int r)
     const auto alteLehrer = Satzcodec::alleAusBytes<LehrerSatz>(lesen(altLEH), LehrerSatz::Anzahl);
     const auto alteKlassen = Satzcodec::alleAusBytes<KlasseSatz>(lesen(altDAT), KlasseSatz::Klassenzeilen);
 
-    // A failure on the way leaves this year's teacher, class and plan files as they were.
-    QList<QPair<QString, QByteArray>> vorher;
-    for (const QString& p : {PfadLEH, PfadDAT, PfadLAP}) {
-        const QString pfad = DateinameAufloesen(p);
-        vorher.append({pfad, lesen(pfad)});
-    }
+    // The whole takeover is one change: a failure on the way, or while it is put in place, leaves
+    // this year's teacher, class and plan files as they were, and the row shows them again.
+    const QString klassenlehrer = f.lbKLehr(r)->text();
     try {
-        vorjahrEinlesen(f, r, s, alteLehrer, alteKlassen);
+        Gemeinsam(
+            f, [&] { gestapelt([&](Eintragsstapel& st) { vorjahrEinlesen(f, st, r, s, alteLehrer, alteKlassen); }); });
     } catch (...) {
-        // Only what changed goes back: a file that refused its write still holds what it held.
-        AlleDateienSchliessen();
-        QList<QPair<QString, QByteArray>> zurueck;
-        for (const auto& datei : vorher)
-            if (lesen(datei.first) != datei.second)
-                zurueck.append(datei);
-        if (!zurueck.isEmpty())
-            DateienErsetzen(zurueck);
+        f.lbKLehr(r)->setText(klassenlehrer);
         throw;
     }
 }
 
-void Lehrauftragsarbeit::vorjahrEinlesen(frmLehrauftraege& f, int r, const QString& s,
+void Lehrauftragsarbeit::vorjahrEinlesen(frmLehrauftraege& f, Eintragsstapel& st, int r, const QString& s,
                                          const std::vector<LehrerSatz>& alteLehrer,
                                          const std::vector<KlasseSatz>& alteKlassen)
 {
@@ -384,35 +475,36 @@ void Lehrauftragsarbeit::vorjahrEinlesen(frmLehrauftraege& f, int r, const QStri
     fortschritt.start(1, std::max<int>(1, int(alteLehrer.size())));
 
     // The class data of last year's class.
-    const int16_t klassendatei = KlassendateiOeffnen(0);
-    const int16_t v = KlasseSuchen(klasse, klassendatei);
+    const auto& klassen = st.alleKlassen();
+    int v = 0;
+    for (int n = 1; v == 0 && !IstLeer(klasse) && n <= std::min<int>(KlasseSatz::Anzahl, int(klassen.size())); ++n)
+        if (TextVergleich(klasse, klassen[size_t(n - 1)].Kurz) == 1)
+            v = n;
     for (const KlasseSatz& alt : alteKlassen) {
         if (v < 1 || IstLeer(alt.Kurz) || alt.Kurz.trimmed() != s.trimmed())
             continue;
-        KlasseSatz k = SatzLesen<KlasseSatz>(klassendatei, v);
+        KlasseSatz k = st.klasse(v);
         k.KlLehrer = alt.KlLehrer;
         k.Jungen = alt.Jungen;
         k.Maedchen = alt.Maedchen;
         k.Schueler = alt.Schueler;
         k.KlRaum = alt.KlRaum;
         k.Vertreter = alt.Vertreter;
-        SatzSchreiben(klassendatei, v, k);
+        st.klasse(v, k);
         f.lbKLehr(r)->setText(alt.KlLehrer);
         if (!IstLeer(alt.KlLehrer)) {
-            const int16_t lehrerdatei = LehrerdateiOeffnen(0);
-            for (int n = 1; n <= LehrerSatz::Anzahl; ++n) {
-                LehrerSatz l = SatzLesen<LehrerSatz>(lehrerdatei, n);
+            const auto& lehrer = st.alleLehrer();
+            for (int n = 1; n <= std::min<int>(LehrerSatz::Anzahl, int(lehrer.size())); ++n) {
+                LehrerSatz l = lehrer[size_t(n - 1)];
                 if (Kurz4(l.Kurz) == Kurz4(alt.KlLehrer)) {
                     l.Klassenlehrer = klasse;
-                    SatzSchreiben(lehrerdatei, n, l);
+                    st.lehrer(int16_t(n), l);
                     break;
                 }
             }
-            DateiSchliessen(lehrerdatei);
         }
         break;
     }
-    DateiSchliessen(klassendatei);
 
     // The row is cleared of what its cells name.
     for (int c = 1; c <= spalten; ++c) {

@@ -1,9 +1,12 @@
 #pragma once
 // What a teacher entry of the assignment overview does: its planned rows in the teacher file and
-// the coupling classes in the plan file, written at once; the cells show the outcome. The rules
-// themselves are those of Planauftraege.
+// the coupling classes in the plan file, written together as one change (a cell's entry, or a
+// whole takeover from last year); the cells show the outcome. The rules themselves are those of
+// Planauftraege.
 
 #include "planning/frmLehrauftraege.h"
+
+class Eintragsstapel;
 
 class Lehrauftragsarbeit : public Lehrauftragsoperationen
 {
@@ -15,12 +18,19 @@ public:
     void PlanFuellen(frmLehrauftraege& f) override;
     void VorjahrUebernehmen(frmLehrauftraege& f, int zeile) override;
     void LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer) override;
+    void Gemeinsam(frmLehrauftraege& f, const std::function<void()>& schritte) override;
+    void MarkeSchreiben(frmLehrauftraege& f, int zelle, bool kein) override;
 
 private:
+    // Runs `schritte` on the records of the change under way, or on a change of their own that
+    // is put in place when they end.
+    void gestapelt(const std::function<void(Eintragsstapel&)>& schritte);
     // Removes what the cell's text names from the records; the cell stays as it is.
     void LoeschenLehAlt(frmLehrauftraege& f, int zelle);
-    void vorjahrEinlesen(frmLehrauftraege& f, int zeile, const QString& vorjahresklasse,
+    void vorjahrEinlesen(frmLehrauftraege& f, Eintragsstapel& stapel, int zeile, const QString& vorjahresklasse,
                          const std::vector<LehrerSatz>& alteLehrer, const std::vector<KlasseSatz>& alteKlassen);
+
+    Eintragsstapel* stapel_ = nullptr;
 };
 
 // The colour question: asks until the answer names a coupling colour; gives its colour number.

@@ -3,6 +3,7 @@
 #include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
 #include "core/Jahresdateien.h"
+#include "core/Laufzeitfehler.h"
 #include "core/Lehrauftragsplan.h"
 #include "core/Programm.h"
 #include "core/Programmstart.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
@@ -77,6 +79,30 @@ int16_t lehrerNummer(const QString& kurz)
 }
 
 } // namespace
+
+void Lehrauftragsoperationen::Gemeinsam(frmLehrauftraege&, const std::function<void()>& schritte)
+{
+    schritte();
+}
+
+namespace {
+
+// Onto the record as the file holds it now: the other fields stay as they are.
+void markeInDatei(int zelle, bool kein)
+{
+    const int16_t nr = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
+    LehrauftragsplanSatz satz = SatzLesen<LehrauftragsplanSatz>(nr, zelle);
+    satz.Eintrag[1] = kein ? Lehrauftragsplan::KeinUnterricht : QStringLiteral("    ");
+    SatzSchreiben(nr, zelle, satz);
+    DateiSchliessen(nr);
+}
+
+} // namespace
+
+void Lehrauftragsoperationen::MarkeSchreiben(frmLehrauftraege&, int zelle, bool kein)
+{
+    markeInDatei(zelle, kein);
+}
 
 frmLehrauftraege::Operationenquelle& frmLehrauftraege::Operationen()
 {
@@ -138,11 +164,23 @@ void frmLehrauftraege::laden()
     if (klassenZahl < 1)
         return;
     lehrerZahl_ = AnzahlLehrer(0);
-    auto klassen = SaetzeLesen<KlasseSatz>(KlassendateiOeffnen(0), KlasseSatz::Klassenzeilen);
+    auto klassen = SaetzeLesen<KlasseSatz>(klassendatei(), KlasseSatz::Klassenzeilen);
     klassen.resize(size_t(klassenZahl));
 
-    Lehrauftragsplan::Erneuern(PfadLAP);
-    const auto lap = SaetzeLesen<LehrauftragsplanSatz>(PfadLAP, LehrauftragsplanSatz::Anzahl);
+    // The plan file is read, and written only when the opening changes it: a read-only year opens
+    // as well, and a plan file that cannot be read is named and the grid shows the teachers.
+    const QString lapPfad = DateinameAufloesen(PfadLAP);
+    QByteArray lapAlt;
+    bool lapGelesen = true;
+    try {
+        if (QFileInfo::exists(lapPfad))
+            lapAlt = DateiGanzLesen(lapPfad);
+    } catch (const Laufzeitfehler& fehler) {
+        lapGelesen = false;
+        Hinweis(fehler.beschreibung());
+    }
+    plan_ = Lehrauftragsplan::Erneuert(lapAlt);
+    const auto& lap = plan_;
 
     Fortschrittsfenster fortschritt(QStringLiteral("Ein wenig Gelduld bitte ... ich erstelle den Plan!"));
     fortschritt.start(1, klassenZahl);
@@ -153,16 +191,38 @@ void frmLehrauftraege::laden()
         const std::vector<FachSatz>& saetze = faecher(schulart);
         return size_t(nr) <= saetze.size() ? saetze[size_t(nr - 1)].Kurz : QString();
     };
-    raster_ = Lehrauftragsraster::Bauen(klassen, ProfilZahl, lap, Planungsregeln::Stdtafeln, fach,
-                                        Schuljahr(QStringLiteral("/")));
+    // An hour table that cannot be read (a folder in its place) is named once; its grades show no
+    // subject columns.
+    QStringList tafelFehler;
+    const auto tafel = [&tafelFehler](int16_t schulart, int stufe) {
+        try {
+            return Planungsregeln::Stdtafeln(schulart, stufe);
+        } catch (const Laufzeitfehler& fehler) {
+            if (!tafelFehler.contains(fehler.beschreibung()))
+                tafelFehler << fehler.beschreibung();
+            return Planungsregeln::StdtafelWerte{};
+        }
+    };
+    raster_ = Lehrauftragsraster::Bauen(klassen, ProfilZahl, lap, tafel, fach, Schuljahr(QStringLiteral("/")));
     zeilenAufbauen();
     fortschritt.wert(klassenZahl);
     fortschritt.ende();
+    if (!tafelFehler.isEmpty())
+        Hinweis(tafelFehler.join(Cr));
     if (raster_.spalten == 0)
         Hinweis(QStringLiteral("Im Schulprofil sind keine Fächerspalten eingetragen!") + Cr +
                 QStringLiteral("Die Übersicht zeigt nur die Klassen."));
     if (ops_)
         ops_->PlanFuellen(*this);
+    if (lapGelesen) {
+        try {
+            const auto neu = MitSaetzen(lapPfad, plan_);
+            if (neu.second != lapAlt || !QFileInfo::exists(lapPfad))
+                DateiErsetzen(neu.first, neu.second);
+        } catch (const Laufzeitfehler& fehler) {
+            Hinweis(fehler.beschreibung());
+        }
+    }
     geaendert_ = false;
 }
 
@@ -291,10 +351,24 @@ void frmLehrauftraege::schriftSetzen(int i, const QColor& schrift)
     raster_.zelle(i).schrift = schrift;
 }
 
+int16_t frmLehrauftraege::klassendatei() const
+{
+    if (klassendatei_ == 0)
+        klassendatei_ = KlassendateiOeffnen(0);
+    return klassendatei_;
+}
+
+int16_t frmLehrauftraege::lehrerdatei() const
+{
+    if (lehrerdatei_ == 0)
+        lehrerdatei_ = LehrerdateiOeffnen(0);
+    return lehrerdatei_;
+}
+
 bool frmLehrauftraege::zeileGilt(int r) const
 {
     const int16_t anzahl = AnzahlKlassen(0);
-    auto klassen = SaetzeLesen<KlasseSatz>(KlassendateiOeffnen(0), KlasseSatz::Klassenzeilen);
+    auto klassen = SaetzeLesen<KlasseSatz>(klassendatei(), KlasseSatz::Klassenzeilen);
     klassen.resize(size_t(std::max<int16_t>(anzahl, 0)));
     return Lehrauftragsraster::ZeileGilt(raster_, r, klassen);
 }
@@ -308,6 +382,7 @@ void frmLehrauftraege::tbLehr_GotFocus(int i)
     ZielTextfeld = tb;
     TextMarkieren(tb);
     zellenFall_ = Lehrauftragszellen::Eingabefall(tb->text(), lehrerNummer);
+    zelleVorher_ = {tb->text(), tb->palette().color(QPalette::Base), tb->palette().color(QPalette::Text)};
 }
 
 void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
@@ -333,7 +408,17 @@ void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
     faerben(tb, Lehrauftragsraster::Lachs);
     raster_.zelle(i).farbe = Lehrauftragsraster::Lachs;
     raster_.zelle(i).schrift = Qt::black;
-    schritteAusfuehren(i, aenderung.schritte);
+    try {
+        if (ops_)
+            ops_->Gemeinsam(*this, [&] { schritteAusfuehren(i, aenderung.schritte); });
+        else
+            schritteAusfuehren(i, aenderung.schritte);
+    } catch (...) {
+        // Nothing of the entry was stored: the cell shows again what the files hold.
+        zelleSetzen(i, zelleVorher_);
+        geaendert_ = false;
+        throw;
+    }
     zellenFall_ = aenderung.neu;
     geaendert_ = false;
 }
@@ -372,12 +457,10 @@ void frmLehrauftraege::schritteAusfuehren(int i, const std::vector<Lehrauftragsz
 
 void frmLehrauftraege::markeSchreiben(int i, bool kein)
 {
-    // Onto the record as the file holds it now: the other fields stay as they are.
-    const int16_t nr = DateiOeffnenFrei(PfadLAP, LehrauftragsplanSatz::Laenge);
-    LehrauftragsplanSatz satz = SatzLesen<LehrauftragsplanSatz>(nr, i);
-    satz.Eintrag[1] = kein ? Lehrauftragsplan::KeinUnterricht : QStringLiteral("    ");
-    SatzSchreiben(nr, i, satz);
-    DateiSchliessen(nr);
+    if (ops_)
+        ops_->MarkeSchreiben(*this, i, kein);
+    else
+        markeInDatei(i, kein);
 }
 
 void frmLehrauftraege::gueltigeKuerzelZeigen(QLineEdit* feld)
@@ -387,7 +470,7 @@ void frmLehrauftraege::gueltigeKuerzelZeigen(QLineEdit* feld)
     liste->setWindowTitle(QStringLiteral("Gültiges Kurzzeichen wählen:"));
     QListWidget* l = liste->libListe;
     l->clear();
-    for (const LehrerSatz& t : SaetzeLesen<LehrerSatz>(LehrerdateiOeffnen(0)))
+    for (const LehrerSatz& t : SaetzeLesen<LehrerSatz>(lehrerdatei()))
         if (!IstLeer(t.Kurz))
             l->addItem(Kurz4(t.Kurz) + QLatin1Char('\t') + t.Name);
     QPointer<QLineEdit> ziel = feld;
@@ -492,5 +575,8 @@ void frmLehrauftraege::cmdAktion_Click(int i)
 
 void frmLehrauftraege::Form_Unload()
 {
+    DateiSchliessen(klassendatei_);
+    DateiSchliessen(lehrerdatei_);
+    klassendatei_ = lehrerdatei_ = 0;
     AlleDateienSchliessen();
 }

@@ -8,6 +8,7 @@
 // fill the grid, take last year over, the teacher lists) belongs to Lehrauftragsoperationen; the
 // program hands the window an implementation when it opens it.
 
+#include "core/Saetze.h"
 #include "planning/Lehrauftragsraster.h"
 #include "planning/Lehrauftragszellen.h"
 #include "platform/Fenster.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QScrollBar;
 class frmLehrauftraege;
@@ -34,6 +36,11 @@ public:
     // The teacher lists of modes 2 (open hours), 3 (the teacher's assignments) and 5 (the subject
     // teachers' open hours); mode 1, the valid abbreviations, is the window's own.
     virtual void LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer) = 0;
+    // Runs the steps of one cell's entry as one change: what they write to the teacher and plan
+    // files is put in place together, or nothing when a write is refused.
+    virtual void Gemeinsam(frmLehrauftraege& f, const std::function<void()>& schritte);
+    // Eintrag(1) of the cell's plan record: the "----" marker or blank.
+    virtual void MarkeSchreiben(frmLehrauftraege& f, int zelle, bool kein);
 };
 
 class frmLehrauftraege : public Fenster
@@ -73,6 +80,9 @@ public:
     void zelleSetzen(int i, const Lehrauftragsraster::Zelle& zelle);
     // Whether class row r still holds the class it held at opening.
     bool zeileGilt(int r) const;
+    // The plan file's records as the opening puts them in place: PlanFuellen enters the coupling
+    // classes here, and the file is written once, when they differ from it.
+    std::vector<LehrauftragsplanSatz>& planBeimOeffnen() { return plan_; }
 
 private:
     void laden();
@@ -88,9 +98,16 @@ private:
     void verschieben();
     void Form_Unload() override;
 
+    // The window's own class and teacher files, opened once for all its checks and lists.
+    int16_t klassendatei() const;
+    int16_t lehrerdatei() const;
+
     std::unique_ptr<Lehrauftragsoperationen> ops_;
     Lehrauftragsraster::Raster raster_;
+    mutable int16_t klassendatei_ = 0, lehrerdatei_ = 0;
+    std::vector<LehrauftragsplanSatz> plan_;
     Lehrauftragszellen::Eingabe zellenFall_;
+    Lehrauftragsraster::Zelle zelleVorher_; // as the cell showed it when it took the focus
     bool geaendert_ = false;
     int16_t lehrerZahl_ = 0;
 };

@@ -40,6 +40,8 @@ private slots:
     void zeile_zieht_ihre_abhaengigen_saetze_mit();
     void ganze_datei_wird_gelesen_und_mit_ihrem_rest_ersetzt();
     void fehlende_datei_ist_beim_ganzen_lesen_ein_fehler();
+    void mehrere_saetze_ersetzen_die_datei_wie_einzeln_geschrieben_data();
+    void mehrere_saetze_ersetzen_die_datei_wie_einzeln_geschrieben();
 
 private:
     QTemporaryDir dir_;
@@ -420,6 +422,50 @@ void TestSatzdatei::fehlende_datei_ist_beim_ganzen_lesen_ein_fehler()
     const int16_t nr = DateiOeffnenFrei(pfad("RAU.PVQ"), RaumSatz::Laenge, Anlegen::BeimSchreiben);
     QCOMPARE(SaetzeLesen<RaumSatz>(nr).size(), size_t(RaumSatz::Anzahl));
     QVERIFY(SaetzeLesen<RaumSatz>(nr, AlleSaetze).empty());
+}
+
+void TestSatzdatei::mehrere_saetze_ersetzen_die_datei_wie_einzeln_geschrieben_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("whole levels") << QByteArray(3 * 780, 'x');
+    QTest::newRow("cut inside level 1 (1000 bytes)") << QByteArray(1000, 'x');
+    QTest::newRow("missing") << QByteArray();
+}
+
+void TestSatzdatei::mehrere_saetze_ersetzen_die_datei_wie_einzeln_geschrieben()
+{
+    // The same bytes as record writes one after the other (gaps filled with blank records), but
+    // in one step: a refused write leaves the file as it was.
+    QFETCH(QByteArray, inhalt);
+    StundentafelSatz a = Satzcodec::leer<StundentafelSatz>(), b = a;
+    a.Stunden[1] = 3;
+    b.Gesamt[2] = 8;
+    const QList<QPair<int, StundentafelSatz>> saetze{{6, a}, {2, b}};
+    const auto anlegen = [&](const QString& p) {
+        if (!inhalt.isNull())
+            Testhilfen::dateiSchreiben(p, inhalt);
+    };
+    anlegen(pfad("EINZELN.PVQ"));
+    const int16_t nr = DateiOeffnenFrei(pfad("EINZELN.PVQ"), StundentafelSatz::Laenge);
+    for (const auto& [satznr, satz] : saetze)
+        SatzSchreiben(nr, satznr, satz);
+    DateiSchliessen(nr);
+    anlegen(pfad("GANZ.PVQ"));
+    SaetzeErsetzen(pfad("GANZ.PVQ"), saetze);
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("GANZ.PVQ")), Testhilfen::dateiInhalt(pfad("EINZELN.PVQ")));
+
+    const QByteArray vorher = Testhilfen::dateiInhalt(pfad("GANZ.PVQ"));
+    {
+        const Schreibschutz schutz(dir_.path());
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, SaetzeErsetzen(pfad("GANZ.PVQ"), saetze));
+    }
+    {
+        const VolleFestplatte voll(100);
+        a.Stunden[2] = 1;
+        const QList<QPair<int, StundentafelSatz>> neu{{6, a}, {2, b}};
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, SaetzeErsetzen(pfad("GANZ.PVQ"), neu));
+    }
+    QCOMPARE(Testhilfen::dateiInhalt(pfad("GANZ.PVQ")), vorher);
 }
 
 QTEST_GUILESS_MAIN(TestSatzdatei)

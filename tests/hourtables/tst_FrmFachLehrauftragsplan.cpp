@@ -3,12 +3,14 @@
 
 #include "core/Beschriftungen.h"
 #include "core/Fensterzustand.h"
+#include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Stundentafel.h"
 #include "hourtables/FrmFachLehrauftragsplan.h"
 #include "platform/frmAnfrage.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QtTest>
+#include <cerrno>
 
 namespace {
 
@@ -465,6 +468,73 @@ private slots:
         QCOMPARE(zweite.mid(4 * Satz + 240, 4), Testhilfen::hex("00 00 E0 40"));     // 3 + 3 + 1
         QCOMPARE(zweite.left(Satz), erste.left(Satz));
         QCOMPARE(zweite.mid(5 * Satz), erste.mid(5 * Satz));
+    }
+
+    // The level and the stage it carries into are one change: with the disk full after any
+    // number of writes the file holds all of it or none, the message says which, and the edit
+    // stays for another save.
+    void stageSaveIsWholeOrNothing()
+    {
+        bool ganz = false;
+        for (int schritte = 0; !ganz; ++schritte) {
+            QVERIFY(schritte < 20);
+            const QString stand = QString::number(schritte);
+            schulart(QStringLiteral("2"));
+            fensterOeffnen();
+            klicken(3);
+            klicken(3);
+            tippen("tbLang", 2, QStringLiteral("6"));
+            const QByteArray vorher = platte();
+            dialoge_->antworten << Antwort::Ja;
+            {
+                int erlaubt = schritte;
+                const Schreibschutz voll(
+                    [&](const QString& pfad) { return pfad.startsWith(DatenPfad) && --erlaubt < 0 ? ENOSPC : 0; });
+                klicken(6);
+            }
+            ganz = platte() != vorher;
+            if (ganz) {
+                QVERIFY2(platte().mid(3 * Satz + 120 + 4, 4) == Testhilfen::hex("00 00 C0 40"), qPrintable(stand));
+                QVERIFY2(platte().mid(4 * Satz + 240 + 4, 4) == Testhilfen::hex("00 00 60 41"), qPrintable(stand));
+                QVERIFY2(!f_->TafelGeaendert, qPrintable(stand));
+            } else {
+                QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("Der Datenträger ist voll")),
+                         qPrintable(dialoge_->letzterText()));
+                QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("unverändert geblieben")), qPrintable(stand));
+                QVERIFY2(f_->TafelGeaendert, qPrintable(stand));
+                QVERIFY2(zelle("tbLang", 2)->text() == QStringLiteral("6"), qPrintable(stand));
+                dialoge_->antworten << Antwort::Nein;
+            }
+            QCOMPARE(QDir(DatenPfad).entryList({"*.velmora-*"}, QDir::Files), QStringList());
+            schliessen();
+            dialoge_->gezeigt.clear();
+        }
+    }
+
+    // A file cut short inside its first level: the window names it and the levels it lacks once,
+    // when it opens; a save writes the level shown whole.
+    void shortFileIsNamedAndTheSaveStoresTheLevel()
+    {
+        schulart(QStringLiteral("1"));
+        const QByteArray kurz = tafelBytes(beispiel()).left(1000);
+        Testhilfen::dateiSchreiben(pfad_, kurz);
+        fensterOeffnen();
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QVERIFY2(dialoge_->letzterText().contains(QFileInfo(pfad_).fileName()) &&
+                     dialoge_->letzterText().contains(QStringLiteral("Klassenstufe 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.")),
+                 qPrintable(dialoge_->letzterText()));
+        QCOMPARE(f_->AktStufe, 5);
+        tippen("tbKurz", 1, QStringLiteral("M"));
+        tippen("tbLang", 1, QStringLiteral("4"));
+        dialoge_->antworten << Antwort::Ja;
+        klicken(6);
+        QVERIFY(!f_->TafelGeaendert);
+        const QByteArray b = platte();
+        QCOMPARE(b.left(1000), kurz);
+        QCOMPARE(b.mid(6 * Satz - Satz, 4), Testhilfen::hex("00 00 40 40"));       // level 5, row 1: subject 3
+        QCOMPARE(b.mid(6 * Satz - Satz + 120, 4), Testhilfen::hex("00 00 80 40")); // 4 hours
+        QCOMPARE(dialoge_->gezeigt.size(), 2);
+        schliessen();
     }
 
     // Another window renumbered the subjects after the level was read: a row left alone keeps

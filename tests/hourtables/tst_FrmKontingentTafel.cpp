@@ -4,12 +4,14 @@
 #include "core/Beschriftungen.h"
 #include "core/Fensterzustand.h"
 #include "core/Laufzeitfehler.h"
+#include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "platform/Druckerdialog.h"
 #include "platform/frmAnfrage.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
@@ -19,6 +21,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QtTest>
+#include <cerrno>
 #include <limits>
 
 namespace {
@@ -584,6 +587,83 @@ private slots:
         QCOMPARE(platte(), erwartet);
         Testhilfen::eingeben(QStringLiteral("3"));
         QCOMPARE(f_->tbDifferenz(5)->text(), QStringLiteral("0"));
+    }
+
+    // The total goes into levels 1 to 4 as one change: with the disk full after any number of
+    // writes, either all four levels hold the new total or none, and the message says which.
+    void grundschuleTotalIsStoredInAllLevelsOrNone()
+    {
+        profil(QStringLiteral("4"));
+        pfad_ = PfadSTKonGS;
+        Tafel t = Testhilfen::stundentafel();
+        for (int stufe = 1; stufe <= 4; ++stufe)
+            t[size_t(stufe)].Gesamt[20] = 8;
+        const QByteArray alt = tafelBytes(t);
+        for (int versatz : {1216, 1996, 2776, 3556})
+            QCOMPARE(alt.mid(versatz, 4), Testhilfen::hex("00 00 00 41"));
+        QByteArray neu = alt;
+        for (int versatz : {1216, 1996, 2776, 3556})
+            neu.replace(versatz, 4, Testhilfen::hex("00 00 a0 41")); // 20
+        bool ganz = false;
+        for (int schritte = 0; !ganz; ++schritte) {
+            QVERIFY(schritte < 20);
+            const QString stand = QString::number(schritte);
+            Testhilfen::dateiSchreiben(pfad_, alt);
+            fensterOeffnen();
+            {
+                int erlaubt = schritte;
+                const Schreibschutz voll(
+                    [&](const QString& pfad) { return pfad.startsWith(DatenPfad) && --erlaubt < 0 ? ENOSPC : 0; });
+                tippen(f_->tbGesamt(5), QStringLiteral("20"));
+            }
+            ganz = platte() == neu;
+            if (!ganz) {
+                QVERIFY2(platte() == alt, qPrintable(stand));
+                QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("Der Datenträger ist voll")),
+                         qPrintable(stand));
+                QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("unverändert geblieben")), qPrintable(stand));
+                QVERIFY2(f_->TafelGeaendert, qPrintable(stand));
+                dialoge_->antworten << Antwort::Nein;
+            }
+            QCOMPARE(QDir(DatenPfad).entryList({"*.velmora-*"}, QDir::Files), QStringList());
+            schliessen();
+            dialoge_->gezeigt.clear();
+        }
+    }
+
+    // A cell whose store is refused stays changed: "Speichern" tries again and says why, closing
+    // asks; once the folder takes writes again, "Ja" stores what is shown.
+    void refusedStoreKeepsTheTableChanged()
+    {
+        Tafel t = Testhilfen::stundentafel();
+        Testhilfen::tafelzelle(t, 5, 4, 2, QStringLiteral(" +"));
+        Testhilfen::dateiSchreiben(pfad_, tafelBytes(t));
+        fensterOeffnen();
+        const QByteArray vorher = platte();
+        {
+            const Schreibschutz schutz(DatenPfad);
+            tippen(zelle(5, 4), QStringLiteral("5"));
+            QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("schreibgeschützt")),
+                     qPrintable(dialoge_->letzterText()));
+            QVERIFY(f_->TafelGeaendert);
+            QCOMPARE(zelle(5, 4)->text(), QStringLiteral("5"));
+            dialoge_->antworten << Antwort::Ja;
+            klicken(6);
+            QCOMPARE(dialoge_->gezeigt.size(), 3);
+            QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("schreibgeschützt")),
+                     qPrintable(dialoge_->letzterText()));
+            QVERIFY(f_->TafelGeaendert);
+            dialoge_->antworten << Antwort::Ja;
+            klicken(1); // refused again: the window stays
+            QCOMPARE(dialoge_->gezeigt.size(), 5);
+            QVERIFY(f_);
+            QCOMPARE(platte(), vorher);
+        }
+        dialoge_->antworten << Antwort::Ja;
+        schliessen();
+        QCOMPARE(dialoge_->gezeigt.size(), 6);
+        Testhilfen::tafelzelle(t, 5, 4, 5, QStringLiteral(" +"));
+        QCOMPARE(platte(), tafelBytes(t));
     }
 
     // Another window choosing another school type changes nothing here.

@@ -1,6 +1,7 @@
 // Teachers typed into the assignment overview, with the program's own operations: the planned
 // rows in the teacher file, the coupling classes in the plan file, the cells' texts and colours.
 
+#include "core/Programm.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
@@ -204,6 +205,118 @@ private slots:
         QCOMPARE(grund(zelle(6)), QColor(255, 128, 128));
     }
 
+    // The disk fills after a number of writes while a coupling is stored: the teacher record and
+    // the plan file's cell change together or not at all, and a cell not stored shows nothing.
+    void couplingIsStoredWholeOrNotAtAll()
+    {
+        bool ganz = false;
+        for (int schritte = 0; !ganz; ++schritte) {
+            QVERIFY(schritte < 20);
+            const QString stand = QString::number(schritte);
+            jahrAnlegen();
+            oeffnen();
+            Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), QStringLiteral("MÜ"), tasten);
+            const QByteArray leh = Testhilfen::dateiInhalt(PfadLEH);
+            const QByteArray lap = Testhilfen::dateiInhalt(PfadLAP);
+            dialoge_->eingaben << QStringLiteral("5a") << QStringLiteral("rot");
+            {
+                int erlaubt = schritte;
+                const Schreibschutz voll(
+                    [&](const QString& pfad) { return pfad.startsWith(DatenPfad) && --erlaubt < 0 ? ENOSPC : 0; });
+                Testhilfen::tippen(f_, QStringLiteral("tbLehr_6"), QStringLiteral("*MÜ"), tasten);
+            }
+            ganz = lapSatz(6) == QByteArray("5a              ");
+            if (ganz) {
+                QVERIFY2(lehrerBytes(731) == QByteArray("5b  "), qPrintable(stand));
+                QVERIFY2(zelle(6)->text().trimmed() == QStringLiteral("*MÜ"), qPrintable(stand));
+            } else {
+                QVERIFY2(Testhilfen::dateiInhalt(PfadLEH) == leh, qPrintable(stand));
+                QVERIFY2(Testhilfen::dateiInhalt(PfadLAP) == lap, qPrintable(stand));
+                QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("Der Datenträger ist voll")),
+                         qPrintable(dialoge_->letzterText()));
+                QVERIFY2(zelle(6)->text().trimmed().isEmpty(), qPrintable(stand));
+                QVERIFY2(grund(zelle(6)) == QColor(255, 128, 128), qPrintable(stand));
+                dialoge_->eingaben.clear();
+            }
+            QCOMPARE(QDir(DatenPfad).entryList({"*.velmora-*"}, QDir::Files), QStringList());
+            f_->entladen();
+            Testhilfen::entladeneFreigeben();
+            dialoge_->gezeigt.clear();
+        }
+    }
+
+    // A year on a read-only share: the overview opens without writing and shows the couplings;
+    // an entry is refused with the message that the file cannot be written, and the cell shows
+    // what the files hold.
+    void readOnlyYearOpensAndRefusesChanges()
+    {
+        jahrAnlegen();
+        LehrerSatz l = mue();
+        l.Lehrauftrag[1].FachPlan = QStringLiteral("M");
+        l.Lehrauftrag[1].StdPlan = QStringLiteral(" 4.0");
+        l.Lehrauftrag[1].KlassePlan[1] = QStringLiteral("5a");
+        l.Lehrauftrag[1].KlassePlan[2] = QStringLiteral("5b");
+        const auto lehrer = Testhilfen::lehrerdatei({l, Testhilfen::lehrer(QStringLiteral("Sch"))});
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(lehrer.begin(), lehrer.end())));
+        oeffnen();
+        f_->entladen();
+        Testhilfen::entladeneFreigeben();
+        QCOMPARE(lapSatz(6), QByteArray("5a              "));
+        QStringList namen;
+        QList<QByteArray> inhalte;
+        for (const QString& name : QDir(DatenPfad).entryList(QDir::Files)) {
+            namen << name;
+            inhalte << Testhilfen::dateiInhalt(DatenPfad + name);
+        }
+        {
+            const Schreibschutz schutz(DatenPfad);
+            oeffnen();
+            QCOMPARE(dialoge_->gezeigt.size(), 0);
+            QCOMPARE(zelle(6)->text().trimmed(), QStringLiteral("*MÜ"));
+            Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Sch"), tasten);
+            QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("schreibgeschützt")),
+                     qPrintable(dialoge_->letzterText()));
+            QCOMPARE(zelle(1)->text(), QString());
+            QCOMPARE(grund(zelle(1)), QColor(255, 128, 128));
+            f_->entladen();
+            Testhilfen::entladeneFreigeben();
+        }
+        QCOMPARE(QDir(DatenPfad).entryList(QDir::Files), namen);
+        for (int i = 0; i < namen.size(); ++i)
+            QVERIFY2(Testhilfen::dateiInhalt(DatenPfad + namen[i]) == inhalte[i], qPrintable(namen[i]));
+    }
+
+    // A folder stands where a file of the year should be: the window comes up and names a file it
+    // needed and could not read; where the grid has its columns, an assignment is still stored.
+    void fileThatCannotBeReadIsNamed_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("genannt");
+        QTest::newRow("plan file") << "LAP" << true;
+        QTest::newRow("demand record, not read here") << "PLRS" << false;
+        QTest::newRow("hour table") << "STRS" << true;
+    }
+    void fileThatCannotBeReadIsNamed()
+    {
+        QFETCH(QString, datei);
+        QFETCH(bool, genannt);
+        const QString pfad = datei == "LAP" ? PfadLAP : datei == "PLRS" ? PfadPLRS : PfadSTRS;
+        jahrAnlegen();
+        QFile::remove(pfad);
+        QVERIFY(QDir().mkpath(pfad));
+        oeffnen();
+        QVERIFY(f_ && f_->isVisible());
+        QCOMPARE(dialoge_->gezeigt.size(), genannt ? 1 : 0);
+        if (genannt)
+            QVERIFY2(dialoge_->letzterText().contains(QFileInfo(pfad).fileName()), qPrintable(dialoge_->letzterText()));
+        if (datei != "STRS") {
+            Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), QStringLiteral("MÜ"), tasten);
+            QCOMPARE(lehrerBytes(691), QByteArray("M   "));
+            QCOMPARE(zelle(2)->text().trimmed(), QStringLiteral("MÜ"));
+        }
+        QVERIFY(QFileInfo(pfad).isDir());
+    }
+
     void clickedCellShowsItsList_data()
     {
         QTest::addColumn<Qt::KeyboardModifiers>("mit");
@@ -321,6 +434,66 @@ private slots:
         QVERIFY(dialoge_->letzterText().contains(QStringLiteral("frmLehraufträge:lbKlasse_DblClick")));
         QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), klassenVorher);
         QCOMPARE(Testhilfen::dateiInhalt(PfadLEH), lehrerVorher);
+    }
+
+    // The disk fills after a number of writes during the takeover: this year's class, teacher and
+    // plan files stay as they were and the row shows them again, or the takeover is complete.
+    void takeoverIsAllOrNothing()
+    {
+        KlasseSatz alt5a = klasse("5a");
+        alt5a.KlLehrer = QStringLiteral("Sch ");
+        alt5a.Jungen = QStringLiteral("12");
+        auto mit = [](const QString& kurz, const QString& fach, const QString& klasse, const QString& koppel = {}) {
+            LehrerSatz l = Testhilfen::lehrer(kurz);
+            l.Lehrauftrag[1].FachPlan = fach;
+            l.Lehrauftrag[1].KlassePlan[1] = klasse;
+            l.Lehrauftrag[1].KlassePlan[2] = koppel;
+            return l;
+        };
+        bool ganz = false;
+        for (int schritte = 0; !ganz; ++schritte) {
+            QVERIFY(schritte < 20);
+            const QString stand = QString::number(schritte);
+            jahrAnlegen({klasse("5a"), klasse("6a", QStringLiteral(" 6"))});
+            Testhilfen::dateiSchreiben(umgebung_->daten(QStringLiteral("DAT2025_26.PVQ")),
+                                       saetzeBytes(QList<KlasseSatz>{alt5a}));
+            Testhilfen::dateiSchreiben(umgebung_->daten(QStringLiteral("LEH2025_26.PVQ")),
+                                       saetzeBytes(QList<LehrerSatz>{mit("MÜ", "M", "5a"), mit("Sch", "D", "5a")}));
+            oeffnen();
+            Testhilfen::tippen(f_, QStringLiteral("tbLehr_8"), QStringLiteral("MÜ"), tasten);
+            const QByteArray dat = Testhilfen::dateiInhalt(PfadDAT);
+            const QByteArray leh = Testhilfen::dateiInhalt(PfadLEH);
+            const QByteArray lap = Testhilfen::dateiInhalt(PfadLAP);
+            dialoge_->antworten << Antwort::Ok;
+            {
+                int erlaubt = schritte;
+                const Schreibschutz voll(
+                    [&](const QString& pfad) { return pfad.startsWith(DatenPfad) && --erlaubt < 0 ? ENOSPC : 0; });
+                QTest::mouseDClick(f_->lbKlasse(2), Qt::LeftButton);
+            }
+            ganz = Testhilfen::dateiInhalt(PfadDAT) != dat;
+            if (ganz) {
+                QVERIFY2(satzAusDatei<KlasseSatz>(PfadDAT, 2).KlLehrer == QStringLiteral("Sch "), qPrintable(stand));
+                QVERIFY2(satzAusDatei<LehrerSatz>(PfadLEH, 2).Klassenlehrer == QStringLiteral("6a  "),
+                         qPrintable(stand));
+                QVERIFY2(satzAusDatei<LehrerSatz>(PfadLEH, 1).Lehrauftrag[1].FachPlan == QStringLiteral("M   "),
+                         qPrintable(stand));
+                QVERIFY2(zelle(6)->text().trimmed() == QStringLiteral("MÜ"), qPrintable(stand));
+                QVERIFY2(zelle(8)->text().isEmpty(), qPrintable(stand));
+            } else {
+                QVERIFY2(Testhilfen::dateiInhalt(PfadLEH) == leh, qPrintable(stand));
+                QVERIFY2(Testhilfen::dateiInhalt(PfadLAP) == lap, qPrintable(stand));
+                QVERIFY2(dialoge_->letzterText().contains(QStringLiteral("Der Datenträger ist voll")),
+                         qPrintable(dialoge_->letzterText()));
+                QVERIFY2(zelle(8)->text().trimmed() == QStringLiteral("MÜ"), qPrintable(stand));
+                QVERIFY2(zelle(6)->text().isEmpty(), qPrintable(stand));
+                QVERIFY2(f_->lbKLehr(2)->text().trimmed().isEmpty(), qPrintable(stand));
+            }
+            QCOMPARE(QDir(DatenPfad).entryList({"*.velmora-*"}, QDir::Files), QStringList());
+            f_->entladen();
+            Testhilfen::entladeneFreigeben();
+            dialoge_->gezeigt.clear();
+        }
     }
 
     void takeoverWithoutLastYearsClass()

@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
+#include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -261,6 +263,36 @@ private slots:
         // The cell stays due: a valid text then replaces the old entry.
         Testhilfen::eingeben(QStringLiteral("Sch"), tasten);
         QCOMPARE(ops_, QStringList({"füllen", "löschen 1 @2", "speichern 2 @2"}));
+    }
+
+    // Each entry checks its row against the class file and a refused one lists the teachers:
+    // the window's own files serve them all, so that a school's worth of entries opens no more.
+    void manyEntriesOpenNoFurtherFiles()
+    {
+        jahrAnlegen();
+        oeffnen();
+        const auto offen = [] {
+            const auto eintraege = std::filesystem::directory_iterator(std::filesystem::path("/proc/self/fd"));
+            return std::distance(std::filesystem::begin(eintraege), std::filesystem::end(eintraege));
+        };
+        Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Sch"), tasten);
+        dialoge_->fenster << [](Fenster&) {};
+        Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Xx"), tasten);
+        Testhilfen::eingeben(QStringLiteral("Mü"), tasten);
+        const auto vorher = offen();
+        for (int n = 0; n < 200; ++n) {
+            if (n % 10 == 0) {
+                dialoge_->fenster << [](Fenster&) {};
+                Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Xx"), tasten);
+                QCOMPARE(fokusName(), QStringLiteral("tbLehr_1"));
+                Testhilfen::eingeben(n % 20 ? QStringLiteral("Sch") : QStringLiteral("Mü"), tasten);
+            } else {
+                Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), n % 2 ? QStringLiteral("Sch") : QStringLiteral("Mü"),
+                                   tasten);
+            }
+        }
+        QCOMPARE(ops_.size(), 1 + 1 + 2 + 2 * 200); // every entry reached the records
+        QVERIFY2(offen() <= vorher, qPrintable(QStringLiteral("%1 -> %2").arg(vorher).arg(offen())));
     }
 
     // A class inserted above (or deleted) in the class window meanwhile: the overview's row 2
