@@ -86,7 +86,17 @@ private:
     void markeSchreiben(int i, bool kein);
     void gueltigeKuerzelZeigen(QLineEdit* feld);
     void verschieben();
+    // Scales the window and its grid to the screen, then lays out the bars and buttons.
+    void skalieren();
+    void anordnen();
+    void zelleZeigen(const QWidget* zelle);
+    // Cell i's face as large as its text lets it be.
+    void zelleEinpassen(int i);
+    void resizeEvent(QResizeEvent* e) override;
     void Form_Unload() override;
+
+    QWidget* bereich_; // the grid's visible area: panels and cells outside it are clipped
+    bool skaliert_ = false;
 
     std::unique_ptr<Lehrauftragsoperationen> ops_;
     Lehrauftragsraster::Raster raster_;
