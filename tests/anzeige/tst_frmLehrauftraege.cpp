@@ -77,7 +77,6 @@ class TestFrmLehrauftraegeX : public QObject, Echtfensterumgebung<frmLehrauftrae
     }
     QRect imFenster(const QWidget* w) const { return QRect(w->mapTo(f_, QPoint(0, 0)), w->size()); }
 
-
 private slots:
     void init()
     {
