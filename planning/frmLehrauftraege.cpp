@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScreen>
@@ -98,6 +99,15 @@ void schriftEinpassen(QWidget* w, const QString& text, int breite, int hoehe)
         w->setProperty("Grundschrift", grund);
     }
     QFont schrift = grund.value<QFont>();
+    // The grid repeats its texts and sizes ("KL", "M 2", a teacher's code): each is fitted once.
+    static QHash<QString, QFont> gefunden;
+    const QString schluessel = schrift.key() + QLatin1Char('|') + text + QLatin1Char('|') + QString::number(breite) +
+                               QLatin1Char('x') + QString::number(hoehe);
+    if (const auto it = gefunden.constFind(schluessel); it != gefunden.constEnd()) {
+        if (*it != w->font())
+            w->setFont(*it);
+        return;
+    }
     const auto passt = [&] {
         const QFontMetricsF mass(schrift);
         return mass.horizontalAdvance(text) <= breite && mass.height() <= hoehe;
@@ -119,6 +129,7 @@ void schriftEinpassen(QWidget* w, const QString& text, int breite, int hoehe)
                 break;
         }
     }
+    gefunden.insert(schluessel, schrift);
     if (schrift != w->font())
         w->setFont(schrift);
 }
