@@ -21,6 +21,7 @@
 
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <QFileInfo>
 #include <map>
@@ -395,7 +396,8 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
         const std::vector<FachSatz>& saetze = faecher(schulart);
         return saetze.empty() ? 0 : FachSuchen(kurz, saetze);
     };
-    const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, tafel, fach);
+    Fortschrittsfenster fortschritt(QStringLiteral("Noch einen Moment... ich fülle den Plan mit Lehrern!"));
+    const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, tafel, fach, &fortschritt);
     for (int i = 1; i <= int(raster.zellen.size()); ++i) {
         const auto& z = raster.zelle(i);
         const auto& alt = vorher.zelle(i);
@@ -585,17 +587,30 @@ void Lehrauftragsarbeit::LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t l
     auto* liste = new frmListen(&f);
     QListWidget* l = liste->libListe;
     l->clear();
-    int hoehe = 0;
+    const QSize rahmen = f.frameGeometry().size() - f.size();
+    const QRect schirm = BildschirmVon(&f)->availableGeometry();
     if (modus == 3) {
         liste->setWindowTitle(QStringLiteral("Lehraufträge"));
         const LehrerSatz& t = alle[size_t(lehrer - 1)];
         const QStringList zeilen = Planauftraege::Auftragsliste(t);
         l->addItems(zeilen);
-        l->setEnabled(false);
+        // The lines cannot be picked, but the list scrolls where the screen is too small for it.
+        for (int z = 0; z < l->count(); ++z)
+            l->item(z)->setFlags(Qt::NoItemFlags);
+        LesbarGesperrt(l);
         l->setToolTip(QString());
-        // The rows and four more lines, so that nothing needs scrolling.
+        // i, the first empty planned row, and five lines more: the heading, the three hour lines
+        // and a blank one; each as high as the list draws its lines.
         const int i = int(zeilen.size()) - 3;
-        hoehe = (i + 5) * f.fontMetrics().height();
+        int hoehe = (i + 5) * l->sizeHintForRow(0) + 2 * l->frameWidth();
+        if (l->sizeHintForColumn(0) > l->width() - 2 * l->frameWidth())
+            hoehe += l->horizontalScrollBar()->sizeHint().height();
+        const int knopf = liste->cmdWeiter->height();
+        const int rest = l->y() + 2 * knopf + 10; // above the list, and the button below it
+        hoehe = std::max(knopf, std::min(hoehe, schirm.height() - rahmen.height() - rest));
+        l->setFixedHeight(hoehe);
+        liste->cmdWeiter->move(liste->cmdWeiter->x(), l->y() + hoehe);
+        liste->resize(liste->width(), liste->cmdWeiter->y() + 2 * knopf + 10);
     } else {
         const Zellkontext z = kontext(f, k);
         const QString fach = z.fach.isEmpty() ? QStringLiteral("---") : z.fach;
@@ -615,15 +630,9 @@ void Lehrauftragsarbeit::LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t l
         }
         l->addItems(Planauftraege::Lehrerliste(modus, alle, z.schulart, fach));
     }
-    if (hoehe > 0) {
-        l->setFixedHeight(hoehe);
-        liste->cmdWeiter->move(liste->cmdWeiter->x(), l->y() + hoehe);
-        liste->resize(liste->width(), liste->cmdWeiter->y() + 2 * liste->cmdWeiter->height() + 10);
-    }
     QPointer<QLineEdit> ziel = feld;
     const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
-    const QSize rahmen = f.frameGeometry().size() - f.size();
-    liste->move(Planregeln::NebenFeld(feldOrt, liste->size() + rahmen, BildschirmVon(feld)->availableGeometry()));
+    liste->move(Planregeln::NebenFeld(feldOrt, liste->size() + rahmen, schirm));
     Hervorheben(feld);
     liste->anzeigenModal();
     if (ziel)

@@ -13,6 +13,7 @@ constexpr float Breite = 280;
 constexpr float Hoehe = 191;
 constexpr float Oben = 4;
 constexpr float Textgroesse = 6;
+constexpr float Rand = 0.3f; // between a text and its box's edge
 
 struct Tabelle
 {
@@ -22,7 +23,9 @@ struct Tabelle
     void kasten(float x, float y, const QString& text, const QColor& farbe) const
     {
         GrauFelder(0.2f, 0, farbe.rgb(), x, y, m, h, 1, ziel);
-        TextZentriert(text, false, Textgroesse, x, y + h, m, h, ziel);
+        // A text wider than its box ("*WAG,*BEC", "Stufe10" of many columns) is set smaller.
+        const float groesse = GroesseFuerBreite(Textgroesse, false, text, m - 2 * Rand, ziel);
+        TextZentriert(text, false, groesse, x, y + h, m, h, ziel);
     }
 };
 

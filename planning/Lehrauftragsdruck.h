@@ -1,7 +1,7 @@
 #pragma once
 // The printed assignment overview (print-job kind 26): the grid of the overview as a table of
 // ProfilZahl + 2 columns across 280 mm and maxZeilen rows down 191 mm of a landscape page,
-// each box in its cell's colour with the text centred in 6 pt.
+// each box in its cell's colour with the text centred in 6 pt, or smaller where it would not fit.
 
 #include "planning/Lehrauftragsraster.h"
 

@@ -250,8 +250,10 @@ void koppelfarbe(Raster& raster, const std::vector<int>& zeileVon, int r, int m,
 } // namespace
 
 std::vector<Planeintrag> PlanFuellen(Raster& raster, const std::vector<LehrerSatz>& lehrer,
-                                     const Lehrauftragsraster::Tafelabfrage& tafel, const Fachnummer& fachNummer)
+                                     const Lehrauftragsraster::Tafelabfrage& tafel, const Fachnummer& fachNummer,
+                                     Fortschritt* fortschritt)
 {
+    Verlauf verlauf(fortschritt, int(lehrer.size()) + 1);
     std::vector<Planeintrag> eintraege;
     const int klassen = raster.klassen();
     const int spalten = raster.spalten;
@@ -265,7 +267,9 @@ std::vector<Planeintrag> PlanFuellen(Raster& raster, const std::vector<LehrerSat
     std::vector<QString> klasse(size_t(klassen) + 1);
     for (int r = 1; r <= klassen; ++r)
         klasse[size_t(r)] = trim(raster.zeilen[size_t(zeileVon[size_t(r)])].klasse);
+    int j = 0;
     for (const LehrerSatz& l : lehrer) {
+        verlauf.wert(++j);
         if (IstLeer(l.Kurz))
             break;
         const QString kurz = trim(l.Kurz);

@@ -4,6 +4,7 @@
 // the cell's class to his row of another class (the coupling class). Functions on records; the
 // overview reads and writes the files and shows what they return.
 
+#include "core/Fortschritt.h"
 #include "core/Saetze.h"
 #include "planning/Lehrauftragsraster.h"
 
@@ -68,9 +69,11 @@ struct Planeintrag
 // Writes the planned rows of the teachers (up to the first blank code) into the cells of the
 // grid: the code in the main class's cell, "*" and the code in a coupled class's, a second
 // teacher after a comma; one text colour for the cells of a coupling. Gives the plan-file
-// entries of the coupled cells.
+// entries of the coupled cells. The progress runs from 1 to the number of teachers + 1, one step
+// per teacher.
 std::vector<Planeintrag> PlanFuellen(Lehrauftragsraster::Raster& raster, const std::vector<LehrerSatz>& lehrer,
-                                     const Lehrauftragsraster::Tafelabfrage& tafel, const Fachnummer& fachNummer);
+                                     const Lehrauftragsraster::Tafelabfrage& tafel, const Fachnummer& fachNummer,
+                                     Fortschritt* fortschritt = nullptr);
 
 // The lines of the teacher lists beside a cell, columns separated by tabs. Mode 2: the teachers of
 // the school type with open hours other than 0; mode 5: those of the school type qualified for

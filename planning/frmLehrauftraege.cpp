@@ -2,6 +2,7 @@
 
 #include "core/Dateiroutinen.h"
 #include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
 #include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Lehrauftragsplan.h"
@@ -24,7 +25,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -34,14 +38,23 @@ namespace {
 
 const QString Cr = QStringLiteral("\r");
 
-// Sizes in pixels: cells and class labels 510 by 255 twips, headings 195 high, a little wider
-// so that a heading such as "NWA 2" fits.
+// Sizes in the design's pixels (800 x 600, scaled to the screen like every window): cells and
+// class labels 510 by 255 twips, headings 195 high, a little wider so that a heading such as
+// "NWA 2" fits. The window with its frame fits the screen once scaled.
 constexpr int Zellbreite = 40;
 constexpr int Zellhoehe = 17;
 constexpr int Kopfhoehe = 13;
 constexpr int Links = 4;
 constexpr int KlassenBreite = Links + Zellbreite + 4 + Zellbreite + 4; // class, class teacher
-constexpr int Fussraum = 52;
+constexpr int Fensterbreite = 780;
+constexpr int Fensterhoehe = 550;
+constexpr int Knopfbreite = 60, Knopfhoehe = 40;
+// Below the grid's horizontal scroll bar: the buttons.
+constexpr int Fussraum = Knopfhoehe + 12;
+// The faces a cell or title is set in to fit its text: smaller down to the first, then narrower,
+// then smaller down to the second.
+constexpr qreal LesbareSchrift = 6;
+constexpr qreal KleinsteSchrift = 5;
 
 void Mitteilung(const QString& text)
 {
@@ -76,6 +89,51 @@ void NeuOeffnenHinweis()
 int16_t lehrerNummer(const QString& kurz)
 {
     return std::max<int16_t>(LehrerSuchen(kurz), 0);
+}
+
+// Sets the control's face, from the one it had when first fitted, smaller and then narrower until
+// `text` fits `breite` x `hoehe` pixels: "Stufe10" in its heading, "*WAG,*BEC" in its cell.
+void schriftEinpassen(QWidget* w, const QString& text, int breite, int hoehe)
+{
+    QVariant grund = w->property("Grundschrift");
+    if (!grund.isValid()) {
+        grund = w->font();
+        w->setProperty("Grundschrift", grund);
+    }
+    QFont schrift = grund.value<QFont>();
+    // The grid repeats its texts and sizes ("KL", "M 2", a teacher's code): each is fitted once.
+    static QHash<QString, QFont> gefunden;
+    const QString schluessel = schrift.key() + QLatin1Char('|') + text + QLatin1Char('|') + QString::number(breite) +
+                               QLatin1Char('x') + QString::number(hoehe);
+    if (const auto it = gefunden.constFind(schluessel); it != gefunden.constEnd()) {
+        if (*it != w->font())
+            w->setFont(*it);
+        return;
+    }
+    const auto passt = [&] {
+        const QFontMetricsF mass(schrift);
+        return mass.horizontalAdvance(text) <= breite && mass.height() <= hoehe;
+    };
+    if (schrift.pointSizeF() > 0 && !passt()) {
+        // Down to a size still read at a glance, then condensed, then smaller still.
+        std::vector<std::pair<qreal, int>> stufen;
+        for (qreal g = schrift.pointSizeF() - 0.5; g >= LesbareSchrift; g -= 0.5)
+            stufen.emplace_back(g, 100);
+        const qreal lesbar = std::min(schrift.pointSizeF(), LesbareSchrift);
+        for (int breit : {90, 80, 70, 60})
+            stufen.emplace_back(lesbar, breit);
+        for (qreal g = lesbar - 0.5; g >= KleinsteSchrift; g -= 0.5)
+            stufen.emplace_back(g, 60);
+        for (const auto& [groesse, breit] : stufen) {
+            schrift.setPointSizeF(groesse);
+            schrift.setStretch(breit);
+            if (passt())
+                break;
+        }
+    }
+    gefunden.insert(schluessel, schrift);
+    if (schrift != w->font())
+        w->setFont(schrift);
 }
 
 } // namespace
@@ -114,10 +172,13 @@ frmLehrauftraege::frmLehrauftraege(std::unique_ptr<Lehrauftragsoperationen> oper
     : Fenster(QStringLiteral("frmLehraufträge")), ops_(std::move(operationen))
 {
     EnterAlsTab = true;
-    setGeometry(0, 0, 1000, 700);
-    picKlasse = new QWidget(this);
+    setGeometry(10, 10, Fensterbreite, Fensterhoehe);
+    // The grid is seen only within its area, above its horizontal scroll bar and the buttons.
+    bereich_ = new QWidget(this);
+    bereich_->setGeometry(0, 0, Fensterbreite - 16, Fensterhoehe - Fussraum - 16);
+    picKlasse = new QWidget(bereich_);
     steuer(picKlasse, QStringLiteral("picKlasse"));
-    picLehrauftrag = new QWidget(this);
+    picLehrauftrag = new QWidget(bereich_);
     steuer(picLehrauftrag, QStringLiteral("picLehrauftrag"));
     // The class column stays in place over the cells that scroll beneath it.
     picKlasse->setAutoFillBackground(true);
@@ -138,11 +199,14 @@ frmLehrauftraege::frmLehrauftraege(std::unique_ptr<Lehrauftragsoperationen> oper
         QPushButton* k = cmdAktion.laden(i, this);
         k->setIcon(Standardbild(k, bilder[i]));
         k->setToolTip(QString::fromUtf8(tipps[i]));
-        k->resize(60, 40);
+        k->setGeometry(10 + i * 70, Fensterhoehe - Fussraum + 6, Knopfbreite, Knopfhoehe);
     }
 
     tbLehr.GotFocus = [this](int i) { abfangen(QStringLiteral("tbLehr_GotFocus"), [&] { tbLehr_GotFocus(i); }); };
-    tbLehr.Change = [this](int) { geaendert_ = true; };
+    tbLehr.Change = [this](int i) {
+        geaendert_ = true;
+        zelleEinpassen(i);
+    };
     tbLehr.Validate = [this](int i, bool& cancel) {
         abfangen(QStringLiteral("tbLehr_Validate"), [&] { tbLehr_Validate(i, cancel); });
     };
@@ -161,8 +225,10 @@ void frmLehrauftraege::laden()
 {
     setWindowTitle(QStringLiteral("Lehraufträge im Schuljahr ") + Schuljahr(QStringLiteral("/")));
     const int16_t klassenZahl = AnzahlKlassen(0);
-    if (klassenZahl < 1)
+    if (klassenZahl < 1) {
+        skalieren();
         return;
+    }
     lehrerZahl_ = AnzahlLehrer(0);
     auto klassen = SaetzeLesen<KlasseSatz>(klassendatei(), KlasseSatz::Klassenzeilen);
     klassen.resize(size_t(klassenZahl));
@@ -205,6 +271,7 @@ void frmLehrauftraege::laden()
     };
     raster_ = Lehrauftragsraster::Bauen(klassen, ProfilZahl, lap, tafel, fach, Schuljahr(QStringLiteral("/")));
     zeilenAufbauen();
+    skalieren();
     fortschritt.wert(klassenZahl);
     fortschritt.ende();
     if (!tafelFehler.isEmpty())
@@ -252,7 +319,7 @@ void frmLehrauftraege::zeilenAufbauen()
                 f->setText(z.faecher.value(c - 1));
                 f->setToolTip(QStringLiteral("Änderbar unter Kontingentierung Stundenpool"));
                 f->setAlignment(Qt::AlignCenter);
-                f->setGeometry((c - 1) * Zellbreite, top, Zellbreite, Kopfhoehe);
+                f->setGeometry((c - 1) * Zellbreite, top, Zellbreite - 1, Kopfhoehe);
                 faerben(f, Grau);
             }
             top += Kopfhoehe + 2;
@@ -273,7 +340,8 @@ void frmLehrauftraege::zeilenAufbauen()
             const int i = raster_.index(r, c);
             const Zelle& zelle = raster_.zelle(i);
             QLineEdit* tb = tbLehr.laden(i, picLehrauftrag);
-            tb->setGeometry((c - 1) * Zellbreite, top, Zellbreite, Zellhoehe);
+            // A pixel between the cells, so that each cell stands apart at every scale.
+            tb->setGeometry((c - 1) * Zellbreite, top, Zellbreite - 1, Zellhoehe);
             tb->setFrame(false);
             tb->setMaxLength(11); // "*AAAA,*BBBB"
             tb->setToolTip(QStringLiteral("Shift+Klick: offene Lehrerstunden; Strg+Klick: Aufträge des Lehrers; "
@@ -290,24 +358,87 @@ void frmLehrauftraege::zeilenAufbauen()
     const int hoehe = top + Zellhoehe;
     picKlasse->setGeometry(0, 0, KlassenBreite, hoehe);
     picLehrauftrag->setGeometry(KlassenBreite, 0, std::max(spalten * Zellbreite + 8, 460), hoehe);
-    const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    VScroll1->setGeometry(width() - sb, 0, sb, height() - Fussraum);
-    HScroll1->setGeometry(KlassenBreite, height() - Fussraum - sb, width() - KlassenBreite - sb, sb);
-    VScroll1->setRange(0, std::max(0, hoehe - (height() - Fussraum - sb)));
-    HScroll1->setRange(0, std::max(0, picLehrauftrag->width() - (width() - KlassenBreite - sb)));
-    VScroll1->setPageStep(Zellhoehe * 10);
-    HScroll1->setPageStep(Zellbreite * 5);
-    for (int i = 0; i <= 2; ++i)
-        cmdAktion(i)->move(10 + i * 70, height() - 46);
     picKlasse->raise();
-    HScroll1->raise();
-    VScroll1->raise();
+}
+
+void frmLehrauftraege::skalieren()
+{
+    FaktorenBerechnen();
+    FormAnpassen(this, FaktorX, FaktorY);
+    FormZentrieren(this);
+    skaliert_ = true;
+    anordnen();
+    for (Beschriftung* b : findChildren<Beschriftung*>())
+        schriftEinpassen(b, b->text(), b->contentsRect().width() - 2, b->contentsRect().height() + 2);
+    for (int i : tbLehr.indizes())
+        zelleEinpassen(i);
+}
+
+void frmLehrauftraege::anordnen()
+{
+    const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int knopf = cmdAktion(0)->height();
+    const int unten = height() - knopf - knopf / 4; // the top of the buttons' strip
+    const int klassen = picKlasse->width();
+    bereich_->setGeometry(0, 0, width() - sb, std::max(0, unten - sb));
+    VScroll1->setGeometry(width() - sb, 0, sb, bereich_->height());
+    HScroll1->setGeometry(klassen, bereich_->height(), std::max(0, bereich_->width() - klassen), sb);
+    const int sichtBreite = std::max(1, bereich_->width() - klassen);
+    const int sichtHoehe = std::max(1, bereich_->height());
+    HScroll1->setRange(0, std::max(0, picLehrauftrag->width() - sichtBreite));
+    VScroll1->setRange(0, std::max(0, picKlasse->height() - sichtHoehe));
+    HScroll1->setPageStep(sichtBreite);
+    VScroll1->setPageStep(sichtHoehe);
+    HScroll1->setSingleStep(std::max(1, qRound(Zellbreite * FaktorX)));
+    VScroll1->setSingleStep(std::max(1, qRound(Zellhoehe * FaktorY)));
+    for (int i = 0; i <= 2; ++i)
+        cmdAktion(i)->move(cmdAktion(i)->x(), unten + knopf / 8);
+    verschieben();
+}
+
+void frmLehrauftraege::resizeEvent(QResizeEvent* e)
+{
+    Fenster::resizeEvent(e);
+    if (skaliert_)
+        anordnen();
 }
 
 void frmLehrauftraege::verschieben()
 {
-    picLehrauftrag->move(KlassenBreite - HScroll1->value(), -VScroll1->value());
+    picLehrauftrag->move(picKlasse->width() - HScroll1->value(), -VScroll1->value());
     picKlasse->move(0, -VScroll1->value());
+}
+
+// The focused cell stands wholly in sight, beside the class column: Tab and Enter past the edge
+// of the area scroll the grid with them.
+void frmLehrauftraege::zelleZeigen(const QWidget* zelle)
+{
+    const QRect z = zelle->geometry();
+    const int breite = bereich_->width() - picKlasse->width();
+    const int hoehe = bereich_->height();
+    int h = HScroll1->value();
+    if (z.right() >= h + breite)
+        h = z.right() + 1 - breite;
+    if (z.left() < h)
+        h = z.left();
+    int v = VScroll1->value();
+    if (z.bottom() >= v + hoehe)
+        v = z.bottom() + 1 - hoehe;
+    if (z.top() < v)
+        v = z.top();
+    HScroll1->setValue(h);
+    VScroll1->setValue(v);
+}
+
+void frmLehrauftraege::zelleEinpassen(int i)
+{
+    if (!skaliert_)
+        return;
+    QLineEdit* tb = tbLehr(i);
+    // The line edit keeps a margin of 2 pixels on each side and room for the cursor.
+    schriftEinpassen(tb, tb->text(), tb->width() - 6, tb->height());
+    if (!tb->hasFocus())
+        tb->setCursorPosition(0);
 }
 
 const Lehrauftragsraster::Raster& frmLehrauftraege::raster()
@@ -378,6 +509,7 @@ bool frmLehrauftraege::zeileGilt(int r) const
 void frmLehrauftraege::tbLehr_GotFocus(int i)
 {
     QLineEdit* tb = tbLehr(i);
+    zelleZeigen(tb);
     MausLoslassen(tb);
     ZielTextfeld = tb;
     TextMarkieren(tb);
@@ -477,9 +609,13 @@ void frmLehrauftraege::gueltigeKuerzelZeigen(QLineEdit* feld)
     const QRect feldOrt(feld->mapToGlobal(QPoint(0, 0)), feld->size());
     const QSize rahmen = frameGeometry().size() - size();
     liste->move(Planregeln::NebenFeld(feldOrt, liste->size() + rahmen, BildschirmVon(feld)->availableGeometry()));
+    // The cell the list belongs to stands out while the list is open, as with the other lists.
+    Hervorheben(feld);
     liste->anzeigenModal();
-    if (ziel)
+    if (ziel) {
+        HervorhebenAus(ziel);
         ziel->setFocus();
+    }
 }
 
 void frmLehrauftraege::tbLehr_MouseUp(int i, const Maus& maus)

@@ -96,11 +96,20 @@ private:
     void markeSchreiben(int i, bool kein);
     void gueltigeKuerzelZeigen(QLineEdit* feld);
     void verschieben();
+    // Scales the window and its grid to the screen, then lays out the bars and buttons.
+    void skalieren();
+    void anordnen();
+    void zelleZeigen(const QWidget* zelle);
+    // Cell i's face as large as its text lets it be.
+    void zelleEinpassen(int i);
+    void resizeEvent(QResizeEvent* e) override;
     void Form_Unload() override;
 
     // The window's own class and teacher files, opened once for all its checks and lists.
     int16_t klassendatei() const;
     int16_t lehrerdatei() const;
+    QWidget* bereich_; // the grid's visible area: panels and cells outside it are clipped
+    bool skaliert_ = false;
 
     std::unique_ptr<Lehrauftragsoperationen> ops_;
     Lehrauftragsraster::Raster raster_;

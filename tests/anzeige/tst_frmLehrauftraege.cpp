@@ -1,18 +1,25 @@
 // The assignment overview on a real X server with a window manager: an unknown abbreviation in a
 // cell is refused with the real pick list, and the focus comes back to that cell; a coupled entry
-// asks its real questions and the focus then stands on the next cell.
+// asks its real questions and the focus then stands on the next cell. On a full year the window
+// fits the screen with its frame, the grid stays within its area, the focused cell is always in
+// sight, and a teacher's list of assignments shows all its rows.
 
+#include "core/Fensterzustand.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "planning/Lehrauftragsarbeit.h"
 #include "planning/frmLehrauftraege.h"
+#include "platform/frmListen.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +29,53 @@ class TestFrmLehrauftraegeX : public QObject, Echtfensterumgebung<frmLehrauftrae
     Q_OBJECT
 
     int16_t altProfilZahl_ = 0;
+
+    // A full year: 46 classes, grades 5 to 10, under 30 subject columns of 2 hours each; MÜ has
+    // ten planned rows, the first in 5a's column 1. The overview opens anew on it.
+    void vollesJahr()
+    {
+        f_->entladen();
+        Testhilfen::entladeneFreigeben();
+        ProfilZahl = 30;
+        QList<KlasseSatz> klassen;
+        for (int k = 0; k < 46; ++k) {
+            const int stufe = 5 + k / 8;
+            KlasseSatz kl = Testhilfen::klasse(QString::number(stufe) + QChar(u'a' + k % 8));
+            kl.KlStufe = QString::number(stufe).rightJustified(2);
+            kl.Schulart = u"1 "_s;
+            klassen << kl;
+        }
+        Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(klassen));
+        LehrerSatz mue = Testhilfen::lehrerMitKonto(u"MÜ"_s);
+        for (int j = 1; j <= 10; ++j) {
+            mue.Lehrauftrag[j].FachPlan = u"M   "_s;
+            mue.Lehrauftrag[j].StdPlan = u" 2.0"_s;
+            mue.Lehrauftrag[j].KlassePlan[1] = klassen[j - 1].Kurz;
+        }
+        const auto lehrer = Testhilfen::lehrerdatei({mue, Testhilfen::lehrer(u"Sch"_s)});
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(lehrer.begin(), lehrer.end())));
+        QList<QPair<int, float>> spalten;
+        spalten << qMakePair(1, 2.f);
+        for (int c = 2; c <= 30; ++c)
+            spalten << qMakePair(2, 2.f);
+        QMap<int, QList<QPair<int, float>>> stufen;
+        for (int stufe = 5; stufe <= 10; ++stufe)
+            stufen[stufe] = spalten;
+        Testhilfen::dateiSchreiben(PfadSTRS, saetzeBytes(Testhilfen::stundentafel(stufen)));
+        Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach(u"M"_s, u"Mathematik"_s),
+                                                                        Testhilfen::fach(u"D"_s, u"Deutsch"_s)}));
+        f_ = new frmLehrauftraege(std::make_unique<Lehrauftragsarbeit>());
+        f_->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+    }
+    // Where the grid's cells are seen, in the window's coordinates: right of the class column,
+    // left of the vertical bar, above the horizontal bar.
+    QRect rasterflaeche() const
+    {
+        const int links = f_->picKlasse->mapTo(f_, QPoint(f_->picKlasse->width(), 0)).x();
+        return QRect(QPoint(links, 0), QPoint(f_->VScroll1->x() - 1, f_->HScroll1->y() - 1));
+    }
+    QRect imFenster(const QWidget* w) const { return QRect(w->mapTo(f_, QPoint(0, 0)), w->size()); }
 
 private slots:
     void init()
@@ -89,6 +143,96 @@ private slots:
         QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 2).Lehrauftrag[1].KlassePlan[2], u"5b  "_s);
         QCOMPARE(feld(u"tbLehr_3"_s)->palette().color(QPalette::Text), QColor(0, 0, 255));
         QCOMPARE(feld(u"tbLehr_1"_s)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    }
+
+    // Scaled to the screen like every window, framed and placed wholly on it; the rows below the
+    // grid's area are clipped there and leave the buttons free.
+    void fitsTheScreenWithItsFrame()
+    {
+        vollesJahr();
+        const QRect platz = f_->screen()->availableGeometry();
+        QTRY_VERIFY(f_->frameGeometry() != f_->geometry());
+        QTRY_VERIFY2(platz.contains(f_->frameGeometry()), qPrintable(u"frame %1,%2 %3x%4"_s.arg(f_->frameGeometry().x())
+                                                                         .arg(f_->frameGeometry().y())
+                                                                         .arg(f_->frameGeometry().width())
+                                                                         .arg(f_->frameGeometry().height())));
+        QCOMPARE(f_->tbLehr(1)->size(), QSize(qRound(39 * FaktorX), qRound(17 * FaktorY)));
+        for (int i = 0; i <= 2; ++i) {
+            QPushButton* k = f_->cmdAktion(i);
+            QVERIFY(f_->rect().contains(imFenster(k)));
+            QCOMPARE(f_->childAt(imFenster(k).center()), k);
+        }
+        // 8h stands below the area at first: nothing of it is seen over the bar or the buttons.
+        const QRect flaeche = rasterflaeche();
+        for (QWidget* w : QList<QWidget*>{f_->lbKlasse(32), f_->lbStufe(5), f_->tbLehr(32 * 30)}) {
+            const QRect gesehen = w->visibleRegion().boundingRect().translated(w->mapTo(f_, QPoint(0, 0)));
+            QVERIFY2(gesehen.isEmpty() || gesehen.bottom() < flaeche.bottom() + 1, qPrintable(w->objectName()));
+        }
+    }
+
+    // Tab, Shift+Tab and Enter past the edges of the area scroll the grid: the focused cell is
+    // always wholly in sight, sideways and up and down.
+    void focusedCellIsAlwaysInSight()
+    {
+        vollesJahr();
+        const auto pruefen = [this](const char* wo) {
+            auto* z = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY2(z && z->objectName().startsWith(u"tbLehr_"_s), wo);
+            QVERIFY2(rasterflaeche().contains(imFenster(z)), qPrintable(z->objectName() + u" "_s + QLatin1String(wo)));
+        };
+        eintreten(u"tbLehr_2"_s);
+        for (int n = 0; n < 40; ++n) { // along the first row into the second
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            pruefen("Tab");
+        }
+        QVERIFY(f_->HScroll1->value() == 0); // back at the second row's start
+        for (int n = 0; n < 15; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            pruefen("Shift+Tab");
+        }
+        QVERIFY(f_->HScroll1->value() > 0);
+        // A cell far down: the grid scrolls down to it, and back up with Shift+Tab.
+        f_->tbLehr(40 * 30 - 1)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehr(40 * 30 - 1)));
+        pruefen("far down");
+        QVERIFY(f_->VScroll1->value() > 0);
+        for (int n = 0; n < 3; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            pruefen("Enter");
+        }
+        f_->tbLehr(31)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehr(31)));
+        pruefen("up");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        pruefen("Shift+Tab to the row above");
+    }
+
+    // Ctrl+click on MÜ's cell: his ten rows, his name and the three hour lines are all seen, in a
+    // list that lies wholly on the screen.
+    void assignmentListShowsEveryRow()
+    {
+        vollesJahr();
+        QCOMPARE(f_->tbLehr(1)->text().trimmed(), u"MÜ"_s);
+        int zeilen = 0, rollweite = -1;
+        QRect rahmen;
+        QTimer warten;
+        warten.setInterval(20);
+        QObject::connect(&warten, &QTimer::timeout, [&] {
+            frmListen* liste = Fenster::geladenes<frmListen>();
+            if (!liste || !liste->isActiveWindow() || liste->frameGeometry() == liste->geometry())
+                return;
+            warten.stop();
+            zeilen = liste->libListe->count();
+            rollweite = liste->libListe->verticalScrollBar()->maximum();
+            rahmen = liste->frameGeometry();
+            QTest::mouseClick(liste->cmdWeiter, Qt::LeftButton);
+        });
+        warten.start();
+        QTest::mouseClick(f_->tbLehr(1), Qt::LeftButton, Qt::ControlModifier);
+        QTRY_VERIFY(!Fenster::geladenes<frmListen>());
+        QCOMPARE(zeilen, 14);
+        QCOMPARE(rollweite, 0);
+        QVERIFY(f_->screen()->availableGeometry().contains(rahmen));
     }
 };
 

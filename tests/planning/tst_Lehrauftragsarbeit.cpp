@@ -11,10 +11,12 @@
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
+#include "tests/support/Fortschrittsprotokoll.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <cerrno>
 
@@ -350,7 +352,7 @@ private slots:
         dialoge_->fenster << [&](Fenster& w) {
             gezeigt = w.windowTitle();
             const auto* l = w.findChild<QListWidget*>();
-            aktiv = l->isEnabled();
+            aktiv = l->isEnabled() && l->count() > 0 && l->item(0)->flags().testFlag(Qt::ItemIsEnabled);
             for (int k = 0; k < l->count(); ++k)
                 gelesen << l->item(k)->text();
         };
@@ -358,6 +360,53 @@ private slots:
         QCOMPARE(gezeigt, titel);
         QCOMPARE(gelesen, zeilen);
         QCOMPARE(aktiv, waehlbar);
+    }
+
+    // Ctrl+click on a teacher with ten planned rows: the list is as high as its rows and the
+    // hour lines need, and it scrolls (its lines still cannot be picked).
+    void assignmentListShowsEveryRow()
+    {
+        jahrAnlegen();
+        LehrerSatz l = mue();
+        for (int j = 1; j <= 9; ++j) {
+            l.Lehrauftrag[j].FachPlan = QStringLiteral("D   ");
+            l.Lehrauftrag[j].StdPlan = QStringLiteral(" 1.0");
+            l.Lehrauftrag[j].KlassePlan[1] = QStringLiteral("9%1  ").arg(QChar(u'a' + j)).left(4);
+        }
+        const auto lehrer = Testhilfen::lehrerdatei({l, Testhilfen::lehrer(QStringLiteral("Sch"))});
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>(lehrer.begin(), lehrer.end())));
+        oeffnen();
+        Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), QStringLiteral("MÜ"), tasten);
+        zelle(2)->setFocus();
+        int zeilen = 0, sichtbar = 0;
+        bool rollt = false;
+        dialoge_->fenster << [&](Fenster& w) {
+            const auto* liste = w.findChild<QListWidget*>();
+            zeilen = liste->count();
+            sichtbar = (liste->height() - 2 * liste->frameWidth()) / liste->sizeHintForRow(0);
+            rollt = liste->isEnabled() && liste->verticalScrollBar()->isEnabled();
+        };
+        QTest::mouseClick(zelle(2), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(zeilen, 14);   // the name, 10 rows, 3 hour lines
+        QCOMPARE(sichtbar, 16); // the first empty row (11) and five lines more
+        QVERIFY(rollt);
+    }
+
+    // Filling the grid from the teachers' planned rows shows its progress, teacher by teacher.
+    void fillingShowsItsProgress()
+    {
+        jahrAnlegen();
+        dialoge_.reset();
+        auto protokoll = std::make_unique<Fortschrittsprotokoll>();
+        const Fortschrittsprotokoll& p = *protokoll;
+        dialoge_ = std::move(protokoll);
+        oeffnen();
+        const int i =
+            p.fortschrittTitel.indexOf(QStringLiteral("Noch einen Moment... ich fülle den Plan mit Lehrern!"));
+        QVERIFY(i >= 0);
+        QCOMPARE(p.bereiche.value(i), qMakePair(1, 3)); // two teachers, and one more
+        QCOMPARE(p.werte.mid(p.werte.size() - 2), QList<int>({1, 2}));
+        QCOMPARE(p.enden, p.bereiche.size());
     }
 
     // Last year's 5a had Sch as class teacher; MÜ and Sch taught M there, Alt (gone since) D. The

@@ -17,6 +17,7 @@
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QScrollBar>
@@ -245,7 +246,9 @@ private slots:
         const QByteArray lehrerVorher = Testhilfen::dateiInhalt(PfadLEH);
         QString liste;
         QStringList zeilen;
+        QColor hervorgehoben;
         dialoge_->fenster << [&](Fenster& w) {
+            hervorgehoben = grund(zelle(2));
             liste = w.windowTitle();
             const auto* l = w.findChild<QListWidget*>();
             for (int k = 0; k < l->count(); ++k)
@@ -254,6 +257,9 @@ private slots:
         Testhilfen::tippen(f_, QStringLiteral("tbLehr_2"), text, tasten);
         QCOMPARE(liste, QStringLiteral("Gültiges Kurzzeichen wählen:"));
         QCOMPARE(zeilen, QStringList({"Mü  \tName Mü", "Sch \tName Sch"}));
+        // The cell stood out while its list was open, and has its colour back.
+        QCOMPARE(hervorgehoben, QApplication::palette().color(QPalette::Highlight));
+        QCOMPARE(grund(zelle(2)), QColor(255, 255, 255));
         QCOMPARE(fokusName(), QStringLiteral("tbLehr_2"));
         QCOMPARE(zelle(2)->selectedText(), text);
         QCOMPARE(ops_, QStringList{"füllen"}); // the stored "Mü" was not removed
@@ -476,6 +482,55 @@ private slots:
         QCOMPARE(drucker.textSuchen(QStringLiteral("Stufe6")).groesse, 6.0 * Massstab);
         QCOMPARE(drucker.protokoll.count(QStringLiteral("EndDoc")), 1);
         QVERIFY(drucker.protokoll.contains(QStringLiteral("Querformat=1")));
+    }
+
+    // "Stufe10" in its heading and two coupled teachers in a cell are shown whole: a smaller face
+    // where the text is wider than its place, the text from its start.
+    void textsFitTheirPlaces()
+    {
+        jahrAnlegen({klasse("5a", " 5"), klasse("10a", "10")});
+        oeffnen();
+        QCOMPARE(f_->lbStufe(2)->text(), QStringLiteral("Stufe10"));
+        f_->zelleSetzen(1, QStringLiteral("*WAG,*BEC"), Lehrauftragsraster::Weiss);
+        f_->zelleSetzen(2, QStringLiteral("WAG,BEC"), Lehrauftragsraster::Weiss);
+        for (QWidget* w : QList<QWidget*>{f_->lbStufe(1), f_->lbStufe(2), f_->lbFach(4), f_->lbKlasse(2)}) {
+            const auto* b = static_cast<QLabel*>(w);
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->contentsRect().width(), qPrintable(b->text()));
+        }
+        for (int i : {1, 2}) {
+            const QLineEdit* z = zelle(i);
+            QVERIFY2(z->fontMetrics().horizontalAdvance(z->text()) <= z->width() - 4, qPrintable(z->text()));
+            QCOMPARE(z->cursorPosition(), 0);
+        }
+        // Only where needed: an empty cell keeps its face.
+        QVERIFY(zelle(1)->font().pointSizeF() < zelle(4)->font().pointSizeF());
+    }
+
+    // Printed, a text too wide for its box is set smaller to stay within it.
+    void printedTextsFitTheirBoxes()
+    {
+        jahrAnlegen({klasse("5a", " 5"), klasse("10a", "10")});
+        ProfilZahl = 30;
+        oeffnen();
+        f_->zelleSetzen(1, QStringLiteral("*WAG,*BEC"), Lehrauftragsraster::Weiss);
+        Aufzeichnungsziel drucker(600, true);
+        drucker.daten.druckbarBreite = 297.0 / 25.4 * 600;
+        drucker.daten.druckbarHoehe = 210.0 / 25.4 * 600;
+        SeiteEinrichtenOffen = true;
+        QVERIFY(Lehrauftragsdruck::Drucken(f_->raster(), drucker));
+        QList<Zeichenbefehl> kaesten;
+        for (const Zeichenbefehl& b : drucker.seiten.first())
+            if (b.art == Zeichenbefehl::Rechteck)
+                kaesten << b;
+        // 32 boxes a row: the heading of grade 5, then 5a's class, its teacher and cell 1.
+        for (const auto& [text, kasten] :
+             {std::pair{QStringLiteral("*WAG,*BEC"), kaesten[34]}, std::pair{QStringLiteral("Stufe10"), kaesten[64]},
+              std::pair{QStringLiteral("Stufe5"), kaesten[0]}}) {
+            const Zeichenbefehl t = drucker.textSuchen(text);
+            QVERIFY2(!t.text.isEmpty(), qPrintable(text));
+            QVERIFY2(t.x1 >= kasten.x1 && Aufzeichnungsziel::rechtesEnde(t) <= kasten.x2, qPrintable(text));
+        }
+        QCOMPARE(drucker.textSuchen(QStringLiteral("Stufe5")).groesse, 6.0 * Massstab); // fits as it is
     }
 
     void emptyGridPrintsNothing()
