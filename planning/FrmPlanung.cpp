@@ -8,6 +8,7 @@
 #include "core/Suchen.h"
 #include "core/Textroutinen.h"
 #include "planning/Planungsregeln.h"
+#include "platform/Anlegehinweise.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
@@ -21,8 +22,10 @@ namespace {
 
 const QString Cr = QStringLiteral("\r");
 
+// After the creation notices of the year files just opened: what the attempt found comes second.
 void Hinweis(const QString& text)
 {
+    AnlegeHinweiseZeigen();
     MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
 }
 

@@ -1,4 +1,5 @@
 #include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
 #include "core/Schuljahr.h"
@@ -95,6 +96,39 @@ private slots:
         klassenSchreiben({"5a"});
         f_->cmdPlanungsdaten(4)->click();
         QCOMPARE(geoeffnet_, QStringList{"frmLehraufträge"});
+    }
+
+    // The notice that the file is being created comes first, what the attempt found after it.
+    void missingYearFileIsAnnouncedBeforeItsEmptyResult_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("anlegen");
+        QTest::addColumn<QString>("leer");
+        QTest::newRow("teaching-load form")
+            << 3 << PfadLEH << "Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!"
+            << "Es wurden keine Lehrer gefunden!";
+        QTest::newRow("assignment overview")
+            << 4 << PfadDAT << "Für dieses Schuljahr ist noch keine Klassendatei angelegt!"
+            << "Es wurden keine Klassen gefunden!";
+    }
+    void missingYearFileIsAnnouncedBeforeItsEmptyResult()
+    {
+        QFETCH(int, knopf);
+        QFETCH(QString, datei);
+        QFETCH(QString, anlegen);
+        QFETCH(QString, leer);
+        oeffnen({"frmDeputatPlan", "frmLehraufträge"});
+        DateinummernLoeschen();
+        QFile::remove(datei);
+        QVERIFY(!QFile::exists(datei));
+        dialoge_->gezeigt.clear();
+        f_->cmdPlanungsdaten(knopf)->click();
+        QStringList texte;
+        for (const Meldung& m : dialoge_->gezeigt)
+            texte << m.text.section(QLatin1Char('\r'), 0, 0);
+        QCOMPARE(texte, (QStringList{anlegen, leer}));
+        QVERIFY(geoeffnet_.isEmpty());
     }
 
     void demandSheetOfTheSchoolType_data()
