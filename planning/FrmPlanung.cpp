@@ -116,9 +116,6 @@ FrmPlanung::FrmPlanung(Planungsfenster fenster) : Fenster(QStringLiteral("FrmPla
         setWindowTitle(ProgrammTitel() + QLatin1Char(' ') + VersionsText);
         Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
         Label1->setText(QStringLiteral("Planungen Schuljahr ") + Schuljahr(QStringLiteral("/")));
-        for (int i = 1; i <= 5; ++i)
-            if (fenster_.freigeben)
-                fenster_.freigeben(cmdPlanungsdaten(i), fenster_.vorhanden && fenster_.vorhanden(FensterDesKnopfs(i)));
     });
 }
 

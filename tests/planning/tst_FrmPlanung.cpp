@@ -17,16 +17,10 @@ class TestFrmPlanung : public QObject, Fensterumgebung<FrmPlanung>
     Q_OBJECT
 
     QStringList geoeffnet_;
-    QMap<QPushButton*, bool> freigaben_;
 
-    void oeffnen(const QStringList& vorhanden = {QStringLiteral("frmDeputatPlan")})
+    void oeffnen()
     {
         Planungsfenster p;
-        p.vorhanden = [vorhanden](const QString& name) { return vorhanden.contains(name); };
-        p.freigeben = [this](QPushButton* k, bool ja) {
-            freigaben_[k] = ja;
-            k->setEnabled(ja);
-        };
         p.zeigen = [this](const QString& name) { geoeffnet_ << name; };
         fensterOeffnen(std::move(p));
     }
@@ -43,12 +37,11 @@ private slots:
     {
         aufbauen();
         geoeffnet_.clear();
-        freigaben_.clear();
         AktKlasse = Satzcodec::leer<KlasseSatz>();
     }
     void cleanup() { abbauen(); }
 
-    void buttonsStandInTheirOrderAndOnlyPresentWindowsAreEnabled()
+    void buttonsStandInTheirOrderAndAreEnabled()
     {
         oeffnen();
         QCOMPARE(f_->Label1->text(), QString("Planungen Schuljahr 2026/27"));
@@ -61,7 +54,8 @@ private slots:
         QCOMPARE(folge, QList<int>({5, 2, 1, 3, 4}));
         for (int i = 1; i <= 5; ++i) {
             QCOMPARE(f_->cmdPlanungsdaten(i)->width(), f_->cmdPlanungsdaten(1)->width());
-            QCOMPARE(freigaben_.value(f_->cmdPlanungsdaten(i)), i == 3);
+            QVERIFY(f_->cmdPlanungsdaten(i)->isEnabled());
+            QVERIFY(f_->cmdPlanungsdaten(i)->toolTip().isEmpty());
         }
         for (int i = 6; i <= 11; ++i)
             QVERIFY(f_->cmdPlanungsdaten(i)->isHidden());
@@ -87,7 +81,7 @@ private slots:
     void assignmentOverviewNeedsClasses()
     {
         klassenSchreiben({});
-        oeffnen({"frmLehraufträge"});
+        oeffnen();
         f_->cmdPlanungsdaten(4)->click();
         QCOMPARE(dialoge_->letzterText(), QString("Es wurden keine Klassen gefunden!|"
                                                   "Bitte geben Sie zunächst unter Menüpunkt 'Ausgangsdaten' |"
@@ -118,7 +112,7 @@ private slots:
         QFETCH(QString, datei);
         QFETCH(QString, anlegen);
         QFETCH(QString, leer);
-        oeffnen({"frmDeputatPlan", "frmLehraufträge"});
+        oeffnen();
         DateinummernLoeschen();
         QFile::remove(datei);
         QVERIFY(!QFile::exists(datei));
@@ -161,7 +155,7 @@ private slots:
         Profil.Schulart = schulart;
         Profil.MehrereSchularten = QStringLiteral("n");
         AktKlasse.Schulart = klassenSchulart;
-        oeffnen({"frmLehrerBedarfRS"});
+        oeffnen();
         QStringList gezeigt;
         if (gewaehlt >= 0)
             dialoge_->fenster << [&](Fenster& w) {
