@@ -5,8 +5,8 @@
 #include "app/Menueoeffner.h"
 #include "demand/frmLehrerBedarfGHS.h"
 #include "demand/frmLehrerBedarfGS.h"
-#include "demand/frmLehrerBedarfRS.h"
 #include "demand/frmLehrerBedarfHS.h"
+#include "demand/frmLehrerBedarfRS.h"
 #include "hourtables/FrmFachLehrauftragsplan.h"
 #include "hourtables/FrmKontingentTafel.h"
 #include "import/AlteDatenUmwandeln.h"
@@ -39,11 +39,6 @@ Fenstertabelle& Planungstabelle()
 FrmPlanung* PlanungsmenueLaden()
 {
     Planungsfenster fenster;
-    fenster.vorhanden = [](const QString& name) {
-        const auto it = Planungstabelle().find(name);
-        return it != Planungstabelle().end() && bool(it->second);
-    };
-    fenster.freigeben = VerfuegbarkeitSetzen;
     fenster.zeigen = [](const QString& name) { FensterZeigen(name, Planungstabelle()[name]); };
     return new FrmPlanung(std::move(fenster));
 }

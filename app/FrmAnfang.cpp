@@ -29,8 +29,7 @@ const QString Cr = QStringLiteral("\r");
 
 Fenstertabelle& FrmAnfang::Oeffner()
 {
-    // Filled in by FensterAnmelden when the program is assembled; a window without an opener
-    // has its button disabled.
+    // Filled in by FensterAnmelden when the program is assembled.
     static Fenstertabelle tabelle = {
         {QStringLiteral("FrmLehr"), {}}, {QStringLiteral("FrmRaum"), {}},      {QStringLiteral("FrmKlassen"), {}},
         {QStringLiteral("FrmFach"), {}}, {QStringLiteral("FrmFachFolge"), {}}, {QStringLiteral("FrmZeit"), {}},
@@ -106,13 +105,6 @@ FrmAnfang::FrmAnfang() : Fenster(QStringLiteral("FrmAnfang"))
 
     FussknoepfeBauen(cmdBeenden, Frame3);
 
-    KnoepfeFreigeben(cmdAnfangsdaten, FensterDesKnopfs, Oeffner());
-    VerfuegbarkeitSetzen(cmdAnfangsdaten(0), bool(Einleseroutinen().AlteDatenUmwandeln));
-    const bool untis = bool(Einleseroutinen().UntisEinlesen);
-    VerfuegbarkeitSetzen(cmdAnfangsdaten(1), untis);
-    VerfuegbarkeitSetzen(cmdUntis(0), untis);
-    VerfuegbarkeitSetzen(cmdUntis(1), untis);
-
     cmdAnfangsdaten.Click = [this](int i) { cmdAnfangsdaten_Click(i); };
     cmdUntis.Click = [this](int i) { cmdUntis_Click(i); };
     cmdBeenden.Click = [this](int i) { cmdBeenden_Click(i); };
@@ -132,8 +124,6 @@ void FrmAnfang::cmdAnfangsdaten_Click(int index)
     case 0:
         if (Einleseroutinen().AlteDatenUmwandeln)
             Einleseroutinen().AlteDatenUmwandeln();
-        else
-            NichtVerfuegbarMelden();
         break;
     case 1:
         untisHinweis();
@@ -159,11 +149,6 @@ void FrmAnfang::oeffnen(int index)
 
 void FrmAnfang::fachfolgeOeffnen()
 {
-    const QString name = FensterDesKnopfs(6);
-    if (!Oeffner()[name]) {
-        NichtVerfuegbarMelden();
-        return;
-    }
     // A school type that is no number is reported; the last one chosen stays.
     abfangen(QStringLiteral("cmdAnfangsdaten_Click"), [] {
         bool zahl = false;
@@ -220,10 +205,8 @@ void FrmAnfang::untisHinweis()
 void FrmAnfang::cmdUntis_Click(int index)
 {
     const auto& einlesen = Einleseroutinen().UntisEinlesen;
-    if (!einlesen) {
-        NichtVerfuegbarMelden();
+    if (!einlesen)
         return;
-    }
     try {
         const QString datei =
             Dialoge().dateiWaehlen(QStringLiteral("Öffnen"), QStringLiteral("UNTIS-Datei|*.gpn;*.gpu|"), DatenPfad);

@@ -18,7 +18,7 @@ public:
 
     // The master-data windows the buttons open, by window name, with their openers.
     static Fenstertabelle& Oeffner();
-    // The imports the menu starts; an empty one keeps its buttons disabled.
+    // The imports the menu starts (filled in when the program is assembled).
     struct Importe
     {
         // Takes over the predecessor version's files of a folder it asks for.

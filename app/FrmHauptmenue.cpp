@@ -68,8 +68,7 @@ void ListenauswahlEinrichten(Fenster* auswahl)
 
 Fenstertabelle& FrmHauptmenü::Oeffner()
 {
-    // The menus' own windows are here; the subsystems' are filled in by FensterAnmelden. A
-    // window without an opener has its buttons disabled.
+    // The menus' own windows are here; the subsystems' are filled in by FensterAnmelden.
     static Fenstertabelle tabelle = {
         {QStringLiteral("FrmAnfang"), [] { return new FrmAnfang; }},
         {QStringLiteral("FrmStatistik"), {}},
@@ -186,8 +185,6 @@ FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLit
         k->setFont(f);
     }
     FussknoepfeBauen(cmdBeenden, Frame3);
-
-    KnoepfeFreigeben(cmdHauptmenü, EintragDesKnopfs, Oeffner());
 
     // Failures of the menu's actions are shown in a box of their own (see menueAktion).
     cmdHauptmenü.Click = [this](int i) { cmdHauptmenü_Click(i); };
@@ -329,10 +326,8 @@ void FrmHauptmenü::listenauswahlOeffnen()
 {
     const QString name = FensterDesKnopfs(7);
     Fenster* auswahl = FensterLaden(name, Oeffner()[name]);
-    if (!auswahl) {
-        NichtVerfuegbarMelden();
+    if (!auswahl)
         return;
-    }
     ListenauswahlEinrichten(auswahl);
     auswahl->anzeigen();
 }
@@ -340,10 +335,8 @@ void FrmHauptmenü::listenauswahlOeffnen()
 void FrmHauptmenü::abwesenheitOeffnen()
 {
     const Fensteroeffner& oeffner = Oeffner()[EintragDesKnopfs(17)];
-    if (!oeffner) {
-        NichtVerfuegbarMelden();
+    if (!oeffner)
         return;
-    }
     // The absence window works on the teacher and absence files opened here, under the shared
     // numbers, and leaves them to be closed here.
     const int16_t lehrer = LehrerdateiOeffnen(0);

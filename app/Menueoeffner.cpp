@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-const QString NichtVerfuegbarText = QStringLiteral("Dieser Programmteil ist noch nicht verfügbar.");
-
 namespace {
 
 Fenster* geladenesFenster(const QString& name)
@@ -31,10 +29,8 @@ Fenster* FensterLaden(const QString& name, const Fensteroeffner& oeffner)
 Fenster* FensterZeigen(const QString& name, const Fensteroeffner& oeffner)
 {
     Fenster* f = FensterLaden(name, oeffner);
-    if (!f) {
-        NichtVerfuegbarMelden();
+    if (!f)
         return nullptr;
-    }
     // A window whose load failed badly may have unloaded itself already.
     if (f->istGeladen())
         f->anzeigen();
@@ -60,17 +56,6 @@ bool AndereFensterSchliessen(const Fenster* bleibt)
             return false;
     }
     return true;
-}
-
-void VerfuegbarkeitSetzen(QPushButton* knopf, bool verfuegbar)
-{
-    knopf->setEnabled(verfuegbar);
-    knopf->setToolTip(verfuegbar ? QString() : NichtVerfuegbarText);
-}
-
-void NichtVerfuegbarMelden()
-{
-    MsgBox(NichtVerfuegbarText, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
 }
 
 Menuerahmen MenuerahmenBauen(Fenster& menue, const QRect& rahmen)
@@ -112,13 +97,4 @@ void FussknoepfeBauen(Steuerfeld<QPushButton>& cmdBeenden, QWidget* fuss)
     };
     knopf(0, 10, QStyle::SP_MessageBoxQuestion, QStringLiteral("Hilfe"));
     knopf(1, 310, QStyle::SP_DialogCloseButton, QStringLiteral("Beenden"));
-}
-
-void KnoepfeFreigeben(Steuerfeld<QPushButton>& feld, QString (*fensterDesKnopfs)(int), Fenstertabelle& tabelle)
-{
-    for (int i : feld.indizes()) {
-        const QString fenster = fensterDesKnopfs(i);
-        if (!fenster.isEmpty())
-            VerfuegbarkeitSetzen(feld(i), bool(tabelle[fenster]));
-    }
 }

@@ -11,6 +11,7 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 #include "core/basACDebug.h"
+#include "platform/Anlegehinweise.h"
 #include "platform/Farbnummern.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
@@ -25,6 +26,8 @@ namespace {
 Antwort zeigen(const QString& text, const QString& titel, Symbol symbol = Symbol::Information,
                Knoepfe knoepfe = Knoepfe::Ok)
 {
+    // A fill button may have created the year's class or teacher file: that notice comes first.
+    AnlegeHinweiseZeigen();
     return Dialoge().meldung(Meldung{text, titel, symbol, knoepfe, 0});
 }
 

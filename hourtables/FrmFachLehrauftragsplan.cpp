@@ -52,7 +52,7 @@ float zellenWert(const QLineEdit* zelle)
     return ok ? float(wert) : 0.0f;
 }
 
-// Design positions (800 x 600).
+// Design positions (796 x 576: with the window manager's frame the scaled window fits the screen).
 constexpr int ersteZeileOben = 34;
 constexpr int zeilenAbstand = 17;
 constexpr int spalteKurz = 262;
@@ -66,7 +66,7 @@ constexpr int zeileOben(int r)
 FrmFachLehrauftragsplan::FrmFachLehrauftragsplan() : Fenster(QStringLiteral("FrmFachLehrauftragsplan"))
 {
     setWindowTitle(QStringLiteral("Eingabe der Fächer Realschule"));
-    resize(800, 600);
+    resize(796, 576);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     EnterAlsTab = true;
     steuerelementeAnlegen();
@@ -78,7 +78,7 @@ void FrmFachLehrauftragsplan::steuerelementeAnlegen()
 {
     Frame1 = new QGroupBox(QStringLiteral("Klassenstufe"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(4, 0, 474, 596);
+    Frame1->setGeometry(4, 0, 474, 572);
 
     const std::tuple<const char*, int, int> titel[] = {{"Nr", 6, 28},
                                                        {"Fächer nach Stundentafel", 38, 220},
@@ -96,7 +96,7 @@ void FrmFachLehrauftragsplan::steuerelementeAnlegen()
     for (int r = 1; r <= Zeilen; ++r) {
         const int oben = zeileOben(r);
         lbNr.laden(r, Frame1)->setGeometry(6, oben, 28, zeilenAbstand - 1);
-        lbBezeichnung.laden(r, Frame1)->setGeometry(38, oben, 220, zeilenAbstand - 1);
+        lbBezeichnung.aufnehmen(r, new Passtitel(Frame1))->setGeometry(38, oben, 220, zeilenAbstand - 1);
         const std::pair<Steuerfeld<QLineEdit>*, std::pair<int, int>> zellen[] = {{&tbKurz, {0, 50}},
                                                                                  {&tbLang, {52, 40}},
                                                                                  {&tbSonst, {94, 24}},
@@ -129,10 +129,10 @@ void FrmFachLehrauftragsplan::steuerelementeAnlegen()
 
     auto* liste = new QGroupBox(QStringLiteral("Liste der Fachabkürzungen"), this);
     liste->setObjectName(QStringLiteral("Frame2"));
-    liste->setGeometry(484, 0, 220, 596);
+    liste->setGeometry(484, 0, 220, 572);
     libFächer = new QListWidget(liste);
     steuer(libFächer, QStringLiteral("libFächer"));
-    libFächer->setGeometry(8, 18, 204, 570);
+    libFächer->setGeometry(8, 18, 204, 546);
 
     auto* aktionen = new QGroupBox(QStringLiteral("Aktionen"), this);
     aktionen->setObjectName(QStringLiteral("Frame3"));

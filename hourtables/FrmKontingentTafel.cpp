@@ -33,6 +33,17 @@ constexpr uint32_t Markfarbe = 0x80C0FF;
 constexpr uint32_t Weiss = 0xFFFFFF;
 constexpr uint32_t Rot = 0x0000FF;
 constexpr uint32_t Nummernfarbe = 0x8080FF;
+constexpr uint32_t Gesperrtfarbe = 0xC0C0C0;
+
+// A cell's back colour; a cell that takes no entry for the school type shows grey whatever its
+// colour, so that it does not pass for an empty white one.
+void zelleFaerben(QLineEdit* zelle, uint32_t farbe)
+{
+    Hintergrund(zelle, farbe);
+    QPalette p = zelle->palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, Farbnummer(Gesperrtfarbe));
+    zelle->setPalette(p);
+}
 
 Antwort zeigen(const QString& text, Symbol symbol = Symbol::Information, Knoepfe knoepfe = Knoepfe::Ok,
                const QString& titel = QStringLiteral("Hinweis..."))
@@ -40,7 +51,7 @@ Antwort zeigen(const QString& text, Symbol symbol = Symbol::Information, Knoepfe
     return Dialoge().meldung(Meldung{text, titel, symbol, knoepfe, 0});
 }
 
-// Design positions (800 x 600).
+// Design positions (796 x 576: with the window manager's frame the scaled window fits the screen).
 constexpr int ersteZeileOben = 34;
 constexpr int zeilenAbstand = 20;
 constexpr int zellenLinks = 272;
@@ -64,7 +75,7 @@ int spalteLinks(int stufe)
 FrmKontingentTafel::FrmKontingentTafel() : Fenster(QStringLiteral("FrmKontingentTafel"))
 {
     setWindowTitle(QStringLiteral("Kontingentstundentafel"));
-    resize(800, 600);
+    resize(796, 576);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     EnterAlsTab = true;
     steuerelementeAnlegen();
@@ -116,7 +127,7 @@ void FrmKontingentTafel::steuerelementeAnlegen()
     for (int i = 0; i < Zeilen; ++i) {
         QLabel* nr = lbNr.laden(i, Frame1);
         nr->setGeometry(6, zeileOben(i), 24, zeilenAbstand - 1);
-        QLabel* titel = lbBezeichnung.laden(i, Frame1);
+        QLabel* titel = lbBezeichnung.aufnehmen(i, new Passtitel(Frame1));
         titel->setGeometry(32, zeileOben(i), 236, zeilenAbstand - 1);
         for (int stufe = 1; stufe <= 10; ++stufe) {
             QLineEdit* zelle = tbStd(stufe).laden(i, Frame1);
@@ -144,7 +155,7 @@ void FrmKontingentTafel::steuerelementeAnlegen()
 
     Frame2 = new QGroupBox(QStringLiteral("Aktionen"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(Frame1->geometry().right() + 6, 0, 70, 400);
+    Frame2->setGeometry(Frame1->geometry().right() + 6, 0, 64, 400);
     const std::tuple<int, QStyle::StandardPixmap, const char*> knoepfe[] = {
         {3, QStyle::SP_ArrowRight, "Nächste Klassenstufe"},
         {2, QStyle::SP_ArrowLeft, "Vorige Klassenstufe"},
@@ -159,7 +170,7 @@ void FrmKontingentTafel::steuerelementeAnlegen()
         k->setIcon(style()->standardIcon(bild));
         k->setIconSize(QSize(24, 24));
         k->setToolTip(QString::fromUtf8(tipp));
-        k->setGeometry(10, oben, 50, 44);
+        k->setGeometry(7, oben, 50, 44);
         oben += 52;
     }
 }
@@ -231,8 +242,8 @@ void FrmKontingentTafel::laden()
             // The Förderschule has no level 10.
             zelle->setVisible(sichtbar && !(schulart_ == 3 && stufe == 10));
             zelle->setText(QStringLiteral("0"));
-            Hintergrund(zelle, Weiss);
             zelle->setEnabled(SpalteOffen(schulart_, stufe));
+            zelleFaerben(zelle, Weiss);
             LesbarGesperrt(zelle);
         }
     }
@@ -309,7 +320,7 @@ void FrmKontingentTafel::DatenEinlesen(int stufe, bool teilungZeigen)
                 if (ausstehend_.contains(zelle))
                     continue; // shows the value still to be stored
                 zelle->setText(ZellenText(satz, i + 1, teilungZeigen));
-                Hintergrund(zelle, ZelleMarkiert(satz, i + 1) ? Markfarbe : Weiss);
+                zelleFaerben(zelle, ZelleMarkiert(satz, i + 1) ? Markfarbe : Weiss);
             }
         }
     });
@@ -421,7 +432,7 @@ void FrmKontingentTafel::zelle_MouseUp(int stufe, int i, const Maus& maus)
     satz.Merkmal[i + 1] =
         MerkmalSetzen(satz.Merkmal[i + 1], StelleWochenstunden, markieren ? QLatin1Char('+') : QLatin1Char(' '));
     satzSchreiben(stufe, satz);
-    Hintergrund(zelle, markieren ? Markfarbe : Weiss);
+    zelleFaerben(zelle, markieren ? Markfarbe : Weiss);
     berechnen(stufe);
     TafelGeaendert = true;
 }

@@ -8,6 +8,7 @@
 #include "core/Suchen.h"
 #include "core/Textroutinen.h"
 #include "planning/Planungsregeln.h"
+#include "platform/Anlegehinweise.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/frmAnfrage.h"
@@ -21,8 +22,10 @@ namespace {
 
 const QString Cr = QStringLiteral("\r");
 
+// After the creation notices of the year files just opened: what the attempt found comes second.
 void Hinweis(const QString& text)
 {
+    AnlegeHinweiseZeigen();
     MsgBox(text, Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
 }
 
@@ -113,9 +116,6 @@ FrmPlanung::FrmPlanung(Planungsfenster fenster) : Fenster(QStringLiteral("FrmPla
         setWindowTitle(ProgrammTitel() + QLatin1Char(' ') + VersionsText);
         Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
         Label1->setText(QStringLiteral("Planungen Schuljahr ") + Schuljahr(QStringLiteral("/")));
-        for (int i = 1; i <= 5; ++i)
-            if (fenster_.freigeben)
-                fenster_.freigeben(cmdPlanungsdaten(i), fenster_.vorhanden && fenster_.vorhanden(FensterDesKnopfs(i)));
     });
 }
 

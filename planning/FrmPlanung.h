@@ -17,10 +17,6 @@ class QFrame;
 
 struct Planungsfenster
 {
-    // Whether the window of that name is part of the program.
-    std::function<bool(const QString& name)> vorhanden;
-    // Enables a button whose window is present; otherwise it stays disabled with a notice.
-    std::function<void(QPushButton* knopf, bool vorhanden)> freigeben;
     // Loads the window of that name (or brings the loaded one forward) and shows it, not modal.
     std::function<void(const QString& name)> zeigen;
 };

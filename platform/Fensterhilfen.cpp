@@ -149,7 +149,8 @@ public:
         if (opt.font != schrift_ || basis_ < 0) {
             const QFontMetricsF mass(opt.font);
             schrift_ = opt.font;
-            basis_ = mass.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+            basis_ =
+                mass.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
         }
         const double basis = basis_;
         QTextOption satz(Qt::AlignLeft | Qt::AlignVCenter);
@@ -308,4 +309,35 @@ void TabulatorSetzen(QListWidget* liste, int16_t position)
     liste->setItemDelegate(new Tabulatordarstellung(einheiten, liste));
     if (alt && alt->parent() == liste)
         alt->deleteLater();
+}
+
+QFont Passtitel::schrift() const
+{
+    QFont f = font();
+    const qreal platz = contentsRect().width() - 2 * margin() - (indent() > 0 ? indent() : 0);
+    const bool punkte = f.pointSizeF() > 0;
+    const auto groesse = [&] { return punkte ? f.pointSizeF() : qreal(f.pixelSize()); };
+    const qreal kleinste = punkte ? 5.0 : 7.0;
+    while (QFontMetricsF(f).horizontalAdvance(text()) > platz && groesse() > kleinste) {
+        if (punkte)
+            f.setPointSizeF(std::max(kleinste, f.pointSizeF() - 0.25));
+        else
+            f.setPixelSize(std::max(int(kleinste), f.pixelSize() - 1));
+    }
+    return f;
+}
+
+void Passtitel::paintEvent(QPaintEvent* e)
+{
+    const QFont f = schrift();
+    if (f == font()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    if (autoFillBackground())
+        p.fillRect(rect(), palette().color(backgroundRole()));
+    p.setPen(palette().color(foregroundRole()));
+    p.setFont(f);
+    p.drawText(contentsRect().adjusted(margin(), 0, -margin(), 0), int(alignment()), text());
 }

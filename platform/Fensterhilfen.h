@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QString>
 #include <QStyle>
 #include <cstdint>
@@ -78,3 +79,17 @@ void LeisteLoslassen(QWidget* leiste);
 // quarter of the list font's average character width each): 500 gives 22, 400 gives 18. Lines
 // "code<TAB>text" then show aligned columns. The stop is kept in the list's property "Tabulator".
 void TabulatorSetzen(QListWidget* liste, int16_t position);
+
+// A row title that shows its whole text: where the text is wider than the label, it is drawn in
+// a smaller face (down to 5 points) instead of losing its start or its end. The label's own face
+// stays as set (and as the window's scaling sets it); only the drawing shrinks.
+class Passtitel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    // The face the text is drawn in: the label's own, or the largest smaller one that holds it.
+    QFont schrift() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};

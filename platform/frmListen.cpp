@@ -4,6 +4,7 @@
 #include "core/Laufzeitfehler.h"
 #include "platform/Fensterhilfen.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -19,6 +20,8 @@ frmListen::frmListen(Fenster* aufrufer) : Fenster(QStringLiteral("frmListen"), a
     cmdWeiter = new QPushButton(QStringLiteral("Fertig"), this);
     cmdWeiter->setGeometry(80, 283, 100, 30);
     steuer(cmdWeiter, QStringLiteral("cmdWeiter")).Click = [this] { entladen(); };
+    // The keys act on the list from the start.
+    libListe->setFocus();
 
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
@@ -30,6 +33,26 @@ frmListen::frmListen(Fenster* aufrufer) : Fenster(QStringLiteral("frmListen"), a
 void frmListen::nebenFeld(const QWidget* feld)
 {
     move(feld->mapToGlobal(QPoint(feld->width(), 0)));
+}
+
+void frmListen::showEvent(QShowEvent* e)
+{
+    Fenster::showEvent(e);
+    // Filled by the caller after loading: the highlight is set as the list comes up.
+    if (libListe->currentRow() < 0 && libListe->count() > 0)
+        libListe->setCurrentRow(0);
+}
+
+void frmListen::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
+{
+    if (taste == Qt::Key_Escape) {
+        taste = 0;
+        entladen();
+    } else if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && QApplication::focusWidget() == libListe) {
+        // On "Fertig" Enter presses the button, as in every window.
+        taste = 0;
+        libListe_DblClick();
+    }
 }
 
 void frmListen::libListe_DblClick()

@@ -5,6 +5,10 @@
 // ListenAuswahl to the line's position + 1 and writes the line's first 4 characters into
 // ZielTextfeld; the list stays open for further picks, "Fertig" closes it.
 //
+// From the keyboard: the list opens with its first line highlighted, the arrows (or typing, the
+// list's type-ahead) move the highlight, Enter takes the highlighted line as a double click does,
+// Esc closes the list without taking one.
+//
 // The pick writes only into a field of the window that opened the list: a ZielTextfeld left over
 // from another window, or none, is reported as a failure and receives nothing.
 
@@ -28,6 +32,10 @@ public:
 
     QListWidget* libListe;
     QPushButton* cmdWeiter;
+
+protected:
+    void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void libListe_DblClick();

@@ -108,14 +108,9 @@ private slots:
         QVERIFY(a->cmdAnfangsdaten(8)->isHidden());
         QVERIFY(a->cmdAnfangsdaten(8)->text().isEmpty());
         QVERIFY(a->cmdUntis(0)->isHidden() && a->cmdUntis(1)->isHidden());
-        // The data directory and the windows registered so far are there; the rest is marked as
-        // coming later.
-        const QList<int> vorhanden = {11, 8, 2, 3, 4, 5, 6, 7, 0, 1};
         for (int i : a->cmdAnfangsdaten.indizes()) {
-            const bool da = vorhanden.contains(i);
-            QCOMPARE(a->cmdAnfangsdaten(i)->isEnabled(), da);
-            if (!da)
-                QCOMPARE(a->cmdAnfangsdaten(i)->toolTip(), NichtVerfuegbarText);
+            QVERIFY(a->cmdAnfangsdaten(i)->isEnabled());
+            QVERIFY(a->cmdAnfangsdaten(i)->toolTip().isEmpty());
         }
     }
 

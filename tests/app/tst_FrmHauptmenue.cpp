@@ -250,20 +250,97 @@ private slots:
         QCOMPARE(SchalterSichtbar, schalterSichtbar);
     }
 
-    void buttonsOfMissingWindowsAreDisabledWithANotice()
+    // Every button of every menu, pressed on a year with a class and a teacher, shows its window
+    // (a modal one too), or what the program has to say there; none is disabled.
+    void everyMenuButtonOpensItsWindow_data()
     {
+        QTest::addColumn<QStringList>("klicks"); // "<window>:<button>", pressed in turn
+        QTest::addColumn<QStringList>("gesehen");
+        const QString h = QStringLiteral("FrmHauptmenü:cmdHauptmenü_%1");
+        const auto haupt = [&](int i, const QStringList& gesehen) {
+            QTest::addRow("main %d", i) << QStringList{h.arg(i)} << gesehen;
+        };
+        haupt(0, {"FrmStatistik"});
+        haupt(1, {"FrmAnfang"});
+        haupt(2, {"FrmQtlPlan"});
+        haupt(3, {"FrmLehrerPlan"});
+        haupt(5, {"FrmAuswahl"});
+        haupt(6, {"FrmAuswahl"});
+        haupt(7, {"FrmAuswahl"});
+        haupt(10, {"Durch Anklicken des Plus-Schalters wird das Schuljahr erhöht."});
+        haupt(11, {"FrmPlanung"});
+        haupt(15, {"Daten in der Ablage sichern?"});
+        haupt(16, {"Daten aus der Ablage holen?"});
+        haupt(17, {"FrmAbwesenheit"});
+        QTest::newRow("main 4, 13") << QStringList{h.arg(4), h.arg(13)} << QStringList{"FrmAuswahl"};
+        QTest::newRow("main 4, 14") << QStringList{h.arg(4), h.arg(14)} << QStringList{"FrmAuswahl"};
+        QTest::newRow("forms and lists: Karteikarte Lehrer")
+            << QStringList{h.arg(7), "FrmAuswahl:cmdFormulare_1"} << QStringList{"Wird noch programmiert!"};
+        const QStringList planung{"FrmFachLehrauftragsplan", "frmLehrerBedarfRS", "frmDeputatPlan", "frmLehraufträge",
+                                  "FrmKontingentTafel"};
+        for (int i = 1; i <= 5; ++i)
+            QTest::addRow("planning %d", i)
+                << QStringList{h.arg(11), QStringLiteral("FrmPlanung:cmdPlanungsdaten_%1").arg(i)}
+                << QStringList{planung[i - 1]};
+        const QStringList anfang{"FrmLehr", "FrmRaum", "FrmKlassen", "FrmFach", "FrmFachFolge", "FrmZeit"};
+        for (int i = 2; i <= 7; ++i)
+            QTest::addRow("start data %d", i)
+                << QStringList{h.arg(1), QStringLiteral("FrmAnfang:cmdAnfangsdaten_%1").arg(i)}
+                << QStringList{anfang[i - 2]};
+        QTest::newRow("start data 0") << QStringList{h.arg(1), "FrmAnfang:cmdAnfangsdaten_0"}
+                                      << QStringList{"Umwandlung wurde abgebrochen!"};
+        QTest::newRow("start data 1") << QStringList{h.arg(1), "FrmAnfang:cmdAnfangsdaten_1"}
+                                      << QStringList{"frmMessage"};
+        QTest::newRow("start data 11") << QStringList{h.arg(1), "FrmAnfang:cmdAnfangsdaten_11"}
+                                       << QStringList{"Das momentane Verzeichnis für die QTL-Dateien ist:"};
+    }
+    void everyMenuButtonOpensItsWindow()
+    {
+        QFETCH(QStringList, klicks);
+        QFETCH(QStringList, gesehen);
         Jahresumgebung u;
         SkriptDialoge dialoge;
-        auto* m = laden(u);
-        const QList<int> bereit = {1, 4, 10, 15, 16};
-        for (int i : m->cmdHauptmenü.indizes()) {
-            QPushButton* k = m->cmdHauptmenü(i);
-            QCOMPARE(k->isEnabled(), bereit.contains(i));
-            QCOMPARE(k->toolTip(), bereit.contains(i) ? QString() : NichtVerfuegbarText);
+        klassenAblegen({"5a"});
+        lehrerAblegen({"Mü"});
+        const ProgrammeigeneFenster fenster;
+        laden(u);
+        const auto offene = [] {
+            QStringList namen;
+            for (Fenster* f : Fenster::geladene())
+                if (f->isVisible())
+                    namen << f->objectName();
+            return namen;
+        };
+        QStringList vorher;
+        for (const QString& klick : klicks) {
+            const QString fensterName = klick.section(QLatin1Char(':'), 0, 0);
+            const QString knopfName = klick.section(QLatin1Char(':'), 1);
+            QPushButton* k = nullptr;
+            for (Fenster* f : Fenster::geladene())
+                if (f->objectName() == fensterName && f->isVisible())
+                    k = f->findChild<QPushButton*>(knopfName);
+            QVERIFY2(k, qPrintable(klick));
+            QVERIFY2(k->isEnabled() && k->isVisibleTo(k->window()), qPrintable(klick));
+            QVERIFY2(k->toolTip().isEmpty() || k->toolTip() == QStringLiteral("Hilfe"), qPrintable(k->toolTip()));
+            vorher = offene();
+            dialoge.gezeigt.clear();
+            dialoge.fensterGezeigt.clear();
+            dialoge.eingabeFragen.clear();
+            k->click();
         }
-        // A disabled button does nothing, not even its count check.
-        m->cmdHauptmenü(2)->click();
-        QVERIFY(dialoge.gezeigt.isEmpty());
+        QStringList gesehenJetzt;
+        for (const QString& name : offene())
+            if (!vorher.contains(name))
+                gesehenJetzt << name;
+        gesehenJetzt << dialoge.fensterGezeigt;
+        for (const Meldung& m : dialoge.gezeigt)
+            gesehenJetzt << m.text.section(QLatin1Char('\r'), 0, 0).trimmed();
+        QCOMPARE(gesehenJetzt.mid(0, 1), gesehen);
+        // Closed while the scripted answers still stand, as a user would close them.
+        for (Fenster* f : Fenster::geladene())
+            f->entladen();
+        Testhilfen::entladeneFreigeben();
+        QCOMPARE(Fenster::geladene().size(), 0);
     }
 
     void substitutionAidsSwapAndComeBackOnAnyClick()

@@ -182,6 +182,15 @@ private slots:
         }
     }
 
+    // Every window is part of the program: no topic speaks of buttons for windows still to come.
+    void noTopicSpeaksOfMissingParts()
+    {
+        for (const Hilfethema& t : ausgelieferteThemen())
+            for (const char* wort : {"noch nicht verfügbar", "noch nicht zum Programm"})
+                QVERIFY2(!klartext(t.text).contains(QString::fromUtf8(wort)),
+                         qPrintable(QStringLiteral("Thema %1: %2").arg(t.nummer).arg(QString::fromUtf8(wort))));
+    }
+
     void linksPointAtTopicsAndTheContentsLinksEveryTopic()
     {
         const QList<Hilfethema> themen = ausgelieferteThemen();

@@ -2,6 +2,7 @@
 // box leaves in PLRS, the order Tab and Enter take, the fill buttons, the hour table of button 5,
 // the printout and the ways out.
 
+#include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Programm.h"
 #include "core/Satzdatei.h"
@@ -318,6 +319,36 @@ private slots:
         klassenSchreiben({});
         fensterOeffnen();
         nurHinweis(3, QStringLiteral("Es sind noch keine Klassen eingegeben!"), QStringLiteral("Hinweis..."));
+    }
+
+    // A fill button that creates the year's file says so first, and what it found after that.
+    void missingYearFileIsAnnouncedBeforeItsEmptyResult_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("anlegen");
+        QTest::addColumn<QString>("leer");
+        QTest::newRow("pupils") << 3 << PfadDAT << "Für dieses Schuljahr ist noch keine Klassendatei angelegt!"
+                                << "Es sind noch keine Klassen eingegeben!";
+        QTest::newRow("teacher hours") << 8 << PfadLEH << "Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!"
+                                       << "Es sind noch keine Lehrer eingegeben!";
+    }
+    void missingYearFileIsAnnouncedBeforeItsEmptyResult()
+    {
+        QFETCH(int, knopf);
+        QFETCH(QString, datei);
+        QFETCH(QString, anlegen);
+        QFETCH(QString, leer);
+        fensterOeffnen();
+        DateinummernLoeschen();
+        QFile::remove(datei);
+        QVERIFY(!QFile::exists(datei));
+        dialoge_->gezeigt.clear();
+        klicken(knopf);
+        QStringList texte;
+        for (const Meldung& m : dialoge_->gezeigt)
+            texte << m.text.section(QLatin1Char('\r'), 0, 0);
+        QCOMPARE(texte, (QStringList{anlegen, leer}));
     }
 
     void teacherHoursComeFromTheTeacherFile()

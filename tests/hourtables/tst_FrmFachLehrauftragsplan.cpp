@@ -9,6 +9,7 @@
 #include "core/Schulprofil.h"
 #include "core/Stundentafel.h"
 #include "hourtables/FrmFachLehrauftragsplan.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/frmAnfrage.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fensterumgebung.h"
@@ -223,6 +224,31 @@ private slots:
         fensterOeffnen();
         QCOMPARE(f_->lbBezeichnung(1)->text(), QStringLiteral(": "));
         QCOMPARE(zelle("tbKurz", 1)->text(), QStringLiteral("M"));
+    }
+
+    // The Förderschule's longest title, on row 25: shown whole, in a smaller face where needed.
+    void longRowTitleIsShownWhole()
+    {
+        ProfilZahl = 30;
+        const QString lang = QStringLiteral("Poolstunden (nach Entscheidung der Schule)");
+        QList<CaptionsSatz> saetze;
+        for (int n = 1; n <= 30; ++n) {
+            auto c = Satzcodec::leer<CaptionsSatz>();
+            c.Zeile[25] = lang;
+            saetze << c;
+        }
+        Testhilfen::dateiSchreiben(umgebung_->programm(CaptionsDateiName), saetzeBytes(saetze));
+        schulart(QStringLiteral("3"));
+        fensterOeffnen();
+        auto* titel = dynamic_cast<Passtitel*>(f_->lbBezeichnung(25));
+        QVERIFY(titel);
+        QVERIFY(titel->isVisibleTo(f_));
+        QCOMPARE(titel->text(), lang + QStringLiteral(": "));
+        QVERIFY(QFontMetricsF(titel->schrift()).horizontalAdvance(titel->text()) <= titel->contentsRect().width());
+        // A title that fits keeps the label's own face.
+        auto* kurz = dynamic_cast<Passtitel*>(f_->lbBezeichnung(1));
+        QVERIFY(kurz);
+        QCOMPARE(kurz->schrift(), kurz->font());
     }
 
     // The question's fifth school type has no hour table: nothing to step through or save.

@@ -186,6 +186,9 @@ private slots:
         for (int stufe = 1; stufe <= 10; ++stufe) {
             const bool offen = stufe >= ersteOffen && stufe <= letzteOffen;
             QCOMPARE(zelle(stufe, 1)->isEnabled(), offen);
+            // A closed cell looks disabled (grey), an open one shows its own colour.
+            const QImage bild = zelle(stufe, 1)->grab().toImage();
+            QCOMPARE(bild.pixelColor(bild.width() - 4, bild.height() / 2) == QColor(192, 192, 192), !offen);
             // Columns read at the opening show the file; a Realschule's first four keep "0".
             const bool gelesen = stufe >= (aktStufe == 5 ? 5 : 1);
             QCOMPARE(zelle(stufe, 1)->text(), gelesen ? QStringLiteral("2") : QStringLiteral("0"));

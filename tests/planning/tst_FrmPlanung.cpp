@@ -1,4 +1,5 @@
 #include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
 #include "core/Programmstart.h"
 #include "core/Puffer.h"
 #include "core/Schuljahr.h"
@@ -16,16 +17,10 @@ class TestFrmPlanung : public QObject, Fensterumgebung<FrmPlanung>
     Q_OBJECT
 
     QStringList geoeffnet_;
-    QMap<QPushButton*, bool> freigaben_;
 
-    void oeffnen(const QStringList& vorhanden = {QStringLiteral("frmDeputatPlan")})
+    void oeffnen()
     {
         Planungsfenster p;
-        p.vorhanden = [vorhanden](const QString& name) { return vorhanden.contains(name); };
-        p.freigeben = [this](QPushButton* k, bool ja) {
-            freigaben_[k] = ja;
-            k->setEnabled(ja);
-        };
         p.zeigen = [this](const QString& name) { geoeffnet_ << name; };
         fensterOeffnen(std::move(p));
     }
@@ -42,12 +37,11 @@ private slots:
     {
         aufbauen();
         geoeffnet_.clear();
-        freigaben_.clear();
         AktKlasse = Satzcodec::leer<KlasseSatz>();
     }
     void cleanup() { abbauen(); }
 
-    void buttonsStandInTheirOrderAndOnlyPresentWindowsAreEnabled()
+    void buttonsStandInTheirOrderAndAreEnabled()
     {
         oeffnen();
         QCOMPARE(f_->Label1->text(), QString("Planungen Schuljahr 2026/27"));
@@ -60,7 +54,8 @@ private slots:
         QCOMPARE(folge, QList<int>({5, 2, 1, 3, 4}));
         for (int i = 1; i <= 5; ++i) {
             QCOMPARE(f_->cmdPlanungsdaten(i)->width(), f_->cmdPlanungsdaten(1)->width());
-            QCOMPARE(freigaben_.value(f_->cmdPlanungsdaten(i)), i == 3);
+            QVERIFY(f_->cmdPlanungsdaten(i)->isEnabled());
+            QVERIFY(f_->cmdPlanungsdaten(i)->toolTip().isEmpty());
         }
         for (int i = 6; i <= 11; ++i)
             QVERIFY(f_->cmdPlanungsdaten(i)->isHidden());
@@ -86,7 +81,7 @@ private slots:
     void assignmentOverviewNeedsClasses()
     {
         klassenSchreiben({});
-        oeffnen({"frmLehraufträge"});
+        oeffnen();
         f_->cmdPlanungsdaten(4)->click();
         QCOMPARE(dialoge_->letzterText(), QString("Es wurden keine Klassen gefunden!|"
                                                   "Bitte geben Sie zunächst unter Menüpunkt 'Ausgangsdaten' |"
@@ -95,6 +90,39 @@ private slots:
         klassenSchreiben({"5a"});
         f_->cmdPlanungsdaten(4)->click();
         QCOMPARE(geoeffnet_, QStringList{"frmLehraufträge"});
+    }
+
+    // The notice that the file is being created comes first, what the attempt found after it.
+    void missingYearFileIsAnnouncedBeforeItsEmptyResult_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("anlegen");
+        QTest::addColumn<QString>("leer");
+        QTest::newRow("teaching-load form")
+            << 3 << PfadLEH << "Für dieses Schuljahr ist noch keine Lehrerdatei angelegt!"
+            << "Es wurden keine Lehrer gefunden!";
+        QTest::newRow("assignment overview")
+            << 4 << PfadDAT << "Für dieses Schuljahr ist noch keine Klassendatei angelegt!"
+            << "Es wurden keine Klassen gefunden!";
+    }
+    void missingYearFileIsAnnouncedBeforeItsEmptyResult()
+    {
+        QFETCH(int, knopf);
+        QFETCH(QString, datei);
+        QFETCH(QString, anlegen);
+        QFETCH(QString, leer);
+        oeffnen();
+        DateinummernLoeschen();
+        QFile::remove(datei);
+        QVERIFY(!QFile::exists(datei));
+        dialoge_->gezeigt.clear();
+        f_->cmdPlanungsdaten(knopf)->click();
+        QStringList texte;
+        for (const Meldung& m : dialoge_->gezeigt)
+            texte << m.text.section(QLatin1Char('\r'), 0, 0);
+        QCOMPARE(texte, (QStringList{anlegen, leer}));
+        QVERIFY(geoeffnet_.isEmpty());
     }
 
     void demandSheetOfTheSchoolType_data()
@@ -127,7 +155,7 @@ private slots:
         Profil.Schulart = schulart;
         Profil.MehrereSchularten = QStringLiteral("n");
         AktKlasse.Schulart = klassenSchulart;
-        oeffnen({"frmLehrerBedarfRS"});
+        oeffnen();
         QStringList gezeigt;
         if (gewaehlt >= 0)
             dialoge_->fenster << [&](Fenster& w) {

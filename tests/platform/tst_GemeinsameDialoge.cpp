@@ -279,6 +279,61 @@ private slots:
         QCOMPARE(dialoge.gezeigt.size(), 0);
     }
 
+    void pickListWorksFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("tasten"); // v arrow down, ^ arrow up, E Enter; others typed
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("auswahl");
+        QTest::newRow("first line highlighted") << "E"
+                                                << "AB  " << 1;
+        QTest::newRow("arrows and Enter") << "vvv^E"
+                                          << "Mü  " << 2;
+        QTest::newRow("type-ahead and Enter") << "XE"
+                                              << "XY" << 3;
+        QTest::newRow("two picks, the second stays") << "vEvvE"
+                                                     << "Mü  " << 2;
+        QTest::newRow("arrows alone take nothing") << "vv"
+                                                   << "" << 0;
+    }
+
+    void pickListWorksFromTheKeyboard()
+    {
+        QFETCH(QString, tasten);
+        QFETCH(QString, text);
+        QFETCH(int, auswahl);
+        SkriptDialoge dialoge;
+        auto* lehrer = new Feldfenster(QStringLiteral("FrmLehr"));
+        ZielTextfeld = lehrer->tbKurz;
+        ListenAuswahl = 0;
+        auto* liste = new frmListen(lehrer);
+        liste->libListe->addItems(
+            {QStringLiteral("AB  \tAnton"), QStringLiteral("Mü  \tMüller"), QStringLiteral("XY")});
+        bool offen = false;
+        dialoge.fenster << [&](Fenster& f) {
+            auto& l = static_cast<frmListen&>(f);
+            QVERIFY(Testhilfen::aktivieren(&l));
+            QCOMPARE(QApplication::focusWidget(), l.libListe);
+            for (const QChar c : tasten) {
+                if (c == QLatin1Char('v'))
+                    QTest::keyClick(l.libListe, Qt::Key_Down);
+                else if (c == QLatin1Char('^'))
+                    QTest::keyClick(l.libListe, Qt::Key_Up);
+                else if (c == QLatin1Char('E'))
+                    QTest::keyClick(l.libListe, Qt::Key_Return);
+                else
+                    QTest::keyClicks(l.libListe, QString(c));
+            }
+            QVERIFY(l.istGeladen()); // open for further picks
+            QTest::keyClick(l.libListe, Qt::Key_Escape);
+            offen = l.istGeladen();
+        };
+        liste->anzeigenModal();
+        QVERIFY(!offen);
+        QCOMPARE(lehrer->tbKurz->text(), text);
+        QCOMPARE(int(ListenAuswahl), auswahl);
+        QCOMPARE(dialoge.gezeigt.size(), 0);
+    }
+
     void pickNeverWritesIntoAnotherWindowsField_data()
     {
         QTest::addColumn<bool>("fremdesFeld");
