@@ -692,8 +692,12 @@ void FrmAuswahl::listeFuellen(Liste art, int16_t datei)
     if (eigene)
         DateiSchliessen(datei);
     const bool leer = libAuswahl->count() == 0;
-    if (leer)
-        libAuswahl->addItem(fehlt);
+    if (leer) {
+        // Only said, never chosen: "Alle" passes it over.
+        auto* hinweis = new QListWidgetItem(fehlt);
+        hinweis->setFlags(Qt::NoItemFlags);
+        libAuswahl->addItem(hinweis);
+    }
     libAuswahl->setEnabled(!leer);
     pruefeAuswahl_ = true;
 }
