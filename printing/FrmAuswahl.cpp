@@ -77,6 +77,10 @@ FrmAuswahl::FrmAuswahl() : Fenster(QStringLiteral("FrmAuswahl"))
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
+        BeschriftungenEinpassen(this);
+        // The title changes with the mode; each one is fitted in its turn.
+        QObject::connect(lbDruckName, &Beschriftung::textGeaendert, this,
+                         [this] { BeschriftungEinpassen(lbDruckName); });
         FormZentrieren(this);
         setWindowTitle(QStringLiteral("Auswahl der Ausdrucke Schuljahr ") + Schuljahr(QStringLiteral("/")));
         ListenFortschrittAnzeige(pgbListen);

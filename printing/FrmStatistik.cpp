@@ -78,6 +78,7 @@ FrmStatistik::FrmStatistik() : Fenster(QStringLiteral("FrmStatistik"))
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
+        BeschriftungenEinpassen(this);
         setWindowTitle(QStringLiteral("Velmora ") + VersionsText);
         // The window fits its frame, in the middle of the screen.
         resize(Frame1->width() + 2 * Frame1->x(), Frame1->height() + 2 * Frame1->y());
