@@ -7,10 +7,15 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 QString QtDialoge::zeilenUmsetzen(const QString& text)
 {
@@ -29,6 +34,32 @@ QString QtDialoge::filterUmsetzen(const QString& filter)
                                                  QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return filter2.join(QLatin1String(";;"));
 }
+
+namespace {
+
+// The box wraps any line wider than half the screen; the lines a message gives stand whole
+// instead, as long as the screen is wide enough: once the box has its size, it is widened by
+// what its longest line lacks, and keeps its middle.
+void zeilenGanz(QMessageBox& box)
+{
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text || !text->wordWrap() || !box.layout())
+        return;
+    int breiteste = 0;
+    for (const QString& zeile : text->text().split(QLatin1Char('\n')))
+        breiteste = std::max(breiteste, text->fontMetrics().horizontalAdvance(zeile));
+    const int fehlt = breiteste + 2 * text->margin() + 2 - text->contentsRect().width();
+    if (fehlt <= 0)
+        return;
+    const QRect frei = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int alt = box.width();
+    const int breite = std::min(alt + fehlt, frei.width() - (box.frameGeometry().width() - alt));
+    const int hoehe = box.layout()->hasHeightForWidth() ? box.layout()->totalHeightForWidth(breite) : box.height();
+    box.setFixedSize(breite, std::max(hoehe, box.layout()->totalMinimumSize().height()));
+    box.move(std::max(frei.left(), box.x() - (breite - alt) / 2), box.y());
+}
+
+} // namespace
 
 Antwort QtDialoge::meldung(const Meldung& m)
 {
@@ -90,6 +121,7 @@ Antwort QtDialoge::meldung(const Meldung& m)
             vorhanden << k;
     if (m.standardKnopf >= 1 && m.standardKnopf <= vorhanden.size())
         box.setDefaultButton(vorhanden[m.standardKnopf - 1]);
+    QTimer::singleShot(0, &box, [&box] { zeilenGanz(box); });
     box.exec();
     const auto* geklickt = box.clickedButton();
     if (geklickt == ja)
