@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 
 QString QtDialoge::zeilenUmsetzen(const QString& text)
@@ -38,25 +37,22 @@ QString QtDialoge::filterUmsetzen(const QString& filter)
 namespace {
 
 // The box wraps any line wider than half the screen; the lines a message gives stand whole
-// instead, as long as the screen is wide enough: once the box has its size, it is widened by
-// what its longest line lacks, and keeps its middle.
+// instead, as long as the screen is wide enough: its text asks for the width of its longest
+// line, which the box takes as it sizes itself.
 void zeilenGanz(QMessageBox& box)
 {
+    box.ensurePolished();
     auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!text || !text->wordWrap() || !box.layout())
+    if (!text)
         return;
+    text->ensurePolished();
     int breiteste = 0;
     for (const QString& zeile : text->text().split(QLatin1Char('\n')))
         breiteste = std::max(breiteste, text->fontMetrics().horizontalAdvance(zeile));
-    const int fehlt = breiteste + 2 * text->margin() + 2 - text->contentsRect().width();
-    if (fehlt <= 0)
-        return;
-    const QRect frei = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int alt = box.width();
-    const int breite = std::min(alt + fehlt, frei.width() - (box.frameGeometry().width() - alt));
-    const int hoehe = box.layout()->hasHeightForWidth() ? box.layout()->totalHeightForWidth(breite) : box.height();
-    box.setFixedSize(breite, std::max(hoehe, box.layout()->totalMinimumSize().height()));
-    box.move(std::max(frei.left(), box.x() - (breite - alt) / 2), box.y());
+    const QScreen* schirm = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    // The icon, the margins and the window's frame keep their room on the screen.
+    const int hoechstens = schirm ? schirm->availableGeometry().width() - 160 : 800;
+    text->setMinimumWidth(std::min(breiteste + 2 * text->margin() + 4, hoechstens));
 }
 
 } // namespace
@@ -121,7 +117,7 @@ Antwort QtDialoge::meldung(const Meldung& m)
             vorhanden << k;
     if (m.standardKnopf >= 1 && m.standardKnopf <= vorhanden.size())
         box.setDefaultButton(vorhanden[m.standardKnopf - 1]);
-    QTimer::singleShot(0, &box, [&box] { zeilenGanz(box); });
+    zeilenGanz(box);
     box.exec();
     const auto* geklickt = box.clickedButton();
     if (geklickt == ja)
