@@ -10,7 +10,11 @@ namespace Bedarfsfelder {
 
 namespace {
 
-const QString keineZahl = QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!");
+// The refusal of a number says in its second line what a correct value is.
+QString keineZahl(const QString& richtig)
+{
+    return QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!\r\n") + richtig;
+}
 const QString keinDatum = QStringLiteral("Bitte ein gültiges Datum eingeben!");
 const QString hinweis = QStringLiteral("Hinweis...");
 
@@ -119,12 +123,14 @@ Pruefung EingabePruefen(const QString& text, Feldart art)
     try {
         wert = ZellenZahl(text);
     } catch (const Laufzeitfehler&) {
-        return abgelehnt(keineZahl);
+        return abgelehnt(keineZahl(QStringLiteral("Erlaubt sind Zahlen wie 12, -3 oder 2,5.")));
     }
     if (wert < -32768.0 || wert > 32767.0)
-        return abgelehnt(keineZahl);
-    if ((art == Feldart::Teiler || art == Feldart::Arbeitsplatz) && wert <= 0)
-        return abgelehnt(keineZahl);
+        return abgelehnt(keineZahl(QStringLiteral("Erlaubt sind Zahlen von -32768 bis 32767.")));
+    if (art == Feldart::Teiler && wert <= 0)
+        return abgelehnt(keineZahl(QStringLiteral("Der Teiler muss größer als 0 sein.")));
+    if (art == Feldart::Arbeitsplatz && wert <= 0)
+        return abgelehnt(keineZahl(QStringLiteral("Die Zahl der Plätze muss größer als 0 sein.")));
     return Pruefung{wert, {}, {}};
 }
 

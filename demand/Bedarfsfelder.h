@@ -66,7 +66,8 @@ struct Pruefung
     QString titel;
 };
 // A number box takes [-]digits[,digits] from -32768 to 32767; the divisor and workplace boxes
-// only above 0. Otherwise "Bitte geben Sie eine korrekte Zahl ein!". The date box takes a date
+// only above 0. Otherwise "Bitte geben Sie eine korrekte Zahl ein!" with a second line that says
+// what a correct value is (the form, the range, above 0). The date box takes a date
 // "dd.mm.yyyy" (days since 30.12.1899, so the shown 30.12.1899 goes back as 0), otherwise
 // "Bitte ein gültiges Datum eingeben!". Both notices are titled "Hinweis...".
 Pruefung EingabePruefen(const QString& text, Feldart art);

@@ -61,7 +61,10 @@ void Bedarfsfenster::Laden(Ladeplan plan)
     if (plan.nachFiguren)
         schritt(plan.nachFiguren);
     schritt([] { FaktorenBerechnen(); });
-    schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
+    schritt([this] {
+        FormAnpassen(this, FaktorX, FaktorY);
+        BeschriftungenEinpassen(this);
+    });
     EingabeGeaendert = BlattGeaendert = RueckgaengigAktiv = false;
     if (QPushButton* k = cmdAktion.element(art_.rueckgaengigKnopf))
         k->setEnabled(false);

@@ -5,16 +5,20 @@
 #include "platform/Fenster.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -203,6 +207,86 @@ void FormAnpassen(QWidget* fenster, float x, float y)
         } catch (...) {
         }
     }
+}
+
+namespace {
+
+QStringList beschriftungsZeilen(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char('&'));
+    return t.split(QLatin1Char('\n'));
+}
+
+// Whether the control's caption, in `schrift`, fits it; a control without a caption fits.
+bool passt(const QWidget* w, const QFont& schrift)
+{
+    const QFontMetrics masse(schrift);
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
+            return true;
+        const QRect innen = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        if (l->wordWrap()) {
+            const QRect noetig = masse.boundingRect(innen, int(l->alignment()) | Qt::TextWordWrap, l->text());
+            return noetig.height() <= innen.height() && noetig.width() <= innen.width();
+        }
+        for (const QString& zeile : beschriftungsZeilen(l->text()))
+            if (masse.horizontalAdvance(zeile) > innen.width())
+                return false;
+        return true;
+    }
+    if (const auto* k = qobject_cast<const QPushButton*>(w)) {
+        // The frame and a little air on either side, and the picture beside the text.
+        const int rand = 8 + (k->icon().isNull() ? 0 : k->iconSize().width() + 4);
+        for (const QString& zeile : beschriftungsZeilen(k->text()))
+            if (!zeile.isEmpty() && masse.horizontalAdvance(zeile) + rand > k->width())
+                return false;
+        return true;
+    }
+    const bool kasten = qobject_cast<const QCheckBox*>(w);
+    if (kasten || qobject_cast<const QRadioButton*>(w)) {
+        const auto* k = static_cast<const QAbstractButton*>(w);
+        const QStyle* stil = k->style();
+        const int zeichen =
+            stil->pixelMetric(kasten ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, k) +
+            stil->pixelMetric(kasten ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr,
+                              k);
+        for (const QString& zeile : beschriftungsZeilen(k->text()))
+            if (!zeile.isEmpty() && zeichen + masse.horizontalAdvance(zeile) > k->width())
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void BeschriftungEinpassen(QWidget* kontrolle)
+{
+    if (!kontrolle)
+        return;
+    // The size it had when first fitted, so that a shorter caption later gets it back.
+    const char* grund = "Beschriftungsgroesse";
+    QFont schrift = kontrolle->font();
+    if (const QVariant g = kontrolle->property(grund); g.isValid())
+        schrift.setPointSizeF(g.toReal());
+    else if (schrift.pointSizeF() > 0)
+        kontrolle->setProperty(grund, schrift.pointSizeF());
+    if (schrift.pointSizeF() <= 0)
+        return;
+    while (schrift.pointSizeF() > 6 && !passt(kontrolle, schrift))
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    if (schrift != kontrolle->font())
+        kontrolle->setFont(schrift);
+}
+
+void BeschriftungenEinpassen(QWidget* fenster)
+{
+    if (!fenster)
+        return;
+    for (QWidget* w : fenster->findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+            if (!passt(w, w->font()) || w->property("Beschriftungsgroesse").isValid())
+                BeschriftungEinpassen(w);
 }
 
 QFont Steuerschrift(QFont schrift)

@@ -28,6 +28,15 @@ void FaktorenBerechnen();
 // A step that fails is skipped; scaling never stops before the last control.
 void FormAnpassen(QWidget* fenster, float x, float y);
 
+// Every caption of the window that its control cuts (a label's line, or its text where it wraps;
+// a button's line; a check box's or option's caption beside its indicator) is set in a smaller
+// font, half a point at a time down to 6 points, until it fits: the face FormAnpassen scales
+// may need more room than the design gave it. Positions and sizes stay. Hidden controls are
+// fitted too, for when a mode shows them.
+void BeschriftungenEinpassen(QWidget* fenster);
+// The same for one control, from the font it had when first fitted: after its caption changed.
+void BeschriftungEinpassen(QWidget* kontrolle);
+
 // `schrift` in the face FormAnpassen gives the controls. A control made with it already is left
 // as it is by FormAnpassen (text boxes keep their size anyway): a window of many fields sets each
 // field's font once.

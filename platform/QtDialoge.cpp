@@ -7,10 +7,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 QString QtDialoge::zeilenUmsetzen(const QString& text)
 {
@@ -29,6 +33,29 @@ QString QtDialoge::filterUmsetzen(const QString& filter)
                                                  QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return filter2.join(QLatin1String(";;"));
 }
+
+namespace {
+
+// The box wraps any line wider than half the screen; the lines a message gives stand whole
+// instead, as long as the screen is wide enough: its text asks for the width of its longest
+// line, which the box takes as it sizes itself.
+void zeilenGanz(QMessageBox& box)
+{
+    box.ensurePolished();
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text)
+        return;
+    text->ensurePolished();
+    int breiteste = 0;
+    for (const QString& zeile : text->text().split(QLatin1Char('\n')))
+        breiteste = std::max(breiteste, text->fontMetrics().horizontalAdvance(zeile));
+    const QScreen* schirm = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    // The icon, the margins and the window's frame keep their room on the screen.
+    const int hoechstens = schirm ? schirm->availableGeometry().width() - 160 : 800;
+    text->setMinimumWidth(std::min(breiteste + 2 * text->margin() + 4, hoechstens));
+}
+
+} // namespace
 
 Antwort QtDialoge::meldung(const Meldung& m)
 {
@@ -90,6 +117,7 @@ Antwort QtDialoge::meldung(const Meldung& m)
             vorhanden << k;
     if (m.standardKnopf >= 1 && m.standardKnopf <= vorhanden.size())
         box.setDefaultButton(vorhanden[m.standardKnopf - 1]);
+    zeilenGanz(box);
     box.exec();
     const auto* geklickt = box.clickedButton();
     if (geklickt == ja)

@@ -77,6 +77,10 @@ FrmAuswahl::FrmAuswahl() : Fenster(QStringLiteral("FrmAuswahl"))
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
+        BeschriftungenEinpassen(this);
+        // The title changes with the mode; each one is fitted in its turn.
+        QObject::connect(lbDruckName, &Beschriftung::textGeaendert, this,
+                         [this] { BeschriftungEinpassen(lbDruckName); });
         FormZentrieren(this);
         setWindowTitle(QStringLiteral("Auswahl der Ausdrucke Schuljahr ") + Schuljahr(QStringLiteral("/")));
         ListenFortschrittAnzeige(pgbListen);
@@ -692,8 +696,12 @@ void FrmAuswahl::listeFuellen(Liste art, int16_t datei)
     if (eigene)
         DateiSchliessen(datei);
     const bool leer = libAuswahl->count() == 0;
-    if (leer)
-        libAuswahl->addItem(fehlt);
+    if (leer) {
+        // Only said, never chosen: "Alle" passes it over.
+        auto* hinweis = new QListWidgetItem(fehlt);
+        hinweis->setFlags(Qt::NoItemFlags);
+        libAuswahl->addItem(hinweis);
+    }
     libAuswahl->setEnabled(!leer);
     pruefeAuswahl_ = true;
 }

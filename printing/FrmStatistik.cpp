@@ -18,6 +18,7 @@
 #include "printing/FrmAuswahl.h"
 #include "printing/Listendruck.h"
 #include "printing/ModDruck.h"
+#include "printing/Planauftrag.h"
 #include "printing/Statistikbogen.h"
 #include "printing/Stundenbilanz.h"
 #include "printing/frmErgebnis.h"
@@ -77,6 +78,7 @@ FrmStatistik::FrmStatistik() : Fenster(QStringLiteral("FrmStatistik"))
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
+        BeschriftungenEinpassen(this);
         setWindowTitle(QStringLiteral("Velmora ") + VersionsText);
         // The window fits its frame, in the middle of the screen.
         resize(Frame1->width() + 2 * Frame1->x(), Frame1->height() + 2 * Frame1->y());
@@ -147,7 +149,8 @@ void FrmStatistik::bilanzZeigen(bool ausStundenplan)
         schulartFragen();
     if (keineLehrer(n))
         return;
-    const auto lehrer = SaetzeLesen<LehrerSatz>(PfadLEH, n);
+    auto lehrer = DateiLesenUndSchliessen<LehrerSatz>(LehrerdateiOeffnen(0));
+    lehrer.resize(size_t(n));
     Stundenbilanz bilanz;
     if (ausStundenplan) {
         const Jahresstundenplan plan(0, AnzahlKlassen(0));
@@ -158,7 +161,8 @@ void FrmStatistik::bilanzZeigen(bool ausStundenplan)
     } else {
         bilanz = BilanzLehrauftraege(lehrer, GewaehlteSchulart, mehrere);
         if (mehrere) {
-            letzteSchulart(lehrer);
+            // The question offers the school's own type: "Weiter" at once gives its balance.
+            GewaehlteSchulart = int16_t(ZahlLesen(Profil.Schulart));
             schulartFragen();
         }
     }
@@ -173,8 +177,10 @@ void FrmStatistik::Statistik3()
     const int16_t n = AnzahlLehrer(0);
     if (keineLehrer(n))
         return;
-    const auto lehrer = SaetzeLesen<LehrerSatz>(PfadLEH, n);
-    const auto klassen = SaetzeLesen<KlasseSatz>(PfadDAT);
+    auto lehrer = DateiLesenUndSchliessen<LehrerSatz>(LehrerdateiOeffnen(0));
+    lehrer.resize(size_t(n));
+    // A year without its class file gets one, as every other window does: no class, no loan.
+    const auto klassen = DateiLesenUndSchliessen<KlasseSatz>(KlassendateiOeffnen(0));
     Leihstunden leih;
     {
         Fortschrittsfenster fortschritt(

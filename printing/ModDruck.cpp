@@ -13,12 +13,16 @@
 #include "platform/Druckerdialog.h"
 #include "platform/Druckerziel.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QWidget>
+#include <memory>
 
 float RandX = 0, RandY = 0, Massstab = 0;
 bool SeiteEinrichtenOffen = false;
@@ -429,6 +433,40 @@ void ListenFortschrittWert(int wert)
         b->setValue(qBound(b->minimum(), wert, b->maximum()));
 }
 
+namespace {
+
+// The box that has the focus drawn over the picture as it looks without it: a stand-in with the
+// box's frame, face, colours and text, and neither the focus frame, the text cursor nor a
+// selection in the highlight colour. The box itself keeps its focus and selection: no event
+// reaches it, so nothing counts as left or typed.
+void fokusAusblenden(QWidget& fenster, QImage& bild)
+{
+    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!feld || !feld->isVisible() || !fenster.isAncestorOf(feld) || !feld->parentWidget())
+        return;
+    // A hidden child of the box's own parent, so that the window's style sheet reaches it too.
+    std::unique_ptr<QLineEdit> ersatz(new QLineEdit(feld->parentWidget()));
+    ersatz->setFocusPolicy(Qt::NoFocus);
+    for (const QByteArray& name : feld->dynamicPropertyNames())
+        ersatz->setProperty(name.constData(), feld->property(name.constData()));
+    ersatz->setStyleSheet(feld->styleSheet());
+    ersatz->setFont(feld->font());
+    ersatz->setPalette(feld->palette());
+    ersatz->setAutoFillBackground(feld->autoFillBackground());
+    ersatz->setFrame(feld->hasFrame());
+    ersatz->setAlignment(feld->alignment());
+    ersatz->setTextMargins(feld->textMargins());
+    ersatz->setEchoMode(feld->echoMode());
+    ersatz->setReadOnly(feld->isReadOnly());
+    ersatz->setText(feld->text());
+    ersatz->setCursorPosition(0);
+    ersatz->setGeometry(feld->geometry());
+    QPainter maler(&bild);
+    ersatz->render(&maler, feld->mapTo(&fenster, QPoint(0, 0)));
+}
+
+} // namespace
+
 void FensterbildZeichnen(QWidget& fenster, Zeichenziel& ziel, QWidget* ausblenden)
 {
     QImage bild;
@@ -439,6 +477,8 @@ void FensterbildZeichnen(QWidget& fenster, Zeichenziel& ziel, QWidget* ausblende
     } else {
         bild = fenster.grab().toImage();
     }
+    // The printout shows what the window holds, not where the user is typing.
+    fokusAusblenden(fenster, bild);
     BildEinpassen(ziel, bild);
 }
 

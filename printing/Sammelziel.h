@@ -5,7 +5,8 @@
 #include "platform/Druckerziel.h"
 
 // All items of a job in one document: the end of an item's document becomes a page break before
-// whatever the next item draws; `abschliessen` ends the document, `verwerfen` drops it.
+// whatever the next item draws; `abschliessen` ends the document, `verwerfen` drops it. A job whose
+// every item was dropped began no document and prints nothing, not an empty page.
 class Sammelziel : public Druckerziel
 {
 public:
@@ -22,7 +23,11 @@ public:
         if (!imDokument())
             Druckerziel::setCopies(n);
     }
-    void abschliessen() { Druckerziel::EndDoc(); }
+    void abschliessen()
+    {
+        if (imDokument())
+            Druckerziel::EndDoc();
+    }
 
 protected:
     void ausfuehren(const Zeichenbefehl& befehl) override

@@ -492,6 +492,16 @@ Schulamtsblock SchulamtsformularZeilen(const LehrerSatz& l, int16_t t, const std
     return block;
 }
 
+namespace {
+
+void ohneFaecherMelden(const LehrerSatz& l)
+{
+    MsgBox(Trimmen(l.Anrede + l.Name) + QStringLiteral(":\nFür diese Schulart gibt es keine Fächerdatei!"), Knoepfe::Ok,
+           Symbol::Information, QStringLiteral("Hinweis..."));
+}
+
+} // namespace
+
 void SchulamtsformularDrucken(Zeichenziel& ziel, int folge)
 {
     LehrerSatz l = AktLehrer;
@@ -499,8 +509,7 @@ void SchulamtsformularDrucken(Zeichenziel& ziel, int folge)
     const int16_t fachdatei = FachdateiOeffnen(t, 0);
     if (fachdatei == 0) {
         ListenFortschrittWert(1);
-        MsgBox(Trimmen(l.Anrede + l.Name) + QStringLiteral(":\nFür diese Schulart gibt es keine Fächerdatei!"),
-               Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+        ohneFaecherMelden(l);
         return;
     }
     struct Abschluss
@@ -589,10 +598,30 @@ void SchulamtsformulareVorschauen(const QStringList& kuerzel, int folge)
         [kuerzel, folge](QWidget* eigner) { SchulamtsformulareAusdrucken(eigner, kuerzel, folge); });
 }
 
+QStringList SchulamtsformulareVorpruefen(const QStringList& kuerzel)
+{
+    QStringList bleiben;
+    Lehrerblaetter::durchgehen(17, kuerzel, [&bleiben](int16_t, int) {
+        const int16_t fachdatei = FachdateiOeffnen(SchulartNummer(AktLehrer.Schulart), 0);
+        if (fachdatei == 0) {
+            ohneFaecherMelden(AktLehrer);
+            return;
+        }
+        DateiSchliessen(fachdatei);
+        bleiben << AktLehrer.Kurz;
+    });
+    return bleiben;
+}
+
 bool SchulamtsformulareAusdrucken(QWidget* eigner, const QStringList& kuerzel, int folge)
 {
-    return Lehrerblaetter::ausdrucken(eigner, 17, druckerErsatz(), [&kuerzel, folge](Zeichenziel& ziel) {
-        Lehrerblaetter::durchgehen(17, kuerzel,
+    // A teacher whose form cannot be drawn is named before the printer dialog, and a job left
+    // with none asks for no printer.
+    const QStringList bleiben = SchulamtsformulareVorpruefen(kuerzel);
+    if (bleiben.isEmpty())
+        return false;
+    return Lehrerblaetter::ausdrucken(eigner, 17, druckerErsatz(), [&bleiben, folge](Zeichenziel& ziel) {
+        Lehrerblaetter::durchgehen(17, bleiben,
                                    [&ziel, folge](int16_t, int) { SchulamtsformularDrucken(ziel, folge); });
     });
 }

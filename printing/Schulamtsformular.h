@@ -77,6 +77,12 @@ void SchulamtsformularDrucken(Zeichenziel& ziel, int folge);
 // The job of the print selection, teachers in the order given.
 void SchulamtsformulareDrucken(const QStringList& kuerzel, int folge, Zeichenziel& drucker);
 void SchulamtsformulareVorschauen(const QStringList& kuerzel, int folge);
+// Checks what it can before the printer dialog: teachers whose school type has no subject file
+// are said there and left out; with none left it prints nothing and gives false, as on a
+// cancelled dialog.
 bool SchulamtsformulareAusdrucken(QWidget* eigner, const QStringList& kuerzel, int folge);
+// The abbreviations of `kuerzel` (as the teacher file holds them) whose form can be drawn; each
+// other teacher is said as the form says it.
+QStringList SchulamtsformulareVorpruefen(const QStringList& kuerzel);
 // Tests draw the printer's forms on `ziel` in its place (nullptr: the printer again).
 void SchulamtsdruckerErsetzen(Zeichenziel* ziel);

@@ -1,6 +1,7 @@
 #include "printing/Statistikbogen.h"
 
 #include "core/Fensterzustand.h"
+#include "core/Jahresdateien.h"
 #include "core/Jahresroutinen.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Programmstart.h"
@@ -12,6 +13,7 @@
 #include "platform/Druckerziel.h"
 #include "platform/Fortschrittsfenster.h"
 #include "printing/ModDruck.h"
+#include "printing/Planauftrag.h"
 #include "printing/frmVorschau.h"
 
 #include <cmath>
@@ -184,9 +186,12 @@ void StatistikbogenDrucken(Zeichenziel& ziel)
 {
     const int16_t anzahlKlassen = AnzahlKlassen(0);
     const int16_t anzahlLehrer = AnzahlLehrer(0);
-    const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(PfadDAT);
-    const std::vector<LehrerSatz> lehrer = SaetzeLesen<LehrerSatz>(PfadLEH, anzahlLehrer);
-    const std::vector<FachSatz> faecher = SaetzeLesen<FachSatz>(PfadFRS);
+    // Through the openers: a year that lacks a file gets it, as every other window does, and the
+    // sheet comes out with what there is (a new subject file: empty subject headings).
+    const std::vector<KlasseSatz> klassen = DateiLesenUndSchliessen<KlasseSatz>(KlassendateiOeffnen(0));
+    std::vector<LehrerSatz> lehrer = DateiLesenUndSchliessen<LehrerSatz>(LehrerdateiOeffnen(0));
+    lehrer.resize(size_t(std::max<int16_t>(anzahlLehrer, 0)));
+    const std::vector<FachSatz> faecher = DateiLesenUndSchliessen<FachSatz>(FachdateiOeffnen(1, 0));
     const Jahresstundenplan plan(0, anzahlKlassen);
     Statistikbogen bogen;
     {

@@ -91,11 +91,9 @@ frmErgebnis::frmErgebnis(const Ergebnisanzeige& anzeige) : Fenster(QStringLitera
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
-        // A long title with its school year is set smaller rather than cut.
-        QFont f = lbBezeichnung->font();
-        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(lbBezeichnung->text()) > lbBezeichnung->width())
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-        lbBezeichnung->setFont(f);
+        // A long title with its school year, or a long caption of a result, is set smaller
+        // rather than cut.
+        BeschriftungenEinpassen(this);
         FormZentrieren(this);
         if (const QScreen* schirm = BildschirmVon(this))
             move(x(), schirm->geometry().y() + (schirm->geometry().height() - frameGeometry().height()) / 2);

@@ -1,5 +1,6 @@
 // The real message and input boxes on an X server: every button is German, and a question's
-// help button shows its help without answering the question.
+// help button shows its help without answering the question, and the lines a message gives stand
+// whole.
 
 #include "core/Dialogdienst.h"
 #include "core/Programm.h"
@@ -9,7 +10,9 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -45,6 +48,42 @@ private slots:
         QVERIFY(text.isEmpty());
         knoepfe.sort();
         QCOMPARE(knoepfe, QStringList({"Abbrechen", "OK"}));
+        QCOMPARE(Echtboxen::offen(), 0);
+    }
+
+    // A message of long lines on a screen of 1024: each line the message gives stands on one
+    // line of the box, none broken in two.
+    void givenLinesStandWhole()
+    {
+        const QStringList zeilen{
+            QStringLiteral("Bitte wechseln Sie nach 'Formulare und Listen - Fachschaften'"),
+            QStringLiteral("und drucken Sie die 'Fachschaftsliste' aus. Übertragen Sie nun die Anzahlen"),
+            QStringLiteral("in die entsprechenden Felder der Lehrerbedarfsliste."),
+            QStringLiteral("Hinweis: Die Fachschaftsliste ist nur korrekt, wenn unter 'persönliche Daten'"),
+            QStringLiteral("die Lehrbefähigung der einzelnen Lehrer eingegeben wurde!")};
+        int zeilenImKasten = 0;
+        bool ganzAufDemSchirm = false;
+        QTimer::singleShot(0, this, [&] {
+            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+            QWidget* box = QApplication::activeModalWidget();
+            // The box takes its final size once it is shown.
+            QTest::qWait(300);
+            auto* text = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            if (!text)
+                return;
+            zeilenImKasten = text->heightForWidth(text->width()) / text->fontMetrics().lineSpacing();
+            if (!text->wordWrap())
+                zeilenImKasten = text->text().count(QLatin1Char('\n')) + 1;
+            ganzAufDemSchirm = box->screen()->availableGeometry().contains(box->frameGeometry());
+        });
+        Echtboxen::antworten(QStringLiteral("OK"));
+        Meldung m;
+        m.text = zeilen.join(QStringLiteral("\r\n"));
+        m.titel = QStringLiteral("Hilfestellung...");
+        m.symbol = Symbol::Information;
+        dialoge_.meldung(m);
+        QCOMPARE(zeilenImKasten, int(zeilen.size()));
+        QVERIFY(ganzAufDemSchirm);
         QCOMPARE(Echtboxen::offen(), 0);
     }
 

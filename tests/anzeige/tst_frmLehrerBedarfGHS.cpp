@@ -57,7 +57,8 @@ private slots:
         QTest::keyClicks(w, QStringLiteral("zehn"));
         Echtboxen::antworten(QStringLiteral("OK"));
         verlassen(ziel, mitMaus);
-        QTRY_COMPARE(Echtboxen::gezeigt(), QStringList{"Bitte geben Sie eine korrekte Zahl ein!"});
+        QTRY_COMPARE(Echtboxen::gezeigt(),
+                     QStringList{"Bitte geben Sie eine korrekte Zahl ein!\nErlaubt sind Zahlen wie 12, -3 oder 2,5."});
         QVERIFY(Echtboxen::fokusAbwarten(w));
         QTest::qWait(200);
         QCOMPARE(fokusName(), box);

@@ -60,9 +60,12 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<bool>("mitMaus");
-        QTest::newRow("girls, Tab") << "tbWeiblich_1" << "tbWeiblich_2" << false;
-        QTest::newRow("girls, click elsewhere") << "tbWeiblich_1" << "tbErgänz_1" << true;
-        QTest::newRow("reductions, Tab") << "tbIstSoll_3" << "tbIstSoll_4" << false;
+        QTest::newRow("girls, Tab") << "tbWeiblich_1"
+                                    << "tbWeiblich_2" << false;
+        QTest::newRow("girls, click elsewhere") << "tbWeiblich_1"
+                                                << "tbErgänz_1" << true;
+        QTest::newRow("reductions, Tab") << "tbIstSoll_3"
+                                         << "tbIstSoll_4" << false;
     }
     void refusedBoxKeepsTheFocus()
     {
@@ -76,7 +79,8 @@ private slots:
         QTest::keyClicks(w, QStringLiteral("abc"));
         Echtboxen::antworten(QStringLiteral("OK"));
         verlassen(ziel, mitMaus);
-        QTRY_COMPARE(Echtboxen::gezeigt(), QStringList{"Bitte geben Sie eine korrekte Zahl ein!"});
+        QTRY_COMPARE(Echtboxen::gezeigt(),
+                     QStringList{"Bitte geben Sie eine korrekte Zahl ein!\nErlaubt sind Zahlen wie 12, -3 oder 2,5."});
         QVERIFY(Echtboxen::fokusAbwarten(w));
         QTest::qWait(200);
         QCOMPARE(fokusName(), box);

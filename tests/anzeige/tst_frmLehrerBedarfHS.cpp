@@ -50,7 +50,8 @@ private slots:
         QTest::keyClicks(kv, QStringLiteral("abc"));
         Echtboxen::antworten(QStringLiteral("OK"));
         verlassen();
-        QTRY_COMPARE(Echtboxen::gezeigt(), QStringList{"Bitte geben Sie eine korrekte Zahl ein!"});
+        QTRY_COMPARE(Echtboxen::gezeigt(),
+                     QStringList{"Bitte geben Sie eine korrekte Zahl ein!\nErlaubt sind Zahlen wie 12, -3 oder 2,5."});
         QVERIFY(Echtboxen::fokusAbwarten(kv));
         QTest::qWait(200);
         QCOMPARE(fokusName(), QStringLiteral("tbIstSoll_2"));

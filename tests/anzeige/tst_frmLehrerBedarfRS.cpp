@@ -49,7 +49,8 @@ private slots:
         QTest::keyClicks(w, QStringLiteral("0"));
         Echtboxen::antworten(QStringLiteral("OK"));
         verlassen(QStringLiteral("tbMännlich_2"), mitMaus);
-        QTRY_COMPARE(Echtboxen::gezeigt(), QStringList{"Bitte geben Sie eine korrekte Zahl ein!"});
+        QTRY_COMPARE(Echtboxen::gezeigt(),
+                     QStringList{"Bitte geben Sie eine korrekte Zahl ein!\nDer Teiler muss größer als 0 sein."});
         QVERIFY(Echtboxen::fokusAbwarten(w));
         QTest::qWait(200);
         QCOMPARE(fokusName(), QStringLiteral("tbKlTeiler"));

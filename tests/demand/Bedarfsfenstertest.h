@@ -28,6 +28,18 @@
 #include <algorithm>
 #include <functional>
 
+// The notices of a refused number as the scripted dialogs show them, by what a correct value is.
+namespace Zahlmeldung {
+inline const QString form =
+    QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!|Erlaubt sind Zahlen wie 12, -3 oder 2,5.");
+inline const QString bereich =
+    QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!|Erlaubt sind Zahlen von -32768 bis 32767.");
+inline const QString teiler =
+    QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!|Der Teiler muss größer als 0 sein.");
+inline const QString plaetze =
+    QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!|Die Zahl der Plätze muss größer als 0 sein.");
+} // namespace Zahlmeldung
+
 template <class F> class Bedarfsfenstertest : protected Fensterumgebung<F>
 {
 protected:

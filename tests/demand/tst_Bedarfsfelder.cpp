@@ -30,27 +30,32 @@ void TestBedarfsfelder::typedTextIsTestedByTheBoxKind_data()
     QTest::addColumn<Feldart>("art");
     QTest::addColumn<bool>("gut");
     QTest::addColumn<double>("wert");
-    const QString keineZahl = QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!");
-    QTest::newRow("number with comma") << "2,5" << Feldart::Zahl << true << 2.5;
-    QTest::newRow("negative number") << "-2" << Feldart::Zahl << true << -2.0;
-    QTest::newRow("lowest") << "-32768" << Feldart::Zahl << true << -32768.0;
-    QTest::newRow("highest") << "32767" << Feldart::Zahl << true << 32767.0;
-    QTest::newRow("above the range") << "32768" << Feldart::Zahl << false << 0.0;
-    QTest::newRow("below the range") << "-32768,5" << Feldart::Zahl << false << 0.0;
-    QTest::newRow("empty box") << "" << Feldart::Zahl << false << 0.0;
-    QTest::newRow("lone minus") << "-" << Feldart::Zahl << false << 0.0;
-    QTest::newRow("two commas") << "1,,2" << Feldart::Zahl << false << 0.0;
-    QTest::newRow("letters") << "abc" << Feldart::Zahl << false << 0.0;
-    QTest::newRow("zero is a number") << "0" << Feldart::Zahl << true << 0.0;
-    QTest::newRow("divisor above 0") << "28" << Feldart::Teiler << true << 28.0;
-    QTest::newRow("divisor 0") << "0" << Feldart::Teiler << false << 0.0;
-    QTest::newRow("divisor below 0") << "-3" << Feldart::Teiler << false << 0.0;
-    QTest::newRow("workplaces 0") << "0" << Feldart::Arbeitsplatz << false << 0.0;
-    QTest::newRow("workplaces half") << "0,5" << Feldart::Arbeitsplatz << true << 0.5;
-    QTest::newRow("date") << "01.08.2026" << Feldart::Datum << true << 46235.0;
-    QTest::newRow("date 0 as shown") << "30.12.1899" << Feldart::Datum << true << 0.0;
-    QTest::newRow("no date") << "abc" << Feldart::Datum << false << 0.0;
-    QTest::newRow("no day") << "31.02.2026" << Feldart::Datum << false << 0.0;
+    // The second line of a refused number: what a correct value is.
+    QTest::addColumn<QString>("richtig");
+    const QString form = QStringLiteral("Erlaubt sind Zahlen wie 12, -3 oder 2,5.");
+    const QString bereich = QStringLiteral("Erlaubt sind Zahlen von -32768 bis 32767.");
+    const QString teiler = QStringLiteral("Der Teiler muss größer als 0 sein.");
+    const QString plaetze = QStringLiteral("Die Zahl der Plätze muss größer als 0 sein.");
+    QTest::newRow("number with comma") << "2,5" << Feldart::Zahl << true << 2.5 << QString();
+    QTest::newRow("negative number") << "-2" << Feldart::Zahl << true << -2.0 << QString();
+    QTest::newRow("lowest") << "-32768" << Feldart::Zahl << true << -32768.0 << QString();
+    QTest::newRow("highest") << "32767" << Feldart::Zahl << true << 32767.0 << QString();
+    QTest::newRow("above the range") << "32768" << Feldart::Zahl << false << 0.0 << bereich;
+    QTest::newRow("below the range") << "-32768,5" << Feldart::Zahl << false << 0.0 << bereich;
+    QTest::newRow("empty box") << "" << Feldart::Zahl << false << 0.0 << form;
+    QTest::newRow("lone minus") << "-" << Feldart::Zahl << false << 0.0 << form;
+    QTest::newRow("two commas") << "1,,2" << Feldart::Zahl << false << 0.0 << form;
+    QTest::newRow("letters") << "abc" << Feldart::Zahl << false << 0.0 << form;
+    QTest::newRow("zero is a number") << "0" << Feldart::Zahl << true << 0.0 << QString();
+    QTest::newRow("divisor above 0") << "28" << Feldart::Teiler << true << 28.0 << QString();
+    QTest::newRow("divisor 0") << "0" << Feldart::Teiler << false << 0.0 << teiler;
+    QTest::newRow("divisor below 0") << "-3" << Feldart::Teiler << false << 0.0 << teiler;
+    QTest::newRow("workplaces 0") << "0" << Feldart::Arbeitsplatz << false << 0.0 << plaetze;
+    QTest::newRow("workplaces half") << "0,5" << Feldart::Arbeitsplatz << true << 0.5 << QString();
+    QTest::newRow("date") << "01.08.2026" << Feldart::Datum << true << 46235.0 << QString();
+    QTest::newRow("date 0 as shown") << "30.12.1899" << Feldart::Datum << true << 0.0 << QString();
+    QTest::newRow("no date") << "abc" << Feldart::Datum << false << 0.0 << QString();
+    QTest::newRow("no day") << "31.02.2026" << Feldart::Datum << false << 0.0 << QString();
 }
 
 void TestBedarfsfelder::typedTextIsTestedByTheBoxKind()
@@ -59,14 +64,16 @@ void TestBedarfsfelder::typedTextIsTestedByTheBoxKind()
     QFETCH(Feldart, art);
     QFETCH(bool, gut);
     QFETCH(double, wert);
+    QFETCH(QString, richtig);
     const Pruefung p = EingabePruefen(text, art);
     QCOMPARE(p.wert.has_value(), gut);
     if (gut) {
         QCOMPARE(*p.wert, wert);
         QVERIFY(p.meldung.isEmpty());
     } else {
-        QCOMPARE(p.meldung, art == Feldart::Datum ? QStringLiteral("Bitte ein gültiges Datum eingeben!")
-                                                  : QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!"));
+        QCOMPARE(p.meldung, art == Feldart::Datum
+                                ? QStringLiteral("Bitte ein gültiges Datum eingeben!")
+                                : QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!\r\n") + richtig);
         QCOMPARE(p.titel, QStringLiteral("Hinweis..."));
     }
 }

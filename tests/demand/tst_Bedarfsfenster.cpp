@@ -7,6 +7,8 @@
 #include "core/Zahlen.h"
 #include "demand/Bedarfsfenster.h"
 #include "platform/Druckerdialog.h"
+#include "platform/Zeichenziel.h"
+#include "printing/ModDruck.h"
 #include "tests/demand/Bedarfsfenstertest.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Pdfinhalt.h"
@@ -118,17 +120,16 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("meldung");
-        const QString zahl = QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!");
         QTest::newRow("letters") << "tbMännlich_1"
-                                 << "abc" << zahl;
+                                 << "abc" << Zahlmeldung::form;
         QTest::newRow("empty box") << "tbMännlich_1"
-                                   << "" << zahl;
+                                   << "" << Zahlmeldung::form;
         QTest::newRow("lone minus") << "tbMännlich_1"
-                                    << "-" << zahl;
+                                    << "-" << Zahlmeldung::form;
         QTest::newRow("beyond 16 bits") << "tbMännlich_1"
-                                        << "40000" << zahl;
+                                        << "40000" << Zahlmeldung::bereich;
         QTest::newRow("divisor 0") << "tbKlTeiler"
-                                   << "0" << zahl;
+                                   << "0" << Zahlmeldung::teiler;
         QTest::newRow("no date") << "tbIstSoll_1"
                                  << "abc" << QStringLiteral("Bitte ein gültiges Datum eingeben!");
     }
@@ -259,6 +260,37 @@ private slots:
         alsPdfDrucken({0, 6});
         QVERIFY(f_->cmdAktion(0)->isVisible());
         QVERIFY(!f_->cmdAktion(5)->isVisible());
+    }
+
+    // The sheet's image shows its figures, not where the user types: the box with the focus is
+    // printed without its selection highlight, and keeps focus and selection on the screen.
+    void printedImageShowsNoFocusNorSelection()
+    {
+        fensterOeffnen();
+        QLineEdit* box = feld(QStringLiteral("tbKlTeiler"));
+        fokusPruefen(QStringLiteral("tbKlTeiler"), QStringLiteral("tbKlTeiler"));
+        box->selectAll();
+        QVERIFY(box->hasSelectedText());
+        Aufzeichnungsziel ziel(96, true);
+        FensterbildZeichnen(*f_->picLehrerBedarf, ziel);
+        QCOMPARE(ziel.seiten.value(0).size(), 1);
+        const QImage bild = ziel.seiten[0][0].bild;
+        const qreal dpr = bild.devicePixelRatio();
+        const QRect ort(box->mapTo(f_->picLehrerBedarf, QPoint(0, 0)), box->size());
+        const QColor markierung = box->palette().color(QPalette::Active, QPalette::Highlight);
+        int markiert = 0, tinte = 0;
+        for (int y = int((ort.top() + 3) * dpr); y < int((ort.bottom() - 2) * dpr); ++y)
+            for (int x = int((ort.left() + 3) * dpr); x < int((ort.right() - 2) * dpr); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                markiert += c == markierung;
+                tinte += qGray(c.rgb()) < 100;
+            }
+        QCOMPARE(markiert, 0);
+        QVERIFY(tinte > 0); // the divisor stands there
+        QCOMPARE(fokusName(), QStringLiteral("tbKlTeiler"));
+        QVERIFY(box->hasSelectedText());
+        QVERIFY(!f_->EingabeGeaendert);
+        QCOMPARE(dialoge_->gezeigt.size(), 0);
     }
 
     void printCancelledOrFailedEndsWithItsMessage_data()

@@ -1,7 +1,7 @@
 // The layout of every teacher-demand sheet as a secretary sees it on a 1024 x 768 screen: each
 // sheet scaled to the screen fits it, every control shown lies whole inside the window, no two
 // controls shown cover each other beyond a shared border line, every input box is framed, and
-// every button's caption fits.
+// every caption fits its control.
 
 #include "core/Fensterzustand.h"
 #include "core/Schulprofil.h"
@@ -21,36 +21,13 @@
 #include <memory>
 
 using Oeffner = std::function<Bedarfsfenster*()>;
+using namespace Testhilfen;
 Q_DECLARE_METATYPE(Oeffner)
 
 namespace {
 
 // Neighbouring cells may share their border lines: up to two pixels of the design, scaled.
 constexpr int Randlinie = 3;
-
-QString beschreibung(const QWidget* w, const QRect& r)
-{
-    const QString name =
-        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    const auto* l = qobject_cast<const QLabel*>(w);
-    return QStringLiteral("%1%2 (%3,%4 %5x%6)")
-        .arg(name, l && !l->text().isEmpty() ? QStringLiteral(" \"") + l->text() + QLatin1Char('"') : QString())
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height());
-}
-
-// The controls shown: labels, boxes and buttons (not the sheet region and the frames of its parts).
-QList<QWidget*> gezeigteKontrollen(const QWidget* fenster)
-{
-    QList<QWidget*> liste;
-    for (QWidget* w : fenster->findChildren<QWidget*>())
-        if (w->isVisibleTo(fenster) &&
-            (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)))
-            liste << w;
-    return liste;
-}
 
 // The control's rectangle in the window, and whether every widget that holds it shows it whole.
 QRect imFenster(const QWidget* w, const QWidget* fenster, bool& ganz)
@@ -139,11 +116,8 @@ private slots:
             // An input box is told from a label by its frame.
             if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->hasFrame())
                 ohneRahmen << e->objectName();
-            if (auto* k = qobject_cast<QPushButton*>(w))
-                for (const QString& zeile : k->text().split(QLatin1Char('\n')))
-                    if (k->fontMetrics().horizontalAdvance(zeile) + 8 > k->width())
-                        zuEng << beschreibung(k, orte.last()) + QStringLiteral(" \"") + zeile + QLatin1Char('"');
         }
+        zuEng = abgeschnitteneBeschriftungen(f_);
         for (qsizetype i = 0; i < kontrollen.size(); ++i)
             for (qsizetype j = i + 1; j < kontrollen.size(); ++j) {
                 const QRect schnitt = orte[i].intersected(orte[j]);
@@ -161,19 +135,12 @@ private slots:
 // Offscreen on one screen of 1024 x 768 at 96 dpi, as the secretary's.
 int main(int argc, char** argv)
 {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("bildschirm.json"));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) ||
-        datei.write(R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 1024, "height": 768,
-                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
-        return 1;
-    datei.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + pfad.toUtf8());
-    QApplication app(argc, argv);
-    TestBlattlage test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return Testhilfen::mitBildschirm1024(argc, argv, [](int n, char** args) {
+        QApplication app(n, args);
+        TestBlattlage test;
+        QTEST_SET_MAIN_SOURCE_PATH
+        return QTest::qExec(&test, n, args);
+    });
 }
 
 #include "tst_Blattlage.moc"

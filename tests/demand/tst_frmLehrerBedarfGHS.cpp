@@ -169,25 +169,24 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("meldung");
-        const QString zahl = QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!");
         QTest::newRow("letters in an allocation") << "tbErgänz_5"
-                                                  << "abc" << zahl;
+                                                  << "abc" << Zahlmeldung::form;
         QTest::newRow("a point in the all-day hours") << "tbGanztag_1"
-                                                      << "2.5" << zahl;
+                                                      << "2.5" << Zahlmeldung::form;
         QTest::newRow("letters in Anr./Erm. usw.: told too") << "tbIstSoll_3"
-                                                             << "abc" << zahl;
+                                                             << "abc" << Zahlmeldung::form;
         QTest::newRow("empty KV") << "tbIstSoll_2"
-                                  << "" << zahl;
+                                  << "" << Zahlmeldung::form;
         QTest::newRow("two commas") << "tbMännlich_1"
-                                    << "1,2,3" << zahl;
+                                    << "1,2,3" << Zahlmeldung::form;
         QTest::newRow("beyond 16 bits") << "tbKorrektur_3"
-                                        << "32768" << zahl;
+                                        << "32768" << Zahlmeldung::bereich;
         QTest::newRow("Hauptschule divisor 0") << "tbKlTeilerHS"
-                                               << "0" << zahl;
+                                               << "0" << Zahlmeldung::teiler;
         QTest::newRow("primary divisor below 0") << "tbKlTeilerGS"
-                                                 << "-31" << zahl;
+                                                 << "-31" << Zahlmeldung::teiler;
         QTest::newRow("no HTW places") << "tbMUMPlätze"
-                                       << "0" << zahl;
+                                       << "0" << Zahlmeldung::plaetze;
         QTest::newRow("no date") << "tbIstSoll_1"
                                  << "abc" << QStringLiteral("Bitte ein gültiges Datum eingeben!");
     }

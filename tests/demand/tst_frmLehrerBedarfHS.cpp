@@ -216,21 +216,20 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("meldung");
-        const QString zahl = QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!");
         QTest::newRow("letters in KV") << "tbIstSoll_2"
-                                       << "abc" << zahl;
+                                       << "abc" << Zahlmeldung::form;
         QTest::newRow("lone minus in Anr./Erm.") << "tbIstSoll_3"
-                                                 << "-" << zahl;
+                                                 << "-" << Zahlmeldung::form;
         QTest::newRow("empty decree hours") << "tbErlasse_2"
-                                            << "" << zahl;
+                                            << "" << Zahlmeldung::form;
         QTest::newRow("point in an allocation") << "tbErgänz_3"
-                                                << "2.5" << zahl;
+                                                << "2.5" << Zahlmeldung::form;
         QTest::newRow("beyond 16 bits") << "tbKorrektur_1"
-                                        << "32768" << zahl;
+                                        << "32768" << Zahlmeldung::bereich;
         QTest::newRow("divisor 0") << "tbKlTeiler"
-                                   << "0" << zahl;
+                                   << "0" << Zahlmeldung::teiler;
         QTest::newRow("no Technik places") << "tbNuTPlätze"
-                                           << "-1" << zahl;
+                                           << "-1" << Zahlmeldung::plaetze;
         QTest::newRow("empty date") << "tbIstSoll_1"
                                     << "" << QStringLiteral("Bitte ein gültiges Datum eingeben!");
     }

@@ -241,21 +241,20 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("meldung");
-        const QString zahl = QStringLiteral("Bitte geben Sie eine korrekte Zahl ein!");
         QTest::newRow("KV with a letter") << "tbIstSoll_2"
-                                          << "x" << zahl;
+                                          << "x" << Zahlmeldung::form;
         QTest::newRow("Ist empty") << "tbIstSoll_4"
-                                   << "" << zahl;
+                                   << "" << Zahlmeldung::form;
         QTest::newRow("lone minus") << "tbrkRel_3"
-                                    << "-" << zahl;
+                                    << "-" << Zahlmeldung::form;
         QTest::newRow("decimal point") << "tbErgänz_3"
-                                       << "2.5" << zahl;
+                                       << "2.5" << Zahlmeldung::form;
         QTest::newRow("beyond 16 bits") << "tbMännlich_1"
-                                        << "32768" << zahl;
+                                        << "32768" << Zahlmeldung::bereich;
         QTest::newRow("class divisor 0") << "tbKlTeiler"
-                                         << "0" << zahl;
+                                         << "0" << Zahlmeldung::teiler;
         QTest::newRow("workplaces below 0") << "tbMUMPlätze"
-                                            << "-3" << zahl;
+                                            << "-3" << Zahlmeldung::plaetze;
         QTest::newRow("no date") << "tbIstSoll_1"
                                  << "31.2.2005" << QStringLiteral("Bitte ein gültiges Datum eingeben!");
     }

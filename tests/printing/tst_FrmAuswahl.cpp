@@ -600,6 +600,14 @@ private slots:
         QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es wurde noch keine Auswahl getroffen!"));
         QCOMPARE(dialoge_->gezeigt.last().titel, QStringLiteral("Hinweis..."));
         QVERIFY(!Fenster::geladenes<frmVorschau>());
+        // "Alle" ticks no such line: printing is refused before the printer dialog.
+        f_->cmdAuswählen(0)->click();
+        QCOMPARE(f_->libAuswahl->item(0)->checkState(), Qt::Unchecked);
+        const auto gezeigt = dialoge_->gezeigt.size();
+        f_->cmdAktion(0)->click();
+        QCOMPARE(dialoge_->gezeigt.size(), gezeigt + 1);
+        QCOMPARE(dialoge_->letzterText(), QStringLiteral("Es wurde noch keine Auswahl getroffen!"));
+        QCOMPARE(druckerdialoge_, 0);
         // A school with classes but no rooms: back to a usable class list.
         stammdaten(0, 2, 0);
         f_->optEinzelpläne(0)->click();

@@ -28,6 +28,7 @@
 #include "tests/support/Testhilfen.h"
 
 #include <QPrinter>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace Testhilfen;
@@ -199,6 +200,26 @@ private slots:
         QCOMPARE(dialoge_->unbeantwortet, 0);
     }
 
+    // A year without the Realschule subject file gets one, as every window's opener makes it: the
+    // sheet comes out with empty subject headings.
+    void sheetOnAYearWithoutTheSubjectFile()
+    {
+        Profil.Schulart = QStringLiteral("1");
+        Testhilfen::klassenSchreiben(Stundenplan{{"5a", 1, "M", "A"}});
+        QVERIFY(!QFile::exists(PfadFRS));
+        oeffnen(beispielkollegium());
+        dialoge_->antworten << Antwort::Nein;
+        f_->cmdAnfangsdaten(4)->click();
+        frmVorschau* v = Fenster::geladenes<frmVorschau>();
+        QVERIFY(v && v->isVisible());
+        const QString gezeichnet = texte(dynamic_cast<const Aufzeichnungsziel&>(v->ziel())).join(QLatin1Char('|'));
+        QVERIFY2(gezeichnet.contains(QStringLiteral("Statistikbogen 5")) &&
+                     gezeichnet.contains(QStringLiteral("Summen")),
+                 qPrintable(gezeichnet));
+        QVERIFY(QFile::exists(PfadFRS));
+        QCOMPARE(dialoge_->unbeantwortet, 0);
+    }
+
     void sheetExplainsItselfOtherwise_data()
     {
         QTest::addColumn<QString>("schulart");
@@ -305,6 +326,46 @@ private slots:
         Profil.MehrereSchularten = QStringLiteral("n");
         f_->cmdAnfangsdaten(6)->click();
         QCOMPARE(dialoge_->fensterGezeigt, QStringList{QStringLiteral("frmErgebnis")});
+    }
+
+    // A combined school with teachers and no class file yet: the loan hours come out (no class,
+    // no loan).
+    void loanHoursOnAYearWithoutTheClassFile()
+    {
+        Profil.MehrereSchularten = QStringLiteral("j");
+        QVERIFY(!QFile::exists(PfadDAT));
+        oeffnen(beispielkollegium());
+        Ergebnis e;
+        ergebnisLesen(e);
+        f_->cmdAnfangsdaten(6)->click();
+        QCOMPARE(e.titel, QStringLiteral("Leihstunden Verbundschule 2026/27 :"));
+        QCOMPARE(e.werte, (QStringList{"-", "0,0", "0,0", "0,0", "-", "0,0", "0,0", "0,0", "-", "-"}));
+        QVERIFY(QFile::exists(PfadDAT));
+    }
+
+    // With several school types the planned balance's question offers the school's own type,
+    // not that of the last teacher read.
+    void plannedBalanceQuestionPreselectsTheProfilesType()
+    {
+        Profil.Schulart = QStringLiteral("1");
+        Profil.MehrereSchularten = QStringLiteral("J");
+        auto kollegium = beispielkollegium();
+        kollegium.push_back(Testhilfen::lehrer(QStringLiteral("F"), 3));
+        oeffnen(kollegium);
+        int vorgewaehlt = 0;
+        dialoge_->fenster << [&vorgewaehlt](Fenster& w) {
+            auto& frage = dynamic_cast<frmAnfrage&>(w);
+            for (int i = 1; i <= 5; ++i)
+                if (frage.opSchulart.element(i) && frage.opSchulart(i)->isChecked())
+                    vorgewaehlt = i;
+            frage.cmdFertig->click();
+        };
+        Ergebnis e;
+        ergebnisLesen(e);
+        f_->cmdAnfangsdaten(2)->click();
+        QCOMPARE(vorgewaehlt, 1);
+        QCOMPARE(e.schulart, QStringLiteral("Realschule"));
+        QCOMPARE(e.werte.value(0), QStringLiteral("27,0"));
     }
 
     void computationsWithoutTeachersExplainThemselves_data()

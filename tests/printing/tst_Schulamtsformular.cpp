@@ -462,6 +462,66 @@ private slots:
         QVERIFY(!pdf.text.contains(u"Name Mü"_s));
     }
 
+    // Every teacher's form dropped on "Nein": the job prints nothing, not an empty page.
+    void everyFormDeclinedLeavesNoPdfFile()
+    {
+        faecherSchreiben({fach(u"Rel"_s, 0), fach(u"X1"_s, 28), fach(u"X2"_s, 29), fach(u"X3"_s, 30)});
+        Testhilfen::klassenSchreiben(Testhilfen::lehrerplanSchule({{"7a", 1, "Rel", "Mü"}}));
+        Testhilfen::lehrerSchreiben({u"Mü"_s});
+        const QString datei = t_->jahr.daten(u"abgelehnt.pdf"_s);
+        DruckerdialogHakenSetzen([&datei](QPrinter& drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            return true;
+        });
+        t_->dialoge.antworten << Antwort::Nein;
+        SchulamtsformulareAusdrucken(nullptr, {u"Mü"_s}, 1);
+        QCOMPARE(t_->dialoge.gezeigt.size(), 1);
+        QVERIFY(!QFile::exists(datei));
+    }
+
+    // A teacher whose school type has no subject file is named before the printer dialog; when
+    // no form is left, no dialog opens and nothing is printed.
+    void formsWithoutASubjectFileAreSaidBeforeThePrinterDialog_data()
+    {
+        QTest::addColumn<QStringList>("lehrer");
+        QTest::addColumn<int>("seiten");
+        QTest::newRow("every form dropped") << QStringList{u"Fs"_s} << 0;
+        QTest::newRow("one of two dropped") << QStringList{u"Fs"_s, u"Ka"_s} << 1;
+    }
+    void formsWithoutASubjectFileAreSaidBeforeThePrinterDialog()
+    {
+        QFETCH(QStringList, lehrer);
+        QFETCH(int, seiten);
+        faecherSchreiben({fach(u"M"_s, 1)});
+        Testhilfen::klassenSchreiben(Testhilfen::lehrerplanSchule({{"7b", 2, "M", "Ka"}}));
+        LehrerSatz ka = Testhilfen::lehrer(u"Ka"_s);
+        LehrerSatz fs = Testhilfen::lehrer(u"Fs"_s, 9);
+        fs.Name = u"Fremd"_s;
+        Testhilfen::dateiSchreiben(PfadLEH, saetzeBytes(QList<LehrerSatz>{ka, fs}));
+        const QString datei = t_->jahr.daten(u"formulare.pdf"_s);
+        int dialoge = 0;
+        qsizetype meldungenDavor = -1;
+        DruckerdialogHakenSetzen([&](QPrinter& drucker) {
+            ++dialoge;
+            meldungenDavor = t_->dialoge.gezeigt.size();
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            return true;
+        });
+        QCOMPARE(SchulamtsformulareAusdrucken(nullptr, lehrer, 1), seiten > 0);
+        QCOMPARE(t_->dialoge.gezeigt.size(), 1);
+        QVERIFY(t_->dialoge.gezeigt[0].text.contains(u"Fremd"_s));
+        QVERIFY(t_->dialoge.gezeigt[0].text.endsWith(u"Für diese Schulart gibt es keine Fächerdatei!"_s));
+        QCOMPARE(dialoge, seiten > 0 ? 1 : 0);
+        QCOMPARE(QFile::exists(datei), seiten > 0);
+        if (seiten > 0) {
+            QCOMPARE(meldungenDavor, 1);
+            if (Testhilfen::pdfWerkzeugeDa())
+                QCOMPARE(Testhilfen::pdfLesen(datei).seiten, seiten);
+        }
+    }
+
     void warningInThePreviewHasOkAlone()
     {
         faecherSchreiben({fach(u"Rel"_s, 0), fach(u"X1"_s, 28), fach(u"X2"_s, 29), fach(u"X3"_s, 30)});

@@ -1,9 +1,19 @@
 #include "tests/support/Fenstertest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -53,6 +63,100 @@ int groessteUeberdeckung(const QList<QWidget*>& widgets)
                 groesste = std::max(groesste, schnitt.height());
         }
     return groesste;
+}
+
+QList<QWidget*> gezeigteKontrollen(const QWidget* fenster)
+{
+    QList<QWidget*> liste;
+    for (QWidget* w : fenster->findChildren<QWidget*>())
+        if (w->isVisibleTo(fenster) &&
+            (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)))
+            liste << w;
+    return liste;
+}
+
+QString beschreibung(const QWidget* w, const QRect& ort)
+{
+    const QString name =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const auto* l = qobject_cast<const QLabel*>(w);
+    return QStringLiteral("%1%2 (%3,%4 %5x%6)")
+        .arg(name, l && !l->text().isEmpty() ? QStringLiteral(" \"") + l->text() + QLatin1Char('"') : QString())
+        .arg(ort.x())
+        .arg(ort.y())
+        .arg(ort.width())
+        .arg(ort.height());
+}
+
+QStringList abgeschnitteneBeschriftungen(const QWidget* fenster)
+{
+    QStringList zuEng;
+    const auto melden = [&zuEng](const QWidget* w, const QString& zeile) {
+        zuEng << beschreibung(w, w->geometry()) + QStringLiteral(": \"") + zeile + QLatin1Char('"');
+    };
+    const auto zeilen = [](const QString& text) {
+        QString t = text;
+        t.remove(QLatin1Char('&'));
+        return t.split(QLatin1Char('\n'));
+    };
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fenster))
+            continue;
+        const QFontMetrics masse = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
+                continue;
+            const QRect innen = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            if (l->wordWrap()) {
+                const QRect noetig = masse.boundingRect(innen, int(l->alignment()) | Qt::TextWordWrap, l->text());
+                if (noetig.height() > innen.height() || noetig.width() > innen.width())
+                    melden(l, l->text());
+                continue;
+            }
+            for (const QString& zeile : zeilen(l->text()))
+                if (masse.horizontalAdvance(zeile) > innen.width())
+                    melden(l, zeile);
+        } else if (auto* k = qobject_cast<QPushButton*>(w)) {
+            // The frame and a little air on either side.
+            const int rand = 8;
+            const int bild = k->icon().isNull() ? 0 : k->iconSize().width() + 4;
+            for (const QString& zeile : zeilen(k->text()))
+                if (!zeile.isEmpty() && masse.horizontalAdvance(zeile) + rand + bild > k->width())
+                    melden(k, zeile);
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* k = static_cast<QAbstractButton*>(w);
+            const bool kasten = qobject_cast<QCheckBox*>(w);
+            const int zeichen =
+                k->style()->pixelMetric(kasten ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                                        nullptr, k) +
+                k->style()->pixelMetric(kasten ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
+                                        nullptr, k);
+            for (const QString& zeile : zeilen(k->text()))
+                if (!zeile.isEmpty() && zeichen + masse.horizontalAdvance(zeile) > k->width())
+                    melden(k, zeile);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (!g->title().isEmpty() && masse.horizontalAdvance(g->title().remove(QLatin1Char('&'))) + 12 > g->width())
+                melden(g, g->title());
+        }
+    }
+    return zuEng;
+}
+
+int mitBildschirm1024(int argc, char** argv, const std::function<int(int, char**)>& test)
+{
+    // On the X server of mitX.sh, whose screen is that size already, as the user sees it.
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
+        return test(argc, argv);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("bildschirm.json"));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) ||
+        datei.write(R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 1024, "height": 768,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return 1;
+    datei.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + pfad.toUtf8());
+    return test(argc, argv);
 }
 
 int dunkelsteTinte(QWidget* w)

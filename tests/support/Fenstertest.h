@@ -2,7 +2,10 @@
 // Helpers for tests that drive windows with real events under the offscreen platform.
 
 #include <QList>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -46,6 +49,23 @@ int groessteUeberdeckung(const QList<QWidget*>& widgets);
 // The darkest grey (0 black to 255 white) inside the widget's frame as it draws itself: below 64
 // where its text stands black, about 190 where the style greys it out.
 int dunkelsteTinte(QWidget* w);
+
+// The controls shown in the window: labels, text boxes and buttons (not the panels and frames
+// that hold them).
+QList<QWidget*> gezeigteKontrollen(const QWidget* fenster);
+// "name \"text\" (x,y wxh)": a control and its rectangle `ort`, for a failure's message.
+QString beschreibung(const QWidget* w, const QRect& ort);
+// The captions shown in the window that do not fit their control as it is drawn now, each as
+// its control's description and the line cut: a label's line wider than its contents (or, when
+// it wraps, its text taller than them), a button's line wider than the button less its margins,
+// a check box's or option's indicator and caption wider than the control, a frame's title wider
+// than the frame.
+QStringList abgeschnitteneBeschriftungen(const QWidget* fenster);
+
+// Runs `test` on the offscreen platform with one screen of 1024 x 768 at 96 dpi, as the
+// secretary's, so that the windows scale as they do there; for a test's main. Run through
+// tests/anzeige/mitX.sh, it uses that X server's screen of the same size.
+int mitBildschirm1024(int argc, char** argv, const std::function<int(int, char**)>& test);
 
 // Clicks row `zeile` of the list, then double-clicks it, as a user picks an entry.
 void zeileDoppelklicken(QListWidget* liste, int zeile);
