@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const bool alleLesen = daten[0] >= 224;
     const QByteArray datei(reinterpret_cast<const char*>(daten + 1), qsizetype(groesse - 1));
 
-    Editorzustand z;
+    // One state for all inputs, as the editor keeps one for every class it shows: each load
+    // starts it afresh, and its records' storage is not made anew per input.
+    static Editorzustand z;
     z.Laden(datei, nr);
     Fuzz::pruefen(z.AktKlasse() == satz(datei, nr), "gezeigte Klasse anders als in der Datei");
     if (alleLesen) {
