@@ -3,6 +3,7 @@
 #include "app/Fensteranmeldung.h"
 #include "app/FrmHauptmenue.h"
 #include "core/Dialogdienst.h"
+#include "platform/Bilderthema.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/QtDialoge.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
     FensterAnmelden();
+    BilderEinrichten();
     // The windows are laid out for Tahoma; another face is wider and clips captions.
     if (const QString schrift = SchriftEinrichten(); schrift != QLatin1String("Tahoma"))
         qWarning("Die Schrift Tahoma ist nicht vorhanden (Paket fonts-wine); es wird %s verwendet.",

@@ -162,6 +162,14 @@ int16_t GanzzahlGerade(double wert)
     return int16_t(r);
 }
 
+std::optional<int> GanzzahlGeprueft(double wert)
+{
+    const double ganz = std::trunc(wert);
+    if (!std::isfinite(ganz) || ganz < std::numeric_limits<int>::min() || ganz > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(ganz);
+}
+
 namespace {
 const QDate nullDatum(1899, 12, 30);
 }

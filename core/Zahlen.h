@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The number at the start of a stored text: leading blanks and control characters skipped,
 // an optional sign, digits with a point as decimal separator; anything else ends it. An empty
@@ -58,6 +59,9 @@ bool PasstInStundenfeld(float wert);
 double RundenGerade(double wert, int stellen = 0);
 // Conversion to a 16-bit whole number with halves to even; beyond the range: "Überlauf".
 int16_t GanzzahlGerade(double wert);
+// A stored number as a whole number, its fraction cut off; none for NaN, an infinity or a value
+// beyond `int`, which a plain cast would leave undefined.
+std::optional<int> GanzzahlGeprueft(double wert);
 
 // Dates: days since 30 December 1899, the fraction the time of day.
 double DatumsWert(const QDate& datum);

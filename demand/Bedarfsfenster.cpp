@@ -18,6 +18,7 @@
 #include "printing/ModDruck.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 using namespace Bedarfsfelder;
 
@@ -170,7 +171,14 @@ void Bedarfsfenster::PlanAktualisieren()
     for (const auto& [feld, b] : felder_)
         feld->setText(Anzeige(AktBedarf, b));
     TafelLesen();
-    FigurenZeigen();
+    rechnet_ = true;
+    try {
+        FigurenZeigen();
+    } catch (...) {
+        rechnet_ = false;
+        throw;
+    }
+    rechnet_ = false;
 }
 
 void Bedarfsfenster::feldPruefen(QLineEdit* feld, const Feldbindung& bindung, bool& cancel)
@@ -202,8 +210,16 @@ void Bedarfsfenster::NachAenderung()
 
 void Bedarfsfenster::BerichteMelden(const std::vector<Bedarfsregeln::Fehlerbericht>& berichte)
 {
-    for (const auto& b : berichte)
-        FehlerMelden(b.beschreibung, b.ort);
+    std::vector<Bedarfsregeln::Fehlerbericht> neu;
+    for (const auto& b : berichte) {
+        if (rechnet_ && std::find(gemeldet_.begin(), gemeldet_.end(), b) != gemeldet_.end())
+            continue;
+        neu.push_back(b);
+        if (rechnet_)
+            gemeldet_.push_back(b);
+    }
+    if (const auto bericht = Bedarfsregeln::Zusammenfassen(neu))
+        FehlerMelden(bericht->beschreibung, bericht->ort);
 }
 
 void Bedarfsfenster::Hinweis(const QString& text, const QString& titel)

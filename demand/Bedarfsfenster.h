@@ -134,8 +134,10 @@ protected:
     void LehrerstundenHolen(const Bedarfsfuellung::Schularten& arten, Stundenuebernahme uebernehmen);
     // A notice with its title (information, "OK").
     static void Hinweis(const QString& text, const QString& titel);
-    // Each failure through FehlerMelden, in order.
-    static void BerichteMelden(const std::vector<Bedarfsregeln::Fehlerbericht>& berichte);
+    // The failures of a recomputation or an action through FehlerMelden in one box
+    // (Bedarfsregeln::Zusammenfassen). A recomputation's failure shown once since the window
+    // opened is not shown again: a damaged record names its cells once, not at every typed value.
+    void BerichteMelden(const std::vector<Bedarfsregeln::Fehlerbericht>& berichte);
     // After an action that changed AktBedarf: recompute, and the sheet counts as changed when it
     // differs from the file's record as this window last read or wrote it.
     void NachAenderung();
@@ -172,6 +174,8 @@ private:
     LehrerbedarfSatz stand_; // the file's record as this window last read or wrote it
     QLineEdit* getippt_ = nullptr;
     int fuellen_ = 0;
+    bool rechnet_ = false;                               // inside PlanAktualisieren
+    std::vector<Bedarfsregeln::Fehlerbericht> gemeldet_; // the recomputations' failures shown
     bool beenden_ = false;
 };
 

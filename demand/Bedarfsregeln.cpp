@@ -4,6 +4,7 @@
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -86,24 +87,73 @@ float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler, 
 }
 
 float Gruppen(const QString& anzahl, const QString& code, const Teiler& teiler, bool nGruppen, const QString& ort,
-              std::vector<Fehlerbericht>& fehler)
+              std::vector<Fehlerbericht>& fehler, Zellort zelle)
 {
     try {
         return Teilung(anzahl, code, teiler, nGruppen);
     } catch (const Laufzeitfehler& f) {
-        fehler.push_back({ort, f.beschreibung()});
+        fehler.push_back({ort, f.beschreibung(), zelle});
         return 0;
     }
 }
 
-std::optional<float> Aufgerundet(float anzahl, float teiler, const QString& ort, std::vector<Fehlerbericht>& fehler)
+std::optional<float> Aufgerundet(float anzahl, float teiler, const QString& ort, std::vector<Fehlerbericht>& fehler,
+                                 Zellort zelle)
 {
     try {
         return float(AufrundenDivision(GanzzahlGerade(anzahl), GanzzahlGerade(teiler)));
     } catch (const Laufzeitfehler& f) {
-        fehler.push_back({ort, f.beschreibung()});
+        fehler.push_back({ort, f.beschreibung(), zelle});
         return std::nullopt;
     }
+}
+
+std::optional<Fehlerbericht> Zusammenfassen(const std::vector<Fehlerbericht>& berichte)
+{
+    if (berichte.empty())
+        return std::nullopt;
+    if (berichte.size() == 1 && berichte.front().zelle == Zellort{})
+        return berichte.front();
+    // Place and description, with their cells, in order of appearance.
+    struct Gruppe
+    {
+        QString ort, beschreibung;
+        std::vector<Zellort> zellen;
+    };
+    std::vector<Gruppe> gruppen;
+    for (const Fehlerbericht& b : berichte) {
+        auto g = std::find_if(gruppen.begin(), gruppen.end(),
+                              [&](const Gruppe& x) { return x.ort == b.ort && x.beschreibung == b.beschreibung; });
+        if (g == gruppen.end())
+            g = gruppen.insert(gruppen.end(), Gruppe{b.ort, b.beschreibung, {}});
+        if (b.zelle != Zellort{} && std::find(g->zellen.begin(), g->zellen.end(), b.zelle) == g->zellen.end())
+            g->zellen.push_back(b.zelle);
+    }
+    const QString& erster = berichte.front().ort;
+    QStringList zeilen;
+    for (const Gruppe& g : gruppen) {
+        QString zeile = g.ort == erster ? g.beschreibung : g.ort + QStringLiteral(": ") + g.beschreibung;
+        // The cells of one column (or of the pupil grid) as one name with their rows.
+        std::vector<Zellort> zellen = g.zellen;
+        std::sort(zellen.begin(), zellen.end(), [](const Zellort& a, const Zellort& b) {
+            return std::pair(a.fach, a.zeile) < std::pair(b.fach, b.zeile);
+        });
+        QStringList namen;
+        int spalte = -1;
+        for (const Zellort& z : zellen) {
+            if (z.fach != spalte) {
+                spalte = z.fach;
+                namen << (z.fach == 0 ? QStringLiteral("Klassen Spalte %1").arg(z.zeile)
+                                      : QStringLiteral("Fach %1 Zeile %2").arg(z.fach).arg(z.zeile));
+            } else {
+                namen.last() += QStringLiteral(", ") + QString::number(z.zeile);
+            }
+        }
+        if (!namen.isEmpty())
+            zeile += QStringLiteral(" in ") + namen.join(QStringLiteral("; "));
+        zeilen << zeile;
+    }
+    return Fehlerbericht{erster, zeilen.join(QStringLiteral("\r\n"))};
 }
 
 QColor Vorzeichenfarbe(float wert)
@@ -147,7 +197,7 @@ Gitterzahlen<Spalten> Schuelergitter(const LehrerbedarfSatz& bedarf, const Gitte
         const Parameter teiler = c <= art.grundschulspalten ? ParKlassenteilerGS : ParKlassenteiler;
         const float durch =
             rt ? float(ZellenZahl(ZellenText(Parameterwert(bedarf, teiler)))) : Parameterwert(bedarf, teiler);
-        if (const auto klassen = Aufgerundet(g.schueler[c], durch, ort, fehler)) {
+        if (const auto klassen = Aufgerundet(g.schueler[c], durch, ort, fehler, Zellort{0, c})) {
             g.klassen[c] = *klassen;
             t.klZahl[c] = ZellenText(*klassen);
         } else if (art.klassenBehalten) {

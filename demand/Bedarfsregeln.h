@@ -75,13 +75,32 @@ inline float Parameterwert(const LehrerbedarfSatz& satz, Parameter p)
 void WertSetzen(LehrerbedarfSatz& satz, int art, int index, float wert);
 void FachwertSetzen(LehrerbedarfSatz& satz, int spalte, int art, float wert);
 
+// The cell of a sheet a failure arose in: subject column `fach` (1 to 26) of the hour grid's row
+// `zeile`, or with `fach` 0 input column `zeile` of the pupil grid (its class count); 0 and 0:
+// none. Kept as numbers: the name is made only for a failure that is shown.
+struct Zellort
+{
+    int fach = 0;
+    int zeile = 0;
+    bool operator==(const Zellort&) const = default;
+};
+
 // A failure of a recomputation or a fill action: the window reports it through FehlerMelden,
 // and the work went on after it.
 struct Fehlerbericht
 {
     QString ort;
     QString beschreibung;
+    Zellort zelle = {};
+    bool operator==(const Fehlerbericht&) const = default;
 };
+
+// The failures of one recomputation (or action) as one report, so that a damaged record makes
+// one box rather than one per cell: under the first failure's place, one line per place and
+// description in order of appearance ("Überlauf in Klassen Spalte 1, 3; Fach 2 Zeile 1, 4"),
+// a place other than the first named before its line. None without failures; a lone failure
+// without a cell stays as it is.
+std::optional<Fehlerbericht> Zusammenfassen(const std::vector<Fehlerbericht>& berichte);
 
 // Where a sheet's recomputation reports: "<sheet>:PlanAktualisieren" for its own steps,
 // "<sheet>:Teilung" for a division by letter.
@@ -116,10 +135,11 @@ struct Teiler
 float Teilung(const QString& anzahl, const QString& code, const Teiler& teiler, bool nGruppen = false);
 // The same, a failure reported under `ort` as no group.
 float Gruppen(const QString& anzahl, const QString& code, const Teiler& teiler, bool nGruppen, const QString& ort,
-              std::vector<Fehlerbericht>& fehler);
+              std::vector<Fehlerbericht>& fehler, Zellort zelle = {});
 // `anzahl` in groups of `teiler`, both rounded to whole numbers (halves to even) and the result
 // rounded up, -1 for a divisor of 0. A number beyond 16 bits is reported under `ort` and gives none.
-std::optional<float> Aufgerundet(float anzahl, float teiler, const QString& ort, std::vector<Fehlerbericht>& fehler);
+std::optional<float> Aufgerundet(float anzahl, float teiler, const QString& ort, std::vector<Fehlerbericht>& fehler,
+                                 Zellort zelle = {});
 
 // ---- What a recomputation gives the window ----
 // Indexes follow the controls (1-based; element 0 unused). An empty text is a control the

@@ -138,7 +138,7 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
             float gruppen = 0;
             switch (z.regel) {
             case Regel::Teilung:
-                gruppen = Gruppen(*z.anzahl, satz.Merkmal[n], teiler, false, orte.teilung, b.fehler);
+                gruppen = Gruppen(*z.anzahl, satz.Merkmal[n], teiler, false, orte.teilung, b.fehler, {n, L});
                 break;
             case Regel::Klassen:
                 gruppen = gitter.klassen[L];
@@ -146,7 +146,7 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
             case Regel::Aufrunden:
             case Regel::Foerderkurs:
                 // A count that cannot be formed counts no group, as a failed division does.
-                gruppen = Aufgerundet(lesen(*z.anzahl), lesen(*z.teiler), orte.plan, b.fehler).value_or(0.0f);
+                gruppen = Aufgerundet(lesen(*z.anzahl), lesen(*z.teiler), orte.plan, b.fehler, {n, L}).value_or(0.0f);
                 break;
             case Regel::Keine:
                 break;

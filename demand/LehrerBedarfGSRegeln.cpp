@@ -74,7 +74,7 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
                 continue;
             const float gruppen = rg.art == Regel::Klassen ? gitter.klassen[stufe]
                                                            : Gruppen(Quelltext(b, rg.quelle, stufe), code, teiler,
-                                                                     false, orte.teilung, b.fehler);
+                                                                     false, orte.teilung, b.fehler, {n, stufe});
             s.gruppen(b.sp[n][stufe], n, stufe, gruppen, Tafelstunden(satz, n), false);
         }
     }

@@ -130,11 +130,13 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
                 gruppen = quellwert(rg.quelle);
                 break;
             case Art::Teilung:
-                gruppen = Gruppen(Quelltext(b, rg.quelle, r), satz.Merkmal[n], teiler, false, orte.teilung, b.fehler);
+                gruppen =
+                    Gruppen(Quelltext(b, rg.quelle, r), satz.Merkmal[n], teiler, false, orte.teilung, b.fehler, {n, r});
                 break;
             case Art::Aufrunden:
                 // A count or divisor beyond 16 bits: reported, the column counts no group.
-                gruppen = Aufgerundet(quellwert(rg.quelle), divisor(rg.durch), orte.plan, b.fehler).value_or(0.0f);
+                gruppen =
+                    Aufgerundet(quellwert(rg.quelle), divisor(rg.durch), orte.plan, b.fehler, {n, r}).value_or(0.0f);
                 break;
             }
             // "ZusU": four hours a group whatever the table holds, and no assignments.

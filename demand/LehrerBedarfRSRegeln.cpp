@@ -118,7 +118,7 @@ Blatt Berechnen(const LehrerbedarfSatz& bedarf, const Tafel& tafel, int profilZa
             const QString anzahl =
                 z.art == Zaehlung::Klassen ? ZellenText(gitter.klassen[r]) : Quelltext(b, z.quelle, r);
             const float gruppen =
-                zurueck(ZellenText(Gruppen(anzahl, satz.Merkmal[n], teiler, true, orte.teilung, b.fehler)));
+                zurueck(ZellenText(Gruppen(anzahl, satz.Merkmal[n], teiler, true, orte.teilung, b.fehler, {n, r})));
             const float wochenstunden = Tafelstunden(satz, n);
             if (z.art != Zaehlung::NWA) {
                 s.gruppen(b.sp[n][r], n, r, gruppen, wochenstunden, true);

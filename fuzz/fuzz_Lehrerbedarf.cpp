@@ -1,17 +1,18 @@
 // Arbitrary bytes as a teacher-demand record, the contingent table's level records and the
-// number of subjects in use, fed to every sheet's recomputation: texts and reports, never a
-// crash or an escaping failure. The same bytes as a typed box text go through the box rule, and
-// as a Single through the cells' number text and back.
+// number of subjects in use, fed to a sheet's recomputation: texts and reports, never a crash or
+// an escaping failure. The last byte chooses the sheet, so that an input costs one recomputation
+// (each makes some thousand texts) and the four sheets share the runs. The same bytes as a typed
+// box text go through the box rule, and as a Single through the cells' number text and back.
 
 #include "core/Laufzeitfehler.h"
 #include "core/Satzfelder.h"
 #include "core/Text1252.h"
 #include "core/Zahlen.h"
 #include "demand/Bedarfsfelder.h"
-#include "demand/LehrerBedarfGSRegeln.h"
-#include "demand/LehrerBedarfRSRegeln.h"
-#include "demand/LehrerBedarfHSRegeln.h"
 #include "demand/LehrerBedarfGHSRegeln.h"
+#include "demand/LehrerBedarfGSRegeln.h"
+#include "demand/LehrerBedarfHSRegeln.h"
+#include "demand/LehrerBedarfRSRegeln.h"
 #include "fuzz/Fuzzhilfen.h"
 
 #include <cmath>
@@ -23,8 +24,8 @@ template <class T> T tafelAus(const QByteArray& bytes, int ab)
 {
     T tafel;
     for (size_t l = 0; l < tafel.size(); ++l)
-        tafel[l] = Satzcodec::ausBytes<StundentafelSatz>(bytes.mid(ab + int(l) * StundentafelSatz::Laenge,
-                                                                   StundentafelSatz::Laenge));
+        tafel[l] = Satzcodec::ausBytes<StundentafelSatz>(
+            bytes.mid(ab + int(l) * StundentafelSatz::Laenge, StundentafelSatz::Laenge));
     return tafel;
 }
 
@@ -49,12 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const int profilZahl = groesse > 0 ? int(daten[0]) - 100 : 0;
     const QString mittel = Text1252::dekodieren(bytes.constData(), int(std::min<size_t>(groesse, 6)));
 
+    const int blatt = groesse > 0 ? daten[groesse - 1] % 4 : 0;
     // Grundschule.
-    LehrerBedarfGSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfGSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
-                                    profilZahl, mittel);
+    if (blatt == 0)
+        LehrerBedarfGSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfGSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
+                                        profilZahl, mittel);
 
     // Realschule: the kept texts and the number of hour-table records from the bytes too.
-    {
+    if (blatt == 1) {
         LehrerBedarfRSRegeln::Vorher vorher;
         vorher.mittelwert = mittel;
         vorher.klZahl[1] = mittel;
@@ -65,10 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             Fuzz::pruefen(f.ort.startsWith(QStringLiteral("frmLehrerBedarfRS:")), "Bericht ohne Ort des Blatts");
     }
     // Hauptschule.
-    LehrerBedarfHSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfHSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
-                                    profilZahl, mittel);
+    if (blatt == 2)
+        LehrerBedarfHSRegeln::Berechnen(bedarf, tafelAus<LehrerBedarfHSRegeln::Tafel>(bytes, LehrerbedarfSatz::Laenge),
+                                        profilZahl, mittel);
     // Grund- und Hauptschule: the same bytes also as the means and class counts shown before.
-    {
+    if (blatt == 3) {
         LehrerBedarfGHSRegeln::Vorher vorher;
         vorher.mittelwertGS = mittel;
         vorher.mittelwertHS = Text1252::dekodieren(bytes.constData() + std::min<size_t>(groesse, 6),

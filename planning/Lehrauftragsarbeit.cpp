@@ -69,7 +69,7 @@ Zellkontext kontext(frmLehrauftraege& f, int k)
         }
     }
     const auto werte = Planungsregeln::Stdtafeln(z.schulart, int(ZahlLesen(ZahlAusText(z.klasse))));
-    const int nr = int(werte[size_t(z.spalte - 1)].fachNr);
+    const int nr = werte[size_t(z.spalte - 1)].fach();
     z.stunden = werte[size_t(z.spalte - 1)].stunden;
     if (nr >= 1 && nr <= FachSatz::Anzahl) {
         if (const int16_t datei = FachdateiOeffnen(z.schulart, 0)) {
@@ -538,14 +538,14 @@ void Lehrauftragsarbeit::vorjahrEinlesen(frmLehrauftraege& f, Eintragsstapel& st
                     continue;
                 const int fach = fachNummer(z.schulart, a.FachPlan.trimmed());
                 for (int m = 1; fach >= 1 && m <= spalten; ++m) {
-                    if (int(tafel[size_t(m - 1)].fachNr) != fach || tafel[size_t(m - 1)].stunden == 0)
+                    if (tafel[size_t(m - 1)].fach() != fach || tafel[size_t(m - 1)].stunden == 0)
                         continue;
                     const int k = f.raster().index(r, m);
                     const QString text = f.tbLehr(k)->text();
                     QString neu;
                     if (IstLeer(text))
                         neu = (t == 1 ? QString() : QStringLiteral("*")) + Kurz4(alt.Kurz);
-                    else if (m < spalten && int(tafel[size_t(m)].fachNr) == fach)
+                    else if (m < spalten && tafel[size_t(m)].fach() == fach)
                         continue;
                     else
                         neu = text.trimmed() + (t == 1 ? QStringLiteral(",") : QStringLiteral(",*")) + kurz;
@@ -619,7 +619,7 @@ void Lehrauftragsarbeit::LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t l
         } else {
             QString name;
             const auto werte = Planungsregeln::Stdtafeln(z.schulart, int(ZahlLesen(ZahlAusText(z.klasse))));
-            const int nr = int(werte[size_t(z.spalte - 1)].fachNr);
+            const int nr = werte[size_t(z.spalte - 1)].fach();
             if (nr >= 1 && nr <= FachSatz::Anzahl) {
                 if (const int16_t fd = FachdateiOeffnen(z.schulart, 0)) {
                     name = SatzLesen<FachSatz>(fd, nr).Name.trimmed();

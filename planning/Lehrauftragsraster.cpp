@@ -33,7 +33,7 @@ Raster Bauen(const std::vector<KlasseSatz>& klassen, int profilZahl, const std::
             for (int c = 1; c <= raster.spalten; ++c) {
                 const auto& spalte = werte[size_t(c - 1)];
                 kopf.faecher << (spalte.stunden == 0 ? QStringLiteral("-")
-                                                     : fach(art, int(spalte.fachNr)).trimmed() + QLatin1Char(' ') +
+                                                     : fach(art, spalte.fach()).trimmed() + QLatin1Char(' ') +
                                                            ZahlText(spalte.stunden));
             }
             raster.zeilen.push_back(kopf);

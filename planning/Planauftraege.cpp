@@ -292,7 +292,7 @@ std::vector<Planeintrag> PlanFuellen(Raster& raster, const std::vector<LehrerSat
                     const auto werte = tafel(schulart, grade(a.KlassePlan[1]));
                     bool naechsteZeile = false;
                     for (int m = 1; s >= 1 && m <= spalten; ++m) {
-                        if (int(werte[size_t(m - 1)].fachNr) != s || werte[size_t(m - 1)].stunden == 0)
+                        if (werte[size_t(m - 1)].fach() != s || werte[size_t(m - 1)].stunden == 0)
                             continue;
                         const int v = raster.index(r, m);
                         Lehrauftragsraster::Zelle& zelle = raster.zelle(v);
@@ -308,7 +308,7 @@ std::vector<Planeintrag> PlanFuellen(Raster& raster, const std::vector<LehrerSat
                             naechsteZeile = true;
                             break;
                         }
-                        if (m < spalten && int(werte[size_t(m)].fachNr) == s)
+                        if (m < spalten && werte[size_t(m)].fach() == s)
                             continue;
                         zelle.text = trim(zelle.text) + (k == 1 ? QStringLiteral(",") : QStringLiteral(",*")) + kurz;
                         if (k > 1)

@@ -4,10 +4,16 @@
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schulprofil.h"
+#include "core/Zahlen.h"
 
 #include <algorithm>
 
 namespace Planungsregeln {
+
+int Stundentafelspalte::fach() const
+{
+    return GanzzahlGeprueft(fachNr).value_or(0);
+}
 
 StdtafelWerte Stdtafeln(int16_t schulart, int stufe)
 {

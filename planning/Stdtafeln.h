@@ -12,6 +12,9 @@ struct Stundentafelspalte
 {
     float fachNr = 0;
     float stunden = 0;
+    // The subject record number as a whole number; a stored value that is none (NaN, infinite,
+    // beyond int) is no subject, 0.
+    int fach() const;
 };
 using StdtafelWerte = std::array<Stundentafelspalte, 30>;
 // The hour table of level `stufe` of a school type (record stufe + 1 of its hour-table file in

@@ -192,6 +192,14 @@ void TestZahlen::runden_gerade()
     QCOMPARE(GanzzahlGerade(0.5), int16_t(0));
     QCOMPARE(GanzzahlGerade(1.5), int16_t(2));
     QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, GanzzahlGerade(40000.0));
+    // A stored number read as a whole number: the fraction cut off, nothing where a cast is undefined.
+    QCOMPARE(GanzzahlGeprueft(3.9), 3);
+    QCOMPARE(GanzzahlGeprueft(-2.5), -2);
+    QCOMPARE(GanzzahlGeprueft(2147483647.0), 2147483647);
+    QCOMPARE(GanzzahlGeprueft(2147483648.0), std::nullopt);
+    QCOMPARE(GanzzahlGeprueft(-2147483649.0), std::nullopt);
+    QCOMPARE(GanzzahlGeprueft(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    QCOMPARE(GanzzahlGeprueft(-std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
 void TestZahlen::datumswerte()

@@ -33,6 +33,8 @@ private slots:
     void realschuleTeilungCountsNGroups();
     void derivedFigureCountsAsShownWhereTheSheetReadsItBack_data();
     void derivedFigureCountsAsShownWhereTheSheetReadsItBack();
+    void failuresOfARecomputationMakeOneReport_data();
+    void failuresOfARecomputationMakeOneReport();
 };
 
 void TestBedarfsregeln::namedCellLiesAtItsByte_data()
@@ -319,6 +321,51 @@ void TestBedarfsregeln::derivedFigureCountsAsShownWhereTheSheetReadsItBack()
     QTEST(gesamt[3], "schueler");
     QCOMPARE(t.ohneRU[2], QStringLiteral("0"));
     QTEST(t.ohneRUFarbe[2], "farbe");
+}
+
+void TestBedarfsregeln::failuresOfARecomputationMakeOneReport_data()
+{
+    QTest::addColumn<std::vector<Fehlerbericht>>("berichte");
+    QTest::addColumn<QString>("ort"); // empty: no report
+    QTest::addColumn<QString>("text");
+    const QString plan = QStringLiteral("frmX:PlanAktualisieren"), teilung = QStringLiteral("frmX:Teilung");
+    const QString ueberlauf = QStringLiteral("Überlauf");
+    QTest::newRow("none") << std::vector<Fehlerbericht>{} << QString() << QString();
+    QTest::newRow("a lone failure without a cell stays as it is")
+        << std::vector<Fehlerbericht>{{teilung, QStringLiteral("Typen unverträglich")}} << teilung
+        << "Typen unverträglich";
+    QTest::newRow("one cell") << std::vector<Fehlerbericht>{{plan, ueberlauf, {0, 3}}} << plan
+                              << "Überlauf in Klassen Spalte 3";
+    QTest::newRow("cells of a column gathered, in order, each once")
+        << std::vector<Fehlerbericht>{{teilung, ueberlauf, {4, 2}},
+                                      {teilung, ueberlauf, {2, 1}},
+                                      {teilung, ueberlauf, {4, 1}},
+                                      {teilung, ueberlauf, {4, 2}}}
+        << teilung << "Überlauf in Fach 2 Zeile 1; Fach 4 Zeile 1, 2";
+    QTest::newRow("places and descriptions in order of appearance")
+        << std::vector<Fehlerbericht>{{plan, ueberlauf, {0, 1}},
+                                      {teilung, ueberlauf, {3, 1}},
+                                      {plan, ueberlauf, {0, 2}},
+                                      {teilung, QStringLiteral("Typen unverträglich"), {5, 6}},
+                                      {plan,
+                                       QStringLiteral("Die Stundentafel hat keinen Datensatz für Klassenstufe 9.")}}
+        << plan
+        << "Überlauf in Klassen Spalte 1, 2|frmX:Teilung: Überlauf in Fach 3 Zeile 1|"
+           "frmX:Teilung: Typen unverträglich in Fach 5 Zeile 6|"
+           "Die Stundentafel hat keinen Datensatz für Klassenstufe 9.";
+}
+
+void TestBedarfsregeln::failuresOfARecomputationMakeOneReport()
+{
+    QFETCH(std::vector<Fehlerbericht>, berichte);
+    QFETCH(QString, ort);
+    QFETCH(QString, text);
+    const auto bericht = Zusammenfassen(berichte);
+    QCOMPARE(bericht.has_value(), !ort.isEmpty());
+    if (!bericht)
+        return;
+    QCOMPARE(bericht->ort, ort);
+    QCOMPARE(bericht->beschreibung, QString(text).replace(QLatin1Char('|'), QStringLiteral("\r\n")));
 }
 
 QTEST_GUILESS_MAIN(TestBedarfsregeln)

@@ -113,6 +113,39 @@ private slots:
         QCOMPARE(dialoge_->gezeigt.size(), 0);
     }
 
+    // A damaged record gives one box naming its cells at the opening, and a recomputation after
+    // a typed value repeats none of it.
+    void damagedRecordIsReportedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("satz");
+        QTest::addColumn<QString>("genannt");
+        LehrerbedarfSatz s = LehrerbedarfNeu();
+        for (int c = 1; c <= 4; ++c)
+            s.Werte(c, Bedarfsregeln::WertJungen) = 1e9f;
+        QTest::newRow("pupils beyond 16 bits")
+            << Satzcodec::inBytes(s)
+            << "Problem entdeckt in frmLehrerBedarfGS:PlanAktualisieren\r\n"
+               "Überlauf in Klassen Spalte 1, 2, 3, 4\r\n"
+               "frmLehrerBedarfGS:Teilung: Typen unverträglich in Fach 4 Zeile 1, 2, 3, 4;";
+        QByteArray zufall(LehrerbedarfSatz::Laenge, '\0');
+        QRandomGenerator zahlen(50);
+        for (char& b : zufall)
+            b = char(zahlen.bounded(256));
+        QTest::newRow("random bytes") << zufall << "Problem entdeckt in frmLehrerBedarfGS:";
+    }
+    void damagedRecordIsReportedOnce()
+    {
+        QFETCH(QByteArray, satz);
+        QFETCH(QString, genannt);
+        Testhilfen::dateiSchreiben(PfadPLGS, satz);
+        fensterOeffnen();
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QVERIFY2(dialoge_->gezeigt[0].text.startsWith(genannt), qPrintable(dialoge_->gezeigt[0].text));
+        tippen(QStringLiteral("tbevRel_1"), QStringLiteral("3"));
+        QCOMPARE(f_->AktBedarf.Werte(1, Bedarfsregeln::WertEvReligion), 3.0f);
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+    }
+
     void enterStoresTheCellAndMovesOn()
     {
         fensterOeffnen();

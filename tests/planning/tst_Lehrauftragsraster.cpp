@@ -5,6 +5,7 @@
 #include "tests/support/Satzbau.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace Lehrauftragsraster;
 
@@ -117,6 +118,36 @@ private slots:
         const Raster r = Bauen(fuenfKlassen, 4, {}, tafel, fach, QString());
         QCOMPARE(r.zelle(1).text, QString());
         QCOMPARE(r.zelle(1).farbe, Lachs);
+    }
+
+    // A damaged hour table: a subject number that is no number is no subject, and the heading
+    // asks for none (a cast of such a number is undefined).
+    void subjectNumberThatIsNoNumberIsNoSubject_data()
+    {
+        QTest::addColumn<float>("fachNr");
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
+        QTest::newRow("beyond int") << 3e9f;
+        QTest::newRow("below int") << -3e9f;
+    }
+    void subjectNumberThatIsNoNumberIsNoSubject()
+    {
+        QFETCH(float, fachNr);
+        QList<int> gefragt;
+        const auto kaputt = [fachNr](int16_t, int) {
+            Planungsregeln::StdtafelWerte w{};
+            w[0] = {fachNr, 4};
+            w[1] = {2, 5};
+            return w;
+        };
+        const auto merken = [&gefragt](int16_t schulart, int nr) {
+            gefragt << nr;
+            return fach(schulart, nr);
+        };
+        const Raster r = Bauen({klasse("5a", " 5")}, 2, lapMit({}), kaputt, merken, QString());
+        QCOMPARE(gefragt, QList<int>({0, 2}));
+        QCOMPARE(r.zeilen.front().faecher, QStringList({" 4", "D 5"}));
+        QCOMPARE(r.zelle(1).farbe, Lachs); // the column keeps its hours
     }
 
     void rowIsStaleWhenAClassMoved()
