@@ -640,7 +640,7 @@ void kodierungPruefen(const QByteArray& datei)
     const auto hoch = std::find_if(datei.begin(), datei.end(), [](char c) { return (c & 0x80) != 0; });
     if (hoch != datei.end()) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8.decode(datei);
+        [[maybe_unused]] const QString text = utf8.decode(datei);
         if (!utf8.hasError()) {
             const auto [nr, zeile] = zeileBei(datei, hoch - datei.begin());
             throw UntisFehler(QStringLiteral("Die Datei ist als UTF-8 gespeichert. Bitte speichern Sie sie als ANSI "

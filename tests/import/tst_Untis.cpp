@@ -436,6 +436,25 @@ private slots:
         QCOMPARE(b.behalteneLehrer, QStringList{"NEU"});
     }
 
+    void keptTeachersBeyondTheLastRecordAreRefused()
+    {
+        QList<LehrerSatz> voll(75);
+        for (qsizetype i = 0; i < voll.size(); ++i) {
+            LehrerNeuesJahr(voll[i], true, QStringLiteral("2"));
+            voll[i].Kurz = QStringLiteral("T%1").arg(i + 1);
+        }
+        const QByteArray vorher = saetzeBytes<LehrerSatz>(voll);
+        dateiSchreiben(PfadLEH, vorher);
+        try {
+            umwandeln(datei({"K05a", "L0Sto  Storck"}), false);
+            QFAIL("taken");
+        } catch (const UntisFehler& f) {
+            QCOMPARE(f.beschreibung(), QStringLiteral("Mit den Lehrern des Schuljahres, die die UNTIS-Datei nicht "
+                                                      "nennt, wären es mehr als 75 Lehrer."));
+        }
+        QCOMPARE(dateiInhalt(PfadLEH), vorher);
+    }
+
     void linesOfNoUseAreListedAndPupilsStayWithTheirClass_data()
     {
         QTest::addColumn<QList<QByteArray>>("zeilen");
