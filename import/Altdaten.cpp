@@ -59,12 +59,6 @@ void titel(Fortschritt* fortschritt, const QString& t)
         fortschritt->titel(t);
 }
 
-QString stundeText(int stunde)
-{
-    return TagLang(int16_t((stunde - 1) / 11 + 1)) + QLatin1Char(' ') + QString::number((stunde - 1) % 11 + 1) +
-           QStringLiteral(". Stunde");
-}
-
 // The working-group entry `e` of an old slot into the first free entry of the slot in "AGKl",
 // else in "AgK2".
 bool agEintragen(KlasseSatz& ag1, KlasseSatz& ag2, int stunde, const QString& fach, const QString& lehrer,
@@ -135,7 +129,7 @@ void auftragLesen(const QByteArray& satz, int versatz, QString& fach, QString& s
     fach = text(satz, versatz, 3, 5, 4);
     std = roh(satz, versatz, 6, 9);
     for (int c = 1; c <= 6; ++c)
-        klassen[c] = AufLängeBringen(roh(satz, versatz, 3 * c + 7, 3 * c + 9), 4);
+        klassen[c] = text(satz, versatz, 3 * c + 7, 3 * c + 9, 4); // as the classes themselves: "7\x9a" is 7Ü
 }
 
 } // namespace
@@ -214,9 +208,7 @@ std::vector<KlasseSatz> KlassenUmwandeln(const QByteArray& alt, const QString& s
                     stunde.Raum[e] = raum;
                     stunde.UG[e] = ug;
                 } else if (!agEintragen(ag1, ag2, s, fach, lehrer, raum, ug)) {
-                    throw Laufzeitfehler(Fehlernummer::IndexAusserhalb,
-                                         QStringLiteral("Zu viele AG-Einträge: Klasse ") + Trimmen(klasse.Kurz) +
-                                             QStringLiteral(", ") + stundeText(s));
+                    throw Laufzeitfehler(Fehlernummer::IndexAusserhalb, ZuVieleAGs(klasse.Kurz, s));
                 }
             }
         }
@@ -353,6 +345,22 @@ QString fachdateiDerHauptschule()
     }
 }
 
+// The whole old file; a length that is no whole number of its records (a file cut off, or no
+// file of this kind) is refused before anything is taken from it.
+QByteArray altdateiLesen(const QString& pfad, int laenge, const QString& satzart = QString())
+{
+    const QByteArray bytes = DateiGanzLesen(pfad);
+    if (bytes.size() % laenge != 0)
+        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb,
+                             QStringLiteral("Die Datei %1 ist %2 Bytes lang; das ist keine ganze Zahl von Sätzen zu "
+                                            "%3 Bytes%4. Sie ist wohl abgeschnitten.")
+                                 .arg(pfad)
+                                 .arg(bytes.size())
+                                 .arg(laenge)
+                                 .arg(satzart));
+    return bytes;
+}
+
 } // namespace
 
 QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
@@ -362,7 +370,10 @@ QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
     QString bericht;
 
     if (DateiVorhanden(alt.dat)) {
-        stapel.setzen(PfadDAT, KlassenUmwandeln(DateiGanzLesen(alt.dat), Profil.Schulart, fortschritt));
+        stapel.setzen(PfadDAT,
+                      KlassenUmwandeln(altdateiLesen(alt.dat, (Altdaten::Stunden + 1) * Altdaten::KlassenLaenge,
+                                                     QStringLiteral(" (eine Klasse mit ihren 55 Stunden)")),
+                                       Profil.Schulart, fortschritt));
         bericht += alt.dat + Cr;
     } else {
         fehlt(QStringLiteral("Keine Datendatei in diesem Verzeichnis gefunden!\rIn Velmora sind also keine "
@@ -370,7 +381,7 @@ QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
     }
 
     if (DateiVorhanden(alt.rau)) {
-        stapel.setzen(PfadRAU, RäumeUmwandeln(DateiGanzLesen(alt.rau), fortschritt));
+        stapel.setzen(PfadRAU, RäumeUmwandeln(altdateiLesen(alt.rau, Altdaten::RaumLaenge), fortschritt));
         bericht += alt.rau + Cr;
     } else {
         fehlt(QStringLiteral("Keine Raumdatei in diesem Verzeichnis gefunden!\rDie Räume müssen also in Velmora "
@@ -394,7 +405,7 @@ QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
             fehlt(QString::fromUtf8(schritt.fehlt));
             continue;
         }
-        const QByteArray bytes = DateiGanzLesen(schritt.alt);
+        const QByteArray bytes = altdateiLesen(schritt.alt, Altdaten::FachLaenge);
         const auto e =
             schritt.realschule ? FächerRSUmwandeln(bytes, fortschritt) : FächerHSUmwandeln(bytes, fortschritt);
         stapel.setzen(schritt.ziel, e.saetze);
@@ -402,10 +413,10 @@ QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
     }
 
     if (DateiVorhanden(alt.leh)) {
-        const QByteArray leh = DateiGanzLesen(alt.leh);
+        const QByteArray leh = altdateiLesen(alt.leh, Altdaten::LehrerLaenge);
         // Without the assignment file the planned halves stay blank; nothing is created there.
         const bool mitPlan = DateiVorhanden(alt.lea);
-        const QByteArray lea = mitPlan ? DateiGanzLesen(alt.lea) : QByteArray();
+        const QByteArray lea = mitPlan ? altdateiLesen(alt.lea, Altdaten::LehrauftragLaenge) : QByteArray();
         const auto klassen = Satzcodec::alleAusBytes<KlasseSatz>(stapel.inhalt(PfadDAT), KlasseSatz::Anzahl);
         const auto e = LehrerUmwandeln(leh, lea, klassen, Profil.Schulart, fortschritt);
         stapel.setzen(PfadLEH, e.saetze);
@@ -418,7 +429,8 @@ QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
     }
 
     if (DateiVorhanden(alt.zeit)) {
-        stapel.setzen(PfadZEIT, ZeitenUmwandeln(DateiGanzLesen(alt.zeit), ZeitdateiSaetze(), fortschritt));
+        stapel.setzen(PfadZEIT,
+                      ZeitenUmwandeln(altdateiLesen(alt.zeit, Altdaten::ZeitLaenge), ZeitdateiSaetze(), fortschritt));
         bericht += alt.zeit + Cr;
     } else {
         fehlt(QStringLiteral("Keine Zeitdatei in diesem Verzeichnis gefunden!\rDie Unterrichtszeiten müssen also "

@@ -1,5 +1,7 @@
 #include "import/Importtexte.h"
 
+#include "core/Textroutinen.h"
+
 QByteArray& DosUmlauteWandeln(QByteArray& text)
 {
     for (char& c : text) {
@@ -35,4 +37,16 @@ QByteArray& DosUmlauteWandeln(QByteArray& text)
 QString AufLängeBringen(const QString& text, int breite)
 {
     return text.left(breite).leftJustified(breite, QLatin1Char(' '));
+}
+
+QString StundeBenennen(int stunde)
+{
+    return WochentagAusStunde(int16_t(stunde)) + QLatin1Char(' ') + QString::number(stunde % 11) +
+           QStringLiteral(". Stunde");
+}
+
+QString ZuVieleAGs(const QString& klasse, int stunde)
+{
+    return QStringLiteral("Mehr als 12 Arbeitsgemeinschaften in einer Stunde: Klasse ") + Trimmen(klasse) +
+           QStringLiteral(", ") + StundeBenennen(stunde);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Text routines that both imports share: the German letters of DOS texts, and fitting a text to
-// the width of its field.
+// the width of its field, and the names both give a slot of the week in their messages.
 
 #include <QByteArray>
 #include <QString>
@@ -13,3 +13,11 @@ QByteArray& DosUmlauteWandeln(QByteArray& text);
 // The text cut to `breite` characters, or padded on the right with blanks to it; leading blanks
 // stay.
 QString AufLängeBringen(const QString& text, int breite);
+
+// "Mittwoch 7. Stunde" for slot 29 of the week (1 to 55), as the timetables name it: the
+// eleventh period of a day is its "0. Stunde".
+QString StundeBenennen(int stunde);
+
+// The refusal of a slot whose working groups need more than the twelve entries of "AGKl" and
+// "AgK2", naming the class being converted and the slot.
+QString ZuVieleAGs(const QString& klasse, int stunde);

@@ -9,6 +9,9 @@
 #include "import/Importtexte.h"
 #include "import/Jahresstapel.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -91,6 +94,7 @@ struct Platz
 {
     std::array<QString, Untis::Kombinationen> code;
     std::array<QString, Untis::Kombinationen> raum;
+    std::array<int, Untis::Kombinationen> zeile{}; // the "PL" line of each code
 };
 
 class Lauf
@@ -108,6 +112,7 @@ public:
             if (fortschritt_)
                 fortschritt_->start(1, int(zeilen_.size()) + 1);
             stammdatenLesen();
+            ungenannteLehrerBehalten();
             unterrichtLesen();
             if (fortschritt_)
                 fortschritt_->ende();
@@ -137,6 +142,11 @@ private:
     std::vector<RaumSatz> raeume_;
     std::vector<FachSatz> faecher_;
     std::array<QString, Untis::Klassen + 1> langname_;
+    // The teachers of the year before a repeated import, each taken at most once by its abbreviation.
+    std::vector<LehrerSatz> bisherigeLehrer_;
+    std::vector<bool> lehrerGenannt_;
+    // The line whose code placed each entry of each slot, for the messages about working groups.
+    std::vector<std::array<std::array<int, 7>, 56>> herkunft_;
     UntisBericht bericht_;
     int nr_ = 0; // the line in the buffer, from 1; 0 before the first
 
@@ -151,10 +161,13 @@ private:
         if (fortschritt_ && !amEnde())
             fortschritt_->wert(nr_ + 1);
     }
-    [[noreturn]] void fehler(const QString& grund) const
+    [[noreturn]] void fehler(const QString& grund) const { fehlerBei(grund, pufferNr()); }
+    [[noreturn]] void fehlerBei(const QString& grund, int nr) const
     {
-        throw UntisFehler(grund, pufferNr(), zeilen_.value(pufferNr() - 1));
+        throw UntisFehler(grund, nr, zeilen_.value(nr - 1));
     }
+    // A line that the import does not use goes into the report, with its number and text.
+    void uebergehen() { bericht_.uebergangen << QStringLiteral("Zeile %1: %2").arg(nr_).arg(zeile().trimmed()); }
 
     template <class S> std::vector<S> behaltenOderNeu(const QString& pfad, const std::function<void(S&)>& leer)
     {
@@ -175,8 +188,17 @@ private:
         klassen_[46].Kurz = QStringLiteral("AGKl");
         klassen_[47].Kurz = QStringLiteral("AgK2");
         klassen_[46].Schulart = klassen_[47].Schulart = Profil.Schulart;
-        lehrer_ =
-            behaltenOderNeu<LehrerSatz>(PfadLEH, [](LehrerSatz& l) { LehrerNeuesJahr(l, true, Profil.Schulart); });
+        lehrer_.assign(size_t{LehrerSatz::Anzahl}, neuerLehrer());
+        if (!neu_ && DateiVorhanden(PfadLEH)) {
+            // Up to the first blank abbreviation, where every reader's list ends.
+            for (const LehrerSatz& l : SaetzeLesen<LehrerSatz>(PfadLEH)) {
+                if (Trimmen(l.Kurz).isEmpty())
+                    break;
+                bisherigeLehrer_.push_back(l);
+            }
+            lehrerGenannt_.assign(bisherigeLehrer_.size(), false);
+        }
+        herkunft_.assign(klassen_.size(), {});
         raeume_ = behaltenOderNeu<RaumSatz>(PfadRAU, [](RaumSatz& r) { RaumNeuesJahr(r, true); });
         switch (zahlwert(Profil.Schulart)) {
         case 1:
@@ -198,6 +220,44 @@ private:
             faecher_ = behaltenOderNeu<FachSatz>(fachdatei_, [](FachSatz& f) { FachLeeren(f, true); });
     }
 
+    static LehrerSatz neuerLehrer()
+    {
+        LehrerSatz l;
+        LehrerNeuesJahr(l, true, Profil.Schulart);
+        return l;
+    }
+
+    // A repeated import keeps a teacher's salutation, personal data and account by his
+    // abbreviation, wherever the export lists him; a teacher new to the year gets a new record.
+    LehrerSatz bisherigerLehrer(const QString& kurz)
+    {
+        for (size_t i = 0; i < bisherigeLehrer_.size(); ++i) {
+            if (!lehrerGenannt_[i] && gleichesKuerzel(bisherigeLehrer_[i].Kurz, kurz)) {
+                lehrerGenannt_[i] = true;
+                return bisherigeLehrer_[i];
+            }
+        }
+        return neuerLehrer();
+    }
+
+    // The teachers of the year that the export no longer lists stay, after the listed ones, and
+    // the report names them.
+    void ungenannteLehrerBehalten()
+    {
+        size_t frei = 0;
+        while (frei < lehrer_.size() && !Trimmen(lehrer_[frei].Kurz).isEmpty())
+            ++frei;
+        for (size_t i = 0; i < bisherigeLehrer_.size(); ++i) {
+            if (lehrerGenannt_[i])
+                continue;
+            if (frei >= lehrer_.size())
+                fehler(QStringLiteral("Mit den Lehrern des Schuljahres, die die UNTIS-Datei nicht nennt, wären es mehr "
+                                      "als 75 Lehrer."));
+            lehrer_[frei++] = bisherigeLehrer_[i];
+            bericht_.behalteneLehrer << Trimmen(bisherigeLehrer_[i].Kurz);
+        }
+    }
+
     // The record index (from 0) the next line of a kind takes, refusing one line too many.
     int naechster(int& zaehler, int grenze, const QString& zuviel) const
     {
@@ -216,6 +276,9 @@ private:
             const QString a = art();
             if (a == QLatin1String("U0"))
                 return;
+            // Pupil counts belong to the class line directly before them (or its other K lines).
+            if (k2Ziel > 0 && a != QLatin1String("K0") && a != QLatin1String("K2"))
+                k2Ziel = 0;
             const QString kurz = spalten(zeile(), 3, 6);
             const QString name = spalten(zeile(), 8, 25);
             const bool ohneKurz = Trimmen(kurz).isEmpty();
@@ -239,8 +302,10 @@ private:
                     continue;
                 if (k2Ziel < 0)
                     fehler(QStringLiteral("Schülerzahlen vor der ersten Klasse."));
-                if (k2Ziel == 0)
+                if (k2Ziel == 0) {
+                    uebergehen();
                     continue;
+                }
                 KlasseSatz& k = klassen_[size_t(k2Ziel - 1)];
                 k.Maedchen = spalten(zeile(), 3, 4);
                 k.Jungen = spalten(zeile(), 7, 8);
@@ -252,6 +317,7 @@ private:
                     fehler(QStringLiteral("Das Lehrerkürzel %1 kommt mehrfach vor.").arg(Trimmen(kurz)));
                 LehrerSatz& l = lehrer_[size_t(
                     naechster(lehrer, Untis::Lehrer, QStringLiteral("Die UNTIS-Datei enthält mehr als 75 Lehrer.")))];
+                l = bisherigerLehrer(kurz);
                 l.Kurz = kurz;
                 l.Name = name;
                 l.Schulart = Profil.Schulart;
@@ -271,6 +337,8 @@ private:
                     naechster(faecher, Untis::Faecher, QStringLiteral("Die UNTIS-Datei enthält mehr als 50 Fächer.")))];
                 f.Kurz = kurz;
                 f.Name = eigenname(name);
+            } else {
+                uebergehen();
             }
         }
     }
@@ -294,8 +362,9 @@ private:
     void unterrichtLesen()
     {
         while (!amEnde()) {
-            while (!amEnde() && art() != QLatin1String("U1"))
-                weiter();
+            for (; !amEnde() && art() != QLatin1String("U1"); weiter())
+                if (art() != QLatin1String("U0"))
+                    uebergehen();
             if (amEnde())
                 return;
             std::vector<Eintrag> eintraege;
@@ -309,8 +378,10 @@ private:
                     verworfen = true;
                     break;
                 }
-                if (a != QLatin1String("U1"))
+                if (a != QLatin1String("U1")) {
+                    uebergehen();
                     continue;
+                }
                 const QString klasse = spalten(zeile(), 6, 9);
                 if (klasse != QLatin1String("    ")) {
                     if (blockklassen.size() == size_t(Untis::Klassen))
@@ -388,6 +459,7 @@ private:
                 }
                 plaetze.back().code[size_t(k - 1)] = code;
                 plaetze.back().raum[size_t(k - 1)] = spalten(zeile(), feld[1], feld[1] + 3);
+                plaetze.back().zeile[size_t(k - 1)] = nr_;
             }
         }
         return plaetze;
@@ -405,36 +477,38 @@ private:
                 for (size_t k = 0; k < komb.klasse.size(); ++k) {
                     if (komb.klasseNr[k] <= 0)
                         continue;
-                    if (s == 0 || !eintragen(klassen_[size_t(komb.klasseNr[k] - 1)].Stunde[s], komb, platz.raum[i]))
-                        nichtEingetragen(komb.klasse[k], code, komb);
+                    const size_t x = size_t(komb.klasseNr[k] - 1);
+                    const int g = s == 0 ? 0 : eintragen(klassen_[x].Stunde[s], komb, platz.raum[i]);
+                    if (g == 0)
+                        nichtEingetragen(komb.klasse[k], code, s, komb);
+                    else
+                        herkunft_[x][size_t(s)][size_t(g)] = platz.zeile[i];
                 }
             }
         }
     }
 
-    // Into the first entry of the slot without a subject; false when all six hold one.
-    static bool eintragen(StundeSatz& stunde, const Kombination& komb, const QString& raum)
+    // Into the first entry of the slot without a subject; that entry, or 0 when all six hold one.
+    static int eintragen(StundeSatz& stunde, const Kombination& komb, const QString& raum)
     {
         for (int g = 1; g <= 6; ++g) {
             if (Trimmen(stunde.Fach[g]).isEmpty()) {
                 stunde.Fach[g] = komb.fach;
                 stunde.Lehrer[g] = komb.lehrer;
                 stunde.Raum[g] = raum;
-                return true;
+                return g;
             }
         }
-        return false;
+        return 0;
     }
 
-    void nichtEingetragen(const QString& klasse, const QString& code, const Kombination& komb)
+    // A code that names no slot of the week stands as the file gives it: "Montag 0. Stunde" is
+    // the midday period (code 111), not the code 100.
+    void nichtEingetragen(const QString& klasse, const QString& code, int s, const Kombination& komb)
     {
-        const int tag = zahlwert(code.left(1));
-        const int stunde = zahlwert(code.mid(1, 2));
-        const QString tagtext = tag >= 1 && tag <= 5 ? TagLang(int16_t(tag)) : QStringLiteral("Tag %1").arg(tag);
-        bericht_.nichtEingetragen << QStringLiteral("%1 %2 %3. Stunde %4 %5")
-                                         .arg(Trimmen(klasse), tagtext)
-                                         .arg(stunde)
-                                         .arg(Trimmen(komb.fach), Trimmen(komb.lehrer));
+        const QString stunde = s == 0 ? QStringLiteral("Stundencode ") + code.trimmed() : StundeBenennen(s);
+        bericht_.nichtEingetragen
+            << QStringLiteral("%1 %2 %3 %4").arg(Trimmen(klasse), stunde, Trimmen(komb.fach), Trimmen(komb.lehrer));
     }
 
     bool istAG(const QString& fach) const
@@ -472,14 +546,17 @@ private:
                         ++g;
                         continue;
                     }
-                    agVerschieben(s, stunde, g);
+                    agVerschieben(x, s, stunde, g);
+                    auto& herkunft = herkunft_[size_t(x - 1)][size_t(s)];
                     for (int h = g; h < 6; ++h) {
                         stunde.Fach[h] = stunde.Fach[h + 1];
                         stunde.Lehrer[h] = stunde.Lehrer[h + 1];
                         stunde.Raum[h] = stunde.Raum[h + 1];
                         stunde.UG[h] = stunde.UG[h + 1];
+                        herkunft[size_t(h)] = herkunft[size_t(h + 1)];
                     }
                     stunde.Fach[6] = stunde.Lehrer[6] = stunde.Raum[6] = stunde.UG[6] = QString();
+                    herkunft[6] = 0;
                 }
             }
             klassen_[size_t(x - 1)] = k;
@@ -488,8 +565,10 @@ private:
             fortschritt_->ende();
     }
 
-    void agVerschieben(int s, const StundeSatz& von, int g)
+    // Entry g of slot s of class record x into "AGKl" or "AgK2".
+    void agVerschieben(int x, int s, const StundeSatz& von, int g)
     {
+        const int zeile = herkunft_[size_t(x - 1)][size_t(s)][size_t(g)];
         for (size_t ag : {size_t(46), size_t(47)}) {
             StundeSatz& ziel = klassen_[ag].Stunde[s];
             for (int b = 1; b <= 6; ++b) {
@@ -497,12 +576,23 @@ private:
                     ziel.Fach[b] = von.Fach[g];
                     ziel.Lehrer[b] = von.Lehrer[g];
                     ziel.Raum[b] = von.Raum[g];
+                    herkunft_[ag][size_t(s)][size_t(b)] = zeile;
                     return;
                 }
             }
         }
-        fehler(QStringLiteral("In der %1. Stunde der Woche haben mehr als 12 Arbeitsgemeinschaften Platz gesucht.")
-                   .arg(s));
+        // The lines of the working groups that took the twelve entries, and of the one left over.
+        std::set<int> beteiligt = {zeile};
+        for (size_t ag : {size_t(46), size_t(47)})
+            for (int b = 1; b <= 6; ++b)
+                beteiligt.insert(herkunft_[ag][size_t(s)][size_t(b)]);
+        beteiligt.erase(0);
+        QStringList nummern;
+        for (int n : beteiligt)
+            nummern << QString::number(n);
+        fehlerBei(ZuVieleAGs(klassen_[size_t(x - 1)].Kurz, s) + QStringLiteral(" (Zeilen ") +
+                      nummern.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                  zeile > 0 ? zeile : pufferNr());
     }
 };
 
@@ -523,8 +613,63 @@ int UntisSatzlaenge(const QByteArray& datei)
     return datei.size() > erstes && datei[erstes] == 'A' ? 32 : 33;
 }
 
-QStringList UntisZeilen(const QByteArray& datei)
+namespace {
+
+// The line (from 1) that holds the byte at `pos`, and its text up to its line end.
+std::pair<int, QByteArray> zeileBei(const QByteArray& datei, qsizetype pos)
 {
+    int nr = 1;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < pos; ++i) {
+        const bool ende = datei[i] == '\n' || (datei[i] == '\r' && (i + 1 >= datei.size() || datei[i + 1] != '\n'));
+        if (ende) {
+            ++nr;
+            anfang = i + 1;
+        }
+    }
+    qsizetype bis = anfang;
+    while (bis < datei.size() && datei[bis] != '\r' && datei[bis] != '\n')
+        ++bis;
+    return {nr, datei.mid(anfang, bis - anfang)};
+}
+
+// Refuses an export that an editor of today has saved as UTF-8 or with the line ends of another
+// system: both read as fixed-width records would shift every field after the first letter.
+void kodierungPruefen(const QByteArray& datei)
+{
+    const auto hoch = std::find_if(datei.begin(), datei.end(), [](char c) { return (c & 0x80) != 0; });
+    if (hoch != datei.end()) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString text = utf8.decode(datei);
+        if (!utf8.hasError()) {
+            const auto [nr, zeile] = zeileBei(datei, hoch - datei.begin());
+            throw UntisFehler(QStringLiteral("Die Datei ist als UTF-8 gespeichert. Bitte speichern Sie sie als ANSI "
+                                             "(Windows-1252)."),
+                              nr, QString::fromUtf8(zeile).left(Zeilenbreite));
+        }
+    }
+    for (qsizetype i = 0; i < datei.size(); ++i) {
+        const bool nurLf = datei[i] == '\n' && (i == 0 || datei[i - 1] != '\r');
+        const bool nurCr = datei[i] == '\r' && (i + 1 >= datei.size() || datei[i + 1] != '\n');
+        if (nurLf || nurCr) {
+            const auto [nr, zeile] = zeileBei(datei, i);
+            throw UntisFehler(QStringLiteral("Die Zeilen enden nicht mit CR LF (Zeilenende aus Windows)."), nr,
+                              Text1252::dekodieren(zeile.left(Zeilenbreite)));
+        }
+    }
+}
+
+} // namespace
+
+QStringList UntisZeilen(const QByteArray& eingang)
+{
+    // Many exports of that time close with the DOS end-of-file mark after the last line.
+    QByteArray datei = eingang;
+    while (datei.endsWith('\x1a'))
+        datei.chop(1);
+    if (datei.isEmpty())
+        throw UntisFehler(QStringLiteral("Die Datei ist leer."), 1, QString());
+    kodierungPruefen(datei);
     const int laenge = UntisSatzlaenge(datei);
     QStringList zeilen;
     bool bekannt = false;

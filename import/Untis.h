@@ -52,9 +52,10 @@ int UntisStundeIndex(const QString& code);
 // first), else 33.
 int UntisSatzlaenge(const QByteArray& datei);
 
-// The lines of the export, each 32 characters, German DOS letters converted. Throws UntisFehler
-// for a record that does not end in CR LF (the last may lack it), a control character inside a
-// line, or a file without any line of a known kind.
+// The lines of the export, each 32 characters, German DOS letters converted; a DOS end-of-file
+// mark after the last line is no line. Throws UntisFehler for an empty file, a file saved as
+// UTF-8, line ends other than CR LF, a record that does not end in CR LF (the last may lack it),
+// a control character inside a line, or a file without any line of a known kind.
 QStringList UntisZeilen(const QByteArray& datei);
 
 struct UntisBericht
@@ -62,10 +63,16 @@ struct UntisBericht
     int zeilen = 0;
     // "5a Montag 3. Stunde D Hub" for each lesson that found no place in its class's slot.
     QStringList nichtEingetragen;
+    // "Zeile 12: k06b   Klasse Fischer" for each line of no use where it stands: of an unknown
+    // kind, or pupil counts that no class line directly precedes.
+    QStringList uebergangen;
+    // The teachers of the year that a repeated import kept although the export does not list them.
+    QStringList behalteneLehrer;
 };
 
 // The whole import into the files of the selected year. `neu` rebuilds the teacher, room and
-// subject files too; otherwise those that exist keep every field the export does not give.
+// subject files too; otherwise those that exist keep every field the export does not give, a
+// teacher by his abbreviation.
 // `agVerschieben` is asked once, after the lessons are placed, whether the working groups move
 // into the records "AGKl" and "AgK2". Any failure throws UntisFehler, and then no file changed.
 UntisBericht UntisUmwandeln(const QByteArray& datei, bool neu, const std::function<bool()>& agVerschieben,

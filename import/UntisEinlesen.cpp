@@ -43,6 +43,14 @@ QString bericht(const UntisBericht& b)
         z << QString();
     for (const QString& n : b.nichtEingetragen)
         z << QStringLiteral("Nicht eingetragen: ") + n;
+    if (!b.uebergangen.isEmpty())
+        z << QString() << QStringLiteral("Nicht ausgewertete Zeilen:");
+    for (const QString& n : b.uebergangen)
+        z << n;
+    if (!b.behalteneLehrer.isEmpty())
+        z << QString()
+          << QStringLiteral("Nicht in der UNTIS-Datei, aber behalten: Lehrer ") +
+                 b.behalteneLehrer.join(QStringLiteral(", "));
     return z.join(Cr);
 }
 

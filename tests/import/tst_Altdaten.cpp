@@ -378,8 +378,8 @@ private slots:
         QCOMPARE(s.Bemerkungen, QString("123456789012345678901234"));
         QCOMPARE(s.Vorname, QString("Jürgen         "));
         QCOMPARE(s.Lehrauftrag[1].Fach, QString("üb  "));
-        // A class of an assignment keeps its DOS byte.
-        QCOMPARE(Satzcodec::inBytes(s).mid(703, 4), QByteArray("5\x81  "));
+        // A class of an assignment takes the letters of the class it names.
+        QCOMPARE(Satzcodec::inBytes(s).mid(703, 4), QByteArray("5\xFC  "));
     }
 
     void classTeacherIsLookedUpInTheNewClasses()
@@ -449,7 +449,8 @@ private slots:
             KlassenUmwandeln(dat, "1", nullptr);
             QFAIL("no failure");
         } catch (const Laufzeitfehler& f) {
-            QCOMPARE(f.beschreibung(), QString("Zu viele AG-Einträge: Klasse 6c, Montag 3. Stunde"));
+            QCOMPARE(f.beschreibung(),
+                     QString("Mehr als 12 Arbeitsgemeinschaften in einer Stunde: Klasse 6c, Montag 3. Stunde"));
         }
     }
 
@@ -562,25 +563,61 @@ private slots:
         QCOMPARE(leh.mid(74 * 1967, 4), QByteArray("L75 "));
     }
 
-    void cutOldFilesReadAsBlanks()
+    void cutOldFileIsRefusedWithItsLength_data()
     {
-        // Each file stops inside its first record.
-        dateiSchreiben(alt("dat05_06.pvq"), klassenkopf("5a Kr R1 ", "26").left(22));
-        dateiSchreiben(alt("leh05_06.pvq"), mueller().bytes().left(69));
-        dateiSchreiben(alt("lea05_06.pvq"), lehrauftraege({"E   3.05a "}).left(12));
-        dateiSchreiben(alt("ZEIT.PVQ"), zeit(" 7.45", " 8.30").left(5));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("satz");
+        Lehrer baecker = mueller();
+        baecker.kurz = "B\x84"
+                       "c";
+        QTest::newRow("teacher file inside teacher 2")
+            << "leh05_06.pvq" << mueller().bytes() + baecker.bytes().left(40) << "810";
+        QTest::newRow("class file inside class 2's timetable")
+            << "dat05_06.pvq" << klassenblock(klassenkopf("5a ")) + klassenblock(klassenkopf("5b ")).left(68 * 3)
+            << "3808 Bytes (eine Klasse mit ihren 55 Stunden)";
+        QTest::newRow("class file inside a record") << "dat05_06.pvq" << klassenblock(klassenkopf("5a ")).left(22)
+                                                    << "3808 Bytes (eine Klasse mit ihren 55 Stunden)";
+        QTest::newRow("lesson times inside record 6")
+            << "ZEIT.PVQ" << zeit(" 7.45", " 8.30").repeated(5) + zeit(" 8.35", " 9.20").left(9) << "21";
+        QTest::newRow("assignment file") << "lea05_06.pvq" << lehrauftraege({"E   3.05a "}).left(12) << "545";
+        QTest::newRow("room file") << "rau05_06.pvq" << raum("R1 ") + raum("R2 ").left(26) << "27";
+        QTest::newRow("subject file") << "far05_06.pvq" << fach("D  ").left(32) << "33";
+    }
+    void cutOldFileIsRefusedWithItsLength()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, satz);
+        beispielAblegen();
+        dateiSchreiben(alt(name), bytes);
+        const auto vorher = jahresdateien();
+        try {
+            einlesen();
+            QFAIL("taken");
+        } catch (const Laufzeitfehler& f) {
+            const QString bytesText = satz.contains(' ') ? satz : satz + " Bytes";
+            QCOMPARE(f.beschreibung(), QStringLiteral("Die Datei %1 ist %2 Bytes lang; das ist keine ganze Zahl von "
+                                                      "Sätzen zu %3. Sie ist wohl abgeschnitten.")
+                                           .arg(ordner() + name, QString::number(bytes.size()), bytesText));
+        }
+        QCOMPARE(jahresdateien(), vorher);
+    }
+
+    void assignmentClassesTakeTheClassesLetters()
+    {
+        dateiSchreiben(alt("dat05_06.pvq"), klassenblock(klassenkopf("7\x9a M\x81lR1 ")));
+        Lehrer l = mueller();
+        l.auftraege = {"D   4.07\x9a 5a "};
+        dateiSchreiben(alt("leh05_06.pvq"), l.bytes());
+        dateiSchreiben(alt("lea05_06.pvq"), lehrauftraege({"E   3.07\x9a "}));
         einlesen();
         const auto klasse = satzAusDatei<KlasseSatz>(PfadDAT, 1);
-        QCOMPARE(klasse.Kurz, QString("5a  "));
-        QCOMPARE(klasse.Schueler, QString("  ")); // field 2 is cut off
         const auto lehrer = satzAusDatei<LehrerSatz>(PfadLEH, 1);
-        QCOMPARE(lehrer.Kurz, QString("Mül "));
-        QCOMPARE(lehrer.Deputat.BezahltStd, QString("27.0"));
-        QCOMPARE(lehrer.Deputat.UnterrichtetStd, QString("    "));
-        QCOMPARE(lehrer.Lehrauftrag[1].Fach, QString("    "));
-        QCOMPARE(lehrer.Lehrauftrag[1].FachPlan, QString("E   "));
-        QCOMPARE(lehrer.Lehrauftrag[1].StdPlan, QString(" 3  "));
-        QCOMPARE(satzAusDatei<ZeitSatz>(PfadZEIT, 1).Beginn, QString(" 7.  "));
+        QCOMPARE(klasse.Kurz, QStringLiteral("7Ü  "));
+        QCOMPARE(lehrer.Lehrauftrag[1].Klasse[1], klasse.Kurz);
+        QCOMPARE(lehrer.Lehrauftrag[1].Klasse[2], QStringLiteral("5a  "));
+        QCOMPARE(lehrer.Lehrauftrag[1].KlassePlan[1], klasse.Kurz);
     }
 
     void withoutAssignmentFilePlannedHalvesStayBlank()

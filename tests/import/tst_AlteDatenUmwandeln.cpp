@@ -154,8 +154,9 @@ private slots:
         dateiSchreiben(PfadZEIT, "alt");
         dialoge_->ordner.enqueue(alt_->path());
         AlteDatenUmwandeln();
-        QCOMPARE(gezeigt(), QStringList{meldung(Meldung{"Es ist ein Problem aufgetreten! Der Grund:\rZu viele "
-                                                        "AG-Einträge: Klasse 5c, Montag 1. Stunde\rDie Umwandlung "
+        QCOMPARE(gezeigt(), QStringList{meldung(Meldung{"Es ist ein Problem aufgetreten! Der Grund:\rMehr als 12 "
+                                                        "Arbeitsgemeinschaften in einer Stunde: Klasse 5c, Montag 1. "
+                                                        "Stunde\rDie Umwandlung "
                                                         "wird abgebrochen!\rDie Dateien des Schuljahres bleiben "
                                                         "unverändert.",
                                                         "Bedauerlicherweise...", Symbol::Kritisch, Knoepfe::Ok})});

@@ -139,8 +139,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("verschieben");
         QTest::addColumn<int>("zeilen");
+        // The "A" line goes after a teacher line, since pupil counts follow their class line directly.
+        QList<QByteArray> umgestellt = beispiel;
+        umgestellt.move(3, 0);
         QByteArray kurz;
-        for (const QByteArray& z : beispiel) {
+        for (const QByteArray& z : umgestellt) {
             kurz += datei({z}, 30);
             if (kurz.size() == 32)
                 kurz += datei({"A Algorithmen"}, 30);
@@ -149,6 +152,7 @@ private slots:
         QTest::newRow("33-byte lines, Nein") << datei(beispiel) << false << 16;
         QTest::newRow("32-byte lines with an A line") << kurz << true << 17;
         QTest::newRow("last line without its line end") << datei(beispiel).chopped(2) << true << 16;
+        QTest::newRow("DOS end-of-file mark after the last line") << datei(beispiel) + "\x1a" << true << 16;
     }
     void exampleBuildsTheFourFiles()
     {
@@ -243,8 +247,9 @@ private slots:
         zeilen << "U1   5a   M\x81l  M    2"
                << "PL512     601     100"; // period 12, day 6, period 0
         const UntisBericht b = umwandeln(datei(zeilen));
-        QCOMPARE(b.nichtEingetragen, (QStringList{"5a Montag 3. Stunde D T7", "5a Freitag 12. Stunde M Mül",
-                                                  "5a Tag 6 1. Stunde M Mül", "5a Montag 0. Stunde M Mül"}));
+        // Codes that name no period of the program stand as the file gives them.
+        QCOMPARE(b.nichtEingetragen, (QStringList{"5a Montag 3. Stunde D T7", "5a Stundencode 512 M Mül",
+                                                  "5a Stundencode 601 M Mül", "5a Stundencode 100 M Mül"}));
         const QByteArray dat = dateiInhalt(PfadDAT);
         QCOMPARE(bei(dat, eintrag(1, 3, 6, 1), "T6  "), QByteArray("T6  "));
         QCOMPARE(bei(dat, eintrag(1, 55, 1), "    "), QByteArray("    "));
@@ -255,8 +260,8 @@ private slots:
         dateiSchreiben(pfad, datei(zeilen));
         UntisEinlesen(true, pfad);
         QVERIFY(dialoge_->gezeigt.constLast().text.endsWith(
-            "AGs ergänzen.\r\rNicht eingetragen: 5a Montag 3. Stunde D T7\rNicht eingetragen: 5a Freitag 12. Stunde "
-            "M Mül\rNicht eingetragen: 5a Tag 6 1. Stunde M Mül\rNicht eingetragen: 5a Montag 0. Stunde M Mül"));
+            "AGs ergänzen.\r\rNicht eingetragen: 5a Montag 3. Stunde D T7\rNicht eingetragen: 5a Stundencode 512 "
+            "M Mül\rNicht eingetragen: 5a Stundencode 601 M Mül\rNicht eingetragen: 5a Stundencode 100 M Mül"));
     }
 
     void placementCodeGivesItsSlot_data()
@@ -378,7 +383,7 @@ private slots:
     {
         LehrerSatz alt;
         LehrerNeuesJahr(alt, true, QStringLiteral("2"));
-        alt.Kurz = QStringLiteral("Xy");
+        alt.Kurz = QStringLiteral("Hub");
         alt.Anrede = QStringLiteral("F.");
         alt.Name = QStringLiteral("Alt");
         alt.Schulart = QStringLiteral("1");
@@ -397,6 +402,104 @@ private slots:
         QCOMPARE(dateiInhalt(PfadRAU).left(48), QByteArray("R1  Neu                 R9  Alt                 "));
     }
 
+    void repeatedImportKeepsEachTeachersOwnRecord()
+    {
+        const auto lehrer = [](const char* kurz, const char* anrede, const char* vorname, const char* telefon) {
+            LehrerSatz l;
+            LehrerNeuesJahr(l, true, QStringLiteral("2"));
+            l.Kurz = QString::fromLatin1(kurz);
+            l.Name = QString::fromLatin1(kurz);
+            l.Anrede = QString::fromLatin1(anrede);
+            l.Vorname = QString::fromLatin1(vorname);
+            l.Telefon = QString::fromLatin1(telefon);
+            return l;
+        };
+        // Müller first, then Huber, then a teacher added by hand that the export does not know.
+        dateiSchreiben(PfadLEH,
+                       saetzeBytes<LehrerSatz>({lehrer("M\xfcl", "F.", "Sabine", "0711 123"),
+                                                lehrer("Hub", "H.", "Hans", ""), lehrer("NEU", "H.", "", "")}));
+        // The export lists a new teacher first.
+        const UntisBericht b =
+            umwandeln(datei({"K05a", "L0Sto  Storck", "L0Hub  Huber", "L0M\x81l  M\x81ller"}), false);
+        LehrerSatz leer;
+        LehrerNeuesJahr(leer, true, QStringLiteral("2"));
+        const QList<QStringList> erwartet = {{"Sto ", "Storck", leer.Anrede, leer.Vorname.trimmed(), ""},
+                                             {"Hub ", "Huber", "H.", "Hans", ""},
+                                             {"Mül ", "Müller", "F.", "Sabine", "0711 123"},
+                                             {"NEU ", "NEU", "H.", "", ""}};
+        for (int n = 1; n <= erwartet.size(); ++n) {
+            const LehrerSatz l = satzAusDatei<LehrerSatz>(PfadLEH, n);
+            QCOMPARE((QStringList{l.Kurz, l.Name.trimmed(), l.Anrede, l.Vorname.trimmed(), l.Telefon.trimmed()}),
+                     erwartet[n - 1]);
+        }
+        QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 5).Kurz.trimmed(), QString());
+        QCOMPARE(b.behalteneLehrer, QStringList{"NEU"});
+    }
+
+    void keptTeachersBeyondTheLastRecordAreRefused()
+    {
+        QList<LehrerSatz> voll(75);
+        for (qsizetype i = 0; i < voll.size(); ++i) {
+            LehrerNeuesJahr(voll[i], true, QStringLiteral("2"));
+            voll[i].Kurz = QStringLiteral("T%1").arg(i + 1);
+        }
+        const QByteArray vorher = saetzeBytes<LehrerSatz>(voll);
+        dateiSchreiben(PfadLEH, vorher);
+        try {
+            umwandeln(datei({"K05a", "L0Sto  Storck"}), false);
+            QFAIL("taken");
+        } catch (const UntisFehler& f) {
+            QCOMPARE(f.beschreibung(), QStringLiteral("Mit den Lehrern des Schuljahres, die die UNTIS-Datei nicht "
+                                                      "nennt, wären es mehr als 75 Lehrer."));
+        }
+        QCOMPARE(dateiInhalt(PfadLEH), vorher);
+    }
+
+    void linesOfNoUseAreListedAndPupilsStayWithTheirClass_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("zeilen");
+        QTest::addColumn<QStringList>("uebergangen");
+        QTest::addColumn<QString>("maedchen5a");
+        QTest::newRow("mistyped class line with its pupils")
+            << QList<QByteArray>{"K05a", "K212  14", "k06b   Klasse", "K217   9"}
+            << QStringList{"Zeile 3: k06b   Klasse", "Zeile 4: K217   9"} << "12";
+        QTest::newRow("pupils after a teacher line")
+            << QList<QByteArray>{"K05a", "L0Hub  Huber", "K217   9"} << QStringList{"Zeile 3: K217   9"} << "0 ";
+        QTest::newRow("mistyped teacher line and a stray line in a block")
+            << QList<QByteArray>{"K05a", "LOFis  Fischer", "U0", "U1   5a   Fis  D    2", "XX", "PL101"}
+            << QStringList{"Zeile 2: LOFis  Fischer", "Zeile 5: XX"} << "0 ";
+        QTest::newRow("lesson line before the first block")
+            << QList<QByteArray>{"K05a", "U1   5a   Hub  D    2", "U0", "PL101"}
+            << QStringList{"Zeile 2: U1   5a   Hub  D    2", "Zeile 4: PL101"} << "0 ";
+    }
+    void linesOfNoUseAreListedAndPupilsStayWithTheirClass()
+    {
+        QFETCH(QList<QByteArray>, zeilen);
+        QFETCH(QStringList, uebergangen);
+        QFETCH(QString, maedchen5a);
+        QCOMPARE(umwandeln(datei(zeilen)).uebergangen, uebergangen);
+        const KlasseSatz k = satzAusDatei<KlasseSatz>(PfadDAT, 1);
+        QCOMPARE(k.Kurz, QStringLiteral("5a  "));
+        QCOMPARE(k.Maedchen, maedchen5a);
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 2).Kurz.trimmed(), QString());
+    }
+
+    void reportNamesLinesOfNoUseAndKeptTeachers()
+    {
+        LehrerSatz neu;
+        LehrerNeuesJahr(neu, true, QStringLiteral("2"));
+        neu.Kurz = QStringLiteral("NEU");
+        dateiSchreiben(PfadLEH, saetzeBytes<LehrerSatz>({neu}));
+        const QString pfad = umgebung_->verzeichnis.filePath(QStringLiteral("x.gpu"));
+        dateiSchreiben(pfad, datei({"K05a", "k06b   Klasse", "L0Hub  Huber"}));
+        dialoge_->antworten.enqueue(Antwort::Nein);
+        UntisEinlesen(false, pfad);
+        QVERIFY2(dialoge_->gezeigt.constLast().text.endsWith(
+                     "AGs ergänzen.\r\rNicht ausgewertete Zeilen:\rZeile 2: k06b   Klasse\r\rNicht in der "
+                     "UNTIS-Datei, aber behalten: Lehrer NEU"),
+                 qPrintable(dialoge_->gezeigt.constLast().text));
+    }
+
     void refusedFileLeavesTheYearUnchanged_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -405,11 +508,20 @@ private slots:
         const QString keine = QStringLiteral("Die Datei ist keine UNTIS-Datei im alten Format (Zeile %1).");
         QByteArray ohneEnde = datei({"K05a", "K06b"});
         ohneEnde[33 + 31] = ' ';
-        QTest::newRow("record without line end") << ohneEnde << keine.arg(2) << 2;
+        QTest::newRow("record without line end")
+            << ohneEnde << QStringLiteral("Die Zeilen enden nicht mit CR LF (Zeilenende aus Windows).") << 2;
         QTest::newRow("line end inside") << datei({"K05a\r\nK06b", "K07c"}) << keine.arg(1) << 1;
         QTest::newRow("tab in a line") << datei({"K05a", "L0Hub\tHuber"}) << keine.arg(2) << 2;
         QTest::newRow("no known line") << datei({"XX", "YY"}) << keine.arg(1) << 1;
-        QTest::newRow("empty file") << QByteArray() << keine.arg(1) << 1;
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral("Die Datei ist leer.") << 1;
+        const QString zeilenende = QStringLiteral("Die Zeilen enden nicht mit CR LF (Zeilenende aus Windows).");
+        QTest::newRow("LF only") << QByteArray("K05a\nK06b\n") << zeilenende << 1;
+        QTest::newRow("CR only") << QByteArray("K05a\rK06b\r") << zeilenende << 1;
+        QTest::newRow("LF only from line 2") << datei({"K05a"}) + "K06b\nK07c\n" << zeilenende << 2;
+        QTest::newRow("saved as UTF-8") << datei({"K05a", "L0M\xc3\xbcl  M\xc3\xbcller"})
+                                        << QStringLiteral("Die Datei ist als UTF-8 gespeichert. Bitte speichern Sie "
+                                                          "sie als ANSI (Windows-1252).")
+                                        << 2;
         QTest::newRow("duplicate class") << datei({"K05a", "K06b", "K05a   X"})
                                          << QStringLiteral("Das Klassenkürzel 5a kommt mehrfach vor.") << 3;
         QTest::newRow("duplicate teacher")
@@ -457,10 +569,16 @@ private slots:
                        "   " + ("G" + QByteArray::number(i)).leftJustified(5, ' ') + "AGC  2"
                 << "PL101"
                 << "U0";
+        // The thirteenth is placed by line 43; the twelve before it by lines 7, 10, ... 40.
+        QStringList agZeilen;
+        for (int i = 1; i <= 13; ++i)
+            agZeilen << QString::number(3 * i + 4);
         QTest::newRow("13 working groups in a slot")
             << datei(ags)
-            << QStringLiteral("In der 1. Stunde der Woche haben mehr als 12 Arbeitsgemeinschaften Platz gesucht.")
-            << int(ags.size());
+            << QStringLiteral("Mehr als 12 Arbeitsgemeinschaften in einer Stunde: Klasse 7c, Montag 1. Stunde "
+                              "(Zeilen %1)")
+                   .arg(agZeilen.join(", "))
+            << 43;
     }
     void refusedFileLeavesTheYearUnchanged()
     {
