@@ -24,18 +24,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 using namespace Planungsregeln;
@@ -50,37 +46,6 @@ const QColor Grau{192, 192, 192};
 constexpr int px(int twips)
 {
     return twips / 15;
-}
-
-// The design is wider than 800 pixels: scaled by FaktorX and FaktorY it would reach past the
-// screen's edge. The factors shrink where the window with a frame (title bar and borders, which the
-// window manager gives only once it is shown) would not fit the free part of the screen.
-QSizeF Einpassfaktoren(QSize entwurf, QSize frei)
-{
-    constexpr int RahmenBreite = 16, RahmenHoehe = 40;
-    return {std::min<double>(FaktorX, double(frei.width() - RahmenBreite) / entwurf.width()),
-            std::min<double>(FaktorY, double(frei.height() - RahmenHoehe) / entwurf.height())};
-}
-
-// Captions of one kind wider than their places at the scaled face take, all alike, the largest
-// smaller face in which each fits (down to 6 points): `beschriftungen` holds each control with its
-// caption and its place.
-void SchriftEinpassen(const QList<std::tuple<QWidget*, QString, int>>& beschriftungen)
-{
-    if (beschriftungen.isEmpty())
-        return;
-    QFont f = std::get<0>(beschriftungen.first())->font();
-    if (f.pointSizeF() <= 0)
-        f.setPointSizeF(QFontInfo(f).pointSizeF());
-    const auto passt = [&] {
-        const QFontMetrics m(f);
-        return std::all_of(beschriftungen.begin(), beschriftungen.end(),
-                           [&m](const auto& b) { return m.horizontalAdvance(std::get<1>(b)) <= std::get<2>(b); });
-    };
-    while (f.pointSizeF() > 6 && !passt())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    for (const auto& b : beschriftungen)
-        std::get<0>(b)->setFont(f);
 }
 
 // A row title without the dots that run on under its value.
@@ -516,17 +481,19 @@ void frmDeputatPlan::laden()
 {
     const auto schritt = [this](auto&& f) { return abfangen(QStringLiteral("Form_Load"), f); };
     schritt([this] {
-        FaktorenBerechnen();
-        const QSizeF f = Einpassfaktoren(size(), BildschirmVon(this)->availableGeometry().size());
-        FormAnpassen(this, float(f.width()), float(f.height()));
-        QList<std::tuple<QWidget*, QString, int>> titel, knoepfe;
+        // The design is wider than 800 pixels: scaled by FaktorX and FaktorY it would reach past
+        // the screen's edge.
+        FensterEinpassen(this);
+        // Captions of one kind alike: the row titles (less the dots that run on under their
+        // values) in one face, the buttons in another.
+        QList<Beschriftungsplatz> titel, knoepfe;
         for (int k = 0; k <= 15; ++k)
             titel.append(
                 {lbBeschriftung(k), OhnePunkte(lbBeschriftung(k)->text()), lbBeschriftung(k)->contentsRect().width()});
         for (int i = 0; i <= 5; ++i)
             knoepfe.append({cmdAktion(i), cmdAktion(i)->text(), cmdAktion(i)->width() - 8});
-        SchriftEinpassen(titel);
-        SchriftEinpassen(knoepfe);
+        GemeinsamEinpassen(titel);
+        GemeinsamEinpassen(knoepfe);
     });
     schritt([this] {
         setWindowTitle(QStringLiteral("Lehraufträge planen für Schuljahr ") + Schuljahr(QStringLiteral("/")));

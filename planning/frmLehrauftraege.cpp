@@ -25,11 +25,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QListWidget>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <map>
@@ -51,8 +48,7 @@ constexpr int Fensterhoehe = 550;
 constexpr int Knopfbreite = 60, Knopfhoehe = 40;
 // Below the grid's horizontal scroll bar: the buttons.
 constexpr int Fussraum = Knopfhoehe + 12;
-// The faces a cell or title is set in to fit its text: smaller down to the first, then narrower,
-// then smaller down to the second.
+// The sizes of the faces a cell or title is set in to fit its text (Zellschrift).
 constexpr qreal LesbareSchrift = 6;
 constexpr qreal KleinsteSchrift = 5;
 
@@ -91,50 +87,9 @@ int16_t lehrerNummer(const QString& kurz)
     return std::max<int16_t>(LehrerSuchen(kurz), 0);
 }
 
-// Sets the control's face, from the one it had when first fitted, smaller and then narrower until
-// `text` fits `breite` x `hoehe` pixels: "Stufe10" in its heading, "*WAG,*BEC" in its cell.
-void schriftEinpassen(QWidget* w, const QString& text, int breite, int hoehe)
-{
-    QVariant grund = w->property("Grundschrift");
-    if (!grund.isValid()) {
-        grund = w->font();
-        w->setProperty("Grundschrift", grund);
-    }
-    QFont schrift = grund.value<QFont>();
-    // The grid repeats its texts and sizes ("KL", "M 2", a teacher's code): each is fitted once.
-    static QHash<QString, QFont> gefunden;
-    const QString schluessel = schrift.key() + QLatin1Char('|') + text + QLatin1Char('|') + QString::number(breite) +
-                               QLatin1Char('x') + QString::number(hoehe);
-    if (const auto it = gefunden.constFind(schluessel); it != gefunden.constEnd()) {
-        if (*it != w->font())
-            w->setFont(*it);
-        return;
-    }
-    const auto passt = [&] {
-        const QFontMetricsF mass(schrift);
-        return mass.horizontalAdvance(text) <= breite && mass.height() <= hoehe;
-    };
-    if (schrift.pointSizeF() > 0 && !passt()) {
-        // Down to a size still read at a glance, then condensed, then smaller still.
-        std::vector<std::pair<qreal, int>> stufen;
-        for (qreal g = schrift.pointSizeF() - 0.5; g >= LesbareSchrift; g -= 0.5)
-            stufen.emplace_back(g, 100);
-        const qreal lesbar = std::min(schrift.pointSizeF(), LesbareSchrift);
-        for (int breit : {90, 80, 70, 60})
-            stufen.emplace_back(lesbar, breit);
-        for (qreal g = lesbar - 0.5; g >= KleinsteSchrift; g -= 0.5)
-            stufen.emplace_back(g, 60);
-        for (const auto& [groesse, breit] : stufen) {
-            schrift.setPointSizeF(groesse);
-            schrift.setStretch(breit);
-            if (passt())
-                break;
-        }
-    }
-    gefunden.insert(schluessel, schrift);
-    if (schrift != w->font())
-        w->setFont(schrift);
-}
+// The face a cell or heading is set in to fit its text ("Stufe10" in its heading, "*WAG,*BEC" in
+// its cell): smaller down to a size still read at a glance, then narrower, then smaller still.
+const Einpassart Zellschrift{KleinsteSchrift, 0.5, LesbareSchrift, {90, 80, 70, 60}};
 
 } // namespace
 
@@ -363,13 +318,12 @@ void frmLehrauftraege::zeilenAufbauen()
 
 void frmLehrauftraege::skalieren()
 {
-    FaktorenBerechnen();
-    FormAnpassen(this, FaktorX, FaktorY);
+    FensterEinpassen(this);
     FormZentrieren(this);
     skaliert_ = true;
     anordnen();
     for (Beschriftung* b : findChildren<Beschriftung*>())
-        schriftEinpassen(b, b->text(), b->contentsRect().width() - 2, b->contentsRect().height() + 2);
+        InhaltEinpassen(b, b->text(), b->contentsRect().width() - 2, b->contentsRect().height() + 2, Zellschrift);
     for (int i : tbLehr.indizes())
         zelleEinpassen(i);
 }
@@ -436,7 +390,7 @@ void frmLehrauftraege::zelleEinpassen(int i)
         return;
     QLineEdit* tb = tbLehr(i);
     // The line edit keeps a margin of 2 pixels on each side and room for the cursor.
-    schriftEinpassen(tb, tb->text(), tb->width() - 6, tb->height());
+    InhaltEinpassen(tb, tb->text(), tb->width() - 6, tb->height(), Zellschrift);
     if (!tb->hasFocus())
         tb->setCursorPosition(0);
 }

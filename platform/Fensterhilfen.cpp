@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -187,6 +189,22 @@ void FaktorenBerechnen()
     }
 }
 
+QSizeF Einpassfaktoren(QSize entwurf, QSize frei)
+{
+    return {std::min<double>(FaktorX, double(frei.width() - Rahmenbreite) / std::max(1, entwurf.width())),
+            std::min<double>(FaktorY, double(frei.height() - Rahmenhoehe) / std::max(1, entwurf.height()))};
+}
+
+QSizeF FensterEinpassen(QWidget* fenster)
+{
+    FaktorenBerechnen();
+    const QScreen* bildschirm = BildschirmVon(fenster);
+    const QSizeF f = bildschirm ? Einpassfaktoren(fenster->size(), bildschirm->availableGeometry().size())
+                                : QSizeF(FaktorX, FaktorY);
+    FormAnpassen(fenster, float(f.width()), float(f.height()));
+    return f;
+}
+
 void FormAnpassen(QWidget* fenster, float x, float y)
 {
     if (!fenster)
@@ -260,6 +278,79 @@ bool passt(const QWidget* w, const QFont& schrift)
 
 } // namespace
 
+QFont SchriftEinpassen(QFont schrift, const std::function<bool(const QFont&)>& passt, const Einpassart& art)
+{
+    if (passt(schrift))
+        return schrift;
+    if (schrift.pointSizeF() <= 0)
+        schrift.setPointSizeF(QFontInfo(schrift).pointSizeF());
+    const qreal groesse = schrift.pointSizeF();
+    const qreal lesbar = art.breiten.isEmpty() || art.lesbar <= 0 ? art.kleinste : art.lesbar;
+    // Down to a size still read at a glance, then condensed, then smaller still.
+    const auto kleiner = [&](qreal bis) {
+        while (schrift.pointSizeF() > bis) {
+            schrift.setPointSizeF(std::max(bis, schrift.pointSizeF() - art.schritt));
+            if (passt(schrift))
+                return true;
+        }
+        return false;
+    };
+    if (kleiner(lesbar))
+        return schrift;
+    schrift.setPointSizeF(std::min(groesse, lesbar));
+    for (int breite : art.breiten) {
+        schrift.setStretch(breite);
+        if (passt(schrift))
+            return schrift;
+    }
+    kleiner(art.kleinste);
+    return schrift;
+}
+
+void GemeinsamEinpassen(const QList<Beschriftungsplatz>& gruppe, const Einpassart& art)
+{
+    if (gruppe.isEmpty())
+        return;
+    const QFont f = SchriftEinpassen(
+        gruppe.first().kontrolle->font(),
+        [&gruppe](const QFont& f) {
+            const QFontMetrics m(f);
+            return std::all_of(gruppe.begin(), gruppe.end(),
+                               [&m](const Beschriftungsplatz& b) { return m.horizontalAdvance(b.text) <= b.breite; });
+        },
+        art);
+    for (const Beschriftungsplatz& b : gruppe)
+        b.kontrolle->setFont(f);
+}
+
+void InhaltEinpassen(QWidget* kontrolle, const QString& text, int breite, int hoehe, const Einpassart& art)
+{
+    QVariant grund = kontrolle->property("Grundschrift");
+    if (!grund.isValid()) {
+        grund = kontrolle->font();
+        kontrolle->setProperty("Grundschrift", grund);
+    }
+    const QFont schrift = grund.value<QFont>();
+    // Kept for the program's run: a grid of hundreds of cells repeats a few dozen texts.
+    static QHash<QString, QFont> gefunden;
+    QString schluessel = schrift.key() + QLatin1Char('|') + text + QLatin1Char('|') + QString::number(breite) +
+                         QLatin1Char('x') + QString::number(hoehe) + QLatin1Char('|') + QString::number(art.kleinste) +
+                         QLatin1Char('/') + QString::number(art.schritt) + QLatin1Char('/') +
+                         QString::number(art.lesbar);
+    for (int b : art.breiten)
+        schluessel += QLatin1Char(',') + QString::number(b);
+    auto it = gefunden.constFind(schluessel);
+    if (it == gefunden.constEnd()) {
+        const auto passt = [&](const QFont& f) {
+            const QFontMetricsF mass(f);
+            return mass.horizontalAdvance(text) <= breite && mass.height() <= hoehe;
+        };
+        it = gefunden.insert(schluessel, SchriftEinpassen(schrift, passt, art));
+    }
+    if (*it != kontrolle->font())
+        kontrolle->setFont(*it);
+}
+
 void BeschriftungEinpassen(QWidget* kontrolle)
 {
     if (!kontrolle)
@@ -273,8 +364,7 @@ void BeschriftungEinpassen(QWidget* kontrolle)
         kontrolle->setProperty(grund, schrift.pointSizeF());
     if (schrift.pointSizeF() <= 0)
         return;
-    while (schrift.pointSizeF() > 6 && !passt(kontrolle, schrift))
-        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    schrift = SchriftEinpassen(schrift, [kontrolle](const QFont& f) { return passt(kontrolle, f); });
     if (schrift != kontrolle->font())
         kontrolle->setFont(schrift);
 }
@@ -397,18 +487,9 @@ void TabulatorSetzen(QListWidget* liste, int16_t position)
 
 QFont Passtitel::schrift() const
 {
-    QFont f = font();
     const qreal platz = contentsRect().width() - 2 * margin() - (indent() > 0 ? indent() : 0);
-    const bool punkte = f.pointSizeF() > 0;
-    const auto groesse = [&] { return punkte ? f.pointSizeF() : qreal(f.pixelSize()); };
-    const qreal kleinste = punkte ? 5.0 : 7.0;
-    while (QFontMetricsF(f).horizontalAdvance(text()) > platz && groesse() > kleinste) {
-        if (punkte)
-            f.setPointSizeF(std::max(kleinste, f.pointSizeF() - 0.25));
-        else
-            f.setPixelSize(std::max(int(kleinste), f.pixelSize() - 1));
-    }
-    return f;
+    return SchriftEinpassen(font(), [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text()) <= platz; },
+                            {5, 0.25, 0, {}});
 }
 
 void Passtitel::paintEvent(QPaintEvent* e)

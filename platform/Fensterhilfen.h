@@ -1,13 +1,17 @@
 #pragma once
 // Small helpers the windows' handlers share: scaling a window from its 800 x 600 design to the
-// screen, centring it, selecting a field's text, highlighting a field, and list tab stops.
+// screen, fitting texts to their controls, centring it, selecting a field's text, highlighting a
+// field, and list tab stops.
 
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStyle>
 #include <cstdint>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -28,9 +32,47 @@ void FaktorenBerechnen();
 // A step that fails is skipped; scaling never stops before the last control.
 void FormAnpassen(QWidget* fenster, float x, float y);
 
+// The factors that scale a design of `entwurf` pixels to the screen (FaktorX, FaktorY after
+// FaktorenBerechnen) or, where the window with its frame would not fit the free part of the
+// screen `frei`, smaller: the frame (title bar and borders) comes from the window manager only
+// once the window is shown, so an allowance of Rahmenbreite x Rahmenhoehe stands in for it.
+inline constexpr int Rahmenbreite = 16, Rahmenhoehe = 40;
+QSizeF Einpassfaktoren(QSize entwurf, QSize frei);
+// Scales the window from its design to the free part of its screen (FormAnpassen by
+// Einpassfaktoren of its size); returns the factors used.
+QSizeF FensterEinpassen(QWidget* fenster);
+
+// How a face shrinks until a text fits: by `schritt` points down to `lesbar`, then, at that size,
+// through the narrower stretches `breiten` (percent), then by `schritt` down to `kleinste`.
+struct Einpassart
+{
+    qreal kleinste = 6;
+    qreal schritt = 0.5;
+    qreal lesbar = 0;   // 0: `kleinste`
+    QList<int> breiten; // none: never narrower
+};
+// The largest face from `schrift` down the steps of `art` for which `passt` holds, else the
+// smallest step; `schrift` itself where it fits already. The one measure-and-shrink of every
+// caption, row title, group of captions and grid cell on screen.
+QFont SchriftEinpassen(QFont schrift, const std::function<bool(const QFont&)>& passt, const Einpassart& art = {});
+// A caption and the width it has.
+struct Beschriftungsplatz
+{
+    QWidget* kontrolle;
+    QString text;
+    int breite;
+};
+// Captions of one kind that share one face: all get the largest from the first one's in which
+// each fits.
+void GemeinsamEinpassen(const QList<Beschriftungsplatz>& gruppe, const Einpassart& art = {});
+// Sets the control's face, from the one it had when first fitted, to the one in which `text` is at
+// most `breite` wide and its line at most `hoehe` high. A grid repeats its texts and sizes: each
+// is measured once per program run.
+void InhaltEinpassen(QWidget* kontrolle, const QString& text, int breite, int hoehe, const Einpassart& art = {});
+
 // Every caption of the window that its control cuts (a label's line, or its text where it wraps;
 // a button's line; a check box's or option's caption beside its indicator) is set in a smaller
-// font, half a point at a time down to 6 points, until it fits: the face FormAnpassen scales
+// font (SchriftEinpassen), half a point at a time down to 6 points, until it fits: the face FormAnpassen scales
 // may need more room than the design gave it. Positions and sizes stay. Hidden controls are
 // fitted too, for when a mode shows them.
 void BeschriftungenEinpassen(QWidget* fenster);
@@ -90,8 +132,9 @@ void LeisteLoslassen(QWidget* leiste);
 void TabulatorSetzen(QListWidget* liste, int16_t position);
 
 // A row title that shows its whole text: where the text is wider than the label, it is drawn in
-// a smaller face (down to 5 points) instead of losing its start or its end. The label's own face
-// stays as set (and as the window's scaling sets it); only the drawing shrinks.
+// a smaller face (SchriftEinpassen, a quarter point at a time down to 5 points) instead of
+// losing its start or its end. The label's own face stays as set (and as the window's scaling
+// sets it); only the drawing shrinks.
 class Passtitel : public QLabel
 {
 public:

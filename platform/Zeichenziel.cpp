@@ -73,8 +73,7 @@ double Zeichenziel::SchriftHoehe() const
     return buchstabenHoehe(FontName, FontSize, FontBold);
 }
 
-double Zeichenziel::TextEinpassen(double x, double yUnten, const QList<Textstueck>& stuecke, double breite,
-                                  double hoehe)
+double Zeichenziel::Einpassfaktor(const QList<Textstueck>& stuecke, double breite, double hoehe) const
 {
     const auto masse = [&](double faktor) {
         double b = 0, h = 0;
@@ -95,6 +94,13 @@ double Zeichenziel::TextEinpassen(double x, double yUnten, const QList<Textstuec
             break;
         faktor *= f * 0.99;
     }
+    return faktor;
+}
+
+double Zeichenziel::TextEinpassen(double x, double yUnten, const QList<Textstueck>& stuecke, double breite,
+                                  double hoehe)
+{
+    const double faktor = Einpassfaktor(stuecke, breite, hoehe);
     for (const Textstueck& s : stuecke) {
         FontSize = s.groesse * faktor;
         FontBold = s.fett;

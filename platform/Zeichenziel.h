@@ -83,6 +83,8 @@ public:
     // thus never drawn into the neighbouring cell or line. The font settings are those of the
     // last piece afterwards. Returns the factor, 1 where the line fits as it is.
     double TextEinpassen(double x, double yUnten, const QList<Textstueck>& stuecke, double breite, double hoehe = 0);
+    // The factor TextEinpassen draws the pieces with, measured without drawing: 1 where they fit.
+    double Einpassfaktor(const QList<Textstueck>& stuecke, double breite, double hoehe = 0) const;
     // One text in the current font; the font settings stay as they were.
     double TextEinpassen(double x, double yUnten, const QString& text, double breite, double hoehe = 0);
     // The height of the letters of a line in the current font, as TextEinpassen measures it.

@@ -243,16 +243,8 @@ float TextBreite(float groesse, bool fett, const QString& text, Zeichenziel& zie
 
 float GroesseFuerBreite(float groesse, bool fett, const QString& text, float breite, Zeichenziel& ziel)
 {
-    const QString t = Trimmen(text);
-    float g = groesse;
-    // Font widths do not shrink quite in proportion to the size: a few steps close in on it.
-    for (int i = 0; i < 5 && g > 1; ++i) {
-        const float b = TextBreite(g, fett, t, ziel);
-        if (b <= breite)
-            break;
-        g *= breite / b * 0.99f;
-    }
-    return g;
+    // Measured as the drawing target fits a text to its cell (TextInZelle), height left free.
+    return groesse * float(ziel.Einpassfaktor({Textstueck{Trimmen(text), groesse, fett}}, breite));
 }
 
 int16_t LinienBreitePixel(float breite, const Zeichenziel& ziel)

@@ -93,7 +93,8 @@ void ZahlDrucken(QString& zahl, bool fett, float groesse, float x, float y, int1
 void PunktDrucken(float x, float y, float radius, float aspekt, Zeichenziel& ziel);
 float TextBreite(float groesse, bool fett, const QString& text, Zeichenziel& ziel);
 // The size, at most `groesse`, at which the trimmed `text` is at most `breite` page millimetres
-// wide: a text or number that would run into the next column is set smaller instead.
+// wide: a text or number that would run into the next column is set smaller instead. Measured
+// as TextInZelle fits a text (Zeichenziel::Einpassfaktor), for a text drawn another way.
 float GroesseFuerBreite(float groesse, bool fett, const QString& text, float breite, Zeichenziel& ziel);
 // Width in the target's millimetres to device pixels, halves to even; at least 1 above 0.
 int16_t LinienBreitePixel(float breite, const Zeichenziel& ziel);

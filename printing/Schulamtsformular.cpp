@@ -629,60 +629,44 @@ bool SchulamtsformulareAusdrucken(QWidget* eigner, const QStringList& kuerzel, i
 Schulamtszelle SchulamtsLehrerzelle(const Plandaten& daten, const QString& kurz, int s,
                                     const std::optional<std::vector<FachSatz>>& faecher)
 {
-    constexpr int AGSatz1 = 47, AGSatz2 = 48;
     Schulamtszelle zelle;
     Planeintrag* e = zelle.eintrag;
-    const QString gesucht = Trimmen(kurz);
-    std::vector<int> saetze;
-    for (int nr = 1; nr <= qMin(daten.klassenAnzahl, int(KlasseSatz::Klassenzeilen)); ++nr)
-        saetze.push_back(nr);
-    saetze.push_back(AGSatz1);
-    saetze.push_back(AGSatz2);
-    for (const int nr : saetze) {
-        if (nr > int(daten.klassen.size()))
-            continue;
-        const KlasseSatz& k = daten.klassen[size_t(nr - 1)];
-        const bool ag = nr >= AGSatz1;
-        const StundeSatz& st = k.Stunde[s];
-        for (int g = 1; g <= 6; ++g) {
-            if (Trimmen(st.Lehrer[g]) != gesucht)
-                continue;
-            float faktor = 0;
-            const bool zusatz = FachFaktor(st.Fach[g], faecher, faktor);
-            // A working group or additional subject names no class; without a time value it is
-            // no lesson, and the entry stays free for the next one.
-            const bool mitKlasse = !ag && !zusatz;
-            const auto neu = [&](Planeintrag& x, int nummer) {
-                zelle.anzahl = nummer;
-                x = {};
-                if (!mitKlasse && faktor == 0)
-                    return;
-                x.fach = Trimmen(st.Fach[g]);
-                x.ug = Trimmen(st.UG[g]);
-                if (mitKlasse) {
-                    x.klassen = Trimmen(k.Kurz);
-                    x.stufe = k.KlStufe;
-                }
-            };
-            const auto dazu = [&](Planeintrag& x) {
-                if (ag)
-                    return;
-                if (k.KlStufe == x.stufe) {
-                    x.klassen += Trimmen(k.Kurz).right(1);
-                } else if (mitKlasse) {
-                    x.klassen += Trimmen(k.Kurz);
-                    x.stufe = k.KlStufe;
-                }
-            };
-            if (e[0].leer())
-                neu(e[0], 1);
-            else if (Trimmen(st.UG[g]) == e[0].ug)
-                dazu(e[0]);
-            else if (e[1].leer())
-                neu(e[1], 2);
-            else
-                dazu(e[1]);
-        }
-    }
+    PlangruppenDurchgehen(daten, kurz, s, false, [&](const KlasseSatz& k, bool ag, const StundeSatz& st, int g) {
+        float faktor = 0;
+        const bool zusatz = FachFaktor(st.Fach[g], faecher, faktor);
+        // A working group or additional subject names no class; without a time value it is
+        // no lesson, and the entry stays free for the next one.
+        const bool mitKlasse = !ag && !zusatz;
+        const auto neu = [&](Planeintrag& x, int nummer) {
+            zelle.anzahl = nummer;
+            x = {};
+            if (!mitKlasse && faktor == 0)
+                return;
+            x.fach = Trimmen(st.Fach[g]);
+            x.ug = Trimmen(st.UG[g]);
+            if (mitKlasse) {
+                x.klassen = Trimmen(k.Kurz);
+                x.stufe = k.KlStufe;
+            }
+        };
+        const auto dazu = [&](Planeintrag& x) {
+            if (ag)
+                return;
+            if (k.KlStufe == x.stufe) {
+                x.klassen += Trimmen(k.Kurz).right(1);
+            } else if (mitKlasse) {
+                x.klassen += Trimmen(k.Kurz);
+                x.stufe = k.KlStufe;
+            }
+        };
+        if (e[0].leer())
+            neu(e[0], 1);
+        else if (Trimmen(st.UG[g]) == e[0].ug)
+            dazu(e[0]);
+        else if (e[1].leer())
+            neu(e[1], 2);
+        else
+            dazu(e[1]);
+    });
     return zelle;
 }

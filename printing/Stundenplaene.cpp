@@ -275,9 +275,9 @@ int PlanZeile(int stunde)
     return p == 0 ? 7 : (p <= 6 ? p : p + 1);
 }
 
-Planzelle PlanzelleSammeln(const Plandaten& daten, const QString& kurz, int stunde, bool raum)
+void PlangruppenDurchgehen(const Plandaten& daten, const QString& kurz, int stunde, bool raum,
+                           const std::function<void(const KlasseSatz& k, bool ag, const StundeSatz& st, int g)>& tun)
 {
-    Planzelle zelle;
     const QString gesucht = Trimmen(kurz);
     std::vector<int> saetze;
     for (int nr = 1; nr <= qMin(daten.klassenAnzahl, int(KlasseSatz::Klassenzeilen)); ++nr)
@@ -288,24 +288,29 @@ Planzelle PlanzelleSammeln(const Plandaten& daten, const QString& kurz, int stun
         if (nr > int(daten.klassen.size()))
             continue;
         const KlasseSatz& k = daten.klassen[size_t(nr - 1)];
-        const bool ag = nr >= AGSatz1;
         const StundeSatz& st = k.Stunde[stunde];
-        for (int g = 1; g <= 6; ++g) {
-            if (Trimmen(raum ? st.Raum[g] : st.Lehrer[g]) != gesucht)
-                continue;
-            Planeintrag& e1 = zelle.eintrag[0];
-            Planeintrag& e2 = zelle.eintrag[1];
-            if (e1.leer())
-                fuellen(e1, k, ag, st, g, raum, true);
-            else if (Trimmen(st.UG[g]) == e1.ug) {
-                if (!ag)
-                    anhaengen(e1, k);
-            } else if (e2.leer())
-                fuellen(e2, k, ag, st, g, raum, false);
-            else if (!ag)
-                anhaengen(e2, k);
-        }
+        for (int g = 1; g <= 6; ++g)
+            if (Trimmen(raum ? st.Raum[g] : st.Lehrer[g]) == gesucht)
+                tun(k, nr >= AGSatz1, st, g);
     }
+}
+
+Planzelle PlanzelleSammeln(const Plandaten& daten, const QString& kurz, int stunde, bool raum)
+{
+    Planzelle zelle;
+    PlangruppenDurchgehen(daten, kurz, stunde, raum, [&](const KlasseSatz& k, bool ag, const StundeSatz& st, int g) {
+        Planeintrag& e1 = zelle.eintrag[0];
+        Planeintrag& e2 = zelle.eintrag[1];
+        if (e1.leer())
+            fuellen(e1, k, ag, st, g, raum, true);
+        else if (Trimmen(st.UG[g]) == e1.ug) {
+            if (!ag)
+                anhaengen(e1, k);
+        } else if (e2.leer())
+            fuellen(e2, k, ag, st, g, raum, false);
+        else if (!ag)
+            anhaengen(e2, k);
+    });
     return zelle;
 }
 

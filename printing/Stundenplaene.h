@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -67,6 +68,10 @@ struct Planzelle
 // to entry 1, another mark fills entry 2 or joins entry 2; subject and room of a joined match
 // are not kept. Working-group records add no class.
 Planzelle PlanzelleSammeln(const Plandaten& daten, const QString& kurz, int stunde, bool raum);
+// Every group `g` of slot `stunde` whose teacher (`raum` false) or room is `kurz`, in the order a
+// cell gathers them: classes 1 to klassenAnzahl, then the working-group records 47 and 48 (`ag`).
+void PlangruppenDurchgehen(const Plandaten& daten, const QString& kurz, int stunde, bool raum,
+                           const std::function<void(const KlasseSatz& k, bool ag, const StundeSatz& st, int g)>& tun);
 
 // The row of slot s in a teacher's or room's plan (1 to 11; the midday period is row 7).
 int PlanZeile(int stunde);

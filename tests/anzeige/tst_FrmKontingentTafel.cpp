@@ -9,7 +9,6 @@
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
-#include "tests/support/Stammdatenfenster.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QScreen>
@@ -41,14 +40,8 @@ private slots:
     void windowFitsTheScreenWithItsFrame()
     {
         QCOMPARE(f_->screen()->geometry().size(), QSize(1024, 768));
-        QTRY_VERIFY(f_->frameGeometry() != f_->geometry());
-        const QRect platz = f_->screen()->availableGeometry();
-        QTRY_VERIFY2(platz.contains(f_->frameGeometry()), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                                         .arg(f_->frameGeometry().x())
-                                                                         .arg(f_->frameGeometry().y())
-                                                                         .arg(f_->frameGeometry().width())
-                                                                         .arg(f_->frameGeometry().height())));
-        QCOMPARE(Stammdaten::abgeschnitten(f_), QStringList());
+        QCOMPARE(Testhilfen::rahmenAusserhalb(f_), QString());
+        QCOMPARE(Testhilfen::abgeschnitteneKontrollen(f_), QStringList());
     }
 
     void refusedCellKeepsTheFocusUntilValid_data()

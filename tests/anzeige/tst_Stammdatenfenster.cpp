@@ -79,15 +79,9 @@ private slots:
         QFETCH(Oeffner, fenster);
         zeigen(fenster);
         QCOMPARE(f_->screen()->geometry().size(), QSize(1024, 768));
-        const QRect platz = f_->screen()->availableGeometry();
         // Framed by the window manager, and then moved into the screen.
-        QTRY_VERIFY(f_->frameGeometry() != f_->geometry());
-        QTRY_VERIFY2(platz.contains(f_->frameGeometry()), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                                         .arg(f_->frameGeometry().x())
-                                                                         .arg(f_->frameGeometry().y())
-                                                                         .arg(f_->frameGeometry().width())
-                                                                         .arg(f_->frameGeometry().height())));
-        QCOMPARE(Stammdaten::abgeschnitten(f_), QStringList());
+        QCOMPARE(Testhilfen::rahmenAusserhalb(f_), QString());
+        QCOMPARE(Testhilfen::abgeschnitteneKontrollen(f_), QStringList());
     }
 
     void windowManagersCloseLeavesTheFieldFirst_data()

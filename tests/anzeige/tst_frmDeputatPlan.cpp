@@ -6,6 +6,7 @@
 #include "core/Schuljahr.h"
 #include "planning/frmDeputatPlan.h"
 #include "tests/support/Echtboxen.h"
+#include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -90,12 +91,8 @@ private slots:
 
     void formFitsTheScreenWithItsFrameAndEveryCaption()
     {
-        const QRect platz = f_->screen()->availableGeometry();
         QCOMPARE(f_->screen()->geometry().size(), QSize(1024, 768));
-        QTRY_VERIFY2(platz.contains(f_->frameGeometry()), qPrintable(u"%1,%2 %3x%4"_s.arg(f_->frameGeometry().x())
-                                                                         .arg(f_->frameGeometry().y())
-                                                                         .arg(f_->frameGeometry().width())
-                                                                         .arg(f_->frameGeometry().height())));
+        QCOMPARE(Testhilfen::rahmenAusserhalb(f_), QString());
         QVERIFY(f_->frameGeometry().height() > f_->height()); // framed by the window manager
         // Every caption fits its control; a row title may lose only its trailing dots.
         QStringList zuEng;

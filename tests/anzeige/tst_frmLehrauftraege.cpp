@@ -12,6 +12,7 @@
 #include "planning/frmLehrauftraege.h"
 #include "platform/frmListen.h"
 #include "tests/support/Echtboxen.h"
+#include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -150,12 +151,7 @@ private slots:
     void fitsTheScreenWithItsFrame()
     {
         vollesJahr();
-        const QRect platz = f_->screen()->availableGeometry();
-        QTRY_VERIFY(f_->frameGeometry() != f_->geometry());
-        QTRY_VERIFY2(platz.contains(f_->frameGeometry()), qPrintable(u"frame %1,%2 %3x%4"_s.arg(f_->frameGeometry().x())
-                                                                         .arg(f_->frameGeometry().y())
-                                                                         .arg(f_->frameGeometry().width())
-                                                                         .arg(f_->frameGeometry().height())));
+        QCOMPARE(Testhilfen::rahmenAusserhalb(f_), QString());
         QCOMPARE(f_->tbLehr(1)->size(), QSize(qRound(39 * FaktorX), qRound(17 * FaktorY)));
         for (int i = 0; i <= 2; ++i) {
             QPushButton* k = f_->cmdAktion(i);

@@ -183,7 +183,7 @@ private slots:
     {
         QFETCH(Oeffner, fenster);
         oeffnen(fenster);
-        QCOMPARE(Stammdaten::abgeschnitten(f_), QStringList());
+        QCOMPARE(Testhilfen::abgeschnitteneKontrollen(f_), QStringList());
     }
 };
 

@@ -4,6 +4,8 @@
 #include "platform/Fenster.h"
 #include "platform/Fensterhilfen.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -136,6 +138,131 @@ private slots:
         const QRect schirm = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(FaktorX, float(schirm.width()) / 800.0f);
         QCOMPARE(FaktorY, float(schirm.height()) / 600.0f);
+    }
+
+    void designFitsTheFreeScreenWithItsFrame_data()
+    {
+        QTest::addColumn<QSize>("entwurf");
+        QTest::addColumn<QSize>("frei");
+        QTest::addColumn<QSizeF>("faktoren");
+        QTest::newRow("fits: the screen's factors") << QSize(780, 550) << QSize(1024, 768) << QSizeF(1.28, 1.28);
+        QTest::newRow("wider and taller than 800 x 600")
+            << QSize(900, 620) << QSize(1024, 768) << QSizeF((1024 - 16) / 900.0, (768 - 40) / 620.0);
+        QTest::newRow("a task bar takes height")
+            << QSize(780, 550) << QSize(1024, 728) << QSizeF(1.28, (728 - 40) / 550.0);
+    }
+    void designFitsTheFreeScreenWithItsFrame()
+    {
+        QFETCH(QSize, entwurf);
+        QFETCH(QSize, frei);
+        QFETCH(QSizeF, faktoren);
+        FaktorX = FaktorY = 1.28f;
+        const QSizeF f = Einpassfaktoren(entwurf, frei);
+        QVERIFY2(qAbs(f.width() - faktoren.width()) < 1e-6 && qAbs(f.height() - faktoren.height()) < 1e-6,
+                 qPrintable(QStringLiteral("%1 x %2").arg(f.width()).arg(f.height())));
+        QVERIFY(entwurf.width() * f.width() + Rahmenbreite <= frei.width() + 1e-6);
+        QVERIFY(entwurf.height() * f.height() + Rahmenhoehe <= frei.height() + 1e-6);
+    }
+
+    // The steps a face takes until `passt` holds: the predicate stands for any measure.
+    void faceShrinksByItsSteps_data()
+    {
+        QTest::addColumn<qreal>("start");
+        QTest::addColumn<bool>("schmaler"); // the grid's cells: narrower below 6 points, down to 5
+        QTest::addColumn<qreal>("bisGroesse");
+        QTest::addColumn<int>("bisBreite"); // 0: any stretch
+        QTest::addColumn<qreal>("groesse");
+        QTest::addColumn<int>("breite");
+        QTest::newRow("fits as it is") << 9.0 << false << 9.0 << 0 << 9.0 << 0;
+        QTest::newRow("half points down") << 9.0 << false << 7.0 << 0 << 7.0 << 0;
+        QTest::newRow("never below 6 points") << 9.0 << false << 3.0 << 0 << 6.0 << 0;
+        QTest::newRow("off the half-point grid") << 6.2 << false << 3.0 << 0 << 6.0 << 0;
+        QTest::newRow("small already") << 5.0 << false << 3.0 << 0 << 5.0 << 0;
+        QTest::newRow("cell: smaller first") << 9.0 << true << 6.5 << 0 << 6.5 << 0;
+        QTest::newRow("cell: then narrower") << 9.0 << true << 6.0 << 80 << 6.0 << 80;
+        QTest::newRow("cell: then smaller still") << 9.0 << true << 5.5 << 60 << 5.5 << 60;
+        QTest::newRow("cell: never below 5 points") << 9.0 << true << 3.0 << 60 << 5.0 << 60;
+    }
+    void faceShrinksByItsSteps()
+    {
+        QFETCH(qreal, start);
+        QFETCH(bool, schmaler);
+        QFETCH(qreal, bisGroesse);
+        QFETCH(int, bisBreite);
+        QFont schrift;
+        schrift.setPointSizeF(start);
+        const int anfangsBreite = schrift.stretch();
+        const auto passt = [&](const QFont& f) {
+            const int breite = f.stretch() == anfangsBreite ? 100 : f.stretch();
+            return f.pointSizeF() <= bisGroesse && (bisBreite == 0 || breite <= bisBreite);
+        };
+        const Einpassart art = schmaler ? Einpassart{5, 0.5, 6, {90, 80, 70, 60}} : Einpassart{};
+        const QFont f = SchriftEinpassen(schrift, passt, art);
+        QTEST(f.pointSizeF(), "groesse");
+        QFETCH(int, breite);
+        QCOMPARE(f.stretch(), breite == 0 ? anfangsBreite : breite);
+    }
+
+    // A row title: a quarter point at a time, down to 5 points; a face in pixels is measured too.
+    void rowTitleShowsItsWholeText()
+    {
+        Passtitel titel(QStringLiteral("Sport (nur Mädchen) in Klasse 10"));
+        titel.resize(60, 20);
+        for (const bool pixel : {false, true}) {
+            QFont f = titel.font();
+            if (pixel)
+                f.setPixelSize(16);
+            else
+                f.setPointSizeF(10);
+            titel.setFont(f);
+            const QFont klein = titel.schrift();
+            QVERIFY(klein.pointSizeF() >= 5);
+            QVERIFY(klein.pointSizeF() == 5 || QFontMetricsF(klein).horizontalAdvance(titel.text()) <= 60);
+            QVERIFY(klein.pointSizeF() < QFontInfo(f).pointSizeF());
+        }
+        titel.setText(QStringLiteral("D"));
+        QCOMPARE(titel.schrift(), titel.font());
+    }
+
+    // Captions of one kind share one face: the largest in which the widest still fits.
+    void groupSharesTheLargestFaceThatHoldsEach()
+    {
+        QWidget fenster;
+        QFont f = fenster.font();
+        f.setPointSizeF(12);
+        auto* kurz = new QLabel(QStringLiteral("Kurz"), &fenster);
+        auto* lang = new QLabel(QStringLiteral("Ermäßigungen und Ausgleich"), &fenster);
+        kurz->setFont(f);
+        lang->setFont(f);
+        const int platz = QFontMetrics(f).horizontalAdvance(lang->text()) * 2 / 3;
+        GemeinsamEinpassen({{kurz, kurz->text(), platz}, {lang, lang->text(), platz}});
+        QCOMPARE(kurz->font(), lang->font());
+        QVERIFY(lang->font().pointSizeF() < 12);
+        QVERIFY(QFontMetrics(lang->font()).horizontalAdvance(lang->text()) <= platz);
+        QFont groesser = lang->font();
+        groesser.setPointSizeF(groesser.pointSizeF() + 0.5);
+        QVERIFY(QFontMetrics(groesser).horizontalAdvance(lang->text()) > platz);
+    }
+
+    // A cell fitted to a long text gets its first face back for a short one.
+    void cellFitsFromItsFirstFace()
+    {
+        QLineEdit zelle;
+        QFont f = zelle.font();
+        f.setPointSizeF(9);
+        zelle.setFont(f);
+        const QString lang = QStringLiteral("*WAG,*BEC");
+        const int breite = int(QFontMetricsF(f).horizontalAdvance(lang) / 2);
+        const Einpassart art{5, 0.5, 6, {90, 80, 70, 60}};
+        InhaltEinpassen(&zelle, lang, breite, 30, art);
+        QVERIFY(zelle.font().pointSizeF() < 9);
+        QVERIFY(QFontMetricsF(zelle.font()).horizontalAdvance(lang) <= breite ||
+                (zelle.font().pointSizeF() == 5 && zelle.font().stretch() == 60));
+        const QFont einmal = zelle.font();
+        InhaltEinpassen(&zelle, QStringLiteral("M"), breite, 30, art);
+        QCOMPARE(zelle.font(), f);
+        InhaltEinpassen(&zelle, lang, breite, 30, art);
+        QCOMPARE(zelle.font(), einmal);
     }
 
     void centringMovesOnlyTheLeftEdge()

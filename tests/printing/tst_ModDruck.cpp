@@ -8,6 +8,7 @@
 #include "core/Saetze.h"
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
+#include "core/Textroutinen.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/ModDruck.h"
 #include "tests/support/Jahresumgebung.h"
@@ -197,6 +198,32 @@ private slots:
         WaagrechteLinien(0.2f, 0, 0, 1, 1, 0, d);
         QCOMPARE(d.linien().first().farbe, qRgb(255, 0, 0));
         seitenlos();
+    }
+
+    // A size for a column and a text fitted to its cell come from one measure: the same size, and
+    // the text ends inside the column.
+    void sizeForAColumnIsTheCellsFittedSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fett");
+        QTest::addColumn<float>("breite");
+        QTest::newRow("fits as it is") << "KL" << false << 20.0f;
+        QTest::newRow("too wide") << "*WAG,*BEC" << false << 8.0f;
+        QTest::newRow("bold, padded") << "  Stufe10  " << true << 6.0f;
+    }
+    void sizeForAColumnIsTheCellsFittedSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fett);
+        QFETCH(float, breite);
+        seitenlos();
+        Aufzeichnungsziel d(600);
+        const float groesse = GroesseFuerBreite(6, fett, text, breite, d);
+        const float faktor = TextInZelle(text, fett, 6, 0, 10, breite, 0, d);
+        QCOMPARE(groesse, 6 * faktor);
+        QVERIFY(groesse <= 6);
+        QVERIFY(Aufzeichnungsziel::rechtesEnde(d.texte().first()) <= breite + 1e-4);
+        QCOMPARE(groesse == 6, Trimmen(text) == QStringLiteral("KL"));
     }
 
     void numbersPrintRightAlignedUnlessZero_data()

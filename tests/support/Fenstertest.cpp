@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -140,6 +141,40 @@ QStringList abgeschnitteneBeschriftungen(const QWidget* fenster)
         }
     }
     return zuEng;
+}
+
+QString rahmenAusserhalb(const QWidget* fenster)
+{
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const auto platz = [fenster] { return fenster->screen()->availableGeometry(); };
+    if (!QTest::qWaitFor([fenster] { return fenster->frameGeometry() != fenster->geometry(); }))
+        return QStringLiteral("no frame: ") + text(fenster->frameGeometry());
+    if (QTest::qWaitFor([&] { return platz().contains(fenster->frameGeometry()); }))
+        return {};
+    return QStringLiteral("frame ") + text(fenster->frameGeometry()) + QStringLiteral(" outside ") + text(platz());
+}
+
+QStringList abgeschnitteneKontrollen(const QWidget* fenster)
+{
+    QStringList liste;
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+        const QWidget* halter = w->parentWidget();
+        if (!halter || w->isWindow() || !w->isVisibleTo(fenster))
+            continue;
+        if (!QRect(QPoint(0, 0), halter->size()).contains(w->geometry()))
+            liste << QStringLiteral("%1 (%2,%3 %4x%5 in %6x%7)")
+                         .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                        : w->objectName())
+                         .arg(w->x())
+                         .arg(w->y())
+                         .arg(w->width())
+                         .arg(w->height())
+                         .arg(halter->width())
+                         .arg(halter->height());
+    }
+    return liste;
 }
 
 int mitBildschirm1024(int argc, char** argv, const std::function<int(int, char**)>& test)

@@ -62,6 +62,14 @@ QString beschreibung(const QWidget* w, const QRect& ort);
 // than the frame.
 QStringList abgeschnitteneBeschriftungen(const QWidget* fenster);
 
+// Waits until the window manager has framed the shown window and placed it, then gives where its
+// frame leaves the free part of its screen ("frame x,y wxh outside x,y wxh"); empty where the
+// window with its frame fits the screen.
+QString rahmenAusserhalb(const QWidget* fenster);
+// The controls shown in the window that do not lie wholly inside the control that holds them,
+// each as "name (its place, its holder's size)".
+QStringList abgeschnitteneKontrollen(const QWidget* fenster);
+
 // Runs `test` on the offscreen platform with one screen of 1024 x 768 at 96 dpi, as the
 // secretary's, so that the windows scale as they do there; for a test's main. Run through
 // tests/anzeige/mitX.sh, it uses that X server's screen of the same size.

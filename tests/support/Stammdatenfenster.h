@@ -123,27 +123,4 @@ inline void fensterZeilen()
         QTest::newRow(qPrintable(art.name)) << art.oeffnen;
 }
 
-// The controls shown in the window that do not lie wholly inside the control that holds them,
-// each as "name (its place, its holder's size)".
-inline QStringList abgeschnitten(const QWidget* fenster)
-{
-    QStringList liste;
-    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
-        const QWidget* halter = w->parentWidget();
-        if (!halter || w->isWindow() || !w->isVisibleTo(fenster))
-            continue;
-        if (!QRect(QPoint(0, 0), halter->size()).contains(w->geometry()))
-            liste << QStringLiteral("%1 (%2,%3 %4x%5 in %6x%7)")
-                         .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                        : w->objectName())
-                         .arg(w->x())
-                         .arg(w->y())
-                         .arg(w->width())
-                         .arg(w->height())
-                         .arg(halter->width())
-                         .arg(halter->height());
-    }
-    return liste;
-}
-
 } // namespace Stammdaten
