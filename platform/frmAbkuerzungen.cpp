@@ -17,6 +17,8 @@ frmAbkürzungen::frmAbkürzungen(QWidget* eltern) : Fenster(QStringLiteral("frmA
     libAbkürz = new QListWidget(this);
     libAbkürz->setGeometry(5, 5, 410, 390);
     steuer(libAbkürz, QStringLiteral("libAbkürz")).DblClick = [this] { libAbkürz_DblClick(); };
+    // The keys act on the list from the start.
+    libAbkürz->setFocus();
 
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
@@ -34,6 +36,25 @@ void frmAbkürzungen::ListeFuellen()
     for (int i = 1; i <= AbkuerzungSatz::Anzahl; ++i) {
         const auto satz = datei.lesen<AbkuerzungSatz>(i);
         libAbkürz->addItem(satz.Code + QLatin1Char('\t') + satz.Text);
+    }
+}
+
+void frmAbkürzungen::showEvent(QShowEvent* e)
+{
+    Fenster::showEvent(e);
+    // Filled by the form after loading: the highlight is set as the list comes up.
+    if (libAbkürz->currentRow() < 0 && libAbkürz->count() > 0)
+        libAbkürz->setCurrentRow(0);
+}
+
+void frmAbkürzungen::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
+{
+    if (taste == Qt::Key_Escape) {
+        taste = 0;
+        entladen();
+    } else if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        taste = 0;
+        libAbkürz_DblClick();
     }
 }
 

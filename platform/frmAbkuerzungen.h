@@ -3,6 +3,10 @@
 // a reduction. The form sets its row number Ind, loads the list, fills it (ListeFuellen), places
 // it and shows it modally; a double click writes the line's 2-character code into the form's
 // label lbErmäßigungArt(Ind) and closes the list. Closing it otherwise changes nothing.
+//
+// From the keyboard, as the other pick lists: the list opens with its first line highlighted, the
+// arrows (or typing) move the highlight, Enter takes the highlighted line as a double click does,
+// Esc closes the list without taking one.
 
 #include "platform/Fenster.h"
 
@@ -31,6 +35,10 @@ public:
     // The reduction row (1 to 6) of the teaching-load form the chosen code goes into; set by the
     // form before it shows the list. Another number is a failure, reported on the double click.
     int16_t Ind = 0;
+
+protected:
+    void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void libAbkürz_DblClick();

@@ -440,6 +440,63 @@ private slots:
         QCOMPARE(dialoge.unbeantwortet, 0);
     }
 
+    void reductionListWorksFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("tasten"); // v arrow down, ^ arrow up, E Enter, X Esc; others typed
+        QTest::addColumn<QString>("label2");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("first line highlighted") << "E"
+                                                << "AF" << false;
+        QTest::newRow("arrows and Enter") << "vv^E"
+                                          << "SL" << false;
+        QTest::newRow("type-ahead and Enter") << "GE"
+                                              << "GS" << false;
+        QTest::newRow("Esc takes nothing") << "vX"
+                                           << "--" << false;
+        QTest::newRow("arrows alone take nothing") << "vv"
+                                                   << "--" << true;
+    }
+
+    void reductionListWorksFromTheKeyboard()
+    {
+        QFETCH(QString, tasten);
+        QFETCH(QString, label2);
+        QFETCH(bool, offen);
+        SkriptDialoge dialoge;
+        auto* deputat = new Deputatfenster;
+        auto* liste = new frmAbkürzungen(deputat);
+        liste->Ind = 2;
+        liste->libAbkürz->addItems({QStringLiteral("AF\tAltersermäßigung"), QStringLiteral("SL\tSchulleitung"),
+                                    QStringLiteral("GS\tGeschäftsführende Schulleitung")});
+        bool nochOffen = false;
+        dialoge.fenster << [&](Fenster& f) {
+            auto& l = static_cast<frmAbkürzungen&>(f);
+            QVERIFY(Testhilfen::aktivieren(&l));
+            QCOMPARE(QApplication::focusWidget(), l.libAbkürz);
+            for (const QChar c : tasten) {
+                if (!l.istGeladen())
+                    break;
+                if (c == QLatin1Char('v'))
+                    QTest::keyClick(l.libAbkürz, Qt::Key_Down);
+                else if (c == QLatin1Char('^'))
+                    QTest::keyClick(l.libAbkürz, Qt::Key_Up);
+                else if (c == QLatin1Char('E'))
+                    QTest::keyClick(l.libAbkürz, Qt::Key_Return);
+                else if (c == QLatin1Char('X'))
+                    QTest::keyClick(l.libAbkürz, Qt::Key_Escape);
+                else
+                    QTest::keyClicks(l.libAbkürz, QString(c));
+            }
+            nochOffen = l.istGeladen();
+            if (nochOffen)
+                l.close();
+        };
+        liste->anzeigenModal();
+        QCOMPARE(nochOffen, offen);
+        QCOMPARE(deputat->lbErmäßigungArt(2)->text(), label2);
+        QCOMPARE(dialoge.gezeigt.size(), 0);
+    }
+
     void closingTheReductionListOtherwiseLeavesTheLabel()
     {
         SkriptDialoge dialoge;
