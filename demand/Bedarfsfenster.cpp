@@ -18,6 +18,8 @@
 #include "printing/ModDruck.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
 
 using namespace Bedarfsfelder;
 
@@ -33,6 +35,16 @@ Antwort zeigen(const QString& text, const QString& titel, Symbol symbol = Symbol
 
 // The cells of the record: 4-byte Singles up to the date, then the 8-byte date.
 constexpr int Datumsversatz = 2024;
+
+// The window manager's frame (title bar and borders) is known only once the sheet is shown; the
+// design scaled by FaktorX and FaktorY fills the screen without it. Where the sheet with this
+// much room for a frame would reach past the screen's free part, its factors shrink.
+QSizeF Einpassfaktoren(QSize entwurf, QSize frei)
+{
+    constexpr int RahmenBreite = 16, RahmenHoehe = 40;
+    return {std::min(double(FaktorX), double(frei.width() - RahmenBreite) / entwurf.width()),
+            std::min(double(FaktorY), double(frei.height() - RahmenHoehe) / entwurf.height())};
+}
 
 } // namespace
 
@@ -62,7 +74,8 @@ void Bedarfsfenster::Laden(Ladeplan plan)
         schritt(plan.nachFiguren);
     schritt([] { FaktorenBerechnen(); });
     schritt([this] {
-        FormAnpassen(this, FaktorX, FaktorY);
+        const QSizeF f = Einpassfaktoren(size(), BildschirmVon(this)->availableGeometry().size());
+        FormAnpassen(this, float(f.width()), float(f.height()));
         BeschriftungenEinpassen(this);
     });
     EingabeGeaendert = BlattGeaendert = RueckgaengigAktiv = false;
