@@ -116,21 +116,10 @@ frmVorschau::frmVorschau() : Fenster(QStringLiteral("frmVorschau")), seiten_(std
         AzPicVor = 0;
         quer_ = DruckArtQuerformat(DruckArt);
         cmdDrucken(0)->setVisible(false);
-        if (quer_) {
-            VScroll1->setGeometry(784, 0, 17, 600 - 17);
-            HScroll1->setGeometry(0, 600 - 17, 784, 17);
-        } else {
-            VScroll1->setGeometry(784, 0, 17, 600);
-            HScroll1->setVisible(false);
-            for (int i = 0; i < 2; ++i)
-                cmdDrucken(i)->move(cmdDrucken(i)->x(), 600 - cmdDrucken(i)->height());
-        }
-        // "Schließen" next to the scroll bar, "Ausdruck starten" left of it.
-        const int b = cmdDrucken(0)->width();
-        cmdDrucken(1)->move(VScroll1->x() - b, cmdDrucken(1)->y());
-        cmdDrucken(0)->move(VScroll1->x() - 2 * b, cmdDrucken(0)->y());
+        // A portrait page as designed needs no horizontal scroll bar; randAnordnen places the rest.
+        HScroll1->setVisible(quer_);
         FormAnpassen(this, FaktorX, FaktorY);
-        // The design fills the screen; the window's frame must not push its buttons off it.
+        // The design fills the screen; with the window manager's frame it must still fit.
         if (QScreen* schirm = screen()) {
             const QRect frei = schirm->availableGeometry();
             resize(qMin(width(), frei.width() - 16), qMin(height(), frei.height() - 40));
