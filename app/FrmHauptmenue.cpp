@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -129,7 +130,7 @@ QString FrmHauptmenü::FensterDesKnopfs(int index)
 FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLiteral("FrmHauptmenü"))
 {
     QLabel* schulName = lbSchulName.laden(0, this);
-    schulName->setGeometry(0, 4, 800, 22);
+    schulName->setGeometry(0, 4, MenueBreite, 22);
     schulName->setAlignment(Qt::AlignCenter);
     QFont fett = schulName->font();
     fett.setBold(true);
@@ -194,7 +195,9 @@ FrmHauptmenü::FrmHauptmenü(const QString& programmordner) : Fenster(QStringLit
     abfangen(QStringLiteral("Form_Load"), [&] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
-        Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
+        // Centred, below the school's name.
+        Frame1->move((width() - Frame1->width()) / 2,
+                     std::max((height() - Frame1->height()) / 2, lbSchulName(0)->geometry().bottom() + 1));
         const Startergebnis start = ProgrammStarten(programmordner);
         MeldungenZeigen(start.meldungen);
         gestartet_ = start.gestartet;

@@ -61,7 +61,8 @@ bool AndereFensterSchliessen(const Fenster* bleibt)
 Menuerahmen MenuerahmenBauen(Fenster& menue, const QRect& rahmen)
 {
     menue.setWindowTitle(ProgrammTitel());
-    menue.setGeometry(0, 0, 800, 600);
+    // Less than 800 x 600: with the window manager's frame the scaled menu fits the screen.
+    menue.setGeometry(0, 0, MenueBreite, MenueHoehe);
     Menuerahmen m;
     m.Frame1 = new QFrame(&menue);
     menue.steuer(m.Frame1, QStringLiteral("Frame1"));

@@ -30,8 +30,9 @@ void FensterEntladen(const QString& name);
 // soon as one refuses to close.
 bool AndereFensterSchliessen(const Fenster* bleibt);
 
-// What both menus are built of. The frame `Frame1` at `rahmen` in the 800 x 600 window, with
-// the bold heading `Label1` centred at its top.
+// What both menus are built of. The frame `Frame1` at `rahmen` in the window of the design size
+// below, with the bold heading `Label1` centred at its top.
+constexpr int MenueBreite = 796, MenueHoehe = 576;
 struct Menuerahmen
 {
     QFrame* Frame1;

@@ -61,9 +61,9 @@ void Bedarfsfenster::Laden(Ladeplan plan)
     schritt([this] { PlanAktualisieren(); });
     if (plan.nachFiguren)
         schritt(plan.nachFiguren);
-    schritt([] { FaktorenBerechnen(); });
+    // Scaled to the screen, with room for the window manager's frame.
     schritt([this] {
-        FormAnpassen(this, FaktorX, FaktorY);
+        FensterEinpassen(this);
         BeschriftungenEinpassen(this);
     });
     EingabeGeaendert = BlattGeaendert = RueckgaengigAktiv = false;

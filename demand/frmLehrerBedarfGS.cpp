@@ -236,7 +236,7 @@ void frmLehrerBedarfGS::steuerelementeAnlegen()
            {QStringLiteral("aktu.LehrerStd"), tbIstSoll(6)},
            {QStringLiteral("Anr./Erm. usw."), tbIstSoll(3)},
            {QStringLiteral("Ist: "), tbIstSoll(4)}},
-          68, 48);
+          64, 46); // ends where the allocations do, clear of the window's edge
 
     // Hour grid.
     text(QStringLiteral("Lehrerwochenstunden"), 4, 262, 200, true);

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <array>
+#include <cmath>
 
 namespace {
 // Pixels per millimetre of the screen, as the window system has always converted them.
@@ -33,7 +34,12 @@ class frmVorschau::Seiten : public Aufzeichnungsziel
 {
 public:
     explicit Seiten(const frmVorschau& f) : Aufzeichnungsziel(96), fenster_(f) {}
-    QSizeF fensterInnenMm() const override { return {fenster_.width() / PixelProMm, fenster_.height() / PixelProMm}; }
+    // What a page fitted to the screen may fill: the page area below a page's caption.
+    QSizeF fensterInnenMm() const override
+    {
+        const QSize platz = fenster_.flaeche_->size();
+        return {platz.width() / PixelProMm, platz.height() / PixelProMm - fenster_.kopfMm()};
+    }
 
 private:
     const frmVorschau& fenster_;
@@ -110,30 +116,15 @@ frmVorschau::frmVorschau() : Fenster(QStringLiteral("frmVorschau")), seiten_(std
         AzPicVor = 0;
         quer_ = DruckArtQuerformat(DruckArt);
         cmdDrucken(0)->setVisible(false);
-        if (quer_) {
-            VScroll1->setGeometry(784, 0, 17, 600 - 17);
-            HScroll1->setGeometry(0, 600 - 17, 784, 17);
-        } else {
-            VScroll1->setGeometry(784, 0, 17, 600);
-            HScroll1->setVisible(false);
-            for (int i = 0; i < 2; ++i)
-                cmdDrucken(i)->move(cmdDrucken(i)->x(), 600 - cmdDrucken(i)->height());
-        }
-        // "Schließen" next to the scroll bar, "Ausdruck starten" left of it.
-        const int b = cmdDrucken(0)->width();
-        cmdDrucken(1)->move(VScroll1->x() - b, cmdDrucken(1)->y());
-        cmdDrucken(0)->move(VScroll1->x() - 2 * b, cmdDrucken(0)->y());
+        // A portrait page as designed needs no horizontal scroll bar; randAnordnen places the rest.
+        HScroll1->setVisible(quer_);
         FormAnpassen(this, FaktorX, FaktorY);
-        // The design fills the screen; the window's frame must not push its buttons off it.
+        // The design fills the screen; with the window manager's frame it must still fit.
         if (QScreen* schirm = screen()) {
             const QRect frei = schirm->availableGeometry();
-            resize(qMin(width(), frei.width()), qMin(height(), frei.height() - 40));
+            resize(qMin(width(), frei.width() - 16), qMin(height(), frei.height() - 40));
         }
-        for (int i = 0; i < 2; ++i)
-            cmdDrucken(i)->raise();
-        cboZoom->raise();
-        VScroll1->raise();
-        HScroll1->raise();
+        randAnordnen();
         seitengroesseSetzen();
     });
 }
@@ -156,7 +147,7 @@ double frmVorschau::seiteHoeheMm() const
 bool frmVorschau::waagrechtScrollen() const
 {
     // A portrait page as designed keeps the window without one.
-    return quer_ || (zoom_ > 1 && seiteBreiteMm() > (width() - VScroll1->width()) / PixelProMm);
+    return quer_ || (zoom_ > 1 && seiteBreiteMm() > flaeche_->width() / PixelProMm);
 }
 
 void frmVorschau::seitengroesseSetzen()
@@ -201,7 +192,8 @@ void frmVorschau::seitenZeigen()
         if (!seite) {
             seite = picVorschau.laden(k, flaeche_);
             seite->doppelklick = [this] { abfangen(QStringLiteral("picVorschau_DblClick"), [this] { entladen(); }); };
-            auto* beschriftung = lbSeite.laden(k, seite);
+            // The caption stands above its page, never on what the page shows.
+            auto* beschriftung = lbSeite.laden(k, flaeche_);
             beschriftung->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             beschriftung->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
         }
@@ -211,8 +203,7 @@ void frmVorschau::seitenZeigen()
         QLabel* beschriftung = lbSeite(k);
         beschriftung->setText(QStringLiteral("Seite %1 von %2").arg(k + 1).arg(anzahl));
         beschriftung->adjustSize();
-        // At the right edge of what is seen of the page, also when the page is narrower.
-        beschriftung->move(qMax(0, qMin(VScroll1->x(), seite->width()) - beschriftung->width() - 8), 4);
+        beschriftung->show();
         seite->show();
         seite->update();
     }
@@ -222,16 +213,14 @@ void frmVorschau::seitenZeigen()
         HScroll1->setVisible(waagrecht);
         randAnordnen();
     }
-    // The scroll range reaches the last page; the horizontal one the page's right edge. A page
-    // step moves by what is seen between the top and the buttons, so that nothing is skipped.
-    const double innenHoehe = height() / PixelProMm;
-    const double innenBreite = width() / PixelProMm;
-    const double zusatz = 2 * HScroll1->height() / PixelProMm;
-    const double sichtbar = cmdDrucken(1)->y() / PixelProMm;
-    VScroll1->setMaximum(qMax(0, int(anzahl * seiteHoeheMm() - innenHoehe + zusatz + 0.5)));
-    VScroll1->setPageStep(qMax(1, int(sichtbar)));
+    // The scroll range reaches the last page's foot; the horizontal one the page's right edge. A
+    // page step moves by what the page area shows, so that nothing is skipped.
+    const double innenHoehe = flaeche_->height() / PixelProMm;
+    const double innenBreite = flaeche_->width() / PixelProMm;
+    VScroll1->setMaximum(qMax(0, int(anzahl * (kopfMm() + seiteHoeheMm()) - innenHoehe + 0.5)));
+    VScroll1->setPageStep(qMax(1, int(innenHoehe)));
     VScroll1->setSingleStep(5);
-    HScroll1->setMaximum(qMax(0, int(seiteBreiteMm() - innenBreite + 2 * VScroll1->width() / PixelProMm + 0.5)));
+    HScroll1->setMaximum(qMax(0, int(seiteBreiteMm() - innenBreite + 0.5)));
     HScroll1->setPageStep(qMax(1, int(innenBreite)));
     HScroll1->setSingleStep(5);
     schieben();
@@ -267,7 +256,12 @@ void frmVorschau::zoomSetzen(double zoom)
     if (zoom == zoom_)
         return;
     const double faktor = zoom / zoom_;
-    const double v = VScroll1->value() * faktor, h = HScroll1->value() * faktor;
+    // The place of the page at the top stays there; the caption bands keep their height.
+    const double kopf = kopfMm(), fach = kopf + seiteHoeheMm();
+    const double seite = std::floor(VScroll1->value() / fach), inFach = VScroll1->value() - seite * fach;
+    const double v =
+        seite * (kopf + seiteHoeheMm() * faktor) + std::min(inFach, kopf) + std::max(0.0, inFach - kopf) * faktor;
+    const double h = HScroll1->value() * faktor;
     zoom_ = zoom;
     seitenZeigen();
     VScroll1->setValue(int(v + 0.5));
@@ -371,12 +365,25 @@ void frmVorschau::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
+double frmVorschau::kopfMm() const
+{
+    return (QFontMetrics(flaeche_->font()).height() + 8) / PixelProMm;
+}
+
 void frmVorschau::schieben()
 {
     const double v = VScroll1->value();
     const double h = HScroll1->isVisibleTo(this) ? HScroll1->value() : 0;
-    for (int i : picVorschau.indizes())
-        picVorschau(i)->move(pixel(-h), pixel(i * seiteHoeheMm() - v));
+    const double kopf = kopfMm();
+    for (int i : picVorschau.indizes()) {
+        Vorschauseite* seite = picVorschau(i);
+        seite->move(pixel(-h), pixel(i * (kopf + seiteHoeheMm()) + kopf - v));
+        // At the right edge of what is seen of the page, also when the page is narrower.
+        if (QLabel* beschriftung = lbSeite.element(i))
+            beschriftung->move(
+                qMax(0, qMin(seite->geometry().right() + 1, flaeche_->width()) - beschriftung->width() - 8),
+                seite->y() - pixel(kopf) + (pixel(kopf) - beschriftung->height()) / 2);
+    }
 }
 
 void frmVorschau::cmdDrucken_Click(int i)
@@ -402,15 +409,22 @@ void frmVorschau::resizeEvent(QResizeEvent* e)
 
 void frmVorschau::randAnordnen()
 {
+    // The zoom box and the buttons keep a bar of their own along the bottom; the pages scroll
+    // in the area above it, left of the vertical scroll bar and above the horizontal one.
     const bool waagrecht = HScroll1->isVisibleTo(this);
     const int breite = VScroll1->width(), hoehe = HScroll1->height();
-    VScroll1->setGeometry(width() - breite, 0, breite, waagrecht ? height() - hoehe : height());
-    HScroll1->setGeometry(0, height() - hoehe, width() - breite, hoehe);
     const int b = cmdDrucken(0)->width(), h = cmdDrucken(0)->height();
-    const int oben = height() - h - (waagrecht ? hoehe : 0);
-    cmdDrucken(1)->move(VScroll1->x() - b, oben);
-    cmdDrucken(0)->move(VScroll1->x() - 2 * b, oben);
+    constexpr int Abstand = 3;
+    const int leiste = height() - h - 2 * Abstand;
+    const int flaecheHoehe = qMax(0, leiste - (waagrecht ? hoehe : 0));
+    flaeche_->setGeometry(0, 0, qMax(0, width() - breite), flaecheHoehe);
+    VScroll1->setGeometry(width() - breite, 0, breite, flaecheHoehe);
+    HScroll1->setGeometry(0, flaecheHoehe, width() - breite, hoehe);
+    const int oben = leiste + Abstand;
+    cmdDrucken(1)->move(width() - b - Abstand, oben);
+    cmdDrucken(0)->move(cmdDrucken(1)->x() - b, oben);
     cboZoom->setGeometry(cmdDrucken(0)->x() - cboZoom->width() - 4, oben, cboZoom->width(), h);
+    schieben();
 }
 
 void frmVorschau::mouseDoubleClickEvent(QMouseEvent*)

@@ -1,8 +1,9 @@
 #pragma once
 // The print preview "Druckvorschau": the pages of a job as they will come out of the printer,
-// one below the other, with scroll bars. The reports draw on its pages through the drawing
-// target `ziel()` exactly as on the printer; a page change there adds a page here. There is one
-// preview; a new job replaces its pages.
+// one below the other, each under a band with its caption "Seite k von n", with scroll bars;
+// the zoom box and the buttons keep a bar of their own below the pages. The reports draw on its
+// pages through the drawing target `ziel()` exactly as on the printer; a page change there adds
+// a page here. There is one preview; a new job replaces its pages.
 //
 // Units: the window and its pages work in millimetres of the screen (96 pixels to the inch). A
 // page box is as large as the paper at the scale the job was drawn with (the window's scale from
@@ -76,8 +77,10 @@ protected:
     void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
 
 private:
-    // Scroll bars along the right and bottom edge, the buttons beside them, whatever the size.
+    // The page area, its scroll bars and the control bar below them, whatever the size.
     void randAnordnen();
+    // The band above each page that holds its caption.
+    double kopfMm() const;
     frmVorschau();
     class Seiten;
     void seitengroesseSetzen();

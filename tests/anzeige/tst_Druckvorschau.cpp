@@ -19,6 +19,7 @@
 #include "tests/support/Stundenplanbau.h"
 
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QtTest>
@@ -109,6 +110,38 @@ private slots:
                           {u"mousemove"_s, QString::number(mitte.x()), QString::number(mitte.y()), u"click"_s, u"5"_s});
         QVERIFY(QTest::qWaitFor([&] { return v->value() > vorher; }, 3000));
         QCOMPARE(v->value(), vorher + 3 * v->singleStep());
+    }
+
+    // As the window manager frames the preview: the zoom box, the buttons and the scroll bars keep
+    // their own places, and each page's caption stands above its page, at any zoom.
+    void controlsAndCaptionsKeepOffThePages_data()
+    {
+        QTest::addColumn<int>("prozent");
+        QTest::newRow("50 %") << 50;
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("200 %") << 200;
+    }
+    void controlsAndCaptionsKeepOffThePages()
+    {
+        QFETCH(int, prozent);
+        frmVorschau* f = vorschauZeigen();
+        QVERIFY(f);
+        f->cboZoom->activated(f->cboZoom->findText(u"%1 %"_s.arg(prozent)));
+        QCOMPARE(f->zoom(), prozent / 100.0);
+        QVERIFY(f->screen()->availableGeometry().contains(f->frameGeometry()));
+        for (int schritt = 0; schritt < 3; ++schritt) {
+            QList<QWidget*> teile{f->cboZoom, f->cmdDrucken(1), f->VScroll1, f->HScroll1};
+            for (int i : f->picVorschau.indizes())
+                teile << f->picVorschau(i) << f->lbSeite(i);
+            teile.removeIf([&](QWidget* w) { return !w->isVisible() || Testhilfen::sichtbarerTeil(w, f).isEmpty(); });
+            QVERIFY(teile.contains(f->cmdDrucken(1)));
+            const QStringList paare = Testhilfen::ueberdeckungen(teile, f);
+            QVERIFY2(paare.isEmpty(), qPrintable(u"step %1: "_s.arg(schritt) + paare.join(u"; ")));
+            for (QWidget* w : QList<QWidget*>{f->cboZoom, f->cmdDrucken(1)})
+                QVERIFY(f->rect().contains(w->geometry()));
+            // Down by a page, as the user reads on.
+            QTest::keyClick(f->cmdDrucken(1), Qt::Key_PageDown);
+        }
     }
 
     void classPlansPreviewFromTheSelectionWhichStaysUsable()

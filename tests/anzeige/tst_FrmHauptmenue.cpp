@@ -2,6 +2,7 @@
 // work: quitting and the year change close the editor first, after its own question in a real
 // box, asked once; "Abbrechen" keeps the editor, the menu and the year.
 
+#include "app/FrmAnfang.h"
 #include "app/FrmHauptmenue.h"
 #include "core/Programm.h"
 #include "core/Saetze.h"
@@ -14,6 +15,7 @@
 #include "tests/support/Testhilfen.h"
 #include "timetable/FrmQtlPlan.h"
 
+#include <QScreen>
 #include <QtTest>
 
 class TestFrmHauptmenueX : public QObject, Echtfensterumgebung<FrmQtlPlan>
@@ -50,6 +52,28 @@ private slots:
             menue_->entladen();
         umgebungAbbauen();
         SchuljahrVersatz = 0;
+    }
+
+    // Both menus with their frames lie on the 1024 x 768 screen, the main menu's frame below the
+    // school's name.
+    void menusFitTheScreenWithTheirFrames()
+    {
+        auto* anfang = new FrmAnfang;
+        anfang->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(anfang));
+        for (Fenster* menue : {static_cast<Fenster*>(menue_.data()), static_cast<Fenster*>(anfang)}) {
+            const QRect platz = menue->screen()->availableGeometry();
+            QTRY_VERIFY(menue->frameGeometry() != menue->geometry());
+            const QRect r = menue->frameGeometry();
+            QTRY_VERIFY2(platz.contains(menue->frameGeometry()), qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5")
+                                                                                .arg(menue->objectName())
+                                                                                .arg(r.x())
+                                                                                .arg(r.y())
+                                                                                .arg(r.width())
+                                                                                .arg(r.height())));
+        }
+        QVERIFY(menue_->Frame1->y() > menue_->lbSchulName(0)->geometry().bottom());
+        anfang->entladen();
     }
 
     void quitAndYearChangeAskTheEditorsQuestionOnce_data()

@@ -121,10 +121,17 @@ private slots:
         QCOMPARE(f->AzPicVor, int16_t(2));
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lbSeite_2"))->text(), QStringLiteral("Seite 3 von 3"));
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lbSeite_0"))->text(), QStringLiteral("Seite 1 von 3"));
+        // Each page below the band with its caption.
+        for (int i = 1; i <= 2; ++i) {
+            const QRect band(0, f->picVorschau(i - 1)->geometry().bottom() + 1, f->picVorschau(i)->width(),
+                             f->picVorschau(i)->y() - f->picVorschau(i - 1)->geometry().bottom() - 1);
+            QVERIFY(band.contains(f->lbSeite(i)->geometry()));
+        }
+        QVERIFY(qAbs(f->picVorschau(2)->y() - 2 * f->picVorschau(1)->y() + f->picVorschau(0)->y()) <= 1);
+        const int oben = f->picVorschau(2)->y();
         f->VScroll1->setValue(100);
+        QVERIFY(qAbs(oben - f->picVorschau(2)->y() - 100 * 96 / 25.4) <= 1);
         const double seite = 297 * double(FaktorX);
-        QCOMPARE(f->picVorschau(2)->y(), int((2 * seite - 100) * 96 / 25.4 + 0.5));
-        QCOMPARE(f->picVorschau(0)->y(), int(-100 * 96 / 25.4 + 0.5));
         QVERIFY(f->VScroll1->maximum() >= int(2 * seite));
     }
 
@@ -160,19 +167,21 @@ private slots:
         f->ziel().NewPage();
         f->seitenZeigen();
         QScrollBar* v = f->VScroll1;
-        // A page step shows what lay just above the buttons at the top: nothing is skipped.
-        QVERIFY(v->pageStep() * 96 / 25.4 <= f->cmdDrucken(1)->y() + 1);
-        QVERIFY(v->pageStep() * 96 / 25.4 >= f->cmdDrucken(1)->y() - 4);
+        // A page step shows what lay at the foot of the page area at the top: nothing is skipped.
+        const int flaeche = f->findChild<QWidget*>(QStringLiteral("flaeche"))->height();
+        QVERIFY(v->pageStep() * 96 / 25.4 <= flaeche + 1);
+        QVERIFY(v->pageStep() * 96 / 25.4 >= flaeche - 4);
+        const int oben = f->picVorschau(0)->y();
         QTest::keyClick(f->cmdDrucken(1), Qt::Key_PageDown);
         QCOMPARE(v->value(), v->pageStep());
-        QCOMPARE(f->picVorschau(0)->y(), int(-v->pageStep() * 96 / 25.4 + 0.5));
+        QVERIFY(qAbs(oben - f->picVorschau(0)->y() - v->pageStep() * 96 / 25.4) <= 2);
         QTest::keyClick(f->cmdDrucken(1), Qt::Key_PageUp);
         QCOMPARE(v->value(), 0);
         QTest::keyClick(f, Qt::Key_End);
         QCOMPARE(v->value(), v->maximum());
-        // The last page's foot can be seen, and no more than the blank margin below it.
+        // The last page's foot stands at the foot of the page area.
         const auto* letzte = f->picVorschau(2);
-        QVERIFY(letzte->geometry().bottom() <= f->height() + 2 * f->HScroll1->height());
+        QVERIFY(qAbs(letzte->geometry().bottom() + 1 - flaeche) <= 4);
         QTest::keyClick(f, Qt::Key_Home);
         QCOMPARE(v->value(), 0);
 
@@ -209,12 +218,14 @@ private slots:
         QVERIFY(zoom);
         QCOMPARE(zoom->currentText(), QStringLiteral("100 %"));
         f->VScroll1->setValue(100);
+        const int oben = f->picVorschau(0)->y();
+        QVERIFY(oben < 0);
 
         QTest::keyClick(f->cmdDrucken(1), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(f->zoom(), 1.25);
         QCOMPARE(zoom->currentText(), QStringLiteral("125 %"));
         QVERIFY(qAbs(f->picVorschau(0)->height() - hoehe * 1.25) <= 1);
-        QVERIFY(qAbs(f->picVorschau(1)->y() - (hoehe * 1.25 - 125 * 96 / 25.4)) <= 2); // the same place on top
+        QVERIFY(qAbs(f->picVorschau(0)->y() - oben * 1.25) <= 3); // the same place of the page on top
         // A page wider than the window scrolls sideways too.
         QVERIFY(f->HScroll1->isVisible());
         QVERIFY(f->HScroll1->maximum() > 0);
@@ -237,6 +248,49 @@ private slots:
         QCOMPARE(f->zoom(), 1.0);
         QCOMPARE(f->picVorschau(0)->height(), hoehe);
         QCOMPARE(zoom->currentText(), QStringLiteral("100 %"));
+    }
+
+    // The zoom box, the buttons and the scroll bars keep their own places, and each page's caption
+    // stands above its page: at any zoom and scroll position nothing lies on what a page shows,
+    // and no control on another.
+    void controlsAndCaptionsKeepOffThePages_data()
+    {
+        QTest::addColumn<int>("prozent");
+        QTest::newRow("50 %") << 50;
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("200 %") << 200;
+    }
+    void controlsAndCaptionsKeepOffThePages()
+    {
+        QFETCH(int, prozent);
+        dialoge_->antworten << Antwort::Nein;
+        ListeVorschauen(1, 0, datei_);
+        frmVorschau* f = Fenster::geladenes<frmVorschau>();
+        f->ziel().NewPage();
+        f->seitenZeigen();
+        f->zoomSetzen(prozent / 100.0);
+        QCOMPARE(f->cboZoom->currentText(), QStringLiteral("%1 %").arg(prozent));
+        const auto pruefen = [&](const char* wo) {
+            QList<QWidget*> teile{f->cboZoom, f->cmdDrucken(0), f->cmdDrucken(1), f->VScroll1, f->HScroll1};
+            for (int i : f->picVorschau.indizes())
+                teile << f->picVorschau(i) << f->lbSeite(i);
+            teile.removeIf(
+                [&](QWidget* w) { return !w->isVisibleTo(f) || Testhilfen::sichtbarerTeil(w, f).isEmpty(); });
+            QVERIFY(teile.contains(f->cmdDrucken(1)));
+            QVERIFY(
+                std::any_of(teile.begin(), teile.end(), [](QWidget* w) { return qobject_cast<Vorschauseite*>(w); }));
+            const QStringList paare = Testhilfen::ueberdeckungen(teile, f);
+            QVERIFY2(paare.isEmpty(), qPrintable(QLatin1String(wo) + QStringLiteral(": ") + paare.join(u"; ")));
+            for (QWidget* w : QList<QWidget*>{f->cboZoom, f->cmdDrucken(0), f->cmdDrucken(1)})
+                QVERIFY2(f->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        };
+        pruefen("top");
+        // The second page's caption in sight, halfway down the first page.
+        f->VScroll1->setValue(f->VScroll1->maximum() / 2);
+        pruefen("middle");
+        f->VScroll1->setValue(f->VScroll1->maximum());
+        f->HScroll1->setValue(f->HScroll1->maximum());
+        pruefen("bottom right");
     }
 
     void printButtonPrintsTheListAndCloses()

@@ -66,6 +66,26 @@ int groessteUeberdeckung(const QList<QWidget*>& widgets)
     return groesste;
 }
 
+QRect sichtbarerTeil(const QWidget* w, const QWidget* fenster)
+{
+    QRect r(w->mapTo(fenster, QPoint(0, 0)), w->size());
+    for (const QWidget* h = w->parentWidget(); h && h != fenster; h = h->parentWidget())
+        r &= QRect(h->mapTo(fenster, QPoint(0, 0)), h->size());
+    return r & fenster->rect();
+}
+
+QStringList ueberdeckungen(const QList<QWidget*>& widgets, const QWidget* fenster)
+{
+    QStringList paare;
+    for (int i = 0; i < widgets.size(); ++i)
+        for (int j = i + 1; j < widgets.size(); ++j) {
+            const QRect a = sichtbarerTeil(widgets[i], fenster), b = sichtbarerTeil(widgets[j], fenster);
+            if (a.intersects(b))
+                paare << beschreibung(widgets[i], a) + QStringLiteral(" / ") + beschreibung(widgets[j], b);
+        }
+    return paare;
+}
+
 QList<QWidget*> gezeigteKontrollen(const QWidget* fenster)
 {
     QList<QWidget*> liste;

@@ -46,6 +46,12 @@ QList<QWidget*> gitterfelder(const QWidget* fenster, const QString& spalte, int 
 // side: 1 or 2 where they share a border line, more where one hides part of another's text.
 int groessteUeberdeckung(const QList<QWidget*>& widgets);
 
+// The part of `w` seen in `fenster`: its rectangle in the window, clipped by every widget that
+// holds it (empty where it is scrolled out of sight).
+QRect sichtbarerTeil(const QWidget* w, const QWidget* fenster);
+// The pairs of the widgets whose seen parts (sichtbarerTeil) cover each other, each described.
+QStringList ueberdeckungen(const QList<QWidget*>& widgets, const QWidget* fenster);
+
 // The darkest grey (0 black to 255 white) inside the widget's frame as it draws itself: below 64
 // where its text stands black, about 190 where the style greys it out.
 int dunkelsteTinte(QWidget* w);

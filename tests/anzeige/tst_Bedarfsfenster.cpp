@@ -1,0 +1,113 @@
+// The four teacher-demand sheets on a real X server with a window manager on a 1024 x 768 screen:
+// each sheet with its frame (title bar and borders) lies on the screen, and every control it
+// shows lies whole inside the window and on the screen.
+
+#include "core/Dialogdienst.h"
+#include "core/Fensterzustand.h"
+#include "core/Schulprofil.h"
+#include "demand/frmLehrerBedarfGHS.h"
+#include "demand/frmLehrerBedarfGS.h"
+#include "demand/frmLehrerBedarfHS.h"
+#include "demand/frmLehrerBedarfRS.h"
+#include "platform/QtDialoge.h"
+#include "tests/support/Echtboxen.h"
+#include "tests/support/Fenstertest.h"
+#include "tests/support/Jahresumgebung.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using Oeffner = std::function<Bedarfsfenster*()>;
+Q_DECLARE_METATYPE(Oeffner)
+
+class TestBedarfsfensterX : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Jahresumgebung> umgebung_;
+    QtDialoge dialoge_;
+    QPointer<Bedarfsfenster> f_;
+    int16_t schulartVorher_ = 0;
+    int16_t profilZahlVorher_ = 0;
+
+private slots:
+    void init()
+    {
+        umgebung_ = std::make_unique<Jahresumgebung>();
+        DialogeSetzen(&dialoge_);
+        Echtboxen::gezeigt().clear();
+        schulartVorher_ = GewaehlteSchulart;
+        profilZahlVorher_ = ProfilZahl;
+        ProfilZahl = 25;
+    }
+    void cleanup()
+    {
+        if (f_)
+            f_->entladen();
+        Testhilfen::entladeneFreigeben();
+        QCOMPARE(Echtboxen::offen(), 0);
+        DialogeSetzen(nullptr);
+        umgebung_.reset();
+        GewaehlteSchulart = schulartVorher_;
+        ProfilZahl = profilZahlVorher_;
+    }
+
+    void sheetWithItsFrameLiesOnTheScreen_data()
+    {
+        QTest::addColumn<Oeffner>("oeffnen");
+        // Controls that lie above the window on purpose: they show on the printout only.
+        QTest::addColumn<QStringList>("nurImDruck");
+        QTest::newRow("Grundschule") << Oeffner([] {
+            Profil.Schulart = QStringLiteral("4");
+            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfGS);
+        }) << QStringList();
+        QTest::newRow("Grund- und Hauptschule") << Oeffner([] {
+            GewaehlteSchulart = 2;
+            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfGHS);
+        }) << QStringList{QStringLiteral("Label8")};
+        QTest::newRow("Hauptschule") << Oeffner([] {
+            GewaehlteSchulart = 2;
+            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfHS);
+        }) << QStringList();
+        QTest::newRow("Realschule") << Oeffner([] {
+            Profil.Schulart = QStringLiteral("1");
+            Profil.MehrereSchularten = QStringLiteral("n");
+            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfRS);
+        }) << QStringList();
+    }
+    void sheetWithItsFrameLiesOnTheScreen()
+    {
+        QFETCH(Oeffner, oeffnen);
+        QFETCH(QStringList, nurImDruck);
+        f_ = oeffnen();
+        f_->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        const QRect platz = f_->screen()->availableGeometry();
+        QCOMPARE(f_->screen()->geometry().size(), QSize(1024, 768));
+        // The frame is there once the window manager has framed the window.
+        QTRY_VERIFY(f_->frameGeometry() != f_->geometry());
+        const auto rahmen = [&] {
+            const QRect r = f_->frameGeometry();
+            return QStringLiteral("frame %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QTRY_VERIFY2(platz.contains(f_->frameGeometry()), qPrintable(rahmen()));
+
+        QStringList draussen;
+        for (QWidget* w : Testhilfen::gezeigteKontrollen(f_)) {
+            if (nurImDruck.contains(w->objectName()))
+                continue;
+            const QRect imFenster(w->mapTo(f_, QPoint(0, 0)), w->size());
+            const QRect aufDemSchirm(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (!f_->rect().contains(imFenster) || !platz.contains(aufDemSchirm))
+                draussen << Testhilfen::beschreibung(w, aufDemSchirm);
+        }
+        QVERIFY2(draussen.isEmpty(), qPrintable(rahmen() + QStringLiteral(": ") + draussen.join(QStringLiteral("; "))));
+        QCOMPARE(Echtboxen::gezeigt(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestBedarfsfensterX)
+#include "tst_Bedarfsfenster.moc"
