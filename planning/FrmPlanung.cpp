@@ -111,8 +111,8 @@ FrmPlanung::FrmPlanung(Planungsfenster fenster) : Fenster(QStringLiteral("FrmPla
     cmdBeenden.Click = [this](int i) { abfangen(QStringLiteral("cmdBeenden_Click"), [&] { cmdBeenden_Click(i); }); };
 
     abfangen(QStringLiteral("Form_Load"), [this] {
-        FaktorenBerechnen();
-        FormAnpassen(this, FaktorX, FaktorY);
+        // Scaled to the screen with room for the window manager's frame.
+        FensterEinpassen(this);
         setWindowTitle(ProgrammTitel() + QLatin1Char(' ') + VersionsText);
         Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
         Label1->setText(QStringLiteral("Planungen Schuljahr ") + Schuljahr(QStringLiteral("/")));

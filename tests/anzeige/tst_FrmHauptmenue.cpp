@@ -7,6 +7,7 @@
 #include "core/Programm.h"
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
+#include "planning/FrmPlanung.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
@@ -61,7 +62,11 @@ private slots:
         auto* anfang = new FrmAnfang;
         anfang->anzeigen();
         QVERIFY(QTest::qWaitForWindowActive(anfang));
-        for (Fenster* menue : {static_cast<Fenster*>(menue_.data()), static_cast<Fenster*>(anfang)}) {
+        auto* planung = new FrmPlanung(Planungsfenster{});
+        planung->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(planung));
+        for (Fenster* menue :
+             {static_cast<Fenster*>(menue_.data()), static_cast<Fenster*>(anfang), static_cast<Fenster*>(planung)}) {
             const QRect platz = menue->screen()->availableGeometry();
             QTRY_VERIFY(menue->frameGeometry() != menue->geometry());
             const QRect r = menue->frameGeometry();
@@ -73,6 +78,7 @@ private slots:
                                                                                 .arg(r.height())));
         }
         QVERIFY(menue_->Frame1->y() > menue_->lbSchulName(0)->geometry().bottom());
+        planung->entladen();
         anfang->entladen();
     }
 
