@@ -136,6 +136,13 @@ private:
             f->loslassenSperre_ = w;
             return true;
         }
+        if (typ == QEvent::MouseButtonPress && m->spontaneous() && !(QGuiApplication::mouseButtons() & m->button())) {
+            // The press's release has already gone by: the focus move it made asked a question,
+            // and the release came while the box was up. A field that took the press now would
+            // wait for a release that never comes (a line edit then drops the keys typed into it
+            // until the next click), so the press goes no further.
+            return true;
+        }
         if (typ == QEvent::MouseButtonDblClick && !weitergereicht(w, typ, m->globalPosition().toPoint())) {
             QWidget* k = f->mausKontrolle(w);
             if (k && !qobject_cast<QAbstractItemView*>(k)) { // lists report a double click on a line

@@ -1,7 +1,7 @@
 // The teaching-load form on a real X server with a window manager (1024 x 768): where a click into
 // the planned rows lands, a subject the subject file lacks refused with the real pick list, the
-// teacher arrow held with a change pending, and the form with its frame and every caption on the
-// screen.
+// teacher arrow held with a change pending, a real click into the teacher field that asks first
+// and then takes the typed teacher, and the form with its frame and every caption on the screen.
 
 #include "core/Schuljahr.h"
 #include "planning/frmDeputatPlan.h"
@@ -12,9 +12,21 @@
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
+#include <QProcess>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Mouse and keys as the user works them: through the X server to the window under the pointer
+// and the one with the focus.
+bool xdotool(const QStringList& args)
+{
+    return QProcess::execute(u"xdotool"_s, args) == 0;
+}
+
+} // namespace
 
 class TestFrmDeputatPlanX : public QObject, Echtfensterumgebung<frmDeputatPlan>
 {
@@ -26,7 +38,7 @@ private slots:
         umgebungAnlegen();
         Testhilfen::dateiSchreiben(
             PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(u"Mü"_s), Testhilfen::lehrer(u"Ba"_s),
-                                                   Testhilfen::lehrer(u"Sc"_s)}));
+                                                   Testhilfen::lehrer(u"Sc"_s), Testhilfen::lehrer(u"L07"_s)}));
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>{Testhilfen::klasse(u"7a"_s)}));
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach(u"M"_s, u"Mathematik"_s),
                                                                         Testhilfen::fach(u"D"_s, u"Deutsch"_s)}));
@@ -87,6 +99,34 @@ private slots:
         QTEST(f_->scrLehrer->value(), "position");
         QTEST(f_->tbLehrer->text(), "lehrer");
         QCOMPARE(int(f_->LehrNrDep), f_->scrLehrer->value());
+    }
+
+    void realClickIntoTheTeacherAsksAndThenTakesTheTypedTeacher_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Ja by Enter") << int(Qt::Key_Return);
+        QTest::newRow("Nein by Esc") << int(Qt::Key_Escape);
+    }
+    void realClickIntoTheTeacherAsksAndThenTakesTheTypedTeacher()
+    {
+        if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
+            QSKIP("xdotool missing");
+        QFETCH(int, taste);
+        QTest::mouseClick(f_->lbDeputat(1), Qt::LeftButton);
+        QVERIFY(f_->geaendert());
+        // The question opens while the click's press is still being handled; its release reaches
+        // the X server's queue before the box shows.
+        Echtboxen::tasteDruecken(taste);
+        const QPoint mitte = f_->tbLehrer->mapToGlobal(f_->tbLehrer->rect().center());
+        QVERIFY(xdotool({u"mousemove"_s, QString::number(mitte.x()), QString::number(mitte.y()), u"click"_s, u"1"_s}));
+        QTRY_COMPARE(Echtboxen::offen(), 0);
+        QCOMPARE(Echtboxen::gezeigt(), QStringList{u"Sollen die Änderungen gespeichert werden?"_s});
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehrer));
+        QTest::qWait(200);
+        QVERIFY(xdotool({u"type"_s, u"--delay"_s, u"60"_s, u"L07"_s}));
+        QVERIFY(xdotool({u"key"_s, u"Return"_s}));
+        QTRY_COMPARE(int(f_->LehrNrDep), 4);
+        QCOMPARE(f_->tbLehrer->text(), u"L07 "_s);
     }
 
     void formFitsTheScreenWithItsFrameAndEveryCaption()
