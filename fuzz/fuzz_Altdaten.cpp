@@ -34,33 +34,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // one of them, chosen by its last byte: the times, the rooms, either subject file, or the
     // teachers with their assignments, against blank classes or against the classes converted
     // from the same input. The conversions differ much in cost: the class file's (48 records of
-    // 5312 bytes) runs for one last byte in sixteen, so that a million inputs take less than an
+    // 5312 bytes) runs for one last byte in 32, so that a million inputs take less than an
     // hour.
     QList<QByteArray> teile = Fuzz::teile(daten, groesse);
     while (teile.size() < 7)
         teile << QByteArray();
-    const int wahl = groesse > 0 ? daten[groesse - 1] % 16 : 0;
+    const int wahl = groesse > 0 ? daten[groesse - 1] % 32 : 0;
     const QString schulart = QStringLiteral("1");
     try {
-        if (wahl <= 2) {
+        if (wahl <= 5) {
             Fuzz::pruefen(ZeitenUmwandeln(teile[6], std::vector<ZeitSatz>(ZeitSatz::Anzahl), nullptr).size() ==
                               size_t(ZeitSatz::Anzahl),
                           "Zeitdatei nicht vollständig");
-        } else if (wahl <= 5) {
+        } else if (wahl <= 11) {
             Fuzz::pruefen(RäumeUmwandeln(teile[1], nullptr).size() == size_t(RaumSatz::Anzahl),
                           "Raumdatei nicht vollständig");
-        } else if (wahl <= 11) {
-            const auto f = wahl <= 8 ? FächerHSUmwandeln(teile[2], nullptr) : FächerRSUmwandeln(teile[3], nullptr);
+        } else if (wahl <= 23) {
+            const auto f = wahl <= 17 ? FächerHSUmwandeln(teile[2], nullptr) : FächerRSUmwandeln(teile[3], nullptr);
             Fuzz::pruefen(f.saetze.size() == size_t(FachSatz::Anzahl), "Fachdatei nicht vollständig");
             Fuzz::pruefen(f.ausgelassenVon == 0 || f.ausgelassenVon <= f.ausgelassenBis, "Ausgelassene Fächer");
         } else {
             std::vector<KlasseSatz> umgewandelt;
-            if (wahl == 15) {
+            if (wahl == 31) {
                 umgewandelt = KlassenUmwandeln(teile[0], schulart, nullptr);
                 Fuzz::pruefen(umgewandelt.size() == size_t(KlasseSatz::Anzahl), "Klassendatei nicht vollständig");
             }
             const auto lehrer =
-                LehrerUmwandeln(teile[5], teile[4], wahl == 15 ? umgewandelt : leereKlassen(), schulart, nullptr);
+                LehrerUmwandeln(teile[5], teile[4], wahl == 31 ? umgewandelt : leereKlassen(), schulart, nullptr);
             Fuzz::pruefen(lehrer.saetze.size() == size_t(LehrerSatz::Anzahl), "Lehrerdatei nicht vollständig");
         }
     } catch (const Laufzeitfehler&) {
