@@ -4,6 +4,7 @@
 
 #include "core/Programm.h"
 #include "core/Schuljahr.h"
+#include "core/Text1252.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace Fuzz {
 
@@ -57,6 +59,24 @@ public:
 private:
     QTemporaryDir verzeichnis_;
 };
+
+// Fills the decoder's stock of shared short texts (every slot) and its blank texts (every width)
+// before the first input. Filled while the inputs run, it would keep a text allocated by one
+// input for a later one, and libFuzzer runs every input whose allocations and frees do not
+// balance a second time to look for a leak.
+inline void TextvorratFuellen()
+{
+    char bytes[256];
+    for (quint32 i = 0; i < 200000; ++i) {
+        const quint32 streu = i * 2654435761u;
+        std::memcpy(bytes, &streu, 4);
+        std::memcpy(bytes + 4, &i, 4);
+        Text1252::feldDekodieren(bytes, int(1 + i % 8));
+    }
+    std::memset(bytes, ' ', sizeof bytes);
+    for (int n = 1; n < 256; ++n)
+        Text1252::feldDekodieren(bytes, n);
+}
 
 // Splits an input into parts at a marker, so that one input can fill several files.
 inline QList<QByteArray> teile(const uint8_t* daten, size_t groesse)

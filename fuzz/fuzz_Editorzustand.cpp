@@ -22,9 +22,49 @@ KlasseSatz satz(const QByteArray& datei, int n)
     return Satzcodec::ausBytes<KlasseSatz>(datei.mid((n - 1) * L, L));
 }
 
+// One state for all inputs, as the editor keeps one for every class it shows: each load starts
+// it afresh, and its records are not made anew per input.
+Editorzustand& zustand()
+{
+    static Editorzustand z;
+    return z;
+}
+
+// What an input leaves in the state (the texts read from it, its bytes kept for the lazy read)
+// is let go at its end, so that its allocations and frees balance and libFuzzer need not run it
+// twice to look for a leak.
+void freigeben(Editorzustand& z, bool alleGelesen)
+{
+    static const KlasseSatz leer = Satzcodec::leer<KlasseSatz>();
+    if (alleGelesen)
+        for (KlasseSatz& k : z.klassen())
+            k = leer;
+    else
+        z.AktKlasse() = leer;
+    z.Laden(QByteArray(), 0);
+}
+
+int einlesen(const uint8_t* daten, size_t groesse);
+
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fuzz::TextvorratFuellen();
+    // The save's blank record and the codec's blank images are made on first use.
+    const uint8_t probe[] = {1, 'x'};
+    einlesen(probe, sizeof probe);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    return einlesen(daten, groesse);
+}
+
+namespace {
+
+int einlesen(const uint8_t* daten, size_t groesse)
 {
     if (groesse < 1)
         return 0;
@@ -32,9 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const bool alleLesen = daten[0] >= 224;
     const QByteArray datei(reinterpret_cast<const char*>(daten + 1), qsizetype(groesse - 1));
 
-    // One state for all inputs, as the editor keeps one for every class it shows: each load
-    // starts it afresh, and its records' storage is not made anew per input.
-    static Editorzustand z;
+    Editorzustand& z = zustand();
     z.Laden(datei, nr);
     Fuzz::pruefen(z.AktKlasse() == satz(datei, nr), "gezeigte Klasse anders als in der Datei");
     if (alleLesen) {
@@ -59,5 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     } catch (const Laufzeitfehler&) {
         // A class without a name (or one no longer in the file) is not saved.
     }
+    freigeben(z, alleLesen);
     return 0;
 }
+
+} // namespace

@@ -31,9 +31,27 @@ std::vector<KlasseSatz>& klassen(uint8_t wahl)
     return k;
 }
 
+int einlesen(const uint8_t* daten, size_t groesse);
+
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fuzz::TextvorratFuellen();
+    // The classes, the codec's blank records and the grid's own tables are made on first use.
+    const uint8_t probe[] = {'-', '-', '-', '-', 'x'};
+    einlesen(probe, sizeof probe);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    return einlesen(daten, groesse);
+}
+
+namespace {
+
+int einlesen(const uint8_t* daten, size_t groesse)
 {
     const QByteArray inhalt(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const auto zellen = Lehrauftragsplan::Erneuert(inhalt);
@@ -41,15 +59,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // Compared field by field (the codec's own round trip is fuzz_Saetze's); the plan as it is
     // then written, read once more.
     const QString leer(4, QLatin1Char(' '));
-    QByteArray bild;
-    bild.reserve(qsizetype(zellen.size()) * LehrauftragsplanSatz::Laenge);
+    QByteArray bild(qsizetype(zellen.size()) * LehrauftragsplanSatz::Laenge, ' ');
     for (size_t i = 0; i < zellen.size(); ++i) {
-        const bool marke = inhalt.mid(qsizetype(i) * LehrauftragsplanSatz::Laenge, 4) == "----";
+        const qsizetype pos = qsizetype(i) * LehrauftragsplanSatz::Laenge;
+        const bool marke = QByteArrayView(inhalt)
+                               .sliced(std::min(pos, inhalt.size()))
+                               .first(std::clamp<qsizetype>(inhalt.size() - pos, 0, 4)) == "----";
         const auto& e = zellen[i].Eintrag;
         Fuzz::pruefen(e[1] == (marke ? Lehrauftragsplan::KeinUnterricht : leer) && e[2] == leer && e[3] == leer &&
                           e[4] == leer,
                       "Zelle nicht wie erwartet erneuert");
-        bild += (marke ? QByteArray("----") : QByteArray(4, ' ')) + QByteArray(LehrauftragsplanSatz::Laenge - 4, ' ');
+        if (marke)
+            bild.replace(pos, 4, "----", 4);
     }
     Fuzz::pruefen(Lehrauftragsplan::Erneuert(bild) == zellen, "zweites Öffnen verändert den Plan");
 
@@ -73,3 +94,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     Fuzz::pruefen(raster.zellen.size() == size_t(14 * raster.spalten), "Zellen des Rasters");
     return 0;
 }
+
+} // namespace

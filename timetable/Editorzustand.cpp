@@ -12,13 +12,15 @@ namespace {
 
 // The timetable is the tail of a class record: its 55 slots after the class's own fields.
 constexpr int plananfang = KlasseSatz::Laenge - 55 * StundeSatz::Laenge;
+static_assert(plananfang == KlasseSatz::KopfFeld::Laenge);
 
 // Record number of the class named `kurz`: `nr` when it still stands there, else the first record
 // of that name; 0 when the file holds it nowhere.
 int satzDerKlasse(const QByteArray& datei, int nr, const QString& kurz)
 {
     const auto kurzIn = [&datei](int n) {
-        return Trimmen(Satzcodec::ausBytes<KlasseSatz>(datei.mid(qsizetype(n - 1) * KlasseSatz::Laenge, 4)).Kurz);
+        return Trimmen(
+            Satzcodec::ausBytes<KlasseSatz::KurzFeld>(datei.mid(qsizetype(n - 1) * KlasseSatz::Laenge, 4)).Kurz);
     };
     const QString name = Trimmen(kurz);
     if (name.isEmpty())
@@ -51,7 +53,7 @@ void satzEinsetzen(QByteArray& datei, int n, const QByteArray& bytes)
     if (datei.size() < ende) {
         // A short file is completed with blank records (and its cut-off last record filled up)
         // before the record is put in, as the record-file layer does.
-        const QByteArray leer = Satzcodec::inBytes(Satzcodec::leer<KlasseSatz>());
+        static const QByteArray leer = Satzcodec::inBytes(Satzcodec::leer<KlasseSatz>());
         const qsizetype rest = datei.size() % KlasseSatz::Laenge;
         if (rest)
             datei += leer.mid(rest);
@@ -65,13 +67,20 @@ void satzEinsetzen(QByteArray& datei, int n, const QByteArray& bytes)
 
 void Editorzustand::Laden(const QByteArray& datei, int16_t nr)
 {
-    klassen_.clear();
-    klassen_.resize(KlasseSatz::Anzahl);
+    // The records are kept: every one is read anew from `datei`, the shown one here, the others
+    // when first asked for. Making 48 large records afresh would cost more than the read.
+    if (klassen_.size() != size_t(KlasseSatz::Anzahl)) {
+        klassen_.clear();
+        klassen_.resize(KlasseSatz::Anzahl);
+    }
     ungelesen_ = datei;
     ausstehend_ = true;
     AktKlassenNr = nr;
-    if (nr >= 1 && nr <= KlasseSatz::Anzahl)
-        klassen_[size_t(nr - 1)] = satzAus(datei, nr);
+    if (nr >= 1 && nr <= KlasseSatz::Anzahl) {
+        const qsizetype pos = std::min(qsizetype(nr - 1) * KlasseSatz::Laenge, datei.size());
+        const qsizetype da = std::clamp<qsizetype>(datei.size() - pos, 0, KlasseSatz::Laenge);
+        Satzcodec::ausDatenIn(klassen_[size_t(nr - 1)], datei.constData() + pos, int(da));
+    }
     merk_.clear();
     fremde_.clear();
     LehrerDoppelListe = {};
@@ -165,8 +174,15 @@ QByteArray Editorzustand::Speicherbild(const QByteArray& alt) const
     const int nr = satzDerKlasse(neu, AktKlassenNr, akt.Kurz);
     if (nr == 0)
         klasseFehlt(akt.Kurz);
-    QByteArray satz = Satzcodec::inBytes(satzAus(neu, nr));
-    satz.replace(plananfang, KlasseSatz::Laenge - plananfang, Satzcodec::inBytes(akt).mid(plananfang));
+    // The class's own fields as the file holds them now (read and written again, as the whole
+    // record would be), the slots as shown.
+    const qsizetype pos = std::min(qsizetype(nr - 1) * KlasseSatz::Laenge, neu.size());
+    const auto kopf = Satzcodec::ausDaten<KlasseSatz::KopfFeld>(
+        neu.constData() + pos, int(std::clamp<qsizetype>(neu.size() - pos, 0, KlasseSatz::KopfFeld::Laenge)));
+    QByteArray satz(KlasseSatz::Laenge, Qt::Uninitialized);
+    Satzcodec::Schreiber schreiber{satz.data()};
+    schreiber.satz(kopf);
+    schreiber.saetze(akt.Stunde);
     satzEinsetzen(neu, nr, satz);
 
     for (const auto& [stelle, f] : fremde_) {
