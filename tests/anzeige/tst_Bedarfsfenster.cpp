@@ -3,13 +3,8 @@
 // shows lies whole inside the window and on the screen.
 
 #include "core/Dialogdienst.h"
-#include "core/Fensterzustand.h"
-#include "core/Schulprofil.h"
-#include "demand/frmLehrerBedarfGHS.h"
-#include "demand/frmLehrerBedarfGS.h"
-#include "demand/frmLehrerBedarfHS.h"
-#include "demand/frmLehrerBedarfRS.h"
 #include "platform/QtDialoge.h"
+#include "tests/demand/Blattzeilen.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
@@ -19,9 +14,6 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
-
-using Oeffner = std::function<Bedarfsfenster*()>;
-Q_DECLARE_METATYPE(Oeffner)
 
 class TestBedarfsfensterX : public QObject
 {
@@ -55,29 +47,7 @@ private slots:
         ProfilZahl = profilZahlVorher_;
     }
 
-    void sheetWithItsFrameLiesOnTheScreen_data()
-    {
-        QTest::addColumn<Oeffner>("oeffnen");
-        // Controls that lie above the window on purpose: they show on the printout only.
-        QTest::addColumn<QStringList>("nurImDruck");
-        QTest::newRow("Grundschule") << Oeffner([] {
-            Profil.Schulart = QStringLiteral("4");
-            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfGS);
-        }) << QStringList();
-        QTest::newRow("Grund- und Hauptschule") << Oeffner([] {
-            GewaehlteSchulart = 2;
-            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfGHS);
-        }) << QStringList{QStringLiteral("Label8")};
-        QTest::newRow("Hauptschule") << Oeffner([] {
-            GewaehlteSchulart = 2;
-            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfHS);
-        }) << QStringList();
-        QTest::newRow("Realschule") << Oeffner([] {
-            Profil.Schulart = QStringLiteral("1");
-            Profil.MehrereSchularten = QStringLiteral("n");
-            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfRS);
-        }) << QStringList();
-    }
+    void sheetWithItsFrameLiesOnTheScreen_data() { Blattzeilen::vierBlaetter(); }
     void sheetWithItsFrameLiesOnTheScreen()
     {
         QFETCH(Oeffner, oeffnen);

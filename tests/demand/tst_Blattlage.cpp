@@ -3,13 +3,8 @@
 // controls shown cover each other beyond a shared border line, every input box is framed, and
 // every caption fits its control.
 
-#include "core/Fensterzustand.h"
-#include "core/Schulprofil.h"
-#include "demand/frmLehrerBedarfGHS.h"
-#include "demand/frmLehrerBedarfGS.h"
-#include "demand/frmLehrerBedarfHS.h"
-#include "demand/frmLehrerBedarfRS.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/demand/Blattzeilen.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
 
@@ -20,9 +15,7 @@
 #include <functional>
 #include <memory>
 
-using Oeffner = std::function<Bedarfsfenster*()>;
 using namespace Testhilfen;
-Q_DECLARE_METATYPE(Oeffner)
 
 namespace {
 
@@ -71,29 +64,7 @@ private slots:
         GewaehlteSchulart = schulartVorher_;
     }
 
-    void sheetFitsTheScreenWithEveryControlWholeAndApart_data()
-    {
-        QTest::addColumn<Oeffner>("oeffnen");
-        // Controls that lie above the window on purpose: they show on the printout only.
-        QTest::addColumn<QStringList>("nurImDruck");
-        QTest::newRow("Grundschule") << Oeffner([] {
-            Profil.Schulart = QStringLiteral("4");
-            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfGS);
-        }) << QStringList();
-        QTest::newRow("Grund- und Hauptschule") << Oeffner([] {
-            GewaehlteSchulart = 2;
-            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfGHS);
-        }) << QStringList{QStringLiteral("Label8")};
-        QTest::newRow("Hauptschule") << Oeffner([] {
-            GewaehlteSchulart = 2;
-            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfHS);
-        }) << QStringList();
-        QTest::newRow("Realschule") << Oeffner([] {
-            Profil.Schulart = QStringLiteral("1");
-            Profil.MehrereSchularten = QStringLiteral("n");
-            return static_cast<Bedarfsfenster*>(new frmLehrerBedarfRS);
-        }) << QStringList();
-    }
+    void sheetFitsTheScreenWithEveryControlWholeAndApart_data() { Blattzeilen::vierBlaetter(); }
     void sheetFitsTheScreenWithEveryControlWholeAndApart()
     {
         QFETCH(Oeffner, oeffnen);
