@@ -5,10 +5,10 @@
 
 #include "platform/Fenster.h"
 #include "platform/frmAbkuerzungen.h"
+#include "tests/support/Xbedienung.h"
 
 #include <QListWidget>
 #include <QPointer>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -21,13 +21,6 @@ public:
     void ErmaessigungsartSetzen(int ind, const QString& code) override { gesetzt[ind] = code; }
     QMap<int, QString> gesetzt;
 };
-
-// Keys as the user types them: through the X server to the window that has the focus.
-bool tasten(const QStringList& namen)
-{
-    QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
-    return QProcess::execute(QStringLiteral("xdotool"), args + namen) == 0;
-}
 
 } // namespace
 
@@ -64,7 +57,7 @@ private slots:
                 return;
             // The window manager hands over the keyboard a moment after the activation.
             QTest::qWait(200);
-            getippt = tasten(keys);
+            getippt = Xbedienung::tasten(keys);
             // Nothing else may close it: a stuck list must not hang the test.
             geschlossen = QTest::qWaitFor([&] { return !liste || !liste->istGeladen(); }, 3000);
             if (!geschlossen && liste)

@@ -11,22 +11,13 @@
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
+#include "tests/support/Xbedienung.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Mouse and keys as the user works them: through the X server to the window under the pointer
-// and the one with the focus.
-bool xdotool(const QStringList& args)
-{
-    return QProcess::execute(u"xdotool"_s, args) == 0;
-}
-
-} // namespace
+using Xbedienung::xdotool;
 
 class TestFrmDeputatPlanX : public QObject, Echtfensterumgebung<frmDeputatPlan>
 {

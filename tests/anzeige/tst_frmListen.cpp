@@ -6,11 +6,11 @@
 #include "core/Fensterzustand.h"
 #include "platform/Fenster.h"
 #include "platform/frmListen.h"
+#include "tests/support/Xbedienung.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -27,13 +27,6 @@ public:
     }
     QLineEdit* tbKurz;
 };
-
-// Keys as the user types them: through the X server to the window that has the focus.
-bool tasten(const QStringList& namen)
-{
-    QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
-    return QProcess::execute(QStringLiteral("xdotool"), args + namen) == 0;
-}
 
 } // namespace
 
@@ -75,10 +68,10 @@ private slots:
                 return;
             // The window manager hands over the keyboard a moment after the activation.
             QTest::qWait(200);
-            getippt = tasten(keys);
+            getippt = Xbedienung::tasten(keys);
             QTest::qWait(300);
             offenNachEnter = liste && liste->istGeladen();
-            tasten({QStringLiteral("Escape")});
+            Xbedienung::tasten({QStringLiteral("Escape")});
             // Nothing else may close it: a stuck list must not hang the test.
             if (!QTest::qWaitFor([&] { return !liste || !liste->istGeladen(); }, 3000) && liste)
                 liste->entladen();
