@@ -221,10 +221,26 @@ struct Schreiber
     }
 };
 
+// `n` blanks as a view of one constant row of spaces, not a text of their own: a blank record is
+// copied into every free slot of a file (a class file holds 48 × 55 × 24 texts), and copying or
+// dropping such a view touches no shared counter. A change of the text makes it its own.
+inline QString leerText(int n)
+{
+    static constexpr int breiteste = 512;
+    static const std::array<char16_t, breiteste> leerzeichen = [] {
+        std::array<char16_t, breiteste> a{};
+        a.fill(u' ');
+        return a;
+    }();
+    if (n < 0 || n > breiteste)
+        return QString(n, QLatin1Char(' '));
+    return QString::fromRawData(reinterpret_cast<const QChar*>(leerzeichen.data()), n);
+}
+
 // Sets every text to blanks of its width and every number to 0: the empty record.
 struct Leerer
 {
-    void text(QString& s, int n) { s = QString(n, QLatin1Char(' ')); }
+    void text(QString& s, int n) { s = leerText(n); }
     void f32(float& z) { z = 0; }
     void f64(double& z) { z = 0; }
     void i16(int16_t& z) { z = 0; }

@@ -5,6 +5,7 @@
 #include "core/Jahresdateien.h"
 #include "core/Laufzeitfehler.h"
 #include "core/Satzdatei.h"
+#include "core/Satzfelder.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "core/Text1252.h"
@@ -12,6 +13,8 @@
 #include "core/Zahlen.h"
 #include "import/Importtexte.h"
 #include "import/Jahresstapel.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,9 @@ QString roh(const QByteArray& satz, int versatz, int von, int bis)
 QString text(const QByteArray& satz, int versatz, int von, int bis, int breite)
 {
     QByteArray t = teil(satz, versatz, von, bis);
+    // Most fields of an old file are blank: they share the empty record's blanks.
+    if (std::all_of(t.cbegin(), t.cend(), [](char c) { return c == ' '; }))
+        return Satzcodec::leerText(breite);
     return AufLängeBringen(Text1252::dekodieren(DosUmlauteWandeln(t)), breite);
 }
 

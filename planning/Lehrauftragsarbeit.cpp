@@ -183,9 +183,9 @@ private:
         }
     };
 
-    Datei<LehrerSatz> lehrer_{PfadLEH};
-    Datei<KlasseSatz> klassen_{PfadDAT};
-    Datei<LehrauftragsplanSatz> plan_{PfadLAP};
+    Datei<LehrerSatz> lehrer_{PfadLEH, std::nullopt};
+    Datei<KlasseSatz> klassen_{PfadDAT, std::nullopt};
+    Datei<LehrauftragsplanSatz> plan_{PfadLAP, std::nullopt};
 };
 
 uint32_t Farben()
