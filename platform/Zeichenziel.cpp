@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -34,16 +37,53 @@ QFont schriftVon(const QString& name, double groesse, bool fett)
     return f;
 }
 
-QFontMetricsF metrik(const QString& name, double groesse, bool fett)
+// A face's metrics and the widths of the texts measured in it. A plan prints hundreds of cells in
+// the same few faces, and fitting a text measures it again at each trial size: setting up a face
+// and shaping a text each time cost more than drawing the page.
+struct Messung
 {
-    return QFontMetricsF(schriftVon(name, groesse, fett), const_cast<QPaintDevice*>(&messgeraet()));
+    QFontMetricsF metrik;
+    QHash<QString, double> breiten; // in millimetres
+};
+
+Messung& messung(const QString& name, double groesse, bool fett)
+{
+    using Schluessel = std::tuple<QString, double, bool>;
+    thread_local std::map<Schluessel, Messung> bekannt;
+    Schluessel schluessel{name, groesse, fett};
+    if (const auto it = bekannt.find(schluessel); it != bekannt.end())
+        return it->second;
+    // Fitting tries sizes of every value: the store is bounded.
+    if (bekannt.size() >= 512)
+        bekannt.clear();
+    return bekannt
+        .emplace(std::move(schluessel),
+                 Messung{QFontMetricsF(schriftVon(name, groesse, fett), const_cast<QPaintDevice*>(&messgeraet())), {}})
+        .first->second;
+}
+
+const QFontMetricsF& metrik(const QString& name, double groesse, bool fett)
+{
+    return messung(name, groesse, fett).metrik;
+}
+
+double textBreite(const QString& name, double groesse, bool fett, const QString& text)
+{
+    Messung& m = messung(name, groesse, fett);
+    if (const auto it = m.breiten.constFind(text); it != m.breiten.cend())
+        return *it;
+    if (m.breiten.size() >= 4096)
+        m.breiten.clear();
+    const double b = m.metrik.horizontalAdvance(text) * 25.4 / MessZoll;
+    m.breiten.insert(text, b);
+    return b;
 }
 
 } // namespace
 
 double Zeichenziel::TextWidth(const QString& text) const
 {
-    return metrik(FontName, FontSize, FontBold).horizontalAdvance(text) * 25.4 / MessZoll;
+    return textBreite(FontName, FontSize, FontBold, text);
 }
 
 double Zeichenziel::TextHeight(const QString&) const
@@ -57,13 +97,13 @@ namespace {
 // two lines closer than their font's full line height still do not touch.
 double buchstabenHoehe(const QString& name, double groesse, bool fett)
 {
-    const QFontMetricsF m = metrik(name, groesse, fett);
+    const QFontMetricsF& m = metrik(name, groesse, fett);
     return (m.capHeight() + m.descent()) * 25.4 / MessZoll;
 }
 
 double breiteVon(const QString& name, const Textstueck& s, double faktor)
 {
-    return metrik(name, s.groesse * faktor, s.fett).horizontalAdvance(s.text) * 25.4 / MessZoll;
+    return textBreite(name, s.groesse * faktor, s.fett, s.text);
 }
 
 } // namespace
