@@ -323,6 +323,12 @@ template <class S> void ausDatenIn(S& s, const char* daten, int laenge)
         r.satz(s);
         return;
     }
+    // Nothing of the record in the file: the empty record itself, without decoding its bytes (a
+    // class file of a few classes is mostly such records).
+    if (laenge <= 0) {
+        s = leer<S>();
+        return;
+    }
     static const QByteArray leerBild = inBytes(leer<S>());
     QByteArray voll = leerBild;
     if (laenge > 0)

@@ -34,12 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // one of them, chosen by its last byte: the times, the rooms, either subject file, or the
     // teachers with their assignments, against blank classes or against the classes converted
     // from the same input. The conversions differ much in cost: the class file's (48 records of
-    // 5312 bytes) runs for one last byte in 32, so that a million inputs take less than an
-    // hour.
+    // 5312 bytes, made whole for every input) runs for one input in 128 (last byte 31 and the
+    // byte before it a multiple of 4), so that a million inputs take less than an hour.
     QList<QByteArray> teile = Fuzz::teile(daten, groesse);
     while (teile.size() < 7)
         teile << QByteArray();
-    const int wahl = groesse > 0 ? daten[groesse - 1] % 32 : 0;
+    int wahl = groesse > 0 ? daten[groesse - 1] % 32 : 0;
+    if (wahl == 31 && groesse >= 2 && daten[groesse - 2] % 4 != 0)
+        wahl = 30;
     const QString schulart = QStringLiteral("1");
     try {
         if (wahl <= 5) {
