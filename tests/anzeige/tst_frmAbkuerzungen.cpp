@@ -50,22 +50,20 @@ private slots:
         liste->Ind = 4;
         liste->libAbkürz->addItems({QStringLiteral("AF\tAltersermäßigung"), QStringLiteral("SL\tSchulleitung"),
                                     QStringLiteral("GS\tGeschäftsführende Schulleitung")});
-        bool aktiv = false, getippt = false, geschlossen = false;
+        Xbedienung::Eingabe eingabe;
+        bool geschlossen = false;
         QTimer::singleShot(0, this, [&] {
-            aktiv = QTest::qWaitForWindowActive(liste);
-            if (!aktiv)
+            eingabe = Xbedienung::tastenWennAktiv(liste, keys);
+            if (!eingabe.aktiv)
                 return;
-            // The window manager hands over the keyboard a moment after the activation.
-            QTest::qWait(200);
-            getippt = Xbedienung::tasten(keys);
             // Nothing else may close it: a stuck list must not hang the test.
             geschlossen = QTest::qWaitFor([&] { return !liste || !liste->istGeladen(); }, 3000);
             if (!geschlossen && liste)
                 liste->entladen();
         });
         liste->anzeigenModal();
-        QVERIFY(aktiv);
-        QVERIFY(getippt);
+        QVERIFY(eingabe.aktiv);
+        QVERIFY(eingabe.getippt);
         QVERIFY(geschlossen);
         QCOMPARE(fenster->gesetzt.value(4), code);
         QCOMPARE(fenster->gesetzt.size(), code.isEmpty() ? 0 : 1);

@@ -61,14 +61,12 @@ private slots:
         liste->libListe->addItems(
             {QStringLiteral("AB  \tAnton"), QStringLiteral("Mü  \tMüller"), QStringLiteral("XY  \tYilmaz")});
         liste->nebenFeld(fenster->tbKurz);
-        bool aktiv = false, offenNachEnter = false, getippt = false;
+        Xbedienung::Eingabe eingabe;
+        bool offenNachEnter = false;
         QTimer::singleShot(0, this, [&] {
-            aktiv = QTest::qWaitForWindowActive(liste);
-            if (!aktiv)
+            eingabe = Xbedienung::tastenWennAktiv(liste, keys);
+            if (!eingabe.aktiv)
                 return;
-            // The window manager hands over the keyboard a moment after the activation.
-            QTest::qWait(200);
-            getippt = Xbedienung::tasten(keys);
             QTest::qWait(300);
             offenNachEnter = liste && liste->istGeladen();
             Xbedienung::tasten({QStringLiteral("Escape")});
@@ -77,8 +75,8 @@ private slots:
                 liste->entladen();
         });
         liste->anzeigenModal();
-        QVERIFY(aktiv);
-        QVERIFY(getippt);
+        QVERIFY(eingabe.aktiv);
+        QVERIFY(eingabe.getippt);
         QVERIFY(offenNachEnter); // open for further picks
         QTRY_VERIFY(!liste);
         QCOMPARE(fenster->tbKurz->text(), text);

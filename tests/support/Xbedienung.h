@@ -4,6 +4,8 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 namespace Xbedienung {
 
@@ -16,6 +18,24 @@ inline bool xdotool(const QStringList& args)
 inline bool tasten(const QStringList& namen)
 {
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + namen);
+}
+
+// Keys for a window that is just being opened: typed once it is active and has the keyboard,
+// which the window manager hands over a moment after the activation.
+struct Eingabe
+{
+    bool aktiv = false;
+    bool getippt = false;
+};
+inline Eingabe tastenWennAktiv(QWidget* fenster, const QStringList& namen)
+{
+    Eingabe e;
+    e.aktiv = fenster && QTest::qWaitForWindowActive(fenster);
+    if (!e.aktiv)
+        return e;
+    QTest::qWait(200);
+    e.getippt = tasten(namen);
+    return e;
 }
 
 } // namespace Xbedienung
