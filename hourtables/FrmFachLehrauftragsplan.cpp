@@ -63,7 +63,7 @@ constexpr int zeileOben(int r)
 
 } // namespace
 
-FrmFachLehrauftragsplan::FrmFachLehrauftragsplan() : Fenster(QStringLiteral("FrmFachLehrauftragsplan"))
+FrmFachLehrauftragsplan::FrmFachLehrauftragsplan() : Tafelfenster(QStringLiteral("FrmFachLehrauftragsplan"))
 {
     setWindowTitle(QStringLiteral("Eingabe der Fächer Realschule"));
     resize(796, 576);
@@ -465,18 +465,14 @@ void FrmFachLehrauftragsplan::cmdAktion_Click(int i)
 {
     switch (i) {
     case 1:
-        if (!FeldVerlassen())
-            return;
-        if (TafelGeaendert && !speichernFragen())
+        if (!weiterErlaubt())
             return;
         beenden_ = true;
         entladen();
         break;
     case 2:
     case 3:
-        if (!FeldVerlassen())
-            return;
-        if (TafelGeaendert && !speichernFragen())
+        if (!weiterErlaubt())
             return;
         AktStufe = Kontingentregeln::StufeSchritt(schulart_, AktStufe, i == 3 ? 1 : -1);
         FächerEinlesen(AktStufe);
@@ -534,22 +530,6 @@ bool FrmFachLehrauftragsplan::speichernFragen()
 }
 
 // ---- Closing ------------------------------------------------------------------------------------------
-
-void FrmFachLehrauftragsplan::closeEvent(QCloseEvent* e)
-{
-    if (!beenden_ && istGeladen()) {
-        if (!FeldVerlassen()) {
-            e->ignore();
-            return;
-        }
-        if (TafelGeaendert && !speichernFragen()) {
-            e->ignore();
-            return;
-        }
-    }
-    beenden_ = true;
-    Fenster::closeEvent(e);
-}
 
 void FrmFachLehrauftragsplan::Form_Unload()
 {

@@ -10,7 +10,7 @@
 
 #include "core/Saetze.h"
 #include "hourtables/Fachstundenregeln.h"
-#include "platform/Fenster.h"
+#include "hourtables/Tafelfenster.h"
 #include "platform/frmAnfrage.h"
 
 #include <QLineEdit>
@@ -21,7 +21,7 @@
 class QGroupBox;
 class QListWidget;
 
-class FrmFachLehrauftragsplan : public Fenster, public StandarddateiZiel
+class FrmFachLehrauftragsplan : public Tafelfenster, public StandarddateiZiel
 {
 public:
     FrmFachLehrauftragsplan();
@@ -44,7 +44,6 @@ public:
 
     int AktStufe = 0;
     StundentafelSatz TafelSatz;
-    bool TafelGeaendert = false;
     int FachZeile = 0;
 
     void FächerEinlesen(int stufe);
@@ -55,15 +54,13 @@ public:
 
 protected:
     void Form_Unload() override;
-    void closeEvent(QCloseEvent* e) override;
+    bool speichernFragen() override;
 
 private:
     void steuerelementeAnlegen();
     void ereignisseAnschliessen();
     void laden();
     void cmdAktion_Click(int i);
-    // The save question; false when a save was refused and the level stays shown with its edits.
-    bool speichernFragen();
     void tbKurz_Validate(int r, bool& cancel);
     void stunden_Validate(Steuerfeld<QLineEdit>& spalte, int r, bool& cancel);
     void tbSonst_Validate(int r, bool& cancel);
@@ -79,7 +76,6 @@ private:
     int16_t tafelDatei_ = 0;
     int16_t fachDatei_ = 0;
     bool fuellen_ = false;
-    bool beenden_ = false;
     QSet<QLineEdit*> getippt_; // typed into since the level was shown and not yet accepted
     Fachstundenregeln::Aenderungen aenderungen_{};
 };

@@ -72,7 +72,7 @@ int spalteLinks(int stufe)
 
 } // namespace
 
-FrmKontingentTafel::FrmKontingentTafel() : Fenster(QStringLiteral("FrmKontingentTafel"))
+FrmKontingentTafel::FrmKontingentTafel() : Tafelfenster(QStringLiteral("FrmKontingentTafel"))
 {
     setWindowTitle(QStringLiteral("Kontingentstundentafel"));
     resize(796, 576);
@@ -575,22 +575,6 @@ void FrmKontingentTafel::drucken()
 }
 
 // ---- Closing ----------------------------------------------------------------------------------------
-
-void FrmKontingentTafel::closeEvent(QCloseEvent* e)
-{
-    if (!beenden_ && istGeladen()) {
-        if (!FeldVerlassen()) {
-            e->ignore();
-            return;
-        }
-        if (TafelGeaendert && !speichernFragen()) {
-            e->ignore();
-            return;
-        }
-    }
-    beenden_ = true;
-    Fenster::closeEvent(e);
-}
 
 void FrmKontingentTafel::Form_Unload()
 {

@@ -10,7 +10,7 @@
 
 #include "core/Saetze.h"
 #include "hourtables/Kontingentregeln.h"
-#include "platform/Fenster.h"
+#include "hourtables/Tafelfenster.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +20,7 @@
 
 class QGroupBox;
 
-class FrmKontingentTafel : public Fenster
+class FrmKontingentTafel : public Tafelfenster
 {
 public:
     FrmKontingentTafel();
@@ -53,8 +53,6 @@ public:
     bool TeilungSehen = false;
     // The level the letters toggle reads from; moved by the level buttons.
     int AktStufe = 0;
-    // A cell or total was typed into, or a mark switched, and the save question is still due.
-    bool TafelGeaendert = false;
 
     // Fills the row titles and the cells of the levels `stufe` to 10 from the file.
     void DatenEinlesen(int stufe, bool teilungZeigen);
@@ -62,7 +60,7 @@ public:
 
 protected:
     void Form_Unload() override;
-    void closeEvent(QCloseEvent* e) override;
+    bool speichernFragen() override;
 
 private:
     void steuerelementeAnlegen();
@@ -84,8 +82,6 @@ private:
     // Recomputes the differences, totals and weekly hours; the Förderschule for the stage of
     // `stufe`.
     void berechnen(int stufe);
-    // The save question; false when what is due could not be stored and the window stays.
-    bool speichernFragen();
     void drucken();
     Kontingentregeln::Tafel tafelLesen() const;
     StundentafelSatz satzLesen(int stufe) const;
@@ -94,7 +90,6 @@ private:
     int schulart_ = 0;
     int16_t dateinummer_ = 0;
     bool fuellen_ = false; // the window itself sets texts: no change is typed
-    bool beenden_ = false;
     QLineEdit* getippt_ = nullptr; // typed into and not yet stored
     QSet<QLineEdit*> ausstehend_;  // accepted, but their store was refused
 };
