@@ -105,6 +105,14 @@ void ErgebnisDrucken(QWidget& fenster, Zeichenziel& ziel)
     FensterbildZeichnen(fenster, ziel);
 }
 
+void frmErgebnis::Form_KeyDown(int& taste, Qt::KeyboardModifiers)
+{
+    if (taste == Qt::Key_Escape) {
+        taste = 0;
+        cmdGelesen_Click(0);
+    }
+}
+
 void frmErgebnis::cmdGelesen_Click(int i)
 {
     switch (i) {

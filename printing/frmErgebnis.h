@@ -25,6 +25,10 @@ public:
     std::array<QLabel*, 10> beschriftung{};                                 // lbLehrerstunden ... lbBilanz
     std::array<QLabel*, 10> wert{};                                         // lbLeStd ... lbBilStd
     Steuerfeld<QPushButton> cmdGelesen{this, QStringLiteral("cmdGelesen")}; // 0 Gelesen, 1 Hilfe, 2 Ausdrucken
+
+protected:
+    // Esc is "Gelesen".
+    void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
 };
 
 // The window as it stands on the screen, as large as the page takes it.

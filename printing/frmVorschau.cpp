@@ -288,6 +288,10 @@ bool frmVorschau::taste(int taste, Qt::KeyboardModifiers umschalt)
     const bool strg = umschalt & Qt::ControlModifier;
     QScrollBar* quer = HScroll1->isVisibleTo(this) ? HScroll1 : nullptr;
     switch (taste) {
+    case Qt::Key_Escape:
+        // As "Schließen": the preview goes without printing.
+        entladen();
+        return true;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
         if (!strg)

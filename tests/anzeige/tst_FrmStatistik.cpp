@@ -1,5 +1,5 @@
 // The statistics window on a real X server with a window manager: a balance comes up in the modal
-// result window, and "Gelesen" gives the statistics window back its activation.
+// result window, and "Gelesen" (or Esc) gives the statistics window back its activation.
 
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
@@ -34,9 +34,19 @@ private slots:
     }
     void cleanup() { umgebungAbbauen(); }
 
+    void resultWindowReturnsToTheStatistics_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Gelesen") << false;
+        QTest::newRow("Esc") << true;
+    }
     void resultWindowReturnsToTheStatistics()
     {
-        Echtboxen::antworten(u"Gelesen"_s);
+        QFETCH(bool, esc);
+        if (esc)
+            Echtboxen::tasteDruecken(Qt::Key_Escape);
+        else
+            Echtboxen::antworten(u"Gelesen"_s);
         QTest::mouseClick(f_->cmdAnfangsdaten(2), Qt::LeftButton);
         QTRY_COMPARE(Echtboxen::offen(), 0);
         QCOMPARE(Echtboxen::gezeigt(), QStringList{u"Ergebnisse Statistk"_s});

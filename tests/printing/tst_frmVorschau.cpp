@@ -394,18 +394,28 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
-    void doubleClickAndCloseButtonClose()
+    void doubleClickCloseButtonAndEscClose_data()
     {
-        dialoge_->antworten << Antwort::Nein << Antwort::Nein;
+        QTest::addColumn<int>("weg");
+        QTest::newRow("double click on the page") << 0;
+        QTest::newRow("Schließen") << 1;
+        QTest::newRow("Esc") << 2;
+    }
+    void doubleClickCloseButtonAndEscClose()
+    {
+        QFETCH(int, weg);
+        dialoge_->antworten << Antwort::Nein;
         ListeVorschauen(1, 0, datei_);
         frmVorschau* f = Fenster::geladenes<frmVorschau>();
-        QTest::mouseDClick(f->picVorschau(0), Qt::LeftButton);
+        QVERIFY(f);
+        if (weg == 0)
+            QTest::mouseDClick(f->picVorschau(0), Qt::LeftButton);
+        else if (weg == 1)
+            QTest::mouseClick(f->cmdDrucken(1), Qt::LeftButton);
+        else
+            QTest::keyClick(f->cmdDrucken(1), Qt::Key_Escape);
         QVERIFY(!f->istGeladen());
         Testhilfen::entladeneFreigeben();
-        ListeVorschauen(1, 0, datei_);
-        f = Fenster::geladenes<frmVorschau>();
-        QTest::mouseClick(f->cmdDrucken(1), Qt::LeftButton);
-        QVERIFY(!f->istGeladen());
     }
 
 private:
