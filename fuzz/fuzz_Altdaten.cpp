@@ -33,15 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // The parts in the takeover's order: dat, rau, fah, far, lea, leh, zeit. Each input converts
     // one of them, chosen by its last byte: the times, the rooms, either subject file, or the
     // teachers with their assignments, against blank classes or against the classes converted
-    // from the same input. The conversions differ much in cost: the class file's (48 records of
-    // 5312 bytes, made whole for every input) runs for one input in 128 (last byte 31 and the
-    // byte before it a multiple of 4), so that a million inputs take less than an hour.
+    // from the same input. The conversions differ much in cost: the class file's makes 48
+    // records of 5312 bytes (1.5 MB in memory, fresh for every input), the others a tenth of it.
+    // So it runs for one teachers' input in 32, chosen by a hash of the whole input: a byte of
+    // it would let the fuzzer's corpus, which keeps the inputs that reach rare code, make the
+    // dearest conversion the common case, and a million inputs would take far over an hour.
     QList<QByteArray> teile = Fuzz::teile(daten, groesse);
     while (teile.size() < 7)
         teile << QByteArray();
-    int wahl = groesse > 0 ? daten[groesse - 1] % 32 : 0;
-    if (wahl == 31 && groesse >= 2 && daten[groesse - 2] % 4 != 0)
-        wahl = 30;
+    const int wahl = groesse > 0 ? daten[groesse - 1] % 32 : 0;
+    uint32_t streu = 2166136261u; // FNV-1a
+    for (size_t i = 0; i < groesse; ++i)
+        streu = (streu ^ daten[i]) * 16777619u;
+    const bool mitKlassen = wahl >= 24 && streu % 32 == 0;
     const QString schulart = QStringLiteral("1");
     try {
         if (wahl <= 5) {
@@ -57,12 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             Fuzz::pruefen(f.ausgelassenVon == 0 || f.ausgelassenVon <= f.ausgelassenBis, "Ausgelassene Fächer");
         } else {
             std::vector<KlasseSatz> umgewandelt;
-            if (wahl == 31) {
+            if (mitKlassen) {
                 umgewandelt = KlassenUmwandeln(teile[0], schulart, nullptr);
                 Fuzz::pruefen(umgewandelt.size() == size_t(KlasseSatz::Anzahl), "Klassendatei nicht vollständig");
             }
             const auto lehrer =
-                LehrerUmwandeln(teile[5], teile[4], wahl == 31 ? umgewandelt : leereKlassen(), schulart, nullptr);
+                LehrerUmwandeln(teile[5], teile[4], mitKlassen ? umgewandelt : leereKlassen(), schulart, nullptr);
             Fuzz::pruefen(lehrer.saetze.size() == size_t(LehrerSatz::Anzahl), "Lehrerdatei nicht vollständig");
         }
     } catch (const Laufzeitfehler&) {
