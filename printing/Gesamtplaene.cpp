@@ -133,39 +133,43 @@ void spalteDrucken(const Gesamtform& f, int16_t art, const QString& kurz, int16_
                    Zeichenziel& ziel)
 {
     const float b = f.basis(), kx = x + f.kopfX;
+    // The foot of each of the three lines of the heading band (12 mm): a 12-point name over two
+    // 10-point lines, each from the top of its capitals to the foot of its descenders clear of the
+    // others and of the band's rules ("5g" over "R007").
+    const float z1 = f.oben + 4.3f, z2 = f.oben + 8.0f, z3 = f.oben + 11.6f;
     const KlasseSatz* klasse = nullptr;
     switch (art) {
     case 15: {
         const LehrerSatz* lehrer = suchen(d.lehrer, kurz);
-        TextDrucken(lehrer ? lehrer->Kurz : kurz, true, 12, kx, b, false, ziel);
+        TextDrucken(lehrer ? lehrer->Kurz : kurz, true, 12, kx, z1, false, ziel);
         if (!lehrer)
             return;
-        TextDrucken(lehrer->Klassenlehrer, false, 10, kx, b + 3, false, ziel);
+        TextDrucken(lehrer->Klassenlehrer, false, 10, kx, z2, false, ziel);
         if (const KlasseSatz* k = suchen(d.plan.klassen, lehrer->Klassenlehrer))
-            TextDrucken(k->KlRaum, false, 10, kx, b + 6, false, ziel);
+            TextDrucken(k->KlRaum, false, 10, kx, z3, false, ziel);
         break;
     }
     case 16: {
         const RaumSatz* raum = suchen(d.raeume, kurz);
-        TextDrucken(raum ? raum->Kurz : kurz, true, 12, kx, b, false, ziel);
+        TextDrucken(raum ? raum->Kurz : kurz, true, 12, kx, z1, false, ziel);
         if (!raum)
             return;
         if (const KlasseSatz* k = klasseImRaum(d.plan, raum->Kurz)) {
-            TextDrucken(k->Kurz, false, 10, kx, b + 3, false, ziel);
-            TextDrucken(k->KlLehrer, false, 10, kx, b + 6, false, ziel);
+            TextDrucken(k->Kurz, false, 10, kx, z2, false, ziel);
+            TextDrucken(k->KlLehrer, false, 10, kx, z3, false, ziel);
         } else {
-            TextDrucken(QStringLiteral("-"), false, 10, x + 5, b + 3, false, ziel);
-            TextDrucken(QStringLiteral("-"), false, 10, x + 5, b + 6, false, ziel);
+            TextDrucken(QStringLiteral("-"), false, 10, x + 5, z2, false, ziel);
+            TextDrucken(QStringLiteral("-"), false, 10, x + 5, z3, false, ziel);
         }
         break;
     }
     default:
         klasse = suchen(d.plan.klassen, kurz);
-        TextDrucken(klasse ? klasse->Kurz : kurz, true, 12, kx, b, false, ziel);
+        TextDrucken(klasse ? klasse->Kurz : kurz, true, 12, kx, z1, false, ziel);
         if (!klasse)
             return;
-        TextDrucken(klasse->KlLehrer, false, 10, kx, b + 3, false, ziel);
-        TextDrucken(klasse->KlRaum, false, 10, kx, b + 6, false, ziel);
+        TextDrucken(klasse->KlLehrer, false, 10, kx, z2, false, ziel);
+        TextDrucken(klasse->KlRaum, false, 10, kx, z3, false, ziel);
         break;
     }
     for (int k = 1; k <= 11; ++k) {

@@ -116,11 +116,11 @@ private slots:
     void overallAndOccupancyTextsStayInTheirCells_data()
     {
         QTest::addColumn<int>("art");
-        QTest::addColumn<QRectF>("zellen"); // page millimetres of the drawing area's rows
-        QTest::newRow("overall class plan") << 14 << QRectF(0, 22, 280, 11 * 15.5);
-        QTest::newRow("overall teacher plan") << 15 << QRectF(0, 22, 280, 11 * 12);
-        QTest::newRow("overall room plan") << 16 << QRectF(0, 22, 280, 11 * 12);
-        QTest::newRow("substitution aid plan") << 18 << QRectF(0, 36, 280, 11 * 12);
+        QTest::addColumn<QRectF>("zellen"); // page millimetres of the heading band and the rows
+        QTest::newRow("overall class plan") << 14 << QRectF(0, 10, 280, 12 + 11 * 15.5);
+        QTest::newRow("overall teacher plan") << 15 << QRectF(0, 10, 280, 12 + 11 * 12);
+        QTest::newRow("overall room plan") << 16 << QRectF(0, 10, 280, 12 + 11 * 12);
+        QTest::newRow("substitution aid plan") << 18 << QRectF(0, 24, 280, 12 + 11 * 12);
         QTest::newRow("occupancy of rooms") << 20 << QRectF(0, 26, 280, 11 * 14);
         QTest::newRow("occupancy of teachers") << 21 << QRectF(0, 26, 280, 11 * 14);
         QTest::newRow("occupancy of classes") << 22 << QRectF(0, 26, 280, 11 * 14);
