@@ -180,7 +180,7 @@ private slots:
         }
 
         const Zeichenbefehl zweites = d.textSuchen(items[1]);
-        QVERIFY(nahe(seite(zweites), {spalte + kopfX, oben + 5.5}));
+        QVERIFY(nahe(seite(zweites), {spalte + kopfX, oben + 4.3}));
         QVERIFY(zweites.fett && punkte(zweites) == 12);
         QVERIFY(stehtBei(d, QStringLiteral("(u)ungerade Wochen, (g)gerade Wochen; (1)1.Halbj., (2)2.Halbj."),
                          {0, unten + 3}));
@@ -252,7 +252,7 @@ private slots:
     {
         QTest::addColumn<int>("art");
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QStringList>("zeilen"); // "text@x" at B + 3 and B + 6
+        QTest::addColumn<QStringList>("zeilen"); // "text@x" on the band's second and third line
         QTest::newRow("room of a class") << 16 << "R12" << QStringList{"7b@3", "Mü@3"};
         QTest::newRow("room of no class") << 16 << "R9" << QStringList{"-@5", "-@5"};
         QTest::newRow("teacher with a class") << 15 << "Mü" << QStringList{"7b@3", "R12@3"};
@@ -265,7 +265,7 @@ private slots:
         QFETCH(QStringList, zeilen);
         const Aufzeichnungsziel d = drucken(int16_t(art), {item});
         QStringList gefunden;
-        for (double y : {18.5, 21.5})
+        for (double y : {18.0, 21.6})
             for (const Zeichenbefehl& b : d.texte())
                 if (qAbs(seite(b).y() - y) < 0.01 && punkte(b) == 10 && seite(b).x() < 10)
                     gefunden << b.text + QLatin1Char('@') + QString::number(mm(seite(b).x()));
