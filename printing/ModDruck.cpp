@@ -243,8 +243,13 @@ float TextBreite(float groesse, bool fett, const QString& text, Zeichenziel& zie
 
 float GroesseFuerBreite(float groesse, bool fett, const QString& text, float breite, Zeichenziel& ziel)
 {
+    return groesse * FaktorFuerBreite({Textstueck{Trimmen(text), groesse, fett}}, breite, ziel);
+}
+
+float FaktorFuerBreite(const QList<Textstueck>& stuecke, float breite, Zeichenziel& ziel)
+{
     // Measured as the drawing target fits a text to its cell (TextInZelle), height left free.
-    return groesse * float(ziel.Einpassfaktor({Textstueck{Trimmen(text), groesse, fett}}, breite));
+    return float(ziel.Einpassfaktor(stuecke, breite));
 }
 
 int16_t LinienBreitePixel(float breite, const Zeichenziel& ziel)

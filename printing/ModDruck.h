@@ -96,6 +96,9 @@ float TextBreite(float groesse, bool fett, const QString& text, Zeichenziel& zie
 // wide: a text or number that would run into the next column is set smaller instead. Measured
 // as TextInZelle fits a text (Zeichenziel::Einpassfaktor), for a text drawn another way.
 float GroesseFuerBreite(float groesse, bool fett, const QString& text, float breite, Zeichenziel& ziel);
+// The same for pieces drawn one after the other as they stand (blanks kept): the factor, at most 1,
+// by which all their sizes go down together.
+float FaktorFuerBreite(const QList<Textstueck>& stuecke, float breite, Zeichenziel& ziel);
 // Width in the target's millimetres to device pixels, halves to even; at least 1 above 0.
 int16_t LinienBreitePixel(float breite, const Zeichenziel& ziel);
 // Once per job: offsets and scale. `querformat` and `anpassen` count only when exactly -1 / not 0.

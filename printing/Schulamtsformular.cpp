@@ -300,19 +300,27 @@ void lehrerplan(const LehrerSatz& l, int16_t t, const Plandaten& daten, Zeichenz
         const auto klasse = [](const Planeintrag& e) { return e.klassen + QLatin1Char(' '); };
         const float groesse =
             TextBreite(8, true, e1.fach, ziel) + TextBreite(8, false, klasse(e1), ziel) > 18 ? 6.f : 8.f;
+        const auto marke = [](const Planeintrag& e) { return QLatin1Char('(') + e.ug + QLatin1Char(')'); };
         const auto eintrag = [&](const Planeintrag& e, float ey) {
             const QString k = klasse(e);
-            TextDrucken(k, false, groesse, x, ey, false, ziel);
-            const float versatz = TextBreite(groesse * Massstab, false, k, ziel);
-            TextVersetzt(e.fach, true, groesse, x, versatz, ey, ziel);
+            // A long class list is set smaller, mark and all, rather than run over the day's
+            // column line (1 mm in from the left one, half a millimetre clear of the right).
+            QList<Textstueck> stuecke{{k, groesse, false}, {e.fach, groesse, true}};
             if (!e.ug.isEmpty())
-                TextVersetzt(QLatin1Char('(') + e.ug + QLatin1Char(')'), false, 6, x,
-                             TextBreite(groesse * Massstab, true, e.fach + k, ziel), ey, ziel);
+                stuecke << Textstueck{marke(e), 6, false};
+            const float f = FaktorFuerBreite(stuecke, 16.5f, ziel);
+            TextDrucken(k, false, groesse * f, x, ey, false, ziel);
+            const float versatz = TextBreite(groesse * f * Massstab, false, k, ziel);
+            TextVersetzt(e.fach, true, groesse * f, x, versatz, ey, ziel);
+            if (!e.ug.isEmpty())
+                TextVersetzt(marke(e), false, 6 * f, x, versatz + TextBreite(groesse * f * Massstab, true, e.fach, ziel),
+                             ey, ziel);
         };
         if (zelle.anzahl == 1) {
             eintrag(e1, y);
         } else {
-            eintrag(e1, y - 1);
+            // Two lines of 8 points stand 2.9 mm apart, clear of each other ("5g" over "7ch9d").
+            eintrag(e1, y - 1.4f);
             eintrag(zelle.eintrag[1], y + 1.5f);
         }
     }

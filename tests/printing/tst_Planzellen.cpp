@@ -1,7 +1,7 @@
-// Every timetable, overall and occupancy plan and the gap timetable of a school year at full
-// capacity (six entries in every slot, lessons coupled across four classes), drawn on the
-// recording printer: no text of a cell runs into another text, across a column line or onto a row
-// line, however long its class list grows.
+// Every timetable, overall and occupancy plan, the gap timetable and the school office form of a
+// school year at full capacity (six entries in every slot, lessons coupled across four classes),
+// drawn on the recording printer: no text of a cell runs into another text, across a column line
+// or onto a row line, however long its class list grows.
 
 #include "bench/Vollesjahr.h"
 #include "core/Jahresdateien.h"
@@ -14,6 +14,7 @@
 #include "printing/Hohlstundenplan.h"
 #include "printing/ModDruck.h"
 #include "printing/Planauftrag.h"
+#include "printing/Schulamtsformular.h"
 #include "tests/printing/Listentest.h"
 
 #include <QtTest>
@@ -155,6 +156,27 @@ private slots:
         SeiteEinrichtenOffen = true;
         HohlstundenplanDrucken(true, d);
         const QStringList fehler = fehlerDerSeiten(d, {QRectF(0, 29, 180, 240)});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.mid(0, 20).join(QLatin1Char('\n'))));
+    }
+
+    void schoolOfficeFormCellsStayInTheirCells()
+    {
+        // Every teacher's form: the cells of the teacher plan (up to two entries of long class
+        // lists) and of the class plan.
+        QStringList alle;
+        for (int n = 1; n <= Vollesjahr::Lehrer; ++n)
+            alle << Vollesjahr::lehrerKurz(n);
+        QStringList fehler;
+        for (const QString& kurz : std::as_const(alle)) {
+            Aufzeichnungsziel d = drucker();
+            SeiteEinrichtenOffen = true;
+            for (int i = 0; i < 4; ++i)
+                dialoge_->antworten << Antwort::Ja;
+            SchulamtsformulareDrucken({kurz}, 1, d);
+            dialoge_->antworten.clear();
+            for (const QString& f : fehlerDerSeiten(d, {QRectF(99, 46.9, 90, 74.1), QRectF(99, 137.9, 90, 131.1)}))
+                fehler << kurz + QStringLiteral(": ") + f;
+        }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.mid(0, 20).join(QLatin1Char('\n'))));
     }
 

@@ -377,7 +377,7 @@ private slots:
             klassen |= b.text.startsWith(u"7ab"_s) && qAbs(seite(b).x() - 1) < 0.01 && qAbs(seite(b).y() - 52.1) < 2.9;
         QVERIFY(klassen);
         QVERIFY(irgendwo(u"M"_s, 39.5, 52.1));
-        QVERIFY(irgendwo(u"7a"_s, 100, y2 - 1));
+        QVERIFY(irgendwo(u"7a"_s, 100, y2 - 1.4));
         QVERIFY(irgendwo(u"7b"_s, 100, y2 + 1.5));
         bool fett = false;
         for (const Zeichenbefehl& b : d.texte())
