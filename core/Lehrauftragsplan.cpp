@@ -2,34 +2,24 @@
 
 #include "core/Dateiroutinen.h"
 #include "core/Satzdatei.h"
+#include "core/Text1252.h"
 
 #include <QFileInfo>
 #include <algorithm>
-
-namespace {
-
-// A cell's first entry alone: all a renewal keeps of the old plan is whether it holds the marker.
-struct ErsterEintrag
-{
-    static constexpr int Laenge = 4;
-    QString Eintrag;
-    template <class V> void felder(V& v) { v.text(Eintrag, 4); }
-};
-
-} // namespace
 
 namespace Lehrauftragsplan {
 
 std::vector<LehrauftragsplanSatz> Erneuert(const QByteArray& alt)
 {
-    // Cells the bytes do not reach are blank, without the marker: only those they reach are read.
+    // All a renewal keeps of the old plan is which cells begin with the marker: their first four
+    // bytes are compared as stored. Cells the bytes do not reach, or reach only in part, are blank.
     constexpr int L = LehrauftragsplanSatz::Laenge;
-    const int gelesen = int(std::min<qsizetype>(LehrauftragsplanSatz::Anzahl, (alt.size() + L - 1) / L));
-    const auto erste = Satzcodec::teileAusBytes<LehrauftragsplanSatz, ErsterEintrag>(alt, 0, gelesen);
+    static const QByteArray marke = Text1252::kodieren(KeinUnterricht);
     std::vector<LehrauftragsplanSatz> saetze(LehrauftragsplanSatz::Anzahl, Satzcodec::leer<LehrauftragsplanSatz>());
-    for (size_t i = 0; i < erste.size(); ++i)
-        if (erste[i].Eintrag == KeinUnterricht)
-            saetze[i].Eintrag[1] = KeinUnterricht;
+    const QByteArrayView bytes(alt);
+    for (qsizetype i = 0; i < qsizetype(saetze.size()) && i * L + marke.size() <= bytes.size(); ++i)
+        if (bytes.sliced(i * L, marke.size()) == marke)
+            saetze[size_t(i)].Eintrag[1] = KeinUnterricht;
     return saetze;
 }
 
