@@ -435,6 +435,10 @@ void Fenster::fokusGewechselt(QWidget* neu)
         return;
     QPointer<QWidget> alt = aktiv_;
     aktiv_ = ziel;
+    // A text longer than its field shows its beginning again once the field is left, not the end
+    // where the typing stopped.
+    if (auto* feld = qobject_cast<QLineEdit*>(alt.data()))
+        feld->setCursorPosition(0);
     if (alt)
         ausloesen(alt, "LostFocus", [](const Ereignisse& e) {
             if (e.LostFocus)

@@ -333,6 +333,19 @@ private slots:
         delete g;
     }
 
+    void aLeftFieldShowsTheBeginningOfItsText()
+    {
+        // Typed longer than the field is wide: the end is in sight while typing, the beginning
+        // once the field is left.
+        const QString lang = QStringLiteral("Anfang ") + QString(40, QLatin1Char('m')) + QStringLiteral(" Ende");
+        QTest::keyClicks(f_->tbKurz(1), lang);
+        QCOMPARE(f_->tbKurz(1)->cursorPosition(), lang.size());
+        QTest::keyClick(f_->tbKurz(1), Qt::Key_Tab);
+        QCOMPARE(fokusName(), QStringLiteral("tbKurz_2"));
+        QCOMPARE(f_->tbKurz(1)->text(), lang);
+        QCOMPARE(f_->tbKurz(1)->cursorPosition(), 0);
+    }
+
     void enterMovesOnLikeTab()
     {
         QTest::keyClicks(f_->tbKurz(1), QStringLiteral("ab"));
