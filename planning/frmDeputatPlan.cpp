@@ -287,7 +287,7 @@ void frmDeputatPlan::steuerelementeAnlegen()
 
     Frame2[0] = rahmen(QStringLiteral("Frame2_0"), 60, 2820, 5775, 5472, QStringLiteral("Geplante Lehraufträge"));
     Planansicht::Hintergrund(Frame2[0], Grau);
-    auto* kopf = new QLabel(QStringLiteral("             NR   Fach    Std    Klasse    Kopplungen"), Frame2[0]);
+    auto* kopf = new Spaltenkopf(QStringLiteral("             NR   Fach    Std    Klasse    Kopplungen"), Frame2[0]);
     steuer(kopf, QStringLiteral("Label1_0"));
     kopf->setGeometry(px(120), px(240), px(5500), px(240));
     for (int i = 1; i <= 20; ++i) {
@@ -303,6 +303,7 @@ void frmDeputatPlan::steuerelementeAnlegen()
     }
     for (int n = 1; n <= 3; ++n)
         feld(tbAGText.laden(n, Frame2[0]), 2040, 540, 1815, 20)->hide();
+    kopf->spaltenSetzen({{tbFach(1), true}, {tbFach(1)}, {lbStd(1)}, {tbKlasse1(1)}, {tbKlasse2(1)}});
 
     // The bottom row.
     const auto knopf = [this](int i, int x, const QString& text) {
@@ -379,7 +380,7 @@ void frmDeputatPlan::rechteSpalteAnlegen()
         anzeige(tbErmText2.laden(i, Frame4[1]), 900, 240 * i, 1392)->hide();
     }
     Frame2[1] = rahmen(QStringLiteral("Frame2_1"), 6060, 2820, 5775, 5472, QStringLiteral("Lehraufträge"));
-    auto* kopf = new QLabel(QStringLiteral("             Nr   Fach     Std    Klasse    Kopplungen"), Frame2[1]);
+    auto* kopf = new Spaltenkopf(QStringLiteral("             Nr   Fach     Std    Klasse    Kopplungen"), Frame2[1]);
     steuer(kopf, QStringLiteral("Label1_1"));
     kopf->setGeometry(px(120), px(240), px(5500), px(240));
     for (int i = 1; i <= 20; ++i) {
@@ -393,6 +394,7 @@ void frmDeputatPlan::rechteSpalteAnlegen()
     }
     for (int n = 1; n <= 3; ++n)
         anzeige(tbAGText2.laden(n, Frame2[1]), 2040, 540, 1815)->hide();
+    kopf->spaltenSetzen({{tbFach2(1), true}, {tbFach2(1)}, {lbStd2(1)}, {tbKlasse12(1)}, {tbKlasse22(1)}});
 }
 
 void frmDeputatPlan::ereignisseAnschliessen()

@@ -506,3 +506,42 @@ void Passtitel::paintEvent(QPaintEvent* e)
     p.setFont(f);
     p.drawText(contentsRect().adjusted(margin(), 0, -margin(), 0), int(alignment()), text());
 }
+
+QList<int> Spaltenkopf::wortAnfaenge() const
+{
+    const QStringList woerter = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QFontMetrics m(font());
+    const int abstand = m.horizontalAdvance(QLatin1Char(' '));
+    QList<int> anfaenge;
+    int x = contentsRect().left() + margin();
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        const int breite = m.horizontalAdvance(woerter[i]);
+        if (i < spalten_.size() && spalten_[i].kontrolle) {
+            const QWidget* k = spalten_[i].kontrolle;
+            const int links = k->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+            x = spalten_[i].davor ? links - abstand - breite : links;
+        }
+        anfaenge << x;
+        x += breite + abstand;
+    }
+    return anfaenge;
+}
+
+void Spaltenkopf::paintEvent(QPaintEvent* e)
+{
+    if (spalten_.isEmpty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    if (autoFillBackground())
+        p.fillRect(rect(), palette().color(backgroundRole()));
+    p.setPen(palette().color(foregroundRole()));
+    p.setFont(font());
+    const QStringList woerter = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QList<int> anfaenge = wortAnfaenge();
+    const QRect r = contentsRect();
+    for (qsizetype i = 0; i < woerter.size(); ++i)
+        p.drawText(QRect(anfaenge[i], r.top(), r.right() - anfaenge[i] + 1, r.height()),
+                   int(Qt::AlignLeft | Qt::AlignVCenter), woerter[i]);
+}

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStyle>
@@ -144,4 +145,29 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+};
+
+// A heading whose words were spaced out with blanks to stand over their columns ("NR   Fach
+// Std    Klasse"): blanks line up only in the font they were counted in. The text stays as given;
+// each word is drawn at the left edge of its column's control (or, marked `davor`, ending just
+// before it), wherever the window's font and scaling put that control. A word without a column
+// follows the one before it.
+class Spaltenkopf : public QLabel
+{
+public:
+    struct Spalte
+    {
+        QPointer<QWidget> kontrolle;
+        bool davor = false;
+    };
+    using QLabel::QLabel;
+    void spaltenSetzen(const QList<Spalte>& spalten) { spalten_ = spalten; update(); }
+    // Where each word begins, in the label's own coordinates.
+    QList<int> wortAnfaenge() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QList<Spalte> spalten_;
 };

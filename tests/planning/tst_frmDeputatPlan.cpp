@@ -5,6 +5,7 @@
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
 #include "planning/frmDeputatPlan.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/frmListen.h"
 #include "platform/frmNachricht.h"
 #include "tests/support/Fenstertest.h"
@@ -122,6 +123,44 @@ private slots:
         QVERIFY(f_->tbDeputat(2)->isVisibleTo(f_));
         QVERIFY(!f_->tbErmText(1)->isHidden() && f_->tbErmText(2)->isHidden());
         QVERIFY(!f_->cmdAktion(4)->isEnabled());
+    }
+
+    void headingWordsStandOverTheirColumns_data()
+    {
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("fach");
+        QTest::addColumn<QString>("std");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QString>("kopplung");
+        QTest::newRow("planned") << "Label1_0" << "tbFach_1" << "lbStd_1" << "tbKlasse1_1" << "tbKlasse2_1";
+        QTest::newRow("actual") << "Label1_1" << "tbFach2_1" << "lbStd2_1" << "tbKlasse12_1" << "tbKlasse22_1";
+    }
+    void headingWordsStandOverTheirColumns()
+    {
+        // The heading's words were spaced with blanks for another font: in any font each stands
+        // within its column ("NR" just before the subjects), not half a column on.
+        QFETCH(QString, kopf);
+        auto* k = f_->findChild<Spaltenkopf*>(kopf);
+        QVERIFY(k);
+        QCOMPARE(k->text().split(QLatin1Char(' '), Qt::SkipEmptyParts),
+                 (QStringList{kopf == QStringLiteral("Label1_0") ? "NR" : "Nr", "Fach", "Std", "Klasse", "Kopplungen"}));
+        const QList<int> anfang = k->wortAnfaenge();
+        QCOMPARE(anfang.size(), 5);
+        const auto spalte = [&](const QString& name) {
+            const auto* w = f_->findChild<QWidget*>(name);
+            return QRect(w->mapTo(f_, QPoint(0, 0)) - k->mapTo(f_, QPoint(0, 0)), w->size());
+        };
+        QFETCH(QString, fach);
+        QFETCH(QString, std);
+        QFETCH(QString, klasse);
+        QFETCH(QString, kopplung);
+        QVERIFY(anfang[0] + QFontMetrics(k->font()).horizontalAdvance(QStringLiteral("NR")) <= spalte(fach).left());
+        int i = 1;
+        for (const QString& name : {fach, std, klasse, kopplung}) {
+            const QRect r = spalte(name);
+            QVERIFY2(anfang[i] >= r.left() && anfang[i] < r.left() + r.width() / 2, qPrintable(name));
+            ++i;
+        }
     }
 
     void clicksOnTheAccountAndTheOpenHoursColour()
