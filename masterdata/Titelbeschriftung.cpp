@@ -1,5 +1,7 @@
 #include "masterdata/Titelbeschriftung.h"
 
+#include "platform/Fensterhilfen.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -11,8 +13,6 @@ void Titelbeschriftung::paintEvent(QPaintEvent* e)
         return;
     }
     QPainter p(this);
-    if (autoFillBackground())
-        p.fillRect(rect(), palette().color(backgroundRole()));
-    p.setPen(palette().color(foregroundRole()));
+    WieBeschriftungMalen(p, *this);
     p.drawText(platz, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, platz.width()));
 }

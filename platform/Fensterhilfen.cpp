@@ -492,6 +492,13 @@ QFont Passtitel::schrift() const
                             {5, 0.25, 0, {}});
 }
 
+void WieBeschriftungMalen(QPainter& p, const QLabel& l)
+{
+    if (l.autoFillBackground())
+        p.fillRect(l.rect(), l.palette().color(l.backgroundRole()));
+    p.setPen(l.palette().color(l.foregroundRole()));
+}
+
 void Passtitel::paintEvent(QPaintEvent* e)
 {
     const QFont f = schrift();
@@ -500,9 +507,7 @@ void Passtitel::paintEvent(QPaintEvent* e)
         return;
     }
     QPainter p(this);
-    if (autoFillBackground())
-        p.fillRect(rect(), palette().color(backgroundRole()));
-    p.setPen(palette().color(foregroundRole()));
+    WieBeschriftungMalen(p, *this);
     p.setFont(f);
     p.drawText(contentsRect().adjusted(margin(), 0, -margin(), 0), int(alignment()), text());
 }
@@ -534,9 +539,7 @@ void Spaltenkopf::paintEvent(QPaintEvent* e)
         return;
     }
     QPainter p(this);
-    if (autoFillBackground())
-        p.fillRect(rect(), palette().color(backgroundRole()));
-    p.setPen(palette().color(foregroundRole()));
+    WieBeschriftungMalen(p, *this);
     p.setFont(font());
     const QStringList woerter = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QList<int> anfaenge = wortAnfaenge();

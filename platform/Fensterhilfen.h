@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 class QLineEdit;
 class QListWidget;
 class QScreen;
@@ -131,6 +133,10 @@ void LeisteLoslassen(QWidget* leiste);
 // quarter of the list font's average character width each): 500 gives 22, 400 gives 18. Lines
 // "code<TAB>text" then show aligned columns. The stop is kept in the list's property "Tabulator".
 void TabulatorSetzen(QListWidget* liste, int16_t position);
+
+// For a label that draws its text itself: the painter set up as QLabel sets up its own, with the
+// label's ground filled where it fills it and the pen in its text colour.
+void WieBeschriftungMalen(QPainter& p, const QLabel& l);
 
 // A row title that shows its whole text: where the text is wider than the label, it is drawn in
 // a smaller face (SchriftEinpassen, a quarter point at a time down to 5 points) instead of
