@@ -49,7 +49,7 @@ FrmZeit::FrmZeit() : Fenster(QStringLiteral("FrmZeit"))
     Frame1 = new QGroupBox(QStringLiteral("Auflistung der Unterrichtszeiten"), this);
     steuer(Frame1, QStringLiteral("Frame1"));
     Frame1->setGeometry(250, 8, 300, 360);
-    auto* kopf = new QLabel(QStringLiteral(" Stunde                 Uhrzeit"), Frame1);
+    auto* kopf = new Spaltenkopf(QStringLiteral(" Stunde                 Uhrzeit"), Frame1);
     steuer(kopf, QStringLiteral("lbKopf"));
     kopf->setGeometry(16, 20, 260, 16);
     QList<QWidget*> folge;
@@ -70,6 +70,8 @@ FrmZeit::FrmZeit() : Fenster(QStringLiteral("FrmZeit"))
         ende->setMaxLength(Satzcodec::breite(&ZeitSatz::Ende));
         folge << beginn << ende;
     }
+    // "Uhrzeit" over the first time field.
+    kopf->spaltenSetzen({{}, {tbKurz(1)}});
 
     Frame2 = Rasterfelder::AktionsrahmenAnlegen(*this, QRect(250, 376, 300, 72));
     const Rasterfelder::Knopf knoepfe[] = {

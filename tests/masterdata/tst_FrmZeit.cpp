@@ -6,6 +6,7 @@
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "masterdata/FrmZeit.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/ModDruck.h"
 #include "printing/frmVorschau.h"
@@ -142,6 +143,17 @@ private slots:
         QVERIFY(v->cmdDrucken(0)->isHidden());
         QVERIFY(dialoge_->gezeigt.isEmpty());
         v->entladen();
+    }
+
+    void headingStandsOverItsColumns()
+    {
+        oeffnen();
+        auto* kopf = f_->findChild<Spaltenkopf*>(QStringLiteral("lbKopf"));
+        QVERIFY(kopf);
+        QCOMPARE(kopf->text(), QStringLiteral(" Stunde                 Uhrzeit"));
+        const QWidget* zeit = Testhilfen::feld(f_, QStringLiteral("tbKurz_1"));
+        const int links = zeit->mapTo(f_, QPoint()).x() - kopf->mapTo(f_, QPoint()).x();
+        QCOMPARE(kopf->wortAnfaenge().value(1), links);
     }
 
     void aYearWithoutLessonTimesGetsTheFile()
