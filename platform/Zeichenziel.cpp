@@ -246,7 +246,7 @@ void BefehlZeichnen(QPainter& maler, const Zeichenbefehl& b, double pixelProMm, 
         maler.setFont(f);
         const double oben = b.y1 - m.height() * 25.4 / MessZoll;
         if (!b.transparent) {
-            const double w = m.horizontalAdvance(b.text) * 25.4 / MessZoll;
+            const double w = textBreite(b.schrift, b.groesse, b.fett, b.text);
             maler.fillRect(QRectF(p(b.x1, oben), p(b.x1 + w, b.y1)), Qt::white);
         }
         maler.drawText(p(b.x1, oben) + QPointF(0, m.ascent() * faktor), b.text);
@@ -311,7 +311,7 @@ QList<Zeichenbefehl> Aufzeichnungsziel::linien() const
 
 double Aufzeichnungsziel::rechtesEnde(const Zeichenbefehl& text)
 {
-    return text.x1 + metrik(text.schrift, text.groesse, text.fett).horizontalAdvance(text.text) * 25.4 / MessZoll;
+    return text.x1 + textBreite(text.schrift, text.groesse, text.fett, text.text);
 }
 
 double Aufzeichnungsziel::buchstabenOben(const Zeichenbefehl& text)
