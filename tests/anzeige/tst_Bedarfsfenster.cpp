@@ -7,6 +7,7 @@
 #include "tests/demand/Blattzeilen.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fenstertest.h"
+#include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 
 #include <QPointer>
@@ -15,21 +16,17 @@
 #include <functional>
 #include <memory>
 
-class TestBedarfsfensterX : public QObject
+class TestBedarfsfensterX : public QObject, Echtfensterumgebung<Bedarfsfenster>
 {
     Q_OBJECT
 
-    std::unique_ptr<Jahresumgebung> umgebung_;
-    QtDialoge dialoge_;
-    QPointer<Bedarfsfenster> f_;
     int16_t schulartVorher_ = 0;
     int16_t profilZahlVorher_ = 0;
 
 private slots:
     void init()
     {
-        umgebung_ = std::make_unique<Jahresumgebung>();
-        DialogeSetzen(&dialoge_);
+        umgebungAnlegen();
         Echtboxen::gezeigt().clear();
         schulartVorher_ = GewaehlteSchulart;
         profilZahlVorher_ = ProfilZahl;
@@ -37,12 +34,7 @@ private slots:
     }
     void cleanup()
     {
-        if (f_)
-            f_->entladen();
-        Testhilfen::entladeneFreigeben();
-        QCOMPARE(Echtboxen::offen(), 0);
-        DialogeSetzen(nullptr);
-        umgebung_.reset();
+        umgebungAbbauen();
         GewaehlteSchulart = schulartVorher_;
         ProfilZahl = profilZahlVorher_;
     }
