@@ -129,7 +129,8 @@ public:
     void zeile(LehrerSatz& l, Zeichenziel& ziel) override
     {
         gelistet_[size_t(LaufIndex)] = l.Kurz;
-        TextDrucken(l.Name, false, SchriftZeile, 1, PosY, false, ziel);
+        // A long name is set smaller rather than run through the Monday column's rule.
+        TextInZelle(l.Name, false, SchriftZeile, Spalte[1], PosY, GitterLinks - Spalte[1] - 0.5f, 0, ziel);
         for (int s = 1; s <= 55; ++s)
             TextDrucken(QStringLiteral("."), true, SchriftZeile, GitterLinks + float(s - 1) * SpaltenBreite + 1,
                         PosY - 1, false, ziel);

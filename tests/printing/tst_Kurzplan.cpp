@@ -155,6 +155,29 @@ private slots:
             QVERIFY2(seitenY(t) < 26, qPrintable(t.text));
     }
 
+    // A surname of the field's full 20 characters stays left of the Monday column's rule: it is
+    // set smaller, never through the rule.
+    void fullLengthSurnameStaysLeftOfTheGrid_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("double name") << QStringLiteral("Zimmermann-Schönfeld");
+        QTest::newRow("capitals") << QStringLiteral("WOLKENSTEIN-MÜNCHHAU");
+    }
+    void fullLengthSurnameStaysLeftOfTheGrid()
+    {
+        QFETCH(QString, name);
+        Testhilfen::Stundenplan plan{{"5a", 1, "M", "Zi"}};
+        stundenplanSchreiben(plan.klassen, {});
+        const Aufzeichnungsziel d = t_->lehrerliste({lehrer("Zi", name), lehrer("Ba", "Bauer")}, 5);
+        QCOMPARE(kollisionen(d.seiten.first()), QStringList());
+        const Zeichenbefehl t = d.textSuchen(name);
+        QCOMPARE(seitenX(t), 1.0);
+        QVERIFY(Aufzeichnungsziel::rechtesEnde(t) - 20 < 30);
+        QVERIFY(t.groesse >= 5);
+        // A name that fits keeps the row's size.
+        QCOMPARE(d.textSuchen(QStringLiteral("Bauer")).groesse, d.textSuchen(QStringLiteral("Ho")).groesse);
+    }
+
     void shortPlanIntoPdf()
     {
         Testhilfen::Stundenplan plan{{"5a", 1, "M", "Mü"}, {"5a", 3, "M", "Mü"}};
