@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 namespace {
@@ -47,6 +48,7 @@ bool AndereFensterSchliessen(const Fenster* bleibt)
 {
     const QList<Fenster*> geladene = Fenster::geladene();
     QList<QPointer<Fenster>> fenster(geladene.begin(), geladene.end());
+    const QScopedValueRollback<bool> sammeln(Fenster::SammelSchliessen, true);
     for (auto it = fenster.rbegin(); it != fenster.rend(); ++it) {
         const QPointer<Fenster>& f = *it;
         if (!f || f == bleibt || !f->istGeladen())

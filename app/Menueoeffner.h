@@ -26,8 +26,8 @@ Fenster* FensterZeigen(const QString& name, const Fensteroeffner& oeffner);
 // Unloads the loaded window of that name, if any.
 void FensterEntladen(const QString& name);
 // Closes every loaded window but `bleibt`, the last loaded first, each as its close box does (a
-// window with unsaved work asks its own question). False, and the remaining windows stay, as
-// soon as one refuses to close.
+// window with unsaved work asks its own question, with "Abbrechen" among its answers). False, and
+// the remaining windows stay, as soon as one refuses to close.
 bool AndereFensterSchliessen(const Fenster* bleibt);
 
 // What both menus are built of. The frame `Frame1` at `rahmen` in the window of the design size

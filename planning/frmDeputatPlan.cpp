@@ -1109,10 +1109,22 @@ void frmDeputatPlan::closeEvent(QCloseEvent* e)
             return;
         }
         beenden_ = true;
+        const bool lief = Timer1->isActive();
         Timer1->stop();
+        // Closed by the menu (a change of year, the program's end), the question can stop that.
+        Antwort a = Antwort::Nein;
         if (geaendert_)
-            abfangen(QStringLiteral("Form_Unload"),
-                     [this] { speichernFragen(QStringLiteral("Sollen die Änderungen gespeichert werden?")); });
+            abfangen(QStringLiteral("Form_Unload"), [&] {
+                a = speichernFragen(QStringLiteral("Sollen die Änderungen gespeichert werden?"),
+                                    SammelSchliessen ? Knoepfe::JaNeinAbbrechen : Knoepfe::JaNein);
+            });
+        if (a == Antwort::Abbrechen) {
+            beenden_ = false;
+            if (lief)
+                Timer1->start();
+            e->ignore();
+            return;
+        }
     }
     Fenster::closeEvent(e);
 }

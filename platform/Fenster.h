@@ -130,6 +130,9 @@ public:
     // the focus stays in the control with its text selected, and the caller does not go on.
     bool FeldVerlassen();
     bool istGeladen() const { return geladen_; }
+    // Set while the main menu closes every other window (a change of year, the program's end):
+    // a window's save question then also offers "Abbrechen", which keeps the window and stops that.
+    inline static bool SammelSchliessen = false;
 
     // Enter in a field moves on like Tab (the grids and editors); otherwise it presses the
     // window's default button. A focused button is pressed by Enter in every window.

@@ -18,6 +18,7 @@
 #include "core/Sperre.h"
 #include "demand/frmLehrerBedarfRS.h"
 #include "planning/FrmPlanung.h"
+#include "planning/frmDeputatPlan.h"
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
 #include "printing/FrmAuswahl.h"
@@ -876,6 +877,63 @@ private slots:
         } else {
             QVERIFY(!menue || !menue->istGeladen());
         }
+    }
+
+    // The teaching-load form asks yes or no when it is closed itself; when the year change or
+    // the program's end closes it, its question offers "Abbrechen" too, which keeps the form
+    // with what was typed, and the year.
+    void teachingLoadFormOffersAbbrechenWhenTheMenuClosesIt_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<Antwort>("antwort");
+        for (const char* weg : {"year +", "Beenden"}) {
+            QTest::addRow("%s, Abbrechen", weg) << weg << Antwort::Abbrechen;
+            QTest::addRow("%s, Nein", weg) << weg << Antwort::Nein;
+        }
+    }
+    void teachingLoadFormOffersAbbrechenWhenTheMenuClosesIt()
+    {
+        QFETCH(QString, weg);
+        QFETCH(Antwort, antwort);
+        Jahresumgebung u;
+        SkriptDialoge dialoge;
+        lehrerAblegen({"Mü"});
+        const ProgrammeigeneFenster fenster;
+        auto* m = laden(u);
+        m->cmdHauptmenü(11)->click();
+        Fenster::geladenes<FrmPlanung>()->cmdPlanungsdaten(3)->click();
+        const QPointer<frmDeputatPlan> form = Fenster::geladenes<frmDeputatPlan>();
+        QVERIFY(form && form->isVisible());
+        QTest::keyClicks(form->tbDeputat(1), "Teilzeit");
+        QVERIFY(form->geaendert());
+        const QString pfad = PfadLEH; // the year's own: the change renames PfadLEH
+        const QByteArray lehrer = dateiInhalt(pfad);
+
+        dialoge.gezeigt.clear();
+        dialoge.antworten << antwort;
+        if (weg == "year +")
+            m->cmdÄndern(1)->click();
+        else
+            m->cmdBeenden(1)->click();
+        QCOMPARE(dialoge.gezeigt.size(), 1);
+        QCOMPARE(dialoge.gezeigt.first().text, QString("Sollen die Änderungen gespeichert werden?"));
+        QCOMPARE(dialoge.gezeigt.first().knoepfe, Knoepfe::JaNeinAbbrechen);
+        const bool bleibt = antwort == Antwort::Abbrechen;
+        QCOMPARE(bool(form && form->istGeladen()), bleibt);
+        QCOMPARE(SchuljahrVersatz, int16_t(weg == "year +" && !bleibt ? 1 : 0));
+        QCOMPARE(dateiInhalt(pfad), lehrer);
+        if (!bleibt)
+            return;
+        QVERIFY(m->istGeladen());
+        QVERIFY(form->geaendert());
+        QCOMPARE(form->tbDeputat(1)->text(), QString("Teilzeit"));
+
+        // Its own "Beenden" asks as ever.
+        dialoge.antworten << Antwort::Nein;
+        form->cmdAktion(3)->click();
+        QCOMPARE(dialoge.gezeigt.size(), 2);
+        QCOMPARE(dialoge.gezeigt.last().knoepfe, Knoepfe::JaNein);
+        QVERIFY(!form || !form->istGeladen());
     }
 };
 
