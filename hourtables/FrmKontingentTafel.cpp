@@ -277,9 +277,21 @@ void FrmKontingentTafel::laden()
     }
     // Scaled last, so that the group boxes laid over the rows scale with them.
     schritt([this] { FormAnpassen(this, FaktorX, FaktorY); });
+    schritt([this] { koepfeEinpassen(); });
     tbStd(std::max(AktStufe, 1))(0)->setFocus();
     TafelGeaendert = false;
     getippt_ = nullptr;
+}
+
+void FrmKontingentTafel::koepfeEinpassen()
+{
+    // The headings stand side by side with next to no room between them ("KlaSt10" just before
+    // "Diff"): in one face, each with a blank after it inside its label, none runs into the next.
+    QList<Beschriftungsplatz> koepfe;
+    for (int i : Label1.indizes())
+        koepfe << Beschriftungsplatz{Label1(i), Label1(i)->text() + QLatin1Char(' '),
+                                     Label1(i)->contentsRect().width()};
+    GemeinsamEinpassen(koepfe);
 }
 
 StundentafelSatz FrmKontingentTafel::satzLesen(int stufe) const

@@ -67,6 +67,7 @@ private:
     void ereignisseAnschliessen();
     void laden();
     void gruppenAnlegen();
+    void koepfeEinpassen();
     void cmdAktion_Click(int i);
     void zelle_GotFocus(int stufe, int i);
     void zelle_Validate(int stufe, int i, bool& cancel);

@@ -11,8 +11,10 @@
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Testhilfen.h"
 
+#include <QLabel>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 
 class TestFrmKontingentTafelX : public QObject, Echtfensterumgebung<FrmKontingentTafel>
 {
@@ -42,6 +44,26 @@ private slots:
         QCOMPARE(f_->screen()->geometry().size(), QSize(1024, 768));
         QCOMPARE(Testhilfen::rahmenAusserhalb(f_), QString());
         QCOMPARE(Testhilfen::abgeschnitteneKontrollen(f_), QStringList());
+    }
+
+    // The column headings, scaled with the window in the face it gives them, stand apart: each
+    // text ends a blank before the next one begins ("KlaSt10", "Diff" and "Gesamt" too).
+    void headingsStandApart()
+    {
+        QList<QLabel*> koepfe;
+        for (int i : f_->Label1.indizes())
+            if (f_->Label1(i)->isVisibleTo(f_))
+                koepfe << f_->Label1(i);
+        std::sort(koepfe.begin(), koepfe.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        QCOMPARE(koepfe.size(), 14);
+        const auto anfang = [](const QLabel* k) { return k->x() + k->contentsRect().left() + k->margin(); };
+        for (qsizetype i = 0; i + 1 < koepfe.size(); ++i) {
+            const QFontMetrics m(koepfe[i]->font());
+            const int ende = anfang(koepfe[i]) + m.horizontalAdvance(koepfe[i]->text());
+            QVERIFY2(ende + m.horizontalAdvance(QLatin1Char(' ')) <= anfang(koepfe[i + 1]),
+                     qPrintable(koepfe[i]->text() + QLatin1Char('|') + koepfe[i + 1]->text()));
+        }
+        QCOMPARE(Testhilfen::abgeschnitteneBeschriftungen(f_), QStringList());
     }
 
     void refusedCellKeepsTheFocusUntilValid_data()
