@@ -1,6 +1,7 @@
 #include "platform/Fenster.h"
 
 #include "core/Dialogdienst.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -649,24 +650,8 @@ void Fenster::moveEvent(QMoveEvent* e)
 // framed; the design positions leave no room for them, so the frame is moved to fit then.
 void Fenster::einpassen()
 {
-    if (!isVisible() || !geladen_)
-        return;
-    const QScreen* bildschirm = screen();
-    if (!bildschirm)
-        return;
-    const QRect platz = bildschirm->availableGeometry();
-    const QRect rahmen = frameGeometry();
-    if (rahmen != geometry())
+    if (isVisible() && geladen_ && RahmenEinpassen(this))
         einpassen_ = false;
-    QPoint ort = rahmen.topLeft();
-    if (rahmen.right() > platz.right())
-        ort.rx() -= rahmen.right() - platz.right();
-    if (rahmen.bottom() > platz.bottom())
-        ort.ry() -= rahmen.bottom() - platz.bottom();
-    ort.rx() = std::max(ort.x(), platz.left());
-    ort.ry() = std::max(ort.y(), platz.top());
-    if (ort != rahmen.topLeft())
-        move(ort);
 }
 
 void Fenster::closeEvent(QCloseEvent* e)

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -426,6 +427,69 @@ void FormZentrieren(QWidget* fenster)
         return;
     const QRect g = bildschirm->geometry();
     fenster->move(g.x() + (g.width() - fenster->frameGeometry().width()) / 2, fenster->y());
+}
+
+bool RahmenEinpassen(QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster->isVisible() ? fenster->screen() : nullptr;
+    if (!bildschirm)
+        return false;
+    const QRect platz = bildschirm->availableGeometry();
+    const QRect rahmen = fenster->frameGeometry();
+    QPoint ort = rahmen.topLeft();
+    if (rahmen.right() > platz.right())
+        ort.rx() -= rahmen.right() - platz.right();
+    if (rahmen.bottom() > platz.bottom())
+        ort.ry() -= rahmen.bottom() - platz.bottom();
+    ort.rx() = std::max(ort.x(), platz.left());
+    ort.ry() = std::max(ort.y(), platz.top());
+    if (ort != rahmen.topLeft())
+        fenster->move(ort);
+    return rahmen != fenster->geometry();
+}
+
+namespace {
+
+// Runs RahmenEinpassen after every show until the window manager has framed the window.
+class Rahmenwaechter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* fenster = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && !e->spontaneous()) {
+            offen_ = true;
+            QTimer::singleShot(0, this, [this, fenster] { pruefen(fenster); });
+        } else if (e->type() == QEvent::Move && offen_) {
+            pruefen(fenster);
+        }
+        return false;
+    }
+
+private:
+    void pruefen(QWidget* fenster)
+    {
+        if (offen_ && RahmenEinpassen(fenster))
+            offen_ = false;
+    }
+    bool offen_ = false; // shown, and not yet seen in its frame
+};
+
+} // namespace
+
+void FensterImBildschirm(QWidget* fenster, QSize entwurf)
+{
+    FaktorenBerechnen();
+    if (const QScreen* bildschirm = BildschirmVon(fenster)) {
+        const QSizeF f = Einpassfaktoren(entwurf, bildschirm->availableGeometry().size());
+        fenster->resize(mal(entwurf.width(), float(f.width())), mal(entwurf.height(), float(f.height())));
+    } else {
+        fenster->resize(entwurf);
+    }
+    if (!fenster->findChild<Rahmenwaechter*>(QString(), Qt::FindDirectChildrenOnly))
+        fenster->installEventFilter(new Rahmenwaechter(fenster));
 }
 
 void TextMarkieren(QLineEdit* feld)

@@ -106,6 +106,14 @@ const QScreen* BildschirmVon(const QWidget* w);
 // Left edge := (screen width - window width) / 2; the top stays.
 void FormZentrieren(QWidget* fenster);
 
+// A shown window whose frame reaches beyond the free part of its screen moves back into it, up
+// and to the left. The frame comes from the window manager: false while the window is not yet
+// framed (nothing is moved then), true once it is.
+bool RahmenEinpassen(QWidget* fenster);
+// For a top-level window that is no Fenster (the help): sized from its design `entwurf` as the
+// windows are (Einpassfaktoren), and placed by RahmenEinpassen whenever it is shown and framed.
+void FensterImBildschirm(QWidget* fenster, QSize entwurf);
+
 // Selects the whole text, so that typing replaces it (nothing is selected in an empty field).
 void TextMarkieren(QLineEdit* feld);
 

@@ -3,6 +3,7 @@
 #include "core/Dialogdienst.h"
 #include "core/Hilfedatei.h"
 #include "core/Programm.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -29,7 +30,8 @@ QTextBrowser* hilfefenster()
         fenster->setObjectName(QStringLiteral("dlgHilfe"));
         fenster->setAttribute(Qt::WA_DeleteOnClose);
         fenster->setOpenLinks(false);
-        fenster->resize(720, 560);
+        // Its design of 720 x 560 scaled as the windows are, and it keeps inside the screen.
+        FensterImBildschirm(fenster, QSize(720, 560));
         // Esc puts the help away, as it does a dialog.
         auto* weg = new QShortcut(QKeySequence(Qt::Key_Escape), fenster);
         QObject::connect(weg, &QShortcut::activated, fenster, &QWidget::close);

@@ -6,10 +6,12 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   echo "Xvfb or openbox missing: skipped" >&2
   exit 77
 fi
+# The secretary's screen, unless MITX_BILDSCHIRM names another size ("1280x1024").
+bildschirm="${MITX_BILDSCHIRM:-1024x768}"
 for versuch in $(seq 1 40); do
   nr=$(( 200 + (RANDOM % 400) ))
   [ -e "/tmp/.X${nr}-lock" ] || [ -e "/tmp/.X11-unix/X${nr}" ] && continue
-  Xvfb ":${nr}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":${nr}" -screen 0 "${bildschirm}x24" -nolisten tcp >/dev/null 2>&1 &
   xpid=$!
   for _ in $(seq 1 50); do
     [ -e "/tmp/.X11-unix/X${nr}" ] && break
