@@ -18,6 +18,7 @@
 #include "printing/ModDruck.h"
 
 #include <QCloseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 using namespace Bedarfsfelder;
@@ -34,6 +35,28 @@ Antwort zeigen(const QString& text, const QString& titel, Symbol symbol = Symbol
 
 // The cells of the record: 4-byte Singles up to the date, then the 8-byte date.
 constexpr int Datumsversatz = 2024;
+
+// A scroll bar of the window itself shows only where the sheet and the buttons reach beyond the
+// window the way it scrolls: a sheet scaled to fit its window has nothing to scroll to.
+void LeistenNachBedarf(QWidget* fenster)
+{
+    QList<QScrollBar*> leisten;
+    QRect inhalt;
+    for (QObject* kind : fenster->children()) {
+        auto* w = qobject_cast<QWidget*>(kind);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        if (auto* l = qobject_cast<QScrollBar*>(w))
+            leisten << l;
+        else
+            inhalt |= w->geometry();
+    }
+    const QRect rand = fenster->rect();
+    for (QScrollBar* l : leisten)
+        l->setVisible(l->orientation() == Qt::Horizontal
+                          ? inhalt.left() < rand.left() || inhalt.right() > rand.right()
+                          : inhalt.top() < rand.top() || inhalt.bottom() > rand.bottom());
+}
 
 } // namespace
 
@@ -65,6 +88,7 @@ void Bedarfsfenster::Laden(Ladeplan plan)
     schritt([this] {
         FensterEinpassen(this);
         BeschriftungenEinpassen(this);
+        LeistenNachBedarf(this);
     });
     EingabeGeaendert = BlattGeaendert = RueckgaengigAktiv = false;
     if (QPushButton* k = cmdAktion.element(art_.rueckgaengigKnopf))

@@ -1,6 +1,7 @@
-// The four teacher-demand sheets on a real X server with a window manager on a 1024 x 768 screen:
-// each sheet with its frame (title bar and borders) lies on the screen, and every control it
-// shows lies whole inside the window and on the screen.
+// The four teacher-demand sheets on a real X server with a window manager on a 1024 x 768 screen
+// and on one of 1280 x 1024 (anzeige/tst_Bedarfsfenster@1280x1024): each sheet with its frame
+// (title bar and borders) lies on the screen, every control it shows lies whole inside the window
+// and on the screen, and so no sheet shows a scroll bar.
 
 #include "core/Dialogdienst.h"
 #include "platform/QtDialoge.h"
@@ -12,6 +13,7 @@
 
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -22,6 +24,14 @@ class TestBedarfsfensterX : public QObject, Echtfensterumgebung<Bedarfsfenster>
 
     int16_t schulartVorher_ = 0;
     int16_t profilZahlVorher_ = 0;
+
+    // The screen mitX.sh started: the secretary's, or the one its test name gives.
+    static QSize bildschirm()
+    {
+        const QStringList g =
+            qEnvironmentVariable("MITX_BILDSCHIRM", QStringLiteral("1024x768")).split(QLatin1Char('x'));
+        return {g.value(0).toInt(), g.value(1).toInt()};
+    }
 
 private slots:
     void init()
@@ -48,7 +58,7 @@ private slots:
         f_->anzeigen();
         QVERIFY(QTest::qWaitForWindowActive(f_));
         const QRect platz = f_->screen()->availableGeometry();
-        QCOMPARE(f_->screen()->geometry().size(), QSize(1024, 768));
+        QCOMPARE(f_->screen()->geometry().size(), bildschirm());
         // The frame is there once the window manager has framed the window.
         QTRY_VERIFY(f_->frameGeometry() != f_->geometry());
         const auto rahmen = [&] {
@@ -68,6 +78,22 @@ private slots:
         }
         QVERIFY2(draussen.isEmpty(), qPrintable(rahmen() + QStringLiteral(": ") + draussen.join(QStringLiteral("; "))));
         QCOMPARE(Echtboxen::gezeigt(), QStringList());
+    }
+
+    // Every control a sheet shows lies inside its window (above): a scroll bar would have
+    // nothing to scroll to, and none shows.
+    void noNeedlessScrollBar_data() { Blattzeilen::vierBlaetter(); }
+    void noNeedlessScrollBar()
+    {
+        QFETCH(Oeffner, oeffnen);
+        f_ = oeffnen();
+        f_->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QStringList leisten;
+        for (QScrollBar* l : f_->findChildren<QScrollBar*>())
+            if (l->isVisibleTo(f_))
+                leisten << l->objectName();
+        QCOMPARE(leisten, QStringList());
     }
 };
 
