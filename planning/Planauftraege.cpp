@@ -128,6 +128,43 @@ bool HatEintrag(const QString& text, const QString& kurz, bool gekoppelt)
     return std::any_of(eintraege.begin(), eintraege.end(), [&](const QString& e) { return trim(e) == gesucht; });
 }
 
+namespace {
+
+QStringList eintraege(const QString& text)
+{
+    QStringList liste;
+    for (const QString& e : text.split(QLatin1Char(',')))
+        if (!IstLeer(e))
+            liste << trim(e);
+    return liste;
+}
+
+bool gleicheEintraege(QStringList a, QStringList b)
+{
+    a.sort();
+    b.sort();
+    return a == b;
+}
+
+} // namespace
+
+QString ZelleZusammenfuehren(const QString& basis, const QString& gezeigt, const QString& datei)
+{
+    const QStringList b = eintraege(basis), g = eintraege(gezeigt), d = eintraege(datei);
+    if (gleicheEintraege(g, b))
+        return datei;
+    if (gleicheEintraege(d, b))
+        return gezeigt;
+    QStringList neu;
+    for (const QString& e : d)
+        if (g.contains(e) || !b.contains(e))
+            neu << e;
+    for (const QString& e : g)
+        if (!b.contains(e) && !neu.contains(e))
+            neu << e;
+    return gleicheEintraege(neu, d) ? datei : neu.join(QLatin1Char(','));
+}
+
 uint32_t FarbeNeu(uint32_t farbe)
 {
     switch (farbe) {

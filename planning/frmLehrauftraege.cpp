@@ -460,8 +460,33 @@ bool frmLehrauftraege::zeileGilt(int r) const
 
 // ---- Cells ----------------------------------------------------------------------------------------
 
+void frmLehrauftraege::Form_Activate()
+{
+    folgen();
+}
+
+void frmLehrauftraege::folgen()
+{
+    if (ops_ && raster_.spalten > 0)
+        ops_->Folgen(*this);
+}
+
+void frmLehrauftraege::zelleNachfuehren(int i, const Lehrauftragsraster::Zelle& zelle, const QString& datei)
+{
+    const bool geaendert = geaendert_;
+    zelleSetzen(i, zelle);
+    if (i == zelle_) {
+        zellenFall_ = Lehrauftragszellen::Eingabefall(datei, lehrerNummer);
+        zelleVorher_ = zelle;
+        zelleVorher_.text = datei;
+    }
+    // Only what was typed is still to be stored.
+    geaendert_ = geaendert;
+}
+
 void frmLehrauftraege::tbLehr_GotFocus(int i)
 {
+    zelle_ = i;
     QLineEdit* tb = tbLehr(i);
     zelleZeigen(tb);
     MausLoslassen(tb);
@@ -475,6 +500,8 @@ void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
 {
     if (!geaendert_)
         return;
+    // What another window stored meanwhile shows first, and the entry goes onto it.
+    folgen();
     QLineEdit* tb = tbLehr(i);
     const auto aenderung = Lehrauftragszellen::ZelleAendern(zellenFall_, tb->text(), lehrerNummer);
     if (aenderung.abgelehnt) {
@@ -505,6 +532,9 @@ void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
         geaendert_ = false;
         throw;
     }
+    // An entry that stays as it is stored keeps the cell white.
+    if (aenderung.bleibt && !IstLeer(tb->text()))
+        zelleSetzen(i, tb->text(), Lehrauftragsraster::Weiss);
     zellenFall_ = aenderung.neu;
     geaendert_ = false;
 }
@@ -618,6 +648,7 @@ void frmLehrauftraege::lbKlasse_DblClick(int r)
         NeuOeffnenHinweis();
         return;
     }
+    folgen();
     if (ops_)
         ops_->VorjahrUebernehmen(*this, r);
 }
@@ -638,6 +669,7 @@ void frmLehrauftraege::cmdAktion_Click(int i)
             Hinweis(QStringLiteral("Die Übersicht enthält keine Klassen: es gibt nichts zu drucken."));
             return;
         }
+        folgen();
         SeiteEinrichtenOffen = true;
         DruckArt = 26;
         try {

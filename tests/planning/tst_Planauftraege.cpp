@@ -121,6 +121,64 @@ private slots:
         QCOMPARE(OhneEintrag(text, QStringLiteral("M"), gekoppelt), ergebnis);
     }
 
+    // A cell under records another window changed: what the records give now, with what the cell
+    // changed on top.
+    void cellFollowsTheRecords_data()
+    {
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("stored elsewhere, untouched here") << ""
+                                                          << ""
+                                                          << "L07 "
+                                                          << "L07 ";
+        QTest::newRow("removed elsewhere") << "L07 "
+                                           << "L07"
+                                           << ""
+                                           << "";
+        QTest::newRow("renamed elsewhere") << "L07,*L09"
+                                           << "L07,*L09"
+                                           << "L7,*L09"
+                                           << "L7,*L09";
+        QTest::newRow("typed here only") << ""
+                                         << "L08"
+                                         << ""
+                                         << "L08";
+        QTest::newRow("typed where another was stored") << ""
+                                                        << "L08"
+                                                        << "L07 "
+                                                        << "L07,L08";
+        QTest::newRow("replaced here, joined elsewhere") << "L07"
+                                                         << "L08"
+                                                         << "L07,*L09"
+                                                         << "*L09,L08";
+        QTest::newRow("cleared here, joined elsewhere") << "L07"
+                                                        << " "
+                                                        << "L07,L09"
+                                                        << "L09";
+        QTest::newRow("same entry both ways") << ""
+                                              << "L07"
+                                              << "L07 "
+                                              << "L07 ";
+        QTest::newRow("a departed teacher shown stays") << "L07 "
+                                                        << "L07,ALT"
+                                                        << "L07,L09"
+                                                        << "L07,L09,ALT";
+        QTest::newRow("marker here, teacher elsewhere") << ""
+                                                        << "----"
+                                                        << "L07 "
+                                                        << "L07,----";
+    }
+    void cellFollowsTheRecords()
+    {
+        QFETCH(QString, basis);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, datei);
+        QFETCH(QString, ergebnis);
+        QCOMPARE(ZelleZusammenfuehren(basis, gezeigt, datei), ergebnis);
+    }
+
     void colourCycle_data()
     {
         QTest::addColumn<uint>("farbe");

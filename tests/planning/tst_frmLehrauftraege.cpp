@@ -286,18 +286,27 @@ private slots:
         Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Xx"), tasten);
         Testhilfen::eingeben(QStringLiteral("Mü"), tasten);
         const auto vorher = offen();
+        // Every entry that changes the teacher reaches the records; the same teacher typed again
+        // changes nothing.
+        qsizetype erwartet = 1 + 1 + 2;
+        QString zuletzt = QStringLiteral("Mü");
         for (int n = 0; n < 200; ++n) {
+            QString lehrer;
             if (n % 10 == 0) {
                 dialoge_->fenster << [](Fenster&) {};
                 Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Xx"), tasten);
                 QCOMPARE(fokusName(), QStringLiteral("tbLehr_1"));
-                Testhilfen::eingeben(n % 20 ? QStringLiteral("Sch") : QStringLiteral("Mü"), tasten);
+                lehrer = n % 20 ? QStringLiteral("Sch") : QStringLiteral("Mü");
+                Testhilfen::eingeben(lehrer, tasten);
             } else {
-                Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), n % 2 ? QStringLiteral("Sch") : QStringLiteral("Mü"),
-                                   tasten);
+                lehrer = n % 2 ? QStringLiteral("Sch") : QStringLiteral("Mü");
+                Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), lehrer, tasten);
             }
+            if (lehrer != zuletzt)
+                erwartet += 2;
+            zuletzt = lehrer;
         }
-        QCOMPARE(ops_.size(), 1 + 1 + 2 + 2 * 200); // every entry reached the records
+        QCOMPARE(ops_.size(), erwartet);
         QVERIFY2(offen() <= vorher, qPrintable(QStringLiteral("%1 -> %2").arg(vorher).arg(offen())));
     }
 
