@@ -407,15 +407,15 @@ private slots:
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<bool>("waehlbar");
         QTest::newRow("Shift: open hours") << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Offene Stunden der Lehrer"
-                                           << QStringList({"MÜ  \t22.0\tM,D"}) << true;
+                                           << QStringList({"MÜ  \t22,0\tM,D"}) << true;
         QTest::newRow("Ctrl: the teacher's assignments")
             << Qt::KeyboardModifiers(Qt::ControlModifier) << "Lehraufträge"
-            << QStringList({"H.Müller(M,D)", "M   \t 4.0\t5a                      ", "zu unterrichten: \t26.0",
-                            "verplante Stunden: \t 4.0", "offene Stunden: \t22.0"})
+            << QStringList({"H.Müller(M,D)", "M   \t 4,0\t5a                      ", "zu unterrichten: \t26,0",
+                            "verplante Stunden: \t4,0", "offene Stunden: \t22,0"})
             << false;
         QTest::newRow("Alt: qualified for the subject")
             << Qt::KeyboardModifiers(Qt::AltModifier) << "Stunden Fachlehrer Mathematik"
-            << QStringList({"MÜ  \t22.0\tM,D"}) << true;
+            << QStringList({"MÜ  \t22,0\tM,D"}) << true;
     }
     void clickedCellShowsItsList()
     {

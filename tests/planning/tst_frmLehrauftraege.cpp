@@ -137,7 +137,7 @@ private slots:
         QStringList faecher;
         for (int n = 1; n <= 8; ++n)
             faecher << f_->lbFach(n)->text();
-        QCOMPARE(faecher, QStringList({"M 4", "D 5", "-", "E 2.5", "M 3", "-", "-", "-"}));
+        QCOMPARE(faecher, QStringList({"M 4", "D 5", "-", "E 2,5", "M 3", "-", "-", "-"}));
         QCOMPARE(f_->lbKlasse(4)->text().trimmed(), QStringLiteral("6a"));
         QCOMPARE(ops_, QStringList{"füllen"});
 
@@ -445,7 +445,7 @@ private slots:
         // pdftotext may drop the narrow blank of a 6 pt heading ("M 4"): compared without blanks.
         const QString text = QString(inhalt.text).remove(QLatin1Char(' '));
         for (const char* t :
-             {"LehraufträgeSchuljahr2026/27", "Stufe5", "Stufe6", "M4", "E2.5", "5c", "6b", "Mü", "----"})
+             {"LehraufträgeSchuljahr2026/27", "Stufe5", "Stufe6", "M4", "E2,5", "5c", "6b", "Mü", "----"})
             QVERIFY2(text.contains(QString::fromUtf8(t)), t);
     }
 
