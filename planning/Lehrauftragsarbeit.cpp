@@ -350,7 +350,7 @@ void Lehrauftragsarbeit::KoppelKlasseSpeichern(frmLehrauftraege& f, int16_t p, i
             return;
         LehrerSatz l = st.lehrer(p);
         const QString kurz = l.Kurz.trimmed();
-        const QString antwort = Dialoge().eingabe(QStringLiteral("Mit welcher Klasse soll Lehrer ") + Kurz4(l.Kurz) +
+        const QString antwort = Dialoge().eingabe(QStringLiteral("Mit welcher Klasse soll Lehrer ") + kurz +
                                                       QStringLiteral(" gekoppelt werden:"),
                                                   QStringLiteral("Und nun..."), QString());
         const Zellkontext z = kontext(f, k);

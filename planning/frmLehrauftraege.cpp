@@ -638,7 +638,7 @@ void frmLehrauftraege::lbKlasse_DblClick(int r)
                    QStringLiteral("Keine Lehrauftragsübernahme möglich!"));
         return;
     }
-    const Antwort a = MsgBox(QStringLiteral("Wollen Sie die Lehraufträge für Klasse ") + lbKlasse(r)->text() +
+    const Antwort a = MsgBox(QStringLiteral("Wollen Sie die Lehraufträge für Klasse ") + lbKlasse(r)->text().trimmed() +
                                  QStringLiteral(" vom Vorjahr einlesen?") + Cr +
                                  QStringLiteral("Dabei werden alle bisherigen Eingaben überschrieben."),
                              Knoepfe::OkAbbrechen, Symbol::Frage, QStringLiteral("Rückversicherung..."));

@@ -209,7 +209,7 @@ private slots:
         dialoge_->eingaben << QStringLiteral("5a") << QStringLiteral("Rot") << QStringLiteral("rot");
         Testhilfen::tippen(f_, QStringLiteral("tbLehr_6"), QStringLiteral("*MÜ"), tasten);
         QCOMPARE(dialoge_->eingabeFragen.value(0),
-                 QStringLiteral("Mit welcher Klasse soll Lehrer MÜ   gekoppelt werden:"));
+                 QStringLiteral("Mit welcher Klasse soll Lehrer MÜ gekoppelt werden:"));
         QCOMPARE(dialoge_->eingabeFragen.size(), 3); // "Rot" asked again
         QCOMPARE(lehrerBytes(731), QByteArray("5b  "));
         QCOMPARE(lapSatz(6), QByteArray("5a              "));

@@ -341,7 +341,7 @@ private slots:
             << false << Antwort::Ok
             << "Leider keine Lehrerdatei vom Vorjahr vorhanden!|Keine Lehrauftragsübernahme möglich!"
             << QStringList{"füllen"};
-        const QString frage = QStringLiteral("Wollen Sie die Lehraufträge für Klasse 5b   vom Vorjahr einlesen?|"
+        const QString frage = QStringLiteral("Wollen Sie die Lehraufträge für Klasse 5b vom Vorjahr einlesen?|"
                                              "Dabei werden alle bisherigen Eingaben überschrieben.");
         QTest::newRow("cancelled") << true << Antwort::Abbrechen << frage << QStringList{"füllen"};
         QTest::newRow("taken over") << true << Antwort::Ok << frage << QStringList({"füllen", "vorjahr 2"});
