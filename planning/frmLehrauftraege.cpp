@@ -18,6 +18,7 @@
 #include "platform/Fensterhilfen.h"
 #include "platform/Fortschrittsfenster.h"
 #include "platform/Hilfe.h"
+#include "platform/Mausrad.h"
 #include "platform/frmListen.h"
 #include "printing/ModDruck.h"
 #include "timetable/Planregeln.h"
@@ -29,6 +30,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <map>
 
 namespace {
@@ -355,6 +357,11 @@ void frmLehrauftraege::resizeEvent(QResizeEvent* e)
     Fenster::resizeEvent(e);
     if (skaliert_)
         anordnen();
+}
+
+void frmLehrauftraege::wheelEvent(QWheelEvent* e)
+{
+    MausradRollen(e, HScroll1, VScroll1);
 }
 
 void frmLehrauftraege::verschieben()

@@ -111,6 +111,8 @@ private:
     // Cell i's face as large as its text lets it be.
     void zelleEinpassen(int i);
     void resizeEvent(QResizeEvent* e) override;
+    // The wheel over the cells (or the class column) scrolls the grid.
+    void wheelEvent(QWheelEvent* e) override;
     void Form_Activate() override;
     void Form_Unload() override;
     void folgen();

@@ -17,6 +17,7 @@
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
+#include "tests/support/Xbedienung.h"
 
 #include <QListWidget>
 #include <QScreen>
@@ -139,7 +140,7 @@ private slots:
         QTest::keyClick(feld(u"tbLehr_3"_s), Qt::Key_Tab);
         QTRY_COMPARE(Echtboxen::offen(), 0);
         QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbLehr_4"_s)));
-        QCOMPARE(Echtboxen::gezeigt().value(0), u"Mit welcher Klasse soll Lehrer Sch  gekoppelt werden:"_s);
+        QCOMPARE(Echtboxen::gezeigt().value(0), u"Mit welcher Klasse soll Lehrer Sch gekoppelt werden:"_s);
         QCOMPARE(Echtboxen::gezeigt().size(), 2);
         QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 2).Lehrauftrag[1].KlassePlan[2], u"5b  "_s);
         QCOMPARE(feld(u"tbLehr_3"_s)->palette().color(QPalette::Text), QColor(0, 0, 255));
@@ -201,6 +202,34 @@ private slots:
         pruefen("up");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         pruefen("Shift+Tab to the row above");
+    }
+
+    // The wheel turned over the cells, or over the class column, scrolls the grid as it does the
+    // preview: down and up, with Shift sideways.
+    void wheelScrollsTheGrid()
+    {
+        vollesJahr();
+        const auto zeigen = [](QWidget* w) {
+            const QPoint p = w->mapToGlobal(w->rect().center());
+            return Xbedienung::xdotool({u"mousemove"_s, QString::number(p.x()), QString::number(p.y())});
+        };
+        const auto rad = [](const QString& knopf, int mal) {
+            return Xbedienung::xdotool({u"click"_s, u"--repeat"_s, QString::number(mal), u"--delay"_s, u"50"_s, knopf});
+        };
+        QVERIFY(zeigen(f_->tbLehr(35)));
+        QVERIFY(rad(u"5"_s, 2));
+        QTRY_VERIFY(f_->VScroll1->value() > 0);
+        const int unten = f_->VScroll1->value();
+        QCOMPARE(f_->VScroll1->value(), 6 * f_->VScroll1->singleStep());
+        QVERIFY(zeigen(f_->lbKlasse(12)));
+        QVERIFY(rad(u"4"_s, 1));
+        QTRY_VERIFY(f_->VScroll1->value() < unten);
+        QCOMPARE(f_->HScroll1->value(), 0);
+        QVERIFY(zeigen(f_->tbLehr(35)));
+        QVERIFY(Xbedienung::xdotool({u"keydown"_s, u"shift"_s}));
+        QVERIFY(rad(u"5"_s, 1));
+        QVERIFY(Xbedienung::xdotool({u"keyup"_s, u"shift"_s}));
+        QTRY_VERIFY(f_->HScroll1->value() > 0);
     }
 
     // Ctrl+click on MÜ's cell: his ten rows, his name and the three hour lines are all seen, in a
