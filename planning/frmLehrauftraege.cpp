@@ -149,7 +149,7 @@ frmLehrauftraege::frmLehrauftraege(std::unique_ptr<Lehrauftragsoperationen> oper
     steuer(HScroll1, QStringLiteral("HScroll1"));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     steuer(VScroll1, QStringLiteral("VScroll1"));
-    const QStyle::StandardPixmap bilder[] = {QStyle::SP_FileIcon, QStyle::SP_DialogCloseButton,
+    const QStyle::StandardPixmap bilder[] = {QStyle::SP_FileDialogContentsView, QStyle::SP_DialogCloseButton,
                                              QStyle::SP_MessageBoxQuestion};
     const char* tipps[] = {"Ausdruck starten", "Beenden", "Hilfe aufrufen"};
     for (int i = 0; i <= 2; ++i) {

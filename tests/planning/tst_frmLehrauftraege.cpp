@@ -423,6 +423,29 @@ private slots:
         QCOMPARE(dialoge_->letzterText(), meldung);
     }
 
+    // The print button's picture reads as a button that works: drawn with dark lines, as the
+    // other windows' print buttons, not a pale blank page that looks disabled.
+    void printButtonLooksEnabled()
+    {
+        jahrAnlegen();
+        oeffnen();
+        QPushButton* drucken = f_->cmdAktion(0);
+        QVERIFY(drucken->isEnabled());
+        const QImage bild = drucken->icon().pixmap(32, 32).toImage();
+        int dunkel = 0, sichtbar = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (c.alpha() < 128)
+                    continue;
+                ++sichtbar;
+                if (c.lightness() < 110)
+                    ++dunkel;
+            }
+        }
+        QVERIFY2(dunkel * 5 >= sichtbar, qPrintable(QStringLiteral("%1 of %2").arg(dunkel).arg(sichtbar)));
+    }
+
     void printsTheOverviewIntoAPdfFile()
     {
         if (!Testhilfen::pdfWerkzeugeDa())
