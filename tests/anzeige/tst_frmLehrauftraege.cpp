@@ -9,6 +9,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "planning/Lehrauftragsarbeit.h"
+#include "planning/frmDeputatPlan.h"
 #include "planning/frmLehrauftraege.h"
 #include "platform/frmListen.h"
 #include "tests/support/Echtboxen.h"
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
+
+using Xbedienung::xdotool;
 
 using namespace Qt::StringLiterals;
 
@@ -145,6 +148,47 @@ private slots:
         QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 2).Lehrauftrag[1].KlassePlan[2], u"5b  "_s);
         QCOMPARE(feld(u"tbLehr_3"_s)->palette().color(QPalette::Text), QColor(0, 0, 255));
         QCOMPARE(feld(u"tbLehr_1"_s)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    }
+
+    // The teaching-load form beside the overview: "Sch" typed into 5b's first cell and not yet
+    // left, the form gives Mü the row M 5b and stores it. Back in the overview (the window manager
+    // activates it) the cell shows both teachers with the focus still in it; leaving it stores
+    // Sch beside Mü's row as the form stored it.
+    void cellTypedMeanwhileStandsBesideTheFormsRow()
+    {
+        eintreten(u"tbLehr_3"_s);
+        QTest::keyClicks(feld(u"tbLehr_3"_s), u"Sch"_s);
+        QPointer<frmDeputatPlan> form = new frmDeputatPlan;
+        form->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::mouseClick(Testhilfen::feld(form, u"tbFach_1"_s), Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(form->tbFach(1)));
+        QTest::keyClicks(form->tbFach(1), u"M"_s);
+        QTest::keyClick(form->tbFach(1), Qt::Key_Tab);
+        QVERIFY(Echtboxen::fokusAbwarten(form->tbKlasse1(1)));
+        QTest::keyClicks(form->tbKlasse1(1), u"5b"_s);
+        QTest::keyClick(form->tbKlasse1(1), Qt::Key_Tab);
+        QTRY_COMPARE(form->lbStd(1)->text(), u" 4,0"_s);
+        Echtboxen::antworten(u"Ja"_s);
+        QTest::mouseClick(form->cmdAktion(5), Qt::LeftButton);
+        QTRY_COMPARE(Echtboxen::offen(), 0);
+        QTRY_COMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 1).Lehrauftrag[1].KlassePlan[1], u"5b  "_s);
+
+        QVERIFY(xdotool({u"windowactivate"_s, u"--sync"_s, QString::number(f_->winId())}));
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QTRY_COMPARE(f_->tbLehr(3)->text().trimmed(), u"Mü,Sch"_s);
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehr(3)));
+        QTest::keyClick(f_->tbLehr(3), Qt::Key_Tab);
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehr(4)));
+        const LehrerSatz mue = satzAusDatei<LehrerSatz>(PfadLEH, 1), sch = satzAusDatei<LehrerSatz>(PfadLEH, 2);
+        QCOMPARE(mue.Lehrauftrag[1].FachPlan + mue.Lehrauftrag[1].StdPlan + mue.Lehrauftrag[1].KlassePlan[1],
+                 u"M    4.05b  "_s);
+        QCOMPARE(sch.Lehrauftrag[1].FachPlan + sch.Lehrauftrag[1].StdPlan + sch.Lehrauftrag[1].KlassePlan[1],
+                 u"M    4.05b  "_s);
+        QCOMPARE(f_->tbLehr(3)->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(Echtboxen::gezeigt().size(), 1);
+        form->entladen();
+        Testhilfen::entladeneFreigeben();
     }
 
     // Scaled to the screen like every window, framed and placed wholly on it; the rows below the
