@@ -8,15 +8,18 @@
 #include "core/Textroutinen.h"
 #include "planning/Lehrauftragsarbeit.h"
 #include "planning/frmDeputatPlan.h"
+#include "platform/Druckerdialog.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Fortschrittsprotokoll.h"
+#include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QListWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 #include <cerrno>
@@ -199,6 +202,33 @@ private slots:
         Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QString(), tasten);
         QCOMPARE(zeile1(1), QByteArray("D    3.05b      "));
         QCOMPARE(lapSatz(1), QByteArray(16, ' '));
+    }
+
+    // The printout, started without the overview having been activated since, shows a row stored
+    // meanwhile.
+    void printoutShowsARowStoredMeanwhile()
+    {
+        if (!Testhilfen::pdfWerkzeugeDa())
+            QSKIP("pdftotext is not installed");
+        jahrAnlegen();
+        oeffnen();
+        LehrerSatz l = mue();
+        l.Lehrauftrag[1].FachPlan = QStringLiteral("E");
+        l.Lehrauftrag[1].StdPlan = QStringLiteral(" 2.5");
+        l.Lehrauftrag[1].KlassePlan[1] = QStringLiteral("5b");
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, l);
+        const QString pdf = umgebung_->daten(QStringLiteral("uebersicht.pdf"));
+        DruckerdialogHakenSetzen([pdf](QPrinter& drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            return true;
+        });
+        klicken(0);
+        DruckerdialogHakenSetzen({});
+        const Testhilfen::Pdfinhalt inhalt = Testhilfen::pdfLesen(pdf);
+        QVERIFY2(inhalt.fehler.isEmpty(), qPrintable(inhalt.fehler));
+        QVERIFY2(inhalt.text.contains(QStringLiteral("MÜ")), qPrintable(inhalt.text));
+        QCOMPARE(zelle(8)->text().trimmed(), QStringLiteral("MÜ"));
     }
 
     void couplingStoresColoursAndGoesWithItsAssignment()
