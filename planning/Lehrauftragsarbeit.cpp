@@ -479,12 +479,13 @@ void Lehrauftragsarbeit::Folgen(frmLehrauftraege& f)
         const auto& d = neu.zelle(i);
         if (b.text == d.text)
             continue;
-        Lehrauftragsraster::Zelle z = d;
+        // Colours as the records give them; what only this cell holds keeps the cell's own.
+        Lehrauftragsraster::Zelle z = IstLeer(d.text) ? raster.zelle(i) : d;
         z.text = Planauftraege::ZelleZusammenfuehren(b.text, f.tbLehr(i)->text(), d.text);
-        if (IstLeer(z.text))
+        if (IstLeer(z.text)) {
             z.farbe = Lehrauftragsraster::Lachs;
-        else if (IstLeer(d.text))
-            z.farbe = Lehrauftragsraster::Weiss;
+            z.schrift = Qt::black;
+        }
         f.zelleNachfuehren(i, z, d.text);
     }
 
