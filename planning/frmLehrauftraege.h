@@ -7,6 +7,11 @@
 // it changes anything. What a teacher entry does to the teacher records (store, remove, couple,
 // fill the grid, take last year over, the teacher lists) belongs to Lehrauftragsoperationen; the
 // program hands the window an implementation when it opens it.
+//
+// Another window (the teaching-load form) may store into the teacher records while the overview
+// is open: when the overview is activated, and before it writes or prints, its cells follow the
+// records as the file holds them, a cell being typed keeping its typing on top; leaving a cell
+// stores only the entries it changed.
 
 #include "core/Saetze.h"
 #include "planning/Lehrauftragsraster.h"
