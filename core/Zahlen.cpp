@@ -247,6 +247,31 @@ QString StundenText(float wert)
     return wert < 0 ? QLatin1Char('-') + text : text;
 }
 
+namespace {
+
+QString trennerTauschen(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QLatin1Char('.'))
+            c = QLatin1Char(',');
+        else if (c == QLatin1Char(','))
+            c = QLatin1Char('.');
+    }
+    return text;
+}
+
+} // namespace
+
+QString StundenfeldAnzeige(const QString& gespeichert)
+{
+    return trennerTauschen(gespeichert);
+}
+
+QString StundenfeldGespeichert(const QString& gezeigt)
+{
+    return trennerTauschen(gezeigt);
+}
+
 QString ZahlText(float wert)
 {
     // Seven digits are all a float holds: 0.1f stays "0.1".
@@ -309,7 +334,8 @@ double ZellenZahl(const QString& text)
     if (ec == std::errc::result_out_of_range) {
         // Too small for a double is 0; too large is an overflow.
         const auto punkt = zahl.find('.');
-        const std::string ganz = zahl.substr(size_t(anfang), punkt == std::string::npos ? std::string::npos : punkt - size_t(anfang));
+        const std::string ganz =
+            zahl.substr(size_t(anfang), punkt == std::string::npos ? std::string::npos : punkt - size_t(anfang));
         if (ganz.find_first_not_of('0') != std::string::npos)
             throw Laufzeitfehler(Fehlernummer::Ueberlauf, QStringLiteral("Überlauf"));
         return 0.0;

@@ -51,6 +51,11 @@ double ZellenZahl(const QString& text);
 // characters is returned in full: the field would cut it, so whoever stores one asks
 // PasstInStundenfeld first.
 QString ZahlFormat(float wert);
+// A record's 4-character hours text as a window shows it, with the German comma (" 2.5" shows
+// " 2,5"), and the text a window shows as its record holds it. Only the separator changes
+// (point and comma swap places), so that a stored text comes back byte for byte.
+QString StundenfeldAnzeige(const QString& gespeichert);
+QString StundenfeldGespeichert(const QString& gezeigt);
 // Whether an hours value can be stored in a 4-character hours field without losing a digit or
 // its sign (-999 to 9999 after rounding); NaN and infinities never fit.
 bool PasstInStundenfeld(float wert);

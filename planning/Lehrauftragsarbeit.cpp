@@ -108,6 +108,44 @@ void koppelnGescheitert(frmLehrauftraege& f, int k, const QString& kurz, const Q
     Hinweis(QStringLiteral("Die Kopplung konnte nicht gespeichert werden!") + Cr + grund);
 }
 
+QByteArray lehrerdateiLesen()
+{
+    const QString pfad = DateinameAufloesen(PfadLEH);
+    return QFileInfo::exists(pfad) ? DateiGanzLesen(pfad) : QByteArray();
+}
+
+// Each hour table and subject read once for a whole fill; a table that cannot be read (the
+// window named it at opening) has no columns to fill.
+struct Fuellquellen
+{
+    std::map<std::pair<int16_t, int>, Planungsregeln::StdtafelWerte> tafeln;
+    FaecherJeSchulart faecher;
+
+    Lehrauftragsraster::Tafelabfrage tafel()
+    {
+        return [this](int16_t schulart, int stufe) {
+            const auto schluessel = std::make_pair(schulart, stufe);
+            auto it = tafeln.find(schluessel);
+            if (it == tafeln.end()) {
+                Planungsregeln::StdtafelWerte werte{};
+                try {
+                    werte = Planungsregeln::Stdtafeln(schulart, stufe);
+                } catch (const Laufzeitfehler&) {
+                }
+                it = tafeln.emplace(schluessel, werte).first;
+            }
+            return it->second;
+        };
+    }
+    Planauftraege::Fachnummer fach()
+    {
+        return [this](int16_t schulart, const QString& kurz) -> int {
+            const std::vector<FachSatz>& saetze = faecher(schulart);
+            return saetze.empty() ? 0 : FachSuchen(kurz, saetze);
+        };
+    }
+};
+
 const QString MeldungA = QStringLiteral("Entweder war die Koppelklasse gleich der gewählten Klasse,") + Cr +
                          QStringLiteral("oder die Koppelklasse wurde falsch eingegeben!");
 const QString MeldungB = QStringLiteral("Der eingegebene Lehrer ist nicht gleich dem Lehrer der Kopplungsklasse!");
@@ -215,6 +253,7 @@ void Lehrauftragsarbeit::gestapelt(const std::function<void(Eintragsstapel&)>& s
     }
     stapel_ = nullptr;
     stapel.ersetzen();
+    lehrerStand_ = lehrerdateiLesen();
 }
 
 void Lehrauftragsarbeit::Gemeinsam(frmLehrauftraege& f, const std::function<void()>& schritte)
@@ -311,7 +350,7 @@ void Lehrauftragsarbeit::KoppelKlasseSpeichern(frmLehrauftraege& f, int16_t p, i
             return;
         LehrerSatz l = st.lehrer(p);
         const QString kurz = l.Kurz.trimmed();
-        const QString antwort = Dialoge().eingabe(QStringLiteral("Mit welcher Klasse soll Lehrer ") + Kurz4(l.Kurz) +
+        const QString antwort = Dialoge().eingabe(QStringLiteral("Mit welcher Klasse soll Lehrer ") + kurz +
                                                       QStringLiteral(" gekoppelt werden:"),
                                                   QStringLiteral("Und nun..."), QString());
         const Zellkontext z = kontext(f, k);
@@ -375,29 +414,10 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
     auto lehrer = SaetzeLesen<LehrerSatz>(datei);
     DateiSchliessen(datei);
     lehrer.resize(size_t(std::max<int16_t>(anzahl, 0)));
-    // Each hour table and subject is read once for the whole fill.
-    std::map<std::pair<int16_t, int>, Planungsregeln::StdtafelWerte> tafeln;
-    const auto tafel = [&](int16_t schulart, int stufe) {
-        const auto schluessel = std::make_pair(schulart, stufe);
-        auto it = tafeln.find(schluessel);
-        if (it == tafeln.end()) {
-            // A table the window could not read, and named, has no columns to fill.
-            Planungsregeln::StdtafelWerte werte{};
-            try {
-                werte = Planungsregeln::Stdtafeln(schulart, stufe);
-            } catch (const Laufzeitfehler&) {
-            }
-            it = tafeln.emplace(schluessel, werte).first;
-        }
-        return it->second;
-    };
-    FaecherJeSchulart faecher;
-    const auto fach = [&faecher](int16_t schulart, const QString& kurz) -> int {
-        const std::vector<FachSatz>& saetze = faecher(schulart);
-        return saetze.empty() ? 0 : FachSuchen(kurz, saetze);
-    };
+    lehrerStand_ = lehrerdateiLesen();
+    Fuellquellen quellen;
     Fortschrittsfenster fortschritt(QStringLiteral("Noch einen Moment... ich fülle den Plan mit Lehrern!"));
-    const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, tafel, fach, &fortschritt);
+    const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, quellen.tafel(), quellen.fach(), &fortschritt);
     for (int i = 1; i <= int(raster.zellen.size()); ++i) {
         const auto& z = raster.zelle(i);
         const auto& alt = vorher.zelle(i);
@@ -413,6 +433,92 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
             plan.resize(size_t(e.zelle), Satzcodec::leer<LehrauftragsplanSatz>());
         plan[size_t(e.zelle - 1)].Eintrag[e.feld] = e.klasse;
     }
+}
+
+void Lehrauftragsarbeit::Folgen(frmLehrauftraege& f)
+{
+    // Within a change of its own the grid shows what it writes.
+    if (stapel_)
+        return;
+    const QByteArray jetzt = lehrerdateiLesen();
+    if (jetzt == lehrerStand_)
+        return;
+    const auto& raster = f.raster();
+    // Rows that moved under the grid are not followed: the grid must be opened anew.
+    const int16_t klassenZahl = AnzahlKlassen(0);
+    auto klassen = SaetzeLesen<KlasseSatz>(PfadDAT, KlasseSatz::Klassenzeilen);
+    klassen.resize(size_t(std::max<int16_t>(klassenZahl, 0)));
+    for (int r = 1; r <= raster.klassen(); ++r)
+        if (!Lehrauftragsraster::ZeileGilt(raster, r, klassen))
+            return;
+
+    // The grid as the records gave it when it last read them, and as they give it now: each
+    // filled from the "----" markers the plan file holds.
+    const QString lapPfad = DateinameAufloesen(PfadLAP);
+    const auto lap = Satzcodec::alleAusBytes<LehrauftragsplanSatz>(
+        QFileInfo::exists(lapPfad) ? DateiGanzLesen(lapPfad) : QByteArray(), int(raster.zellen.size()));
+    Lehrauftragsraster::Raster basis = raster;
+    for (int i = 1; i <= int(basis.zellen.size()); ++i) {
+        auto& z = basis.zelle(i);
+        const bool kein = lap[size_t(i - 1)].Eintrag[1] == Lehrauftragsplan::KeinUnterricht;
+        z.text = z.aktiv && kein ? Lehrauftragsplan::KeinUnterricht : QString();
+        z.farbe = !z.aktiv ? Lehrauftragsraster::Grau : kein ? Lehrauftragsraster::Weiss : Lehrauftragsraster::Lachs;
+        z.schrift = Qt::black;
+    }
+    Lehrauftragsraster::Raster neu = basis;
+    const auto lehrer = [](const QByteArray& bytes) {
+        return Satzcodec::alleAusBytes<LehrerSatz>(bytes, LehrerSatz::Anzahl);
+    };
+    Fuellquellen quellen;
+    const auto alt = Planauftraege::PlanFuellen(basis, lehrer(lehrerStand_), quellen.tafel(), quellen.fach());
+    const auto jetztEintraege = Planauftraege::PlanFuellen(neu, lehrer(jetzt), quellen.tafel(), quellen.fach());
+    lehrerStand_ = jetzt;
+
+    for (int i = 1; i <= int(neu.zellen.size()); ++i) {
+        const auto& b = basis.zelle(i);
+        const auto& d = neu.zelle(i);
+        if (b.text == d.text)
+            continue;
+        // Colours as the records give them; what only this cell holds keeps the cell's own.
+        Lehrauftragsraster::Zelle z = IstLeer(d.text) ? raster.zelle(i) : d;
+        z.text = Planauftraege::ZelleZusammenfuehren(b.text, f.tbLehr(i)->text(), d.text);
+        if (IstLeer(z.text)) {
+            z.farbe = Lehrauftragsraster::Lachs;
+            z.schrift = Qt::black;
+        }
+        f.zelleNachfuehren(i, z, d.text);
+    }
+
+    // The coupling classes of the cells whose coupled entries changed, onto the plan records as
+    // the file holds them.
+    using Felder = std::pair<QString, QString>;
+    const auto felder = [](const std::vector<Planauftraege::Planeintrag>& eintraege) {
+        std::map<int, Felder> m;
+        for (const auto& e : eintraege)
+            (e.feld == 1 ? m[e.zelle].first : m[e.zelle].second) = e.klasse;
+        return m;
+    };
+    const auto vorher = felder(alt), nachher = felder(jetztEintraege);
+    std::vector<int> zellen;
+    for (const auto& [k, v] : vorher)
+        if (nachher.count(k) == 0 || nachher.at(k) != v)
+            zellen.push_back(k);
+    for (const auto& [k, v] : nachher)
+        if (vorher.count(k) == 0)
+            zellen.push_back(k);
+    if (zellen.empty())
+        return;
+    gestapelt([&](Eintragsstapel& st) {
+        for (int k : zellen) {
+            LehrauftragsplanSatz s = st.plan(k);
+            const auto it = nachher.find(k);
+            const Felder f2 = it == nachher.end() ? Felder{} : it->second;
+            if (s.Eintrag[1] != Lehrauftragsplan::KeinUnterricht)
+                s.Eintrag[1] = f2.first;
+            s.Eintrag[3] = f2.second;
+            st.plan(k, s);
+        }
+    });
 }
 
 void Lehrauftragsarbeit::LoeschenLehAlt(frmLehrauftraege& f, int k)

@@ -20,6 +20,7 @@ public:
     void LehrerKuerzel(frmLehrauftraege& f, int modus, int16_t lehrer) override;
     void Gemeinsam(frmLehrauftraege& f, const std::function<void()>& schritte) override;
     void MarkeSchreiben(frmLehrauftraege& f, int zelle, bool kein) override;
+    void Folgen(frmLehrauftraege& f) override;
 
 private:
     // Runs `schritte` on the records of the change under way, or on a change of their own that
@@ -31,6 +32,8 @@ private:
                          const std::vector<LehrerSatz>& alteLehrer, const std::vector<KlasseSatz>& alteKlassen);
 
     Eintragsstapel* stapel_ = nullptr;
+    // The teacher file as the grid last showed it: filled from it, or written by the grid itself.
+    QByteArray lehrerStand_;
 };
 
 // The colour question: asks until the answer names a coupling colour; gives its colour number.

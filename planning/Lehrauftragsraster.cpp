@@ -34,7 +34,7 @@ Raster Bauen(const std::vector<KlasseSatz>& klassen, int profilZahl, const std::
                 const auto& spalte = werte[size_t(c - 1)];
                 kopf.faecher << (spalte.stunden == 0 ? QStringLiteral("-")
                                                      : fach(art, spalte.fach()).trimmed() + QLatin1Char(' ') +
-                                                           ZahlText(spalte.stunden));
+                                                           StundenText(spalte.stunden));
             }
             raster.zeilen.push_back(kopf);
         }

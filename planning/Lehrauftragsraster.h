@@ -35,7 +35,7 @@ struct Zeile
 {
     bool ueberschrift = false;
     QString stufe;         // heading: the grade as stored, trimmed
-    QStringList faecher;   // heading: "M 4", or "-" for a column without hours
+    QStringList faecher;   // heading: "M 4", "E 2,5", or "-" for a column without hours
     int klassenzeile = 0;  // class row r (1 to KlassenAnzahl): its position in the class file
     QString klasse;        // class row: the abbreviation as stored, 4 characters
     QString klassenlehrer; // class row: KlLehrer

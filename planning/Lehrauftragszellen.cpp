@@ -3,6 +3,7 @@
 #include "core/Lehrauftragsplan.h"
 #include "core/Textroutinen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Lehrauftragszellen {
@@ -140,8 +141,27 @@ Zellaenderung ZelleAendern(const Eingabe& alt, const QString& neuerText, const L
     z.abgelehnt = Abgelehnt(z.neu.fall);
     if (z.abgelehnt)
         return z;
-    z.schritte = Loeschschritte(alt);
-    const auto speichern = Speicherschritte(z.neu);
+    std::vector<Schritt> loeschen = Loeschschritte(alt);
+    std::vector<Schritt> speichern = Speicherschritte(z.neu);
+    // The store step that puts back what a delete step removes, of the same teacher and field.
+    const auto gegenstueck = [](const Schritt& l) {
+        Schritt s = l;
+        s.art = l.art == Schritt::LehrAuftragLoeschen    ? Schritt::LehrAuftragSpeichern
+                : l.art == Schritt::KoppelKlasseLoeschen ? Schritt::KoppelKlasseSpeichern
+                                                         : Schritt::MarkeSetzen;
+        return s;
+    };
+    for (auto l = loeschen.begin(); l != loeschen.end();) {
+        const auto s = std::find(speichern.begin(), speichern.end(), gegenstueck(*l));
+        if (s == speichern.end()) {
+            ++l;
+            continue;
+        }
+        speichern.erase(s);
+        l = loeschen.erase(l);
+        z.bleibt = true;
+    }
+    z.schritte = std::move(loeschen);
     z.schritte.insert(z.schritte.end(), speichern.begin(), speichern.end());
     return z;
 }

@@ -54,12 +54,15 @@ std::vector<Schritt> Loeschschritte(const Eingabe& e);
 std::vector<Schritt> Speicherschritte(const Eingabe& e);
 
 // Leaving a changed cell: the new text is classified first. A refused text changes nothing, so
-// that a typo loses no assignment; otherwise the old entry goes, then the new one is stored.
+// that a typo loses no assignment; otherwise the old entry goes, then the new one is stored. An
+// entry that both texts hold (a teacher's own assignment, a coupling of the same field, the
+// marker) is neither removed nor stored again: its row keeps its hours and coupled classes.
 struct Zellaenderung
 {
     Eingabe neu;
     bool abgelehnt = false;
     std::vector<Schritt> schritte;
+    bool bleibt = false; // an entry of the old text stays as it is stored
 };
 Zellaenderung ZelleAendern(const Eingabe& alt, const QString& neuerText, const LehrerAbfrage& lehrerSuchen);
 

@@ -3,8 +3,10 @@
 #include "core/Lehrauftraege.h"
 #include "core/Textroutinen.h"
 #include "core/Zahlen.h"
+#include "planning/Planungsregeln.h"
 #include "printing/ModDruck.h"
 #include "timetable/Lehrerplanregeln.h"
+#include "timetable/Planregeln.h"
 
 namespace Planauftraege {
 
@@ -128,6 +130,43 @@ bool HatEintrag(const QString& text, const QString& kurz, bool gekoppelt)
     return std::any_of(eintraege.begin(), eintraege.end(), [&](const QString& e) { return trim(e) == gesucht; });
 }
 
+namespace {
+
+QStringList eintraege(const QString& text)
+{
+    QStringList liste;
+    for (const QString& e : text.split(QLatin1Char(',')))
+        if (!IstLeer(e))
+            liste << trim(e);
+    return liste;
+}
+
+bool gleicheEintraege(QStringList a, QStringList b)
+{
+    a.sort();
+    b.sort();
+    return a == b;
+}
+
+} // namespace
+
+QString ZelleZusammenfuehren(const QString& basis, const QString& gezeigt, const QString& datei)
+{
+    const QStringList b = eintraege(basis), g = eintraege(gezeigt), d = eintraege(datei);
+    if (gleicheEintraege(g, b))
+        return datei;
+    if (gleicheEintraege(d, b))
+        return gezeigt;
+    QStringList neu;
+    for (const QString& e : d)
+        if (g.contains(e) || !b.contains(e))
+            neu << e;
+    for (const QString& e : g)
+        if (!b.contains(e) && !neu.contains(e))
+            neu << e;
+    return gleicheEintraege(neu, d) ? datei : neu.join(QLatin1Char(','));
+}
+
 uint32_t FarbeNeu(uint32_t farbe)
 {
     switch (farbe) {
@@ -176,6 +215,29 @@ std::optional<uint32_t> FarbeAusAntwort(const QString& antwort)
     return 0u;
 }
 
+namespace {
+
+float wert(const QString& gespeichert)
+{
+    return float(ZahlLesen(gespeichert));
+}
+
+// The open hours as the teaching-load form shows them: in full, not cut to their 4-character field.
+float offen(const LehrerSatz& l)
+{
+    const DeputatSatz& d = l.Deputat;
+    return Planungsregeln::OffeneStunden(wert(d.BezahltStd), wert(d.MehrarbeitStd), wert(d.ErmaessigungStd),
+                                         wert(d.AndereSchulenStd), wert(d.AusgleichAlt), wert(d.VerplantStd));
+}
+
+// An account value as the form shows it ("-13,5").
+QString Kontotext(double wert)
+{
+    return ZahlDeutsch(wert, 1);
+}
+
+} // namespace
+
 QStringList Lehrerliste(int modus, const std::vector<LehrerSatz>& lehrer, int16_t schulart, const QString& fach)
 {
     QStringList zeilen;
@@ -183,22 +245,40 @@ QStringList Lehrerliste(int modus, const std::vector<LehrerSatz>& lehrer, int16_
     for (const LehrerSatz& l : lehrer) {
         if (IstLeer(l.Kurz) || SchulartNummer(l.Schulart) != schulart)
             continue;
-        const QString offen = Lehrerplanregeln::OffeneStundenLehrerplan(l);
-        if (modus == 2 && ZahlLesen(offen) == 0)
+        const float stunden = offen(l);
+        // Exactly 0 as the form's colour tells it.
+        if (modus == 2 && ZahlLesen(ZahlFormat(stunden)) == 0)
             continue;
         if (modus == 5 && !FachInListe(fach, l.Lehrbefaehigung))
             continue;
         if (modus != 2 && modus != 5)
             continue;
-        zeilen << l.Kurz + tab + offen + tab + trim(l.Lehrbefaehigung);
+        zeilen << l.Kurz + tab + Kontotext(stunden) + tab + trim(l.Lehrbefaehigung);
     }
     return zeilen;
 }
 
 QStringList Auftragsliste(const LehrerSatz& l)
 {
-    QStringList zeilen = Lehrerplanregeln::LehrauftraegeZeilen(l);
-    zeilen[0] = l.Anrede + trim(l.Name) + QLatin1Char('(') + trim(l.Lehrbefaehigung) + QLatin1Char(')');
+    using Planregeln::Auffuellen;
+    const QChar tab = QLatin1Char('\t');
+    QStringList zeilen{l.Anrede + trim(l.Name) + QLatin1Char('(') + trim(l.Lehrbefaehigung) + QLatin1Char(')')};
+    double verplant = 0;
+    for (int k = 1; k <= 20 && !IstLeer(l.Lehrauftrag[k].FachPlan); ++k) {
+        const LehrauftragSatz& r = l.Lehrauftrag[k];
+        QString zeile = Auffuellen(r.FachPlan) + tab + StundenfeldAnzeige(Auffuellen(r.StdPlan)) + tab;
+        for (const QString& klasse : r.KlassePlan)
+            zeile += Auffuellen(klasse);
+        zeilen << zeile;
+    }
+    for (const LehrauftragSatz& r : l.Lehrauftrag)
+        verplant += float(ZahlLesen(r.StdPlan));
+    const DeputatSatz& d = l.Deputat;
+    const double zu = double(wert(d.BezahltStd)) + wert(d.MehrarbeitStd) -
+                      (double(wert(d.AndereSchulenStd)) + wert(d.AusgleichAlt) + wert(d.ErmaessigungStd));
+    zeilen << QStringLiteral("zu unterrichten: ") + tab + Kontotext(zu)
+           << QStringLiteral("verplante Stunden: ") + tab + Kontotext(verplant)
+           << QStringLiteral("offene Stunden: ") + tab + Kontotext(offen(l));
     return zeilen;
 }
 

@@ -75,6 +75,14 @@ std::vector<Planeintrag> PlanFuellen(Lehrauftragsraster::Raster& raster, const s
                                      const Lehrauftragsraster::Tafelabfrage& tafel, const Fachnummer& fachNummer,
                                      Fortschritt* fortschritt = nullptr);
 
+// A cell's text when another window changed the teacher records under the grid: `basis` is the
+// text the records gave when the grid last read them, `gezeigt` what the cell shows now (typed and
+// not yet stored, or an entry the records do not hold), `datei` the text the records give now. The
+// entries of `datei`, in its order, without those the cell dropped since `basis`, then those the
+// cell added: a teacher typed into a cell that another window gave a teacher meanwhile stands
+// beside him ("L07,L08"). Entries compare trimmed; "----" is one too.
+QString ZelleZusammenfuehren(const QString& basis, const QString& gezeigt, const QString& datei);
+
 // The lines of the teacher lists beside a cell, columns separated by tabs. Mode 2: the teachers of
 // the school type with open hours other than 0; mode 5: those of the school type qualified for
 // `fach`, whatever their hours. Each line: code, open hours, qualifications.

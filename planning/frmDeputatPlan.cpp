@@ -61,9 +61,15 @@ bool MehrereSchularten()
     return Profil.MehrereSchularten == QLatin1String("J") || Profil.MehrereSchularten == QLatin1String("j");
 }
 
+// The hours of a reduction or a row as their label shows them: with a German comma, blank for
+// none. The label's text gives the stored one back (StundenfeldGespeichert), byte for byte.
 QString Stunden(const QString& text)
 {
-    return text == QLatin1String(" 0.0") ? QStringLiteral("    ") : text;
+    return text == QLatin1String(" 0.0") ? QStringLiteral("    ") : StundenfeldAnzeige(text);
+}
+QString StundenGespeichert(const QLabel* l)
+{
+    return StundenfeldGespeichert(l->text());
 }
 
 void Hinweis(const QString& text, const QString& titel = QStringLiteral("Hinweis..."))
@@ -137,7 +143,7 @@ QString Stundensumme(const Steuerfeld<Beschriftung>& stunden)
 {
     float summe = 0;
     for (int i = 1; i <= 20; ++i)
-        summe += float(ZahlLesen(stunden(i)->text()));
+        summe += float(ZahlLesen(StundenGespeichert(stunden(i))));
     return Kontotext(summe);
 }
 
@@ -613,14 +619,14 @@ LehrerSatz frmDeputatPlan::gezeigterLehrer() const
     d.Kommentar[5] = tbDeputat(4)->text();
     d.Kommentar[6] = tbDeputat(5)->text();
     for (int i = 1; i <= 6; ++i) {
-        r.Ermaessigung.Std[i] = lbErmäßigung(i)->text();
+        r.Ermaessigung.Std[i] = StundenGespeichert(lbErmäßigung(i));
         r.Ermaessigung.Art[i] = lbErmäßigungArt(i)->text();
         r.Ermaessigung.Text[i] = tbErmText(i)->text();
     }
     for (int i = 1; i <= 20; ++i) {
         LehrauftragSatz& z = r.Lehrauftrag[i];
         z.FachPlan = tbFach(i)->text();
-        z.StdPlan = lbStd(i)->text();
+        z.StdPlan = StundenGespeichert(lbStd(i));
         for (int m = 1; m <= 6; ++m)
             z.KlassePlan[m] = klasse(m, i)->text();
         // The actual rows when they were derived for this teacher here.
@@ -716,7 +722,7 @@ void frmDeputatPlan::aktuErmaessigung()
 {
     float summe = 0;
     for (int i = 1; i <= 6; ++i)
-        summe += float(ZahlLesen(lbErmäßigung(i)->text()));
+        summe += float(ZahlLesen(StundenGespeichert(lbErmäßigung(i))));
     lbDeputat(3)->setText(Kontotext(summe));
 }
 
@@ -785,10 +791,10 @@ void frmDeputatPlan::lbErmäßigung_MouseUp(int i, const Maus& m)
         const float schritt = Klickschritt(m);
         if (schritt == 0)
             return;
-        const QString alt = lbErmäßigung(i)->text();
+        const QString alt = StundenGespeichert(lbErmäßigung(i));
         const QString neu = Klickwert(alt, schritt, false).value_or(alt);
         if (ZahlLesen(neu) > 0) {
-            lbErmäßigung(i)->setText(neu);
+            lbErmäßigung(i)->setText(Stunden(neu));
             tbErmText(i)->show();
         } else {
             ermaessigungLeeren(i);
@@ -806,12 +812,12 @@ void frmDeputatPlan::lbStd_MouseUp(int i, const Maus& m)
         const float schritt = Klickschritt(m);
         if (schritt == 0)
             return;
-        const QString alt = lbStd(i)->text();
+        const QString alt = StundenGespeichert(lbStd(i));
         const QString neu = Klickwert(alt, schritt, false).value_or(alt);
         if (ZahlLesen(neu) == 0)
             zeileLeeren(i);
         else
-            lbStd(i)->setText(neu);
+            lbStd(i)->setText(Stunden(neu));
     });
     tbFach(i)->setFocus();
 }
@@ -910,7 +916,7 @@ void frmDeputatPlan::tbKlasse1_Validate(int i, bool& cancel)
     const StdtafelWerte tafel = Stdtafeln(SchulartNummer(schulart), ZahlAusText(kl.Kurz).toInt());
     if (IstLeer(lbStd(i)->text()))
         if (const auto stunden = StundenAusTafel(tafel, f))
-            lbStd(i)->setText(ZahlFormat(*stunden));
+            lbStd(i)->setText(Stunden(ZahlFormat(*stunden)));
 }
 
 void frmDeputatPlan::tbKlasse_Validate(int m, int i, bool& cancel)

@@ -18,6 +18,7 @@
 #include "platform/Fensterhilfen.h"
 #include "platform/Fortschrittsfenster.h"
 #include "platform/Hilfe.h"
+#include "platform/Mausrad.h"
 #include "platform/frmListen.h"
 #include "printing/ModDruck.h"
 #include "timetable/Planregeln.h"
@@ -29,6 +30,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <map>
 
 namespace {
@@ -147,7 +149,7 @@ frmLehrauftraege::frmLehrauftraege(std::unique_ptr<Lehrauftragsoperationen> oper
     steuer(HScroll1, QStringLiteral("HScroll1"));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     steuer(VScroll1, QStringLiteral("VScroll1"));
-    const QStyle::StandardPixmap bilder[] = {QStyle::SP_FileIcon, QStyle::SP_DialogCloseButton,
+    const QStyle::StandardPixmap bilder[] = {QStyle::SP_FileDialogContentsView, QStyle::SP_DialogCloseButton,
                                              QStyle::SP_MessageBoxQuestion};
     const char* tipps[] = {"Ausdruck starten", "Beenden", "Hilfe aufrufen"};
     for (int i = 0; i <= 2; ++i) {
@@ -357,6 +359,11 @@ void frmLehrauftraege::resizeEvent(QResizeEvent* e)
         anordnen();
 }
 
+void frmLehrauftraege::wheelEvent(QWheelEvent* e)
+{
+    MausradRollen(e, HScroll1, VScroll1);
+}
+
 void frmLehrauftraege::verschieben()
 {
     picLehrauftrag->move(picKlasse->width() - HScroll1->value(), -VScroll1->value());
@@ -460,8 +467,33 @@ bool frmLehrauftraege::zeileGilt(int r) const
 
 // ---- Cells ----------------------------------------------------------------------------------------
 
+void frmLehrauftraege::Form_Activate()
+{
+    folgen();
+}
+
+void frmLehrauftraege::folgen()
+{
+    if (ops_ && raster_.spalten > 0)
+        ops_->Folgen(*this);
+}
+
+void frmLehrauftraege::zelleNachfuehren(int i, const Lehrauftragsraster::Zelle& zelle, const QString& datei)
+{
+    const bool geaendert = geaendert_;
+    zelleSetzen(i, zelle);
+    if (i == zelle_) {
+        zellenFall_ = Lehrauftragszellen::Eingabefall(datei, lehrerNummer);
+        zelleVorher_ = zelle;
+        zelleVorher_.text = datei;
+    }
+    // Only what was typed is still to be stored.
+    geaendert_ = geaendert;
+}
+
 void frmLehrauftraege::tbLehr_GotFocus(int i)
 {
+    zelle_ = i;
     QLineEdit* tb = tbLehr(i);
     zelleZeigen(tb);
     MausLoslassen(tb);
@@ -475,6 +507,8 @@ void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
 {
     if (!geaendert_)
         return;
+    // What another window stored meanwhile shows first, and the entry goes onto it.
+    folgen();
     QLineEdit* tb = tbLehr(i);
     const auto aenderung = Lehrauftragszellen::ZelleAendern(zellenFall_, tb->text(), lehrerNummer);
     if (aenderung.abgelehnt) {
@@ -505,6 +539,9 @@ void frmLehrauftraege::tbLehr_Validate(int i, bool& cancel)
         geaendert_ = false;
         throw;
     }
+    // An entry that stays as it is stored keeps the cell white.
+    if (aenderung.bleibt && !IstLeer(tb->text()))
+        zelleSetzen(i, tb->text(), Lehrauftragsraster::Weiss);
     zellenFall_ = aenderung.neu;
     geaendert_ = false;
 }
@@ -608,7 +645,7 @@ void frmLehrauftraege::lbKlasse_DblClick(int r)
                    QStringLiteral("Keine Lehrauftragsübernahme möglich!"));
         return;
     }
-    const Antwort a = MsgBox(QStringLiteral("Wollen Sie die Lehraufträge für Klasse ") + lbKlasse(r)->text() +
+    const Antwort a = MsgBox(QStringLiteral("Wollen Sie die Lehraufträge für Klasse ") + lbKlasse(r)->text().trimmed() +
                                  QStringLiteral(" vom Vorjahr einlesen?") + Cr +
                                  QStringLiteral("Dabei werden alle bisherigen Eingaben überschrieben."),
                              Knoepfe::OkAbbrechen, Symbol::Frage, QStringLiteral("Rückversicherung..."));
@@ -618,6 +655,7 @@ void frmLehrauftraege::lbKlasse_DblClick(int r)
         NeuOeffnenHinweis();
         return;
     }
+    folgen();
     if (ops_)
         ops_->VorjahrUebernehmen(*this, r);
 }
@@ -638,6 +676,7 @@ void frmLehrauftraege::cmdAktion_Click(int i)
             Hinweis(QStringLiteral("Die Übersicht enthält keine Klassen: es gibt nichts zu drucken."));
             return;
         }
+        folgen();
         SeiteEinrichtenOffen = true;
         DruckArt = 26;
         try {

@@ -7,6 +7,11 @@
 // it changes anything. What a teacher entry does to the teacher records (store, remove, couple,
 // fill the grid, take last year over, the teacher lists) belongs to Lehrauftragsoperationen; the
 // program hands the window an implementation when it opens it.
+//
+// Another window (the teaching-load form) may store into the teacher records while the overview
+// is open: when the overview is activated, and before it writes or prints, its cells follow the
+// records as the file holds them, a cell being typed keeping its typing on top; leaving a cell
+// stores only the entries it changed.
 
 #include "core/Saetze.h"
 #include "planning/Lehrauftragsraster.h"
@@ -41,6 +46,9 @@ public:
     virtual void Gemeinsam(frmLehrauftraege& f, const std::function<void()>& schritte);
     // Eintrag(1) of the cell's plan record: the "----" marker or blank.
     virtual void MarkeSchreiben(frmLehrauftraege& f, int zelle, bool kein);
+    // Shows what another window stored into the teacher records since the grid last read them
+    // (zelleNachfuehren); the window calls it when it is activated and before it writes.
+    virtual void Folgen(frmLehrauftraege&) {}
 };
 
 class frmLehrauftraege : public Fenster
@@ -78,6 +86,11 @@ public:
     void schriftSetzen(int i, const QColor& schrift);
     // Text, background and text colour at once.
     void zelleSetzen(int i, const Lehrauftragsraster::Zelle& zelle);
+    // Cell i as the teacher records give it now that another window changed them: `zelle` shows
+    // it with what the cell itself changed on top (Planauftraege::ZelleZusammenfuehren), `datei`
+    // is the text the records give. A cell being typed keeps its typing, and leaving it changes
+    // the records from what they hold now.
+    void zelleNachfuehren(int i, const Lehrauftragsraster::Zelle& zelle, const QString& datei);
     // Whether class row r still holds the class it held at opening.
     bool zeileGilt(int r) const;
     // The plan file's records as the opening puts them in place: PlanFuellen enters the coupling
@@ -103,7 +116,11 @@ private:
     // Cell i's face as large as its text lets it be.
     void zelleEinpassen(int i);
     void resizeEvent(QResizeEvent* e) override;
+    // The wheel over the cells (or the class column) scrolls the grid.
+    void wheelEvent(QWheelEvent* e) override;
+    void Form_Activate() override;
     void Form_Unload() override;
+    void folgen();
 
     // The window's own class and teacher files, opened once for all its checks and lists.
     int16_t klassendatei() const;
@@ -116,6 +133,7 @@ private:
     mutable int16_t klassendatei_ = 0, lehrerdatei_ = 0;
     std::vector<LehrauftragsplanSatz> plan_;
     Lehrauftragszellen::Eingabe zellenFall_;
+    int zelle_ = 0;                         // the cell that has (or last had) the focus
     Lehrauftragsraster::Zelle zelleVorher_; // as the cell showed it when it took the focus
     bool geaendert_ = false;
     int16_t lehrerZahl_ = 0;

@@ -5,6 +5,7 @@
 #include "core/Programmstart.h"
 #include "core/basACDebug.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Mausrad.h"
 #include "printing/ModDruck.h"
 
 #include <QKeyEvent>
@@ -360,13 +361,7 @@ void frmVorschau::wheelEvent(QWheelEvent* e)
         e->accept();
         return;
     }
-    // Three steps a notch, as in every other window; with Shift the wheel goes sideways.
-    const bool seitwaerts = d.x() != 0 || (e->modifiers() & Qt::ShiftModifier);
-    QScrollBar* leiste = seitwaerts ? HScroll1 : VScroll1;
-    const int delta = d.x() != 0 ? d.x() : d.y();
-    if (leiste->isVisibleTo(this))
-        leiste->setValue(leiste->value() - delta * 3 * leiste->singleStep() / 120);
-    e->accept();
+    MausradRollen(e, HScroll1, VScroll1);
 }
 
 double frmVorschau::kopfMm() const

@@ -9,6 +9,7 @@
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "planning/Lehrauftragsarbeit.h"
+#include "planning/frmDeputatPlan.h"
 #include "planning/frmLehrauftraege.h"
 #include "platform/frmListen.h"
 #include "tests/support/Echtboxen.h"
@@ -17,11 +18,14 @@
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
+#include "tests/support/Xbedienung.h"
 
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
+
+using Xbedienung::xdotool;
 
 using namespace Qt::StringLiterals;
 
@@ -139,11 +143,52 @@ private slots:
         QTest::keyClick(feld(u"tbLehr_3"_s), Qt::Key_Tab);
         QTRY_COMPARE(Echtboxen::offen(), 0);
         QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbLehr_4"_s)));
-        QCOMPARE(Echtboxen::gezeigt().value(0), u"Mit welcher Klasse soll Lehrer Sch  gekoppelt werden:"_s);
+        QCOMPARE(Echtboxen::gezeigt().value(0), u"Mit welcher Klasse soll Lehrer Sch gekoppelt werden:"_s);
         QCOMPARE(Echtboxen::gezeigt().size(), 2);
         QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 2).Lehrauftrag[1].KlassePlan[2], u"5b  "_s);
         QCOMPARE(feld(u"tbLehr_3"_s)->palette().color(QPalette::Text), QColor(0, 0, 255));
         QCOMPARE(feld(u"tbLehr_1"_s)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    }
+
+    // The teaching-load form beside the overview: "Sch" typed into 5b's first cell and not yet
+    // left, the form gives Mü the row M 5b and stores it. Back in the overview (the window manager
+    // activates it) the cell shows both teachers with the focus still in it; leaving it stores
+    // Sch beside Mü's row as the form stored it.
+    void cellTypedMeanwhileStandsBesideTheFormsRow()
+    {
+        eintreten(u"tbLehr_3"_s);
+        QTest::keyClicks(feld(u"tbLehr_3"_s), u"Sch"_s);
+        QPointer<frmDeputatPlan> form = new frmDeputatPlan;
+        form->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::mouseClick(Testhilfen::feld(form, u"tbFach_1"_s), Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(form->tbFach(1)));
+        QTest::keyClicks(form->tbFach(1), u"M"_s);
+        QTest::keyClick(form->tbFach(1), Qt::Key_Tab);
+        QVERIFY(Echtboxen::fokusAbwarten(form->tbKlasse1(1)));
+        QTest::keyClicks(form->tbKlasse1(1), u"5b"_s);
+        QTest::keyClick(form->tbKlasse1(1), Qt::Key_Tab);
+        QTRY_COMPARE(form->lbStd(1)->text(), u" 4,0"_s);
+        Echtboxen::antworten(u"Ja"_s);
+        QTest::mouseClick(form->cmdAktion(5), Qt::LeftButton);
+        QTRY_COMPARE(Echtboxen::offen(), 0);
+        QTRY_COMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 1).Lehrauftrag[1].KlassePlan[1], u"5b  "_s);
+
+        QVERIFY(xdotool({u"windowactivate"_s, u"--sync"_s, QString::number(f_->winId())}));
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QTRY_COMPARE(f_->tbLehr(3)->text().trimmed(), u"Mü,Sch"_s);
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehr(3)));
+        QTest::keyClick(f_->tbLehr(3), Qt::Key_Tab);
+        QVERIFY(Echtboxen::fokusAbwarten(f_->tbLehr(4)));
+        const LehrerSatz mue = satzAusDatei<LehrerSatz>(PfadLEH, 1), sch = satzAusDatei<LehrerSatz>(PfadLEH, 2);
+        QCOMPARE(mue.Lehrauftrag[1].FachPlan + mue.Lehrauftrag[1].StdPlan + mue.Lehrauftrag[1].KlassePlan[1],
+                 u"M    4.05b  "_s);
+        QCOMPARE(sch.Lehrauftrag[1].FachPlan + sch.Lehrauftrag[1].StdPlan + sch.Lehrauftrag[1].KlassePlan[1],
+                 u"M    4.05b  "_s);
+        QCOMPARE(f_->tbLehr(3)->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(Echtboxen::gezeigt().size(), 1);
+        form->entladen();
+        Testhilfen::entladeneFreigeben();
     }
 
     // Scaled to the screen like every window, framed and placed wholly on it; the rows below the
@@ -201,6 +246,34 @@ private slots:
         pruefen("up");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         pruefen("Shift+Tab to the row above");
+    }
+
+    // The wheel turned over the cells, or over the class column, scrolls the grid as it does the
+    // preview: down and up, with Shift sideways.
+    void wheelScrollsTheGrid()
+    {
+        vollesJahr();
+        const auto zeigen = [](QWidget* w) {
+            const QPoint p = w->mapToGlobal(w->rect().center());
+            return Xbedienung::xdotool({u"mousemove"_s, QString::number(p.x()), QString::number(p.y())});
+        };
+        const auto rad = [](const QString& knopf, int mal) {
+            return Xbedienung::xdotool({u"click"_s, u"--repeat"_s, QString::number(mal), u"--delay"_s, u"50"_s, knopf});
+        };
+        QVERIFY(zeigen(f_->tbLehr(35)));
+        QVERIFY(rad(u"5"_s, 2));
+        QTRY_VERIFY(f_->VScroll1->value() > 0);
+        const int unten = f_->VScroll1->value();
+        QCOMPARE(f_->VScroll1->value(), 6 * f_->VScroll1->singleStep());
+        QVERIFY(zeigen(f_->lbKlasse(12)));
+        QVERIFY(rad(u"4"_s, 1));
+        QTRY_VERIFY(f_->VScroll1->value() < unten);
+        QCOMPARE(f_->HScroll1->value(), 0);
+        QVERIFY(zeigen(f_->tbLehr(35)));
+        QVERIFY(Xbedienung::xdotool({u"keydown"_s, u"shift"_s}));
+        QVERIFY(rad(u"5"_s, 1));
+        QVERIFY(Xbedienung::xdotool({u"keyup"_s, u"shift"_s}));
+        QTRY_VERIFY(f_->HScroll1->value() > 0);
     }
 
     // Ctrl+click on MÜ's cell: his ten rows, his name and the three hour lines are all seen, in a

@@ -24,6 +24,8 @@ private slots:
     void hoursValueFitsItsFieldOrIsRefused_data();
     void hoursValueFitsItsFieldOrIsRefused();
     void hoursShowWithCommaAndNoTrailingZeros_data();
+    void storedHoursShowWithCommaAndComeBackByteForByte_data();
+    void storedHoursShowWithCommaAndComeBackByteForByte();
     void hoursShowWithCommaAndNoTrailingZeros();
     void cellTextHasSevenDigitsAndNoExponent_data();
     void cellTextHasSevenDigitsAndNoExponent();
@@ -328,6 +330,31 @@ void TestZahlen::cellTextReadsOnlyItsOwnForm()
         QCOMPARE(f.nummer(), int(Fehlernummer::Typenkonflikt));
         QCOMPARE(f.beschreibung(), QStringLiteral("Typen unverträglich"));
     }
+}
+
+void TestZahlen::storedHoursShowWithCommaAndComeBackByteForByte_data()
+{
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("hours") << " 2.5"
+                           << " 2,5";
+    QTest::newRow("negative") << "-1.0"
+                              << "-1,0";
+    QTest::newRow("whole number") << " -13"
+                                  << " -13";
+    QTest::newRow("blank") << "    "
+                           << "    ";
+    // A stored comma (written by hand) is kept as well.
+    QTest::newRow("comma stored") << "2,5 "
+                                  << "2.5 ";
+}
+
+void TestZahlen::storedHoursShowWithCommaAndComeBackByteForByte()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, gezeigt);
+    QCOMPARE(StundenfeldAnzeige(gespeichert), gezeigt);
+    QCOMPARE(StundenfeldGespeichert(gezeigt), gespeichert);
 }
 
 QTEST_GUILESS_MAIN(TestZahlen)

@@ -7,15 +7,19 @@
 #include "core/Schulprofil.h"
 #include "core/Textroutinen.h"
 #include "planning/Lehrauftragsarbeit.h"
+#include "planning/frmDeputatPlan.h"
+#include "platform/Druckerdialog.h"
 #include "platform/SkriptDialoge.h"
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Fortschrittsprotokoll.h"
+#include "tests/support/Pdfinhalt.h"
 #include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QListWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 #include <cerrno>
@@ -67,6 +71,12 @@ class TestLehrauftragsarbeit : public QObject, Fensterumgebung<frmLehrauftraege>
     void oeffnen() { fensterOeffnen(std::make_unique<Lehrauftragsarbeit>()); }
     QLineEdit* zelle(int i) const { return feld(QStringLiteral("tbLehr_%1").arg(i)); }
     QByteArray lehrerBytes(int ab, int laenge = 4) const { return Testhilfen::dateiInhalt(PfadLEH).mid(ab, laenge); }
+    // Planned row 1 of teacher record n: subject, hours, main class and first coupled class.
+    QByteArray zeile1(int n) const
+    {
+        const int a = (n - 1) * LehrerSatz::Laenge;
+        return lehrerBytes(a + 691) + lehrerBytes(a + 699) + lehrerBytes(a + 727, 8);
+    }
     QByteArray lapSatz(int i) const { return Testhilfen::dateiInhalt(PfadLAP).mid((i - 1) * 16, 16); }
     static QColor grund(const QWidget* w) { return w->palette().color(QPalette::Base); }
     static QColor schrift(const QWidget* w) { return w->palette().color(QPalette::Text); }
@@ -120,6 +130,107 @@ private slots:
         QCOMPARE(lehrerBytes(95), QByteArray("26.0"));
     }
 
+    // The teaching-load form open beside the overview on the same year gives MÜ the row D 5b
+    // with 4 of its 5 hours. The overview shows it when it is next used (cell 5: 5b, D), also in
+    // its printout; a teacher typed there meanwhile stands beside MÜ as the double booking it is,
+    // and leaving the cell stores only him: MÜ's row stays as the form stored it.
+    void showsWhatTheFormStoredMeanwhile_data()
+    {
+        QTest::addColumn<bool>("getippt");
+        QTest::newRow("cell untouched") << false;
+        QTest::newRow("teacher typed meanwhile") << true;
+    }
+    void showsWhatTheFormStoredMeanwhile()
+    {
+        QFETCH(bool, getippt);
+        jahrAnlegen();
+        oeffnen();
+        if (getippt)
+            Testhilfen::tippen(f_, QStringLiteral("tbLehr_5"), QStringLiteral("Sch"), {true, true, true});
+        QPointer<frmDeputatPlan> form = new frmDeputatPlan;
+        QVERIFY(Testhilfen::aktivieren(form));
+        Testhilfen::tippen(form, QStringLiteral("tbFach_1"), QStringLiteral("D"), tasten);
+        Testhilfen::tippen(form, QStringLiteral("tbKlasse1_1"), QStringLiteral("5b"), tasten);
+        QTest::mouseClick(form->lbStd(1), Qt::RightButton);
+        dialoge_->antworten << Antwort::Ja;
+        form->cmdAktion(5)->click();
+        QCOMPARE(zeile1(1), QByteArray("D    4.05b      "));
+
+        QVERIFY(Testhilfen::aktivieren(f_));
+        QCOMPARE(zelle(5)->text().trimmed(), getippt ? QStringLiteral("MÜ,Sch") : QStringLiteral("MÜ"));
+        QCOMPARE(f_->raster().zelle(5).text.trimmed(), zelle(5)->text().trimmed());
+        if (!getippt) {
+            QCOMPARE(grund(zelle(5)), QColor(255, 255, 255));
+        } else {
+            QCOMPARE(fokusName(), QStringLiteral("tbLehr_5"));
+            QTest::keyClick(zelle(5), Qt::Key_Tab);
+            QCOMPARE(grund(zelle(5)), QColor(255, 255, 255));
+            QCOMPARE(zeile1(1), QByteArray("D    4.05b      "));
+            QCOMPARE(zeile1(2), QByteArray("D    5.05b      "));
+        }
+        form->entladen();
+        Testhilfen::entladeneFreigeben();
+    }
+
+    // A row stored, and one removed, by another window while the overview stays open: the cells
+    // follow before the overview writes, and the entry typed goes beside what the file now holds.
+    void followsTheFileBeforeItWrites()
+    {
+        jahrAnlegen();
+        LehrerSatz l = mue();
+        l.Lehrauftrag[1].FachPlan = QStringLiteral("E");
+        l.Lehrauftrag[1].StdPlan = QStringLiteral(" 2.5");
+        l.Lehrauftrag[1].KlassePlan[1] = QStringLiteral("5a");
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, l);
+        oeffnen();
+        QCOMPARE(zelle(4)->text().trimmed(), QStringLiteral("MÜ"));
+        // Meanwhile: E 5a goes, D 5b (3 hours) coupled with 5a comes.
+        l.Lehrauftrag[1].FachPlan = QStringLiteral("D");
+        l.Lehrauftrag[1].StdPlan = QStringLiteral(" 3.0");
+        l.Lehrauftrag[1].KlassePlan[1] = QStringLiteral("5b");
+        l.Lehrauftrag[1].KlassePlan[2] = QStringLiteral("5a");
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, l);
+        Testhilfen::tippen(f_, QStringLiteral("tbLehr_5"), QStringLiteral("Sch"), tasten);
+        QCOMPARE(zelle(5)->text().trimmed(), QStringLiteral("MÜ,Sch"));
+        QCOMPARE(zelle(1)->text().trimmed(), QStringLiteral("*MÜ"));
+        QCOMPARE(zelle(4)->text(), QString());
+        QCOMPARE(grund(zelle(4)), QColor(255, 128, 128));
+        QCOMPARE(zeile1(1), QByteArray("D    3.05b  5a  "));
+        QCOMPARE(zeile1(2), QByteArray("D    5.05b      "));
+        // 5a's D cell knows its coupling class, so that clearing it takes 5a out of MÜ's row.
+        QCOMPARE(lapSatz(1), QByteArray("5b              "));
+        Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QString(), tasten);
+        QCOMPARE(zeile1(1), QByteArray("D    3.05b      "));
+        QCOMPARE(lapSatz(1), QByteArray(16, ' '));
+    }
+
+    // The printout, started without the overview having been activated since, shows a row stored
+    // meanwhile.
+    void printoutShowsARowStoredMeanwhile()
+    {
+        if (!Testhilfen::pdfWerkzeugeDa())
+            QSKIP("pdftotext is not installed");
+        jahrAnlegen();
+        oeffnen();
+        LehrerSatz l = mue();
+        l.Lehrauftrag[1].FachPlan = QStringLiteral("E");
+        l.Lehrauftrag[1].StdPlan = QStringLiteral(" 2.5");
+        l.Lehrauftrag[1].KlassePlan[1] = QStringLiteral("5b");
+        Satzdatei(PfadLEH, LehrerSatz::Laenge).schreiben(1, l);
+        const QString pdf = umgebung_->daten(QStringLiteral("uebersicht.pdf"));
+        DruckerdialogHakenSetzen([pdf](QPrinter& drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            return true;
+        });
+        klicken(0);
+        DruckerdialogHakenSetzen({});
+        const Testhilfen::Pdfinhalt inhalt = Testhilfen::pdfLesen(pdf);
+        QVERIFY2(inhalt.fehler.isEmpty(), qPrintable(inhalt.fehler));
+        QVERIFY2(inhalt.text.contains(QStringLiteral("MÜ")), qPrintable(inhalt.text));
+        QCOMPARE(zelle(8)->text().trimmed(), QStringLiteral("MÜ"));
+    }
+
     void couplingStoresColoursAndGoesWithItsAssignment()
     {
         jahrAnlegen();
@@ -128,7 +239,7 @@ private slots:
         dialoge_->eingaben << QStringLiteral("5a") << QStringLiteral("Rot") << QStringLiteral("rot");
         Testhilfen::tippen(f_, QStringLiteral("tbLehr_6"), QStringLiteral("*MÜ"), tasten);
         QCOMPARE(dialoge_->eingabeFragen.value(0),
-                 QStringLiteral("Mit welcher Klasse soll Lehrer MÜ   gekoppelt werden:"));
+                 QStringLiteral("Mit welcher Klasse soll Lehrer MÜ gekoppelt werden:"));
         QCOMPARE(dialoge_->eingabeFragen.size(), 3); // "Rot" asked again
         QCOMPARE(lehrerBytes(731), QByteArray("5b  "));
         QCOMPARE(lapSatz(6), QByteArray("5a              "));
@@ -326,15 +437,15 @@ private slots:
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<bool>("waehlbar");
         QTest::newRow("Shift: open hours") << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Offene Stunden der Lehrer"
-                                           << QStringList({"MÜ  \t22.0\tM,D"}) << true;
+                                           << QStringList({"MÜ  \t22,0\tM,D"}) << true;
         QTest::newRow("Ctrl: the teacher's assignments")
             << Qt::KeyboardModifiers(Qt::ControlModifier) << "Lehraufträge"
-            << QStringList({"H.Müller(M,D)", "M   \t 4.0\t5a                      ", "zu unterrichten: \t26.0",
-                            "verplante Stunden: \t 4.0", "offene Stunden: \t22.0"})
+            << QStringList({"H.Müller(M,D)", "M   \t 4,0\t5a                      ", "zu unterrichten: \t26,0",
+                            "verplante Stunden: \t4,0", "offene Stunden: \t22,0"})
             << false;
         QTest::newRow("Alt: qualified for the subject")
             << Qt::KeyboardModifiers(Qt::AltModifier) << "Stunden Fachlehrer Mathematik"
-            << QStringList({"MÜ  \t22.0\tM,D"}) << true;
+            << QStringList({"MÜ  \t22,0\tM,D"}) << true;
     }
     void clickedCellShowsItsList()
     {

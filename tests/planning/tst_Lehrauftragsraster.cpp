@@ -67,7 +67,7 @@ private slots:
             bild << (z.ueberschrift
                          ? QStringLiteral("Stufe") + z.stufe + QLatin1Char(':') + z.faecher.join(QLatin1Char('|'))
                          : QString::number(z.klassenzeile) + z.klasse.trimmed());
-        QCOMPARE(bild, QStringList({"Stufe5:M 4|D 5|-|E 2.5", "15a", "25b", "35c", "Stufe6:M 3|-|-|-", "46a", "56b"}));
+        QCOMPARE(bild, QStringList({"Stufe5:M 4|D 5|-|E 2,5", "15a", "25b", "35c", "Stufe6:M 3|-|-|-", "46a", "56b"}));
     }
 
     // A grade returning after another gets a heading of its own again.

@@ -104,6 +104,23 @@ private slots:
         QTest::newRow("both couplings cleared")
             << "*Mü,*Sch"
             << " " << false << Schritte{{S::KoppelKlasseLoeschen, 1, 1}, {S::KoppelKlasseLoeschen, 2, 3}};
+        // What both texts hold stays as it is stored: a teacher's row keeps its hours and coupled
+        // classes when a second teacher joins or leaves the cell.
+        QTest::newRow("second teacher typed beside a stored one")
+            << "Mü"
+            << "Mü,Sch" << false << Schritte{{S::LehrAuftragSpeichern, 2}};
+        QTest::newRow("coupled entry kept, teacher added")
+            << "*Mü"
+            << "*Mü,Sch" << false << Schritte{{S::LehrAuftragSpeichern, 2}};
+        QTest::newRow("first of two cleared") << "Mü,Sch"
+                                              << "Sch" << false << Schritte{{S::LehrAuftragLoeschen, 1}};
+        QTest::newRow("pair in the other order") << "Mü,Sch"
+                                                 << "Sch,Mü" << false << Schritte{};
+        // A coupling that moves to the other field is stored anew under it.
+        QTest::newRow("coupling moves to the first field")
+            << "Sch,*Mü"
+            << "*Mü" << false
+            << Schritte{{S::LehrAuftragLoeschen, 2}, {S::KoppelKlasseLoeschen, 1, 3}, {S::KoppelKlasseSpeichern, 1, 1}};
         // A refused text removes nothing: the old assignment stays until a valid text replaces it.
         QTest::newRow("typo keeps the assignment") << "Mü"
                                                    << "Mx" << true << Schritte{};

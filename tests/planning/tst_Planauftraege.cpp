@@ -121,6 +121,64 @@ private slots:
         QCOMPARE(OhneEintrag(text, QStringLiteral("M"), gekoppelt), ergebnis);
     }
 
+    // A cell under records another window changed: what the records give now, with what the cell
+    // changed on top.
+    void cellFollowsTheRecords_data()
+    {
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("stored elsewhere, untouched here") << ""
+                                                          << ""
+                                                          << "L07 "
+                                                          << "L07 ";
+        QTest::newRow("removed elsewhere") << "L07 "
+                                           << "L07"
+                                           << ""
+                                           << "";
+        QTest::newRow("renamed elsewhere") << "L07,*L09"
+                                           << "L07,*L09"
+                                           << "L7,*L09"
+                                           << "L7,*L09";
+        QTest::newRow("typed here only") << ""
+                                         << "L08"
+                                         << ""
+                                         << "L08";
+        QTest::newRow("typed where another was stored") << ""
+                                                        << "L08"
+                                                        << "L07 "
+                                                        << "L07,L08";
+        QTest::newRow("replaced here, joined elsewhere") << "L07"
+                                                         << "L08"
+                                                         << "L07,*L09"
+                                                         << "*L09,L08";
+        QTest::newRow("cleared here, joined elsewhere") << "L07"
+                                                        << " "
+                                                        << "L07,L09"
+                                                        << "L09";
+        QTest::newRow("same entry both ways") << ""
+                                              << "L07"
+                                              << "L07 "
+                                              << "L07 ";
+        QTest::newRow("a departed teacher shown stays") << "L07 "
+                                                        << "L07,ALT"
+                                                        << "L07,L09"
+                                                        << "L07,L09,ALT";
+        QTest::newRow("marker here, teacher elsewhere") << ""
+                                                        << "----"
+                                                        << "L07 "
+                                                        << "L07,----";
+    }
+    void cellFollowsTheRecords()
+    {
+        QFETCH(QString, basis);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, datei);
+        QFETCH(QString, ergebnis);
+        QCOMPARE(ZelleZusammenfuehren(basis, gezeigt, datei), ergebnis);
+    }
+
     void colourCycle_data()
     {
         QTest::addColumn<uint>("farbe");
@@ -167,10 +225,11 @@ private slots:
         QTest::addColumn<int>("modus");
         QTest::addColumn<QString>("fach");
         QTest::addColumn<QStringList>("zeilen");
-        // MÜ: 22 open hours, qualified for M and D; Null: 0 open hours, M; Minus: -2, E;
-        // Haupt: another school type.
-        QTest::newRow("open hours") << 2 << "M" << QStringList({"MÜ  \t22.0\tM, D", "Minu\t-2.0\tE"});
-        QTest::newRow("qualified for M") << 5 << "M" << QStringList({"MÜ  \t22.0\tM, D", "Null\t 0.0\tM"});
+        // MÜ: 22 open hours, qualified for M and D; Null: 0 open hours, M; Minus: -2, E; Viel:
+        // -13.5, which its 4-character field keeps as -14; Haupt: another school type. The hours
+        // show in full with a German comma, as the teaching-load form shows them.
+        QTest::newRow("open hours") << 2 << "M" << QStringList({"MÜ  \t22,0\tM, D", "Minu\t-2,0\tE", "Viel\t-13,5\tD"});
+        QTest::newRow("qualified for M") << 5 << "M" << QStringList({"MÜ  \t22,0\tM, D", "Null\t0,0\tM"});
         QTest::newRow("no subject") << 5 << "---" << QStringList();
         QTest::newRow("class list is not a teacher list") << 4 << "M" << QStringList();
     }
@@ -187,11 +246,17 @@ private slots:
         LehrerSatz minus = Testhilfen::lehrer(QStringLiteral("Minu"));
         minus.Deputat.ErmaessigungStd = QStringLiteral(" 2.0");
         minus.Lehrbefaehigung = QStringLiteral("E");
+        LehrerSatz viel = Testhilfen::lehrer(QStringLiteral("Viel"));
+        viel.Deputat.BezahltStd = QStringLiteral("26.5");
+        viel.Deputat.VerplantStd = QStringLiteral("40.0");
+        viel.Deputat.OffenStd = QStringLiteral(" -14");
+        viel.Lehrbefaehigung = QStringLiteral("D");
         LehrerSatz haupt = Testhilfen::lehrer(QStringLiteral("Haupt"), 2);
         haupt.Deputat.BezahltStd = QStringLiteral("20.0");
         haupt.Lehrbefaehigung = QStringLiteral("M");
-        const std::vector<LehrerSatz> lehrer{gespeichert(m), gespeichert(null), gespeichert(minus), gespeichert(haupt),
-                                             gespeichert(Testhilfen::lehrer(QString()))};
+        const std::vector<LehrerSatz> lehrer{gespeichert(m),     gespeichert(null),
+                                             gespeichert(minus), gespeichert(viel),
+                                             gespeichert(haupt), gespeichert(Testhilfen::lehrer(QString()))};
         QCOMPARE(Lehrerliste(modus, lehrer, 1, fach), zeilen);
     }
 
@@ -201,14 +266,19 @@ private slots:
         l.Anrede = QStringLiteral("H.");
         l.Name = QStringLiteral("Müller");
         l.Lehrbefaehigung = QStringLiteral("M,D");
-        QCOMPARE(Auftragsliste(gespeichert(l)), QStringList({"H.Müller(M,D)", "zu unterrichten: \t26.0",
-                                                             "verplante Stunden: \t 0.0", "offene Stunden: \t26.0"}));
+        QCOMPARE(Auftragsliste(gespeichert(l)), QStringList({"H.Müller(M,D)", "zu unterrichten: \t26,0",
+                                                             "verplante Stunden: \t0,0", "offene Stunden: \t26,0"}));
         Speichern(l, QStringLiteral("M"), 4, QStringLiteral("5a  "));
         Koppeln(l, QStringLiteral("M"), QStringLiteral("5a"), QStringLiteral("5b  "));
         const QStringList zeilen = Auftragsliste(gespeichert(l));
         QCOMPARE(zeilen.size(), 5);
-        QCOMPARE(zeilen[1], QStringLiteral("M   \t 4.0\t5a  5b                  "));
-        QCOMPARE(zeilen[4], QStringLiteral("offene Stunden: \t22.0"));
+        QCOMPARE(zeilen[1], QStringLiteral("M   \t 4,0\t5a  5b                  "));
+        QCOMPARE(zeilen[4], QStringLiteral("offene Stunden: \t22,0"));
+        // In full, as the teaching-load form shows them, though the field keeps " -14".
+        l.Deputat.BezahltStd = QStringLiteral("26.5");
+        l.Deputat.VerplantStd = QStringLiteral("40.0");
+        l.Deputat.OffenStd = QStringLiteral(" -14");
+        QCOMPARE(Auftragsliste(gespeichert(l)).last(), QStringLiteral("offene Stunden: \t-13,5"));
     }
 
     void lastYearsClass_data()

@@ -125,6 +125,25 @@ private slots:
         QVERIFY(!f_->cmdAktion(4)->isEnabled());
     }
 
+    // Every number the form shows has a German comma; the record keeps its points.
+    void numbersShowWithACommaAndAreStoredWithAPoint()
+    {
+        QCOMPARE(f_->lbStd(1)->text(), QString("20,0"));
+        QCOMPARE(f_->lbStd(2)->text(), QString(" 4,5"));
+        QCOMPARE(f_->lbErmäßigung(1)->text(), QString(" 1,5"));
+        klickeLabel(f_->lbErmäßigung(1), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(f_->lbErmäßigung(1)->text(), QString(" 2,0"));
+        QCOMPARE(f_->lbDeputat(3)->text(), QString("2,0"));
+        dialoge_->antworten << Antwort::Ja;
+        f_->cmdAktion(5)->click();
+        const LehrerSatz l = gespeicherterLehrer(1);
+        QCOMPARE(l.Lehrauftrag[1].StdPlan, QString("20.0"));
+        QCOMPARE(l.Lehrauftrag[2].StdPlan, QString(" 4.5"));
+        QCOMPARE(l.Ermaessigung.Std[1], QString(" 2.0"));
+        QCOMPARE(l.Deputat.ErmaessigungStd, QString(" 2.0"));
+        QCOMPARE(f_->lbStd(2)->text(), QString(" 4,5"));
+    }
+
     void headingWordsStandOverTheirColumns_data()
     {
         QTest::addColumn<QString>("kopf");
@@ -132,8 +151,16 @@ private slots:
         QTest::addColumn<QString>("std");
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QString>("kopplung");
-        QTest::newRow("planned") << "Label1_0" << "tbFach_1" << "lbStd_1" << "tbKlasse1_1" << "tbKlasse2_1";
-        QTest::newRow("actual") << "Label1_1" << "tbFach2_1" << "lbStd2_1" << "tbKlasse12_1" << "tbKlasse22_1";
+        QTest::newRow("planned") << "Label1_0"
+                                 << "tbFach_1"
+                                 << "lbStd_1"
+                                 << "tbKlasse1_1"
+                                 << "tbKlasse2_1";
+        QTest::newRow("actual") << "Label1_1"
+                                << "tbFach2_1"
+                                << "lbStd2_1"
+                                << "tbKlasse12_1"
+                                << "tbKlasse22_1";
     }
     void headingWordsStandOverTheirColumns()
     {
@@ -142,8 +169,9 @@ private slots:
         QFETCH(QString, kopf);
         auto* k = f_->findChild<Spaltenkopf*>(kopf);
         QVERIFY(k);
-        QCOMPARE(k->text().split(QLatin1Char(' '), Qt::SkipEmptyParts),
-                 (QStringList{kopf == QStringLiteral("Label1_0") ? "NR" : "Nr", "Fach", "Std", "Klasse", "Kopplungen"}));
+        QCOMPARE(
+            k->text().split(QLatin1Char(' '), Qt::SkipEmptyParts),
+            (QStringList{kopf == QStringLiteral("Label1_0") ? "NR" : "Nr", "Fach", "Std", "Klasse", "Kopplungen"}));
         const QList<int> anfang = k->wortAnfaenge();
         QCOMPARE(anfang.size(), 5);
         const auto spalte = [&](const QString& name) {
@@ -168,7 +196,7 @@ private slots:
         // One more planned hour: nothing open, pink.
         klickeLabel(f_->lbStd(2), Qt::LeftButton, Qt::ControlModifier);
         klickeLabel(f_->lbStd(2), Qt::LeftButton, Qt::ControlModifier);
-        QCOMPARE(f_->lbStd(2)->text(), QString(" 5.5"));
+        QCOMPARE(f_->lbStd(2)->text(), QString(" 5,5"));
         QCOMPARE(f_->lbDeputat(6)->text(), QString("25,5"));
         QCOMPARE(f_->lbDeputat(7)->text(), QString("0,0"));
         QCOMPARE(hintergrund(f_->lbDeputat(7)), QColor(255, 192, 192));
@@ -204,7 +232,7 @@ private slots:
         QCOMPARE(f_->lbErmäßigungArt(2)->text(), QString("  ")); // no Abkuerz.PVQ: a blank line
         f_->ErmaessigungsartSetzen(2, "CD");
         klickeLabel(f_->lbErmäßigung(2), Qt::LeftButton, Qt::ControlModifier);
-        QCOMPARE(f_->lbErmäßigung(2)->text(), QString(" 0.5"));
+        QCOMPARE(f_->lbErmäßigung(2)->text(), QString(" 0,5"));
         QVERIFY(!f_->tbErmText(2)->isHidden());
         QCOMPARE(f_->lbDeputat(3)->text(), QString("2,0"));
         // A whole step down from 0.5 clears the reduction.
@@ -522,12 +550,12 @@ private slots:
     {
         tippen("tbFach_3", "M");
         tippen("tbKlasse1_3", "7a");
-        QCOMPARE(f_->lbStd(3)->text(), QString(" 4.0"));
+        QCOMPARE(f_->lbStd(3)->text(), QString(" 4,0"));
         // Hours already entered stay.
         tippen("tbFach_4", "D");
         klickeLabel(f_->lbStd(4));
         tippen("tbKlasse1_4", "7b");
-        QCOMPARE(f_->lbStd(4)->text(), QString(" 1.0"));
+        QCOMPARE(f_->lbStd(4)->text(), QString(" 1,0"));
         // A working group is no subject of the hour table: no hours from its empty column.
         tippen("tbFach_5", "AG2");
         tippen("tbKlasse1_5", "7a");
@@ -548,11 +576,11 @@ private slots:
         QCOMPARE(f_->lbStd(3)->text(), QString("    "));
         // Ctrl+right on 4.5 leaves 4.0; a whole step down on 0.5 clears the row.
         klickeLabel(f_->lbStd(2), Qt::RightButton, Qt::ControlModifier);
-        QCOMPARE(f_->lbStd(2)->text(), QString(" 4.0"));
+        QCOMPARE(f_->lbStd(2)->text(), QString(" 4,0"));
         for (int i = 0; i < 3; ++i)
             klickeLabel(f_->lbStd(2), Qt::RightButton);
         klickeLabel(f_->lbStd(2), Qt::RightButton, Qt::ControlModifier);
-        QCOMPARE(f_->lbStd(2)->text(), QString(" 0.5"));
+        QCOMPARE(f_->lbStd(2)->text(), QString(" 0,5"));
         klickeLabel(f_->lbStd(2), Qt::RightButton);
         QCOMPARE(f_->lbStd(2)->text(), QString("    "));
         QCOMPARE(f_->tbFach(2)->text(), QString("    "));
@@ -576,11 +604,11 @@ private slots:
         QTest::addColumn<QStringList>("ist"); // subject|hours|classes of actual rows 1 and 2
         QTest::addColumn<QStringList>("zeilen");
         QTest::newRow("equal, coupled classes in any order")
-            << QStringList{"M|20.0|7a", "D|4.5|7b,7a"} << QStringList{};
-        QTest::newRow("hours differ") << QStringList{"M|19.0|7a", "D|4.5|7a,7b"}
+            << QStringList{"M|20,0|7a", "D| 4,5|7b,7a"} << QStringList{};
+        QTest::newRow("hours differ") << QStringList{"M|19,0|7a", "D| 4,5|7a,7b"}
                                       << QStringList{"|Stundenzahlen ungleich!|"};
         QTest::newRow("subjects and classes differ")
-            << QStringList{"M|20.0|7a", "E|4.5|7a"} << QStringList{"Fächer ungleich!||Klassen stimmen nicht überein!"};
+            << QStringList{"M|20,0|7a", "E| 4,5|7a"} << QStringList{"Fächer ungleich!||Klassen stimmen nicht überein!"};
     }
     void comparisonWalksRowByRow()
     {
@@ -615,10 +643,10 @@ private slots:
     {
         for (int i = 1; i <= 20; ++i) {
             f_->tbFach(i)->setText("M");
-            f_->lbStd(i)->setText(" 1.0");
+            f_->lbStd(i)->setText(" 1,0");
             f_->tbKlasse1(i)->setText("7a  ");
             f_->tbFach2(i)->setText("M   ");
-            f_->lbStd2(i)->setText(" 1.0");
+            f_->lbStd2(i)->setText(" 1,0");
             f_->tbKlasse12(i)->setText("7a  ");
             for (int m = 2; m <= 6; ++m)
                 f_->klasse(m, i)->setText("    ");
@@ -666,7 +694,7 @@ private slots:
 
         f_->cmdAktion(1)->click();
         QCOMPARE(f_->tbFach2(1)->text(), QString("M   "));
-        QCOMPARE(f_->lbStd2(1)->text(), QString(" 2.0"));
+        QCOMPARE(f_->lbStd2(1)->text(), QString(" 2,0"));
         QCOMPARE(f_->tbKlasse12(1)->text(), QString("7a  "));
         QCOMPARE(f_->tbFach2(2)->text(), QString("D   "));
         QCOMPARE(f_->lbDeputat2(6)->text(), QString("3,0"));

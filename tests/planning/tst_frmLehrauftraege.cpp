@@ -137,7 +137,7 @@ private slots:
         QStringList faecher;
         for (int n = 1; n <= 8; ++n)
             faecher << f_->lbFach(n)->text();
-        QCOMPARE(faecher, QStringList({"M 4", "D 5", "-", "E 2.5", "M 3", "-", "-", "-"}));
+        QCOMPARE(faecher, QStringList({"M 4", "D 5", "-", "E 2,5", "M 3", "-", "-", "-"}));
         QCOMPARE(f_->lbKlasse(4)->text().trimmed(), QStringLiteral("6a"));
         QCOMPARE(ops_, QStringList{"füllen"});
 
@@ -286,18 +286,27 @@ private slots:
         Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Xx"), tasten);
         Testhilfen::eingeben(QStringLiteral("Mü"), tasten);
         const auto vorher = offen();
+        // Every entry that changes the teacher reaches the records; the same teacher typed again
+        // changes nothing.
+        qsizetype erwartet = 1 + 1 + 2;
+        QString zuletzt = QStringLiteral("Mü");
         for (int n = 0; n < 200; ++n) {
+            QString lehrer;
             if (n % 10 == 0) {
                 dialoge_->fenster << [](Fenster&) {};
                 Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), QStringLiteral("Xx"), tasten);
                 QCOMPARE(fokusName(), QStringLiteral("tbLehr_1"));
-                Testhilfen::eingeben(n % 20 ? QStringLiteral("Sch") : QStringLiteral("Mü"), tasten);
+                lehrer = n % 20 ? QStringLiteral("Sch") : QStringLiteral("Mü");
+                Testhilfen::eingeben(lehrer, tasten);
             } else {
-                Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), n % 2 ? QStringLiteral("Sch") : QStringLiteral("Mü"),
-                                   tasten);
+                lehrer = n % 2 ? QStringLiteral("Sch") : QStringLiteral("Mü");
+                Testhilfen::tippen(f_, QStringLiteral("tbLehr_1"), lehrer, tasten);
             }
+            if (lehrer != zuletzt)
+                erwartet += 2;
+            zuletzt = lehrer;
         }
-        QCOMPARE(ops_.size(), 1 + 1 + 2 + 2 * 200); // every entry reached the records
+        QCOMPARE(ops_.size(), erwartet);
         QVERIFY2(offen() <= vorher, qPrintable(QStringLiteral("%1 -> %2").arg(vorher).arg(offen())));
     }
 
@@ -332,7 +341,7 @@ private slots:
             << false << Antwort::Ok
             << "Leider keine Lehrerdatei vom Vorjahr vorhanden!|Keine Lehrauftragsübernahme möglich!"
             << QStringList{"füllen"};
-        const QString frage = QStringLiteral("Wollen Sie die Lehraufträge für Klasse 5b   vom Vorjahr einlesen?|"
+        const QString frage = QStringLiteral("Wollen Sie die Lehraufträge für Klasse 5b vom Vorjahr einlesen?|"
                                              "Dabei werden alle bisherigen Eingaben überschrieben.");
         QTest::newRow("cancelled") << true << Antwort::Abbrechen << frage << QStringList{"füllen"};
         QTest::newRow("taken over") << true << Antwort::Ok << frage << QStringList({"füllen", "vorjahr 2"});
@@ -414,6 +423,29 @@ private slots:
         QCOMPARE(dialoge_->letzterText(), meldung);
     }
 
+    // The print button's picture reads as a button that works: drawn with dark lines, as the
+    // other windows' print buttons, not a pale blank page that looks disabled.
+    void printButtonLooksEnabled()
+    {
+        jahrAnlegen();
+        oeffnen();
+        QPushButton* drucken = f_->cmdAktion(0);
+        QVERIFY(drucken->isEnabled());
+        const QImage bild = drucken->icon().pixmap(32, 32).toImage();
+        int dunkel = 0, sichtbar = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (c.alpha() < 128)
+                    continue;
+                ++sichtbar;
+                if (c.lightness() < 110)
+                    ++dunkel;
+            }
+        }
+        QVERIFY2(dunkel * 5 >= sichtbar, qPrintable(QStringLiteral("%1 of %2").arg(dunkel).arg(sichtbar)));
+    }
+
     void printsTheOverviewIntoAPdfFile()
     {
         if (!Testhilfen::pdfWerkzeugeDa())
@@ -436,7 +468,7 @@ private slots:
         // pdftotext may drop the narrow blank of a 6 pt heading ("M 4"): compared without blanks.
         const QString text = QString(inhalt.text).remove(QLatin1Char(' '));
         for (const char* t :
-             {"LehraufträgeSchuljahr2026/27", "Stufe5", "Stufe6", "M4", "E2.5", "5c", "6b", "Mü", "----"})
+             {"LehraufträgeSchuljahr2026/27", "Stufe5", "Stufe6", "M4", "E2,5", "5c", "6b", "Mü", "----"})
             QVERIFY2(text.contains(QString::fromUtf8(t)), t);
     }
 
