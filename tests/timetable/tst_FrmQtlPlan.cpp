@@ -15,6 +15,7 @@
 #include "masterdata/FrmRaum.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmListen.h"
+#include "tests/support/Anderesfenster.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -164,19 +165,10 @@ class TestFrmQtlPlan : public QObject, Fensterumgebung<FrmQtlPlan>
         QTRY_COMPARE(QGuiApplication::focusWindow(), f_->windowHandle());
     }
     // Beside the editor, a master-data window W renames the abbreviation in its field `name` to
-    // `neu`, answering its question "Ja", and is closed; then the editor is the active window
-    // again, when `zurueck`.
+    // `neu`; then the editor is the active window again, when `zurueck`.
     template <class W> void anderswoUmbenennen(const QString& name, const QString& neu, bool zurueck = true)
     {
-        QPointer<W> w = new W;
-        QVERIFY(Testhilfen::aktivieren(w));
-        dialoge_->antworten << Antwort::Ja;
-        Testhilfen::tippen(w, name, neu, {.fokusBleibt = true, .zeichenweise = true});
-        QVERIFY2(dialoge_->letzterText().contains(u"umbenannt werden?"_s), qPrintable(dialoge_->letzterText()));
-        QVERIFY(dialoge_->antworten.isEmpty());
-        w->entladen();
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!w);
+        Testhilfen::anderswoUmbenennen<W>(*dialoge_, name, neu);
         if (zurueck)
             QVERIFY(Testhilfen::aktivieren(f_));
     }
