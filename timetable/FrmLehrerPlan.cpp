@@ -358,6 +358,7 @@ void FrmLehrerPlan::scrLehrer_Change()
 {
     if (zurueckStellen_ || scrLehrer->value() == angezeigterLehrer_)
         return;
+    const int ziel = scrLehrer->value();
     if (Geaendert)
         LeisteLoslassen(scrLehrer); // held, the arrow would go on behind the question
     if (Geaendert && !speichernFragen()) {
@@ -366,8 +367,12 @@ void FrmLehrerPlan::scrLehrer_Change()
         zurueckStellen_ = false;
         return;
     }
+    // Storing follows the shown teacher where another window moved it; the teacher chosen stays.
+    zurueckStellen_ = true;
+    scrLehrer->setValue(ziel);
+    zurueckStellen_ = false;
     MausLoslassen(scrLehrer);
-    LehrerPlanZeigen(scrLehrer->value());
+    LehrerPlanZeigen(ziel);
 }
 
 void FrmLehrerPlan::tbLehrer_GotFocus()

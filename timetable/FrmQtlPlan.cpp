@@ -802,11 +802,16 @@ void FrmQtlPlan::scrKlassen_Change()
     if (zustand_.Geaendert) {
         // The arrow held would go on behind the question and ask again.
         LeisteLoslassen(scrKlassen);
+        const int ziel = scrKlassen->value();
         const Antwort a = speichernFragen(Frage::Wichtig);
         if (a == Antwort::Abbrechen || (a == Antwort::Ja && !KlasseSpeichern())) {
             bleiben();
             return;
         }
+        // Saving follows the shown class where another window moved it; the class chosen stays.
+        zurueckStellen_ = true;
+        scrKlassen->setValue(ziel);
+        zurueckStellen_ = false;
     }
     KlasseZeigen();
     // Chosen in the class field, the class is shown and the focus goes on where the user sent it.
