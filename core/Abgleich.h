@@ -9,7 +9,7 @@
 // the file's bytes as its new snapshot. Writing, it puts only what it changed onto the record as
 // the file holds it now. In short, for a window showing record `nr` in `gezeigt`:
 //
-//   const QByteArray jetzt = DateiGanzLesen(pfad);
+//   const QByteArray jetzt = DateiGanzLesen(pfad);   // unless schnappschuss.sicherAktuell()
 //   if (schnappschuss.veraltet(jetzt)) {
 //       const int neu = Abgleich::SatzFolgen(schnappschuss.namen(L), Abgleich::Namen(jetzt, L), nr);
 //       KlasseSatz datei = schnappschuss.satzAus<KlasseSatz>(jetzt, neu);
@@ -18,6 +18,7 @@
 //   }
 
 #include "core/Saetze.h"
+#include "core/Satzdatei.h"
 #include "core/Satzfelder.h"
 
 #include <QByteArray>
@@ -57,8 +58,15 @@ void Zusammenfuehren(const KlasseSatz& basis, const KlasseSatz& gezeigt, KlasseS
 class Schnappschuss
 {
 public:
-    void merken(const QByteArray& datei) { bytes_ = datei; }
+    void merken(const QByteArray& datei)
+    {
+        bytes_ = datei;
+        stand_ = Satzdatei::schreibstand();
+    }
     const QByteArray& bytes() const { return bytes_; }
+    // No record file was written by this program since the snapshot was taken (or last found
+    // current): the file need not be read to know it is unchanged.
+    bool sicherAktuell() const { return stand_ == Satzdatei::schreibstand(); }
     // Another window stored into the file since the snapshot was taken.
     bool veraltet(const QByteArray& jetzt) const { return jetzt != bytes_; }
     QStringList namen(int laenge) const { return Namen(bytes_, laenge); }
@@ -71,6 +79,7 @@ public:
 
 private:
     QByteArray bytes_;
+    quint64 stand_ = ~quint64(0);
 };
 
 } // namespace Abgleich

@@ -94,8 +94,10 @@ void Editorzustand::allesLesen() const
 
 Editorzustand::Abgleichergebnis Editorzustand::Abgleichen(const QByteArray& jetzt)
 {
-    if (!basis_.veraltet(jetzt))
+    if (!basis_.veraltet(jetzt)) {
+        basis_.merken(jetzt); // found current: the next activation need not read it
         return {};
+    }
     Abgleichergebnis e;
     e.geaendert = true;
     const QStringList vorher = basis_.namen(KlasseSatz::Laenge);

@@ -575,9 +575,15 @@ void FrmLehrerPlan::abgleichen()
 {
     if (imAbgleich_ || angezeigterLehrer_ < 1 || lehrerDatei_ == 0 || klassenDatei_ == 0)
         return;
-    const QByteArray lehrer = DateiGanzLesen(Datei(lehrerDatei_).pfad());
-    if (!lehrerStand_.veraltet(lehrer) && !klassenStand_.veraltet(DateiGanzLesen(Datei(klassenDatei_).pfad())))
+    if (lehrerStand_.sicherAktuell() && klassenStand_.sicherAktuell())
         return;
+    const QByteArray lehrer = DateiGanzLesen(Datei(lehrerDatei_).pfad());
+    const QByteArray klassen = DateiGanzLesen(Datei(klassenDatei_).pfad());
+    if (!lehrerStand_.veraltet(lehrer) && !klassenStand_.veraltet(klassen)) {
+        lehrerStand_.merken(lehrer);
+        klassenStand_.merken(klassen);
+        return;
+    }
     const int nr = Abgleich::SatzFolgen(lehrerStand_.namen(LehrerSatz::Laenge),
                                         Abgleich::Namen(lehrer, LehrerSatz::Laenge), angezeigterLehrer_);
     // A teacher removed meanwhile keeps the week as shown.

@@ -764,7 +764,7 @@ Editorzustand::Abgleichergebnis FrmQtlPlan::abgleichen(const QByteArray& jetzt)
 void FrmQtlPlan::Form_Activate()
 {
     // Another window may have stored into the class file (a renaming, the class grid).
-    if (klassenDatei_ != 0 && zustand_.AktKlassenNr >= 1)
+    if (klassenDatei_ != 0 && zustand_.AktKlassenNr >= 1 && !zustand_.Schnappschuss().sicherAktuell())
         abgleichen(DateiGanzLesen(Datei(klassenDatei_).pfad()));
 }
 
