@@ -1,7 +1,10 @@
 #include "core/Abgleich.h"
 
 #include "core/Text1252.h"
+
 #include "core/Textroutinen.h"
+#include <QDateTime>
+#include <QFileInfo>
 
 namespace Abgleich {
 
@@ -48,6 +51,36 @@ void Zusammenfuehren(const KlasseSatz& basis, const KlasseSatz& gezeigt, KlasseS
 {
     for (int s = 1; s <= 55; ++s)
         Zusammenfuehren(basis.Stunde[s], gezeigt.Stunde[s], datei.Stunde[s]);
+}
+
+Schnappschuss::Stempel Schnappschuss::stempel(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        return {};
+    return {true, info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+}
+
+void Schnappschuss::merken(const QByteArray& datei, const QString& pfad)
+{
+    bytes_ = datei;
+    stand_ = Satzdatei::schreibstand();
+    pfad_ = pfad;
+    gemerkt_ = QDateTime::currentMSecsSinceEpoch();
+    stempel_ = pfad.isEmpty() ? Stempel{} : stempel(pfad);
+}
+
+bool Schnappschuss::sicherAktuell() const
+{
+    if (stand_ != Satzdatei::schreibstand())
+        return false;
+    if (pfad_.isEmpty())
+        return true;
+    // A file written by another program (another workplace on a network drive) within the clock
+    // step of the reading could keep its times.
+    constexpr qint64 uhrschritt = 2000;
+    return stempel(pfad_) == stempel_ && stempel_.geaendert < gemerkt_ - uhrschritt &&
+           stempel_.status < gemerkt_ - uhrschritt;
 }
 
 } // namespace Abgleich

@@ -58,15 +58,14 @@ void Zusammenfuehren(const KlasseSatz& basis, const KlasseSatz& gezeigt, KlasseS
 class Schnappschuss
 {
 public:
-    void merken(const QByteArray& datei)
-    {
-        bytes_ = datei;
-        stand_ = Satzdatei::schreibstand();
-    }
+    // The file's bytes as just read (or written); with its path, the file's stamp is kept too.
+    void merken(const QByteArray& datei, const QString& pfad = {});
     const QByteArray& bytes() const { return bytes_; }
-    // No record file was written by this program since the snapshot was taken (or last found
-    // current): the file need not be read to know it is unchanged.
-    bool sicherAktuell() const { return stand_ == Satzdatei::schreibstand(); }
+    // Certainly unchanged since the snapshot was taken (or last found current), without reading
+    // the file: no record file was written by this program since, and the file (when its path
+    // was given) still has the size and times it had, and they are older than the file system's
+    // clock step. False means only that the file must be read and compared (veraltet).
+    bool sicherAktuell() const;
     // Another window stored into the file since the snapshot was taken.
     bool veraltet(const QByteArray& jetzt) const { return jetzt != bytes_; }
     QStringList namen(int laenge) const { return Namen(bytes_, laenge); }
@@ -78,7 +77,18 @@ public:
     }
 
 private:
+    struct Stempel
+    {
+        bool da = false;
+        qint64 groesse = 0, geaendert = 0, status = 0; // size, modification and status-change time (ms)
+        bool operator==(const Stempel&) const = default;
+    };
+    static Stempel stempel(const QString& pfad);
+
     QByteArray bytes_;
+    QString pfad_;
+    Stempel stempel_;
+    qint64 gemerkt_ = 0; // when the snapshot was taken (ms since the epoch)
     quint64 stand_ = ~quint64(0);
 };
 

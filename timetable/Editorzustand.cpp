@@ -56,7 +56,7 @@ void Editorzustand::Laden(const QByteArray& datei, int16_t nr)
     }
     ungelesen_ = datei;
     ausstehend_ = true;
-    basis_.merken(datei);
+    basis_.merken(datei, Pfad);
     AktKlassenNr = nr;
     if (nr >= 1 && nr <= KlasseSatz::Anzahl) {
         const qsizetype pos = std::min(qsizetype(nr - 1) * KlasseSatz::Laenge, datei.size());
@@ -95,7 +95,7 @@ void Editorzustand::allesLesen() const
 Editorzustand::Abgleichergebnis Editorzustand::Abgleichen(const QByteArray& jetzt)
 {
     if (!basis_.veraltet(jetzt)) {
-        basis_.merken(jetzt); // found current: the next activation need not read it
+        basis_.merken(jetzt, Pfad); // found current: the next activation need not read it
         return {};
     }
     Abgleichergebnis e;
@@ -124,7 +124,7 @@ Editorzustand::Abgleichergebnis Editorzustand::Abgleichen(const QByteArray& jetz
     klassen_[size_t(nr - 1)] = std::move(klasse);
     ungelesen_ = jetzt;
     ausstehend_ = true;
-    basis_.merken(jetzt);
+    basis_.merken(jetzt, Pfad);
     int anzahl = 0;
     while (anzahl < KlasseSatz::Klassenzeilen && anzahl < nachher.size() && !nachher[anzahl].isEmpty())
         ++anzahl;
@@ -249,13 +249,13 @@ void Editorzustand::Gekoppelt(const std::vector<int>& ziele, int s, const QByteA
         for (int g = 1; g <= 6; ++g)
             fremde_.erase({nr, s, g});
     }
-    basis_.merken(neu);
+    basis_.merken(neu, Pfad);
     gekoppelt_.insert(s);
 }
 
 void Editorzustand::Gespeichert(const QByteArray& neu)
 {
-    basis_.merken(neu);
+    basis_.merken(neu, Pfad);
     fremde_.clear();
     gekoppelt_.clear();
     Geaendert = false;

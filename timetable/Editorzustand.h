@@ -58,6 +58,8 @@ public:
     DoppelListe LehrerDoppelListe{};
     DoppelListe RaumDoppelListe{};
     QString KonfliktMeldung;
+    // The class file's path, when the bytes come from a file: its stamp tells an unchanged file.
+    QString Pfad;
 
     // Takes the bytes of the class file (records beyond its end read as blank) and shows record
     // `nr`: the memo, the kept changes and the lists of the class shown before are dropped.

@@ -172,9 +172,11 @@ void FrmLehrerPlan::laden()
 
 void FrmLehrerPlan::LehrerPlanZeigen(int n)
 {
-    lehrerStand_.merken(DateiGanzLesen(Datei(lehrerDatei_).pfad()));
-    const QByteArray klassenBild = DateiGanzLesen(Datei(klassenDatei_).pfad());
-    klassenStand_.merken(klassenBild);
+    const QString lehrerPfad = Datei(lehrerDatei_).pfad();
+    const QString klassenPfad = Datei(klassenDatei_).pfad();
+    lehrerStand_.merken(DateiGanzLesen(lehrerPfad), lehrerPfad);
+    const QByteArray klassenBild = DateiGanzLesen(klassenPfad);
+    klassenStand_.merken(klassenBild, klassenPfad);
     PlanLehrer = lehrerStand_.satz<LehrerSatz>(n);
     angezeigterLehrer_ = n;
     PlanSchulart = SchulartNummer(std::as_const(PlanLehrer.Schulart));
@@ -571,17 +573,17 @@ void FrmLehrerPlan::Form_Activate()
     abgleichen();
 }
 
-void FrmLehrerPlan::abgleichen()
+void FrmLehrerPlan::abgleichen(bool immer)
 {
     if (imAbgleich_ || angezeigterLehrer_ < 1 || lehrerDatei_ == 0 || klassenDatei_ == 0)
         return;
-    if (lehrerStand_.sicherAktuell() && klassenStand_.sicherAktuell())
+    if (!immer && lehrerStand_.sicherAktuell() && klassenStand_.sicherAktuell())
         return;
     const QByteArray lehrer = DateiGanzLesen(Datei(lehrerDatei_).pfad());
     const QByteArray klassen = DateiGanzLesen(Datei(klassenDatei_).pfad());
     if (!lehrerStand_.veraltet(lehrer) && !klassenStand_.veraltet(klassen)) {
-        lehrerStand_.merken(lehrer);
-        klassenStand_.merken(klassen);
+        lehrerStand_.merken(lehrer, Datei(lehrerDatei_).pfad());
+        klassenStand_.merken(klassen, Datei(klassenDatei_).pfad());
         return;
     }
     const int nr = Abgleich::SatzFolgen(lehrerStand_.namen(LehrerSatz::Laenge),
@@ -650,7 +652,7 @@ bool FrmLehrerPlan::AGSpeichern()
 {
     // Stored under the teacher's abbreviation as the teacher file holds it now, onto the week as
     // the class file holds it now.
-    abgleichen();
+    abgleichen(true);
     const std::vector<Aenderung> liste = aenderungen();
     if (liste.empty()) {
         Geaendert = false;
@@ -677,7 +679,7 @@ bool FrmLehrerPlan::AGSpeichern()
     bild.replace(qsizetype(AGSatz1 - 1) * laenge, laenge, Satzcodec::inBytes(ag1));
     bild.replace(qsizetype(AGSatz2 - 1) * laenge, laenge, Satzcodec::inBytes(ag2));
     DateiErsetzen(pfad, bild);
-    klassenStand_.merken(bild);
+    klassenStand_.merken(bild, pfad);
     AGKlasse1 = ag1;
     AGKlasse2 = ag2;
     Geaendert = false;

@@ -88,8 +88,9 @@ private:
     std::vector<Lehrerplanregeln::Aenderung> aenderungen();
     // Takes what other windows stored into the teacher or class file since the week was built:
     // the shown teacher is followed to its record, the week is built afresh, and the lines
-    // changed here, and the text being typed, are put back on top.
-    void abgleichen();
+    // changed here, and the text being typed, are put back on top. Without `immer` the files are
+    // read only when they may have changed (Abgleich::Schnappschuss::sicherAktuell).
+    void abgleichen(bool immer = false);
     // Puts a line changed here back into the week built afresh: onto the line that holds its old
     // entry (same mark), or a free line of the slot.
     void aenderungZeigen(const Lehrerplanregeln::Aenderung& a, std::vector<int>& belegt);

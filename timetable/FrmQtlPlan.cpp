@@ -182,7 +182,10 @@ void FrmQtlPlan::laden()
 {
     const auto schritt = [this](auto&& f) { return abfangen(QStringLiteral("Form_Load"), f); };
     Anpassen(this);
-    schritt([this] { klassenDatei_ = KlassendateiOeffnen(0); });
+    schritt([this] {
+        klassenDatei_ = KlassendateiOeffnen(0);
+        zustand_.Pfad = Datei(klassenDatei_).pfad();
+    });
     schritt([this] { zustand_.KlassenAnzahl = AnzahlKlassen(0); });
     if (zustand_.KlassenAnzahl == 0) {
         MsgBox(QStringLiteral("Sollten nicht erst mal die Klassen eingeben werden??"), Knoepfe::Ok, Symbol::Information,

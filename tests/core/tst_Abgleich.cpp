@@ -3,6 +3,10 @@
 
 #include "core/Abgleich.h"
 
+#include "core/Satzdatei.h"
+
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +81,37 @@ private slots:
         QCOMPARE(datei.Stunde[14].Raum[1], u"R2  "_s);
         QCOMPARE(datei.Stunde[14].Fach[3], u"E   "_s);
         QCOMPARE(datei.Stunde[14].Raum[2], u"R1  "_s);
+    }
+
+    // A snapshot is trusted without reading the file only while nothing can have changed it:
+    // not this program (a record file written), not another one (the file's size or times).
+    void snapshotIsTrustedOnlyWhileTheFileStandsAsItWas()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(u"DAT.PVQ"_s);
+        const auto schreiben = [&](const QByteArray& inhalt) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        };
+        schreiben("5a  xx5b  yy");
+        // Written just now: within the file system's clock step it is not trusted.
+        Abgleich::Schnappschuss s;
+        s.merken("5a  xx5b  yy", pfad);
+        QVERIFY(!s.sicherAktuell());
+        QThread::msleep(2100);
+        s.merken("5a  xx5b  yy", pfad);
+        QVERIFY(s.sicherAktuell());
+        // Another program writes it.
+        schreiben("5a  xx5B  yy");
+        QVERIFY(!s.sicherAktuell());
+        QVERIFY(s.veraltet("5a  xx5B  yy"));
+        // This program writes any record file.
+        Abgleich::Schnappschuss ohnePfad;
+        ohnePfad.merken("5a  xx");
+        QVERIFY(ohnePfad.sicherAktuell());
+        Satzdatei(ordner.filePath(u"RAU.PVQ"_s), 6).schreiben(1, QByteArray("R1  xx"));
+        QVERIFY(!ohnePfad.sicherAktuell());
     }
 };
 
