@@ -573,24 +573,24 @@ void FrmLehrerPlan::Form_Activate()
     abgleichen();
 }
 
-void FrmLehrerPlan::abgleichen(bool immer)
+bool FrmLehrerPlan::abgleichen(bool immer)
 {
     if (imAbgleich_ || angezeigterLehrer_ < 1 || lehrerDatei_ == 0 || klassenDatei_ == 0)
-        return;
+        return true;
     if (!immer && lehrerStand_.sicherAktuell() && klassenStand_.sicherAktuell())
-        return;
+        return true;
     const QByteArray lehrer = DateiGanzLesen(Datei(lehrerDatei_).pfad());
     const QByteArray klassen = DateiGanzLesen(Datei(klassenDatei_).pfad());
     if (!lehrerStand_.veraltet(lehrer) && !klassenStand_.veraltet(klassen)) {
         lehrerStand_.merken(lehrer, Datei(lehrerDatei_).pfad());
         klassenStand_.merken(klassen, Datei(klassenDatei_).pfad());
-        return;
+        return true;
     }
     const int nr = Abgleich::SatzFolgen(lehrerStand_.namen(LehrerSatz::Laenge),
                                         Abgleich::Namen(lehrer, LehrerSatz::Laenge), angezeigterLehrer_);
     // A teacher removed meanwhile keeps the week as shown.
     if (nr == 0)
-        return;
+        return false;
     imAbgleich_ = true;
     const std::vector<Aenderung> offen = aenderungen();
     const bool geaendert = Geaendert;
@@ -619,6 +619,7 @@ void FrmLehrerPlan::abgleichen(bool immer)
     }
     Geaendert = geaendert || !offen.empty();
     imAbgleich_ = false;
+    return true;
 }
 
 void FrmLehrerPlan::aenderungZeigen(const Aenderung& a, std::vector<int>& belegt)
@@ -652,8 +653,17 @@ bool FrmLehrerPlan::AGSpeichern()
 {
     // Stored under the teacher's abbreviation as the teacher file holds it now, onto the week as
     // the class file holds it now.
-    abgleichen(true);
+    const bool lehrerDa = abgleichen(true);
     const std::vector<Aenderung> liste = aenderungen();
+    if (!lehrerDa && !liste.empty()) {
+        // No entries for a teacher who is gone: they would stand in the plans under no teacher.
+        MsgBox(QStringLiteral("Der Lehrer %1 steht nicht mehr in der Lehrerdatei: er wurde inzwischen in einem "
+                              "anderen Fenster entfernt.")
+                       .arg(Trimmen(PlanLehrer.Kurz)) +
+                   Cr + QStringLiteral("Seine Eingaben können nicht gespeichert werden."),
+               Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+        return false;
+    }
     if (liste.empty()) {
         Geaendert = false;
         return true;

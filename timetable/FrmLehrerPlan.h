@@ -89,8 +89,9 @@ private:
     // Takes what other windows stored into the teacher or class file since the week was built:
     // the shown teacher is followed to its record, the week is built afresh, and the lines
     // changed here, and the text being typed, are put back on top. Without `immer` the files are
-    // read only when they may have changed (Abgleich::Schnappschuss::sicherAktuell).
-    void abgleichen(bool immer = false);
+    // read only when they may have changed (Abgleich::Schnappschuss::sicherAktuell). False when
+    // the shown teacher is no longer in the teacher file: the week stays as shown.
+    bool abgleichen(bool immer = false);
     // Puts a line changed here back into the week built afresh: onto the line that holds its old
     // entry (same mark), or a free line of the slot.
     void aenderungZeigen(const Lehrerplanregeln::Aenderung& a, std::vector<int>& belegt);

@@ -398,6 +398,25 @@ private slots:
         QVERIFY(!f_->Geaendert);
     }
 
+    // Mü is removed from the teacher file meanwhile: storing says so and writes nothing, and the
+    // entry stays typed.
+    void teacherRemovedMeanwhileStoresNothing()
+    {
+        oeffnen();
+        tippen(u"tbFach1_3"_s, u"AG1"_s);
+        QStringList ohne = lehrerKuerzel;
+        ohne.removeFirst();
+        Testhilfen::lehrerSchreiben(ohne);
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadDAT);
+        speichern();
+        QCOMPARE(dialoge_->letzterText(), u"Der Lehrer Mü steht nicht mehr in der Lehrerdatei: er wurde inzwischen in "
+                                          "einem anderen Fenster entfernt.|Seine Eingaben können nicht gespeichert "
+                                          "werden."_s);
+        QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), vorher);
+        QCOMPARE(feld(u"tbFach1_3"_s)->text(), u"AG1"_s);
+        QVERIFY(f_->Geaendert);
+    }
+
     void closesOnlyItsOwnFiles()
     {
         // A file another window holds, under the shared number: neither cleared nor closed.
