@@ -14,25 +14,6 @@ namespace {
 constexpr int plananfang = KlasseSatz::Laenge - 55 * StundeSatz::Laenge;
 static_assert(plananfang == KlasseSatz::KopfFeld::Laenge);
 
-// Record number of the class named `kurz`: `nr` when it still stands there, else the first record
-// of that name; 0 when the file holds it nowhere.
-int satzDerKlasse(const QByteArray& datei, int nr, const QString& kurz)
-{
-    const auto kurzIn = [&datei](int n) {
-        return Trimmen(
-            Satzcodec::ausBytes<KlasseSatz::KurzFeld>(datei.mid(qsizetype(n - 1) * KlasseSatz::Laenge, 4)).Kurz);
-    };
-    const QString name = Trimmen(kurz);
-    if (name.isEmpty())
-        return 0;
-    if (kurzIn(nr) == name)
-        return nr;
-    for (int n = 1; n <= 48; ++n)
-        if (kurzIn(n) == name)
-            return n;
-    return 0;
-}
-
 [[noreturn]] void klasseFehlt(const QString& kurz)
 {
     throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden,
@@ -75,6 +56,7 @@ void Editorzustand::Laden(const QByteArray& datei, int16_t nr)
     }
     ungelesen_ = datei;
     ausstehend_ = true;
+    basis_.merken(datei, Pfad);
     AktKlassenNr = nr;
     if (nr >= 1 && nr <= KlasseSatz::Anzahl) {
         const qsizetype pos = std::min(qsizetype(nr - 1) * KlasseSatz::Laenge, datei.size());
@@ -83,6 +65,7 @@ void Editorzustand::Laden(const QByteArray& datei, int16_t nr)
     }
     merk_.clear();
     fremde_.clear();
+    gekoppelt_.clear();
     LehrerDoppelListe = {};
     RaumDoppelListe = {};
 }
@@ -101,6 +84,52 @@ void Editorzustand::allesLesen() const
     }
     ungelesen_ = {};
     ausstehend_ = false;
+    // The changes kept for other classes stay on top of the records as read.
+    for (const auto& [stelle, f] : fremde_) {
+        const auto [klasse, s, g] = stelle;
+        if (klasse != AktKlassenNr && klasse >= 1 && klasse <= int(klassen_.size()))
+            Planregeln::EintragAendern(klassen_[size_t(klasse - 1)].Stunde[s], g, f.werte, f.felder);
+    }
+}
+
+Editorzustand::Abgleichergebnis Editorzustand::Abgleichen(const QByteArray& jetzt)
+{
+    if (!basis_.veraltet(jetzt)) {
+        basis_.merken(jetzt, Pfad); // found current: the next activation need not read it
+        return {};
+    }
+    Abgleichergebnis e;
+    e.geaendert = true;
+    const QStringList vorher = basis_.namen(KlasseSatz::Laenge);
+    const QStringList nachher = Abgleich::Namen(jetzt, KlasseSatz::Laenge);
+    const int nr = Abgleich::SatzFolgen(vorher, nachher, AktKlassenNr);
+    if (nr == 0) {
+        e.weg = true;
+        return e;
+    }
+    KlasseSatz klasse = satzAus(jetzt, nr);
+    Abgleich::Zusammenfuehren(basis_.satz<KlasseSatz>(AktKlassenNr), AktKlasse(), klasse);
+
+    // The changes kept for other classes follow their classes; those of a class that is gone go.
+    std::map<std::tuple<int, int, int>, Fremd> fremde;
+    for (auto& [stelle, f] : fremde_) {
+        const auto [k, s, g] = stelle;
+        if (const int n = Abgleich::SatzFolgen(vorher, nachher, k); n > 0 && n != nr) {
+            f.kurz = nachher[n - 1];
+            fremde[{n, s, g}] = f;
+        }
+    }
+    fremde_ = std::move(fremde);
+    AktKlassenNr = int16_t(nr);
+    klassen_[size_t(nr - 1)] = std::move(klasse);
+    ungelesen_ = jetzt;
+    ausstehend_ = true;
+    basis_.merken(jetzt, Pfad);
+    int anzahl = 0;
+    while (anzahl < KlasseSatz::Klassenzeilen && anzahl < nachher.size() && !nachher[anzahl].isEmpty())
+        ++anzahl;
+    KlassenAnzahl = int16_t(anzahl);
+    return e;
 }
 
 std::vector<KlasseSatz>& Editorzustand::klassen()
@@ -167,27 +196,24 @@ void Editorzustand::EintragAendern(int nr, int s, int g, const Eintrag& neu, int
     Geaendert = true;
 }
 
-QByteArray Editorzustand::Speicherbild(const QByteArray& alt) const
+QByteArray Editorzustand::Speicherbild(const QByteArray& alt, bool ohneAktKlasse) const
 {
     QByteArray neu = alt;
-    const KlasseSatz& akt = AktKlasse();
-    const int nr = satzDerKlasse(neu, AktKlassenNr, akt.Kurz);
-    if (nr == 0)
-        klasseFehlt(akt.Kurz);
-    // The class's own fields as the file holds them now (read and written again, as the whole
-    // record would be), the slots as shown.
-    const qsizetype pos = std::min(qsizetype(nr - 1) * KlasseSatz::Laenge, neu.size());
-    const auto kopf = Satzcodec::ausDaten<KlasseSatz::KopfFeld>(
-        neu.constData() + pos, int(std::clamp<qsizetype>(neu.size() - pos, 0, KlasseSatz::KopfFeld::Laenge)));
-    QByteArray satz(KlasseSatz::Laenge, Qt::Uninitialized);
-    Satzcodec::Schreiber schreiber{satz.data()};
-    schreiber.satz(kopf);
-    schreiber.saetze(akt.Stunde);
-    satzEinsetzen(neu, nr, satz);
-
+    const QStringList vorher = basis_.namen(KlasseSatz::Laenge);
+    const QStringList jetzt = Abgleich::Namen(alt, KlasseSatz::Laenge);
+    if (!ohneAktKlasse) {
+        const KlasseSatz& akt = AktKlasse();
+        const int nr = Abgleich::SatzFolgen(vorher, jetzt, AktKlassenNr);
+        if (nr == 0)
+            klasseFehlt(akt.Kurz);
+        // The class's own fields and the cells the editor left as the file holds them now.
+        KlasseSatz k = satzAus(neu, nr);
+        Abgleich::Zusammenfuehren(basis_.satz<KlasseSatz>(AktKlassenNr), akt, k);
+        satzEinsetzen(neu, nr, Satzcodec::inBytes(k));
+    }
     for (const auto& [stelle, f] : fremde_) {
         const auto [klasse, s, g] = stelle;
-        const int n = satzDerKlasse(neu, klasse, f.kurz);
+        const int n = Abgleich::SatzFolgen(vorher, jetzt, klasse);
         if (n == 0)
             klasseFehlt(f.kurz);
         KlasseSatz k = satzAus(neu, n);
@@ -206,10 +232,15 @@ QByteArray Editorzustand::Kopplungsbild(const QByteArray& alt, const std::vector
         k.Stunde[s] = quelle;
         satzEinsetzen(neu, nr, Satzcodec::inBytes(k));
     }
+    if (AktKlassenNr >= 1) {
+        KlasseSatz k = satzAus(neu, AktKlassenNr);
+        k.Stunde[s] = quelle;
+        satzEinsetzen(neu, AktKlassenNr, Satzcodec::inBytes(k));
+    }
     return neu;
 }
 
-void Editorzustand::Gekoppelt(const std::vector<int>& ziele, int s)
+void Editorzustand::Gekoppelt(const std::vector<int>& ziele, int s, const QByteArray& neu)
 {
     const StundeSatz quelle = Stunde(s);
     for (const int nr : ziele) {
@@ -218,10 +249,14 @@ void Editorzustand::Gekoppelt(const std::vector<int>& ziele, int s)
         for (int g = 1; g <= 6; ++g)
             fremde_.erase({nr, s, g});
     }
+    basis_.merken(neu, Pfad);
+    gekoppelt_.insert(s);
 }
 
-void Editorzustand::Gespeichert()
+void Editorzustand::Gespeichert(const QByteArray& neu)
 {
+    basis_.merken(neu, Pfad);
     fremde_.clear();
+    gekoppelt_.clear();
     Geaendert = false;
 }

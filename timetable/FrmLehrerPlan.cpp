@@ -172,7 +172,12 @@ void FrmLehrerPlan::laden()
 
 void FrmLehrerPlan::LehrerPlanZeigen(int n)
 {
-    PlanLehrer = SatzLesen<LehrerSatz>(lehrerDatei_, n);
+    const QString lehrerPfad = Datei(lehrerDatei_).pfad();
+    const QString klassenPfad = Datei(klassenDatei_).pfad();
+    lehrerStand_.merken(DateiGanzLesen(lehrerPfad), lehrerPfad);
+    const QByteArray klassenBild = DateiGanzLesen(klassenPfad);
+    klassenStand_.merken(klassenBild, klassenPfad);
+    PlanLehrer = lehrerStand_.satz<LehrerSatz>(n);
     angezeigterLehrer_ = n;
     PlanSchulart = SchulartNummer(std::as_const(PlanLehrer.Schulart));
     fachDatei_ = FachdateiOeffnen(PlanSchulart, fachDatei_);
@@ -180,7 +185,7 @@ void FrmLehrerPlan::LehrerPlanZeigen(int n)
     lbDeputat->setText(PlanLehrer.Deputat.VerplantStd);
 
     const int16_t anzahlKlassen = AnzahlKlassen(0);
-    const std::vector<KlasseSatz> klassen = SaetzeLesen<KlasseSatz>(klassenDatei_, KlasseSatz::Anzahl);
+    const std::vector<KlasseSatz> klassen = Satzcodec::alleAusBytes<KlasseSatz>(klassenBild, KlasseSatz::Anzahl);
     AGKlasse1 = klassen[AGSatz1 - 1];
     AGKlasse2 = klassen[AGSatz2 - 1];
     // The subjects' time values of the whole week from one reading of the subject file.
@@ -355,6 +360,7 @@ void FrmLehrerPlan::scrLehrer_Change()
 {
     if (zurueckStellen_ || scrLehrer->value() == angezeigterLehrer_)
         return;
+    const int ziel = scrLehrer->value();
     if (Geaendert)
         LeisteLoslassen(scrLehrer); // held, the arrow would go on behind the question
     if (Geaendert && !speichernFragen()) {
@@ -363,8 +369,12 @@ void FrmLehrerPlan::scrLehrer_Change()
         zurueckStellen_ = false;
         return;
     }
+    // Storing follows the shown teacher where another window moved it; the teacher chosen stays.
+    zurueckStellen_ = true;
+    scrLehrer->setValue(ziel);
+    zurueckStellen_ = false;
     MausLoslassen(scrLehrer);
-    LehrerPlanZeigen(scrLehrer->value());
+    LehrerPlanZeigen(ziel);
 }
 
 void FrmLehrerPlan::tbLehrer_GotFocus()
@@ -558,9 +568,102 @@ std::vector<Aenderung> FrmLehrerPlan::aenderungen()
     return liste;
 }
 
+void FrmLehrerPlan::Form_Activate()
+{
+    abgleichen();
+}
+
+bool FrmLehrerPlan::abgleichen(bool immer)
+{
+    if (imAbgleich_ || angezeigterLehrer_ < 1 || lehrerDatei_ == 0 || klassenDatei_ == 0)
+        return true;
+    if (!immer && lehrerStand_.sicherAktuell() && klassenStand_.sicherAktuell())
+        return true;
+    const QByteArray lehrer = DateiGanzLesen(Datei(lehrerDatei_).pfad());
+    const QByteArray klassen = DateiGanzLesen(Datei(klassenDatei_).pfad());
+    if (!lehrerStand_.veraltet(lehrer) && !klassenStand_.veraltet(klassen)) {
+        lehrerStand_.merken(lehrer, Datei(lehrerDatei_).pfad());
+        klassenStand_.merken(klassen, Datei(klassenDatei_).pfad());
+        return true;
+    }
+    const int nr = Abgleich::SatzFolgen(lehrerStand_.namen(LehrerSatz::Laenge),
+                                        Abgleich::Namen(lehrer, LehrerSatz::Laenge), angezeigterLehrer_);
+    // A teacher removed meanwhile keeps the week as shown.
+    if (nr == 0)
+        return false;
+    imAbgleich_ = true;
+    const std::vector<Aenderung> offen = aenderungen();
+    const bool geaendert = Geaendert;
+    // What is being typed in the focused field stays.
+    QLineEdit* fokus = qobject_cast<QLineEdit*>(focusWidget());
+    const Feldort o = ort(fokus);
+    const QString getippt = o.art >= 0 ? fokus->text() : QString();
+    try {
+        zurueckStellen_ = true;
+        anzahlLehrer_ = AnzahlLehrer(0);
+        scrLehrer->setMaximum(std::max(anzahlLehrer_, 1));
+        scrLehrer->setValue(nr);
+        zurueckStellen_ = false;
+        LehrerPlanZeigen(nr);
+        std::vector<int> belegt;
+        for (const Aenderung& a : offen)
+            aenderungZeigen(a, belegt);
+    } catch (...) {
+        zurueckStellen_ = false;
+        imAbgleich_ = false;
+        throw;
+    }
+    if (o.art >= 0 && fokus->isEnabled() && fokus->text() != getippt) {
+        fokus->setText(getippt);
+        TextMarkieren(fokus);
+    }
+    Geaendert = geaendert || !offen.empty();
+    imAbgleich_ = false;
+    return true;
+}
+
+void FrmLehrerPlan::aenderungZeigen(const Aenderung& a, std::vector<int>& belegt)
+{
+    const int s = a.stunde;
+    const Periode& p = woche_[size_t(s)];
+    const auto frei = [&](int z) {
+        return gitterfeld(0, z, s)->isEnabled() && std::find(belegt.begin(), belegt.end(), 2 * s + z) == belegt.end();
+    };
+    int ziel = 0;
+    // The line of its old entry: by its mark, as the entries are known in a slot.
+    for (int z = 1; z <= 2 && ziel == 0 && !a.alt.leer(); ++z)
+        if (frei(z) && p[size_t(z - 1)].bearbeitbar() && Trimmen(p[size_t(z - 1)].UG) == Trimmen(a.alt.UG))
+            ziel = z;
+    for (int z = 1; z <= 2 && ziel == 0; ++z)
+        if (frei(z) && p[size_t(z - 1)].leer())
+            ziel = z;
+    if (ziel == 0)
+        return;
+    belegt.push_back(2 * s + ziel);
+    if (a.neu.leer()) {
+        zeileLeeren(ziel, s);
+        return;
+    }
+    gitterfeld(0, ziel, s)->setText(a.neu.Fach);
+    gitterfeld(2, ziel, s)->setText(a.neu.Raum);
+    MarkeZeigen(marke(ziel, s), a.neu.UG);
+}
+
 bool FrmLehrerPlan::AGSpeichern()
 {
+    // Stored under the teacher's abbreviation as the teacher file holds it now, onto the week as
+    // the class file holds it now.
+    const bool lehrerDa = abgleichen(true);
     const std::vector<Aenderung> liste = aenderungen();
+    if (!lehrerDa && !liste.empty()) {
+        // No entries for a teacher who is gone: they would stand in the plans under no teacher.
+        MsgBox(QStringLiteral("Der Lehrer %1 steht nicht mehr in der Lehrerdatei: er wurde inzwischen in einem "
+                              "anderen Fenster entfernt.")
+                       .arg(Trimmen(PlanLehrer.Kurz)) +
+                   Cr + QStringLiteral("Seine Eingaben können nicht gespeichert werden."),
+               Knoepfe::Ok, Symbol::Information, QStringLiteral("Hinweis..."));
+        return false;
+    }
     if (liste.empty()) {
         Geaendert = false;
         return true;
@@ -586,6 +689,7 @@ bool FrmLehrerPlan::AGSpeichern()
     bild.replace(qsizetype(AGSatz1 - 1) * laenge, laenge, Satzcodec::inBytes(ag1));
     bild.replace(qsizetype(AGSatz2 - 1) * laenge, laenge, Satzcodec::inBytes(ag2));
     DateiErsetzen(pfad, bild);
+    klassenStand_.merken(bild, pfad);
     AGKlasse1 = ag1;
     AGKlasse2 = ag2;
     Geaendert = false;

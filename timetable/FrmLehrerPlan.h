@@ -13,9 +13,16 @@
 // the lines of the shown week that were changed, so changes other windows made to the two
 // records meanwhile stay.
 //
+// The teacher and class files as the week was built from them are kept as snapshots (Abgleich):
+// when the window is next active, and before it stores, what other windows stored meanwhile
+// shows (the teacher renamed or moved in the teacher grid, a lesson, a renamed subject or room),
+// the week is built afresh with the lines typed here on top, and the entries are stored under
+// the teacher's abbreviation as the teacher file holds it now.
+//
 // The grid and the parts of the panel it shares with the class timetable editor are
 // Plangitter's; the middle column is the class (tbKlasse2_13 is the class of line 2 in slot 13).
 
+#include "core/Abgleich.h"
 #include "timetable/Lehrerplanregeln.h"
 #include "timetable/Plangitter.h"
 
@@ -67,6 +74,7 @@ public:
 protected:
     void Form_KeyPress(int& zeichen) override;
     void Form_Unload() override;
+    void Form_Activate() override;
     bool verlassenErlaubt() override;
 
 private:
@@ -78,6 +86,15 @@ private:
     void zeileFreigeben(int zeile, int s);
     void zeileLeeren(int zeile, int s);
     std::vector<Lehrerplanregeln::Aenderung> aenderungen();
+    // Takes what other windows stored into the teacher or class file since the week was built:
+    // the shown teacher is followed to its record, the week is built afresh, and the lines
+    // changed here, and the text being typed, are put back on top. Without `immer` the files are
+    // read only when they may have changed (Abgleich::Schnappschuss::sicherAktuell). False when
+    // the shown teacher is no longer in the teacher file: the week stays as shown.
+    bool abgleichen(bool immer = false);
+    // Puts a line changed here back into the week built afresh: onto the line that holds its old
+    // entry (same mark), or a free line of the slot.
+    void aenderungZeigen(const Lehrerplanregeln::Aenderung& a, std::vector<int>& belegt);
     bool zusatzOderAG(const QString& fach);
 
     void feld_GotFocus(int art, int zeile, int s);
@@ -106,4 +123,7 @@ private:
     int anzahlLehrer_ = 0;
     int angezeigterLehrer_ = 0;
     bool zurueckStellen_ = false;
+    bool imAbgleich_ = false;
+    Abgleich::Schnappschuss lehrerStand_;  // the teacher file as the shown week was built from it
+    Abgleich::Schnappschuss klassenStand_; // the class file likewise
 };

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStyle>
+#include <set>
 
 using namespace Planregeln;
 using namespace Planansicht;
@@ -181,7 +182,10 @@ void FrmQtlPlan::laden()
 {
     const auto schritt = [this](auto&& f) { return abfangen(QStringLiteral("Form_Load"), f); };
     Anpassen(this);
-    schritt([this] { klassenDatei_ = KlassendateiOeffnen(0); });
+    schritt([this] {
+        klassenDatei_ = KlassendateiOeffnen(0);
+        zustand_.Pfad = Datei(klassenDatei_).pfad();
+    });
     schritt([this] { zustand_.KlassenAnzahl = AnzahlKlassen(0); });
     if (zustand_.KlassenAnzahl == 0) {
         MsgBox(QStringLiteral("Sollten nicht erst mal die Klassen eingeben werden??"), Knoepfe::Ok, Symbol::Information,
@@ -643,6 +647,14 @@ Antwort FrmQtlPlan::speichernFragen(Frage titel)
 {
     Meldung m;
     m.text = QStringLiteral("Sollen die Änderungen gespeichert werden?");
+    // A coupling was stored at once: "Nein" does not take it back, in this class either.
+    if (const std::set<int>& k = zustand_.Gekoppelte(); !k.empty()) {
+        QStringList stunden;
+        for (const int s : k)
+            stunden << QStringLiteral("%1, %2. Stunde").arg(WochentagAusStunde(int16_t(s))).arg(StundeImTag(s));
+        m.text += Cr + QStringLiteral("Die Kopplung (%1) ist schon gespeichert und bleibt auch bei \"Nein\" erhalten.")
+                           .arg(stunden.join(QStringLiteral("; ")));
+    }
     m.titel = titel == Frage::Wichtig ? QStringLiteral("Wichtige Entscheidung!") : QStringLiteral("Anfrage...");
     m.symbol = Symbol::Frage;
     m.knoepfe = Knoepfe::JaNeinAbbrechen;
@@ -651,24 +663,126 @@ Antwort FrmQtlPlan::speichernFragen(Frage titel)
 
 bool FrmQtlPlan::KlasseSpeichern()
 {
-    const bool ok = abfangen(QStringLiteral("KlasseSpeichern"), [this] {
+    bool weg = false;
+    const bool ok = abfangen(QStringLiteral("KlasseSpeichern"), [this, &weg] {
         const QString pfad = Datei(klassenDatei_).pfad();
         const QByteArray alt = DateiGanzLesen(pfad);
+        // What other windows stored meanwhile stays; only the editor's own cells go in.
+        if (abgleichen(alt).weg) {
+            weg = true;
+            return;
+        }
         const QByteArray neu = zustand_.Speicherbild(alt);
         // A class saved as the file holds it already is not written again.
         if (neu != alt)
             DateiErsetzen(pfad, neu);
+        zustand_.Gespeichert(neu);
     });
-    if (ok)
-        zustand_.Gespeichert();
-    return ok;
+    return weg ? klasseWegFragen() : ok;
+}
+
+bool FrmQtlPlan::klasseWegFragen()
+{
+    const int andere = zustand_.FremdeAenderungen();
+    Meldung m;
+    m.text = QStringLiteral("Die Klasse %1 steht nicht mehr in der Klassendatei: sie wurde inzwischen in einem "
+                            "anderen Fenster gelöscht.")
+                 .arg(Trimmen(zustand_.AktKlasse().Kurz)) +
+             Cr + QStringLiteral("Ihr Stundenplan kann nicht mehr gespeichert werden.") + Cr +
+             (andere > 0 ? QStringLiteral("Soll die Klasse verlassen werden? Die Änderungen an den anderen Klassen "
+                                          "werden gespeichert.")
+                         : QStringLiteral("Soll die Klasse verlassen werden?"));
+    m.titel = QStringLiteral("Wichtige Entscheidung!");
+    m.symbol = Symbol::Frage;
+    m.knoepfe = Knoepfe::JaNein;
+    if (Dialoge().meldung(m) != Antwort::Ja)
+        return false;
+    return abfangen(QStringLiteral("KlasseSpeichern"), [this] {
+        const QString pfad = Datei(klassenDatei_).pfad();
+        const QByteArray alt = DateiGanzLesen(pfad);
+        const QByteArray neu = zustand_.Speicherbild(alt, true);
+        if (neu != alt)
+            DateiErsetzen(pfad, neu);
+        zustand_.Gespeichert(neu);
+        // The class at its place (or the last one) is shown instead.
+        zustand_.KlassenAnzahl = AnzahlKlassen(0);
+        {
+            const QSignalBlocker sperre(scrKlassen);
+            scrKlassen->setMaximum(std::max<int>(1, zustand_.KlassenAnzahl));
+        }
+        KlasseZeigen();
+    });
+}
+
+Editorzustand::Abgleichergebnis FrmQtlPlan::abgleichen(const QByteArray& jetzt)
+{
+    // The field being edited keeps what is typed in it (unless it is what the class held there),
+    // its selection and its caret.
+    QLineEdit* fokus = qobject_cast<QLineEdit*>(focusWidget());
+    const Feldort o = ort(fokus);
+    const auto gespeichert = [this, o] {
+        const StundeSatz& st = zustand_.Stunde(o.stunde);
+        return o.art == 0 ? st.Fach[o.zeile] : o.art == 1 ? st.Lehrer[o.zeile] : st.Raum[o.zeile];
+    };
+    const QString alterName = zustand_.AktKlasse().Kurz;
+    const bool getippt =
+        fokus && (o.art >= 0 ? fokus->text() != gespeichert() : fokus == tbKlasse && fokus->text() != alterName);
+    const QString text = fokus ? fokus->text() : QString();
+    const int auswahl = fokus ? fokus->selectionStart() : -1;
+    const int auswahlLaenge = fokus ? fokus->selectionLength() : 0;
+    const int schreibmarke = fokus ? fokus->cursorPosition() : 0;
+
+    const Editorzustand::Abgleichergebnis e = zustand_.Abgleichen(jetzt);
+    if (!e.geaendert || e.weg)
+        return e;
+    const bool geaendert = zustand_.Geaendert;
+    angezeigteKlasse_ = zustand_.AktKlassenNr;
+    {
+        const QSignalBlocker sperre(scrKlassen);
+        scrKlassen->setMaximum(std::max<int>(1, zustand_.KlassenAnzahl));
+        scrKlassen->setValue(angezeigteKlasse_);
+    }
+    const KlasseSatz& k = zustand_.AktKlasse();
+    fachDatei_ = FachdateiOeffnen(int16_t(ZahlLesen(k.Schulart)), fachDatei_);
+    tbKlasse->setText(k.Kurz);
+    lbKlLehrer->setText(k.KlLehrer);
+    lbVertreter->setText(k.Vertreter);
+    lbKlRaum->setText(k.KlRaum);
+    for (int s = 1; s <= 55; ++s)
+        StundeZeigen(s);
+    if (fokus && (o.art >= 0 || fokus == tbKlasse)) {
+        if (getippt)
+            fokus->setText(text);
+        if (auswahl >= 0 && fokus->text() == text)
+            fokus->setSelection(auswahl, auswahlLaenge);
+        else if (auswahl >= 0)
+            TextMarkieren(fokus);
+        else
+            fokus->setCursorPosition(std::min<int>(schreibmarke, int(fokus->text().size())));
+    }
+    zustand_.Geaendert = geaendert;
+    return e;
+}
+
+void FrmQtlPlan::Form_Activate()
+{
+    // Another window may have stored into the class file (a renaming, the class grid).
+    if (klassenDatei_ != 0 && zustand_.AktKlassenNr >= 1 && !zustand_.Schnappschuss().sicherAktuell())
+        abgleichen(DateiGanzLesen(Datei(klassenDatei_).pfad()));
 }
 
 void FrmQtlPlan::StundeKoppeln(const std::vector<int>& ziele)
 {
     const QString pfad = Datei(klassenDatei_).pfad();
-    DateiErsetzen(pfad, zustand_.Kopplungsbild(DateiGanzLesen(pfad), ziele, zustand_.AktStunde));
-    zustand_.Gekoppelt(ziele, zustand_.AktStunde);
+    const QByteArray alt = DateiGanzLesen(pfad);
+    // The class numbers are the file's as it is now; the shown class follows them first.
+    if (abgleichen(alt).weg)
+        throw Laufzeitfehler(Fehlernummer::DateiNichtGefunden,
+                             QStringLiteral("Die Klasse %1 steht nicht mehr in der Klassendatei.")
+                                 .arg(Trimmen(zustand_.AktKlasse().Kurz)));
+    const QByteArray neu = zustand_.Kopplungsbild(alt, ziele, zustand_.AktStunde);
+    DateiErsetzen(pfad, neu);
+    zustand_.Gekoppelt(ziele, zustand_.AktStunde, neu);
 }
 
 void FrmQtlPlan::scrKlassen_Change()
@@ -691,11 +805,16 @@ void FrmQtlPlan::scrKlassen_Change()
     if (zustand_.Geaendert) {
         // The arrow held would go on behind the question and ask again.
         LeisteLoslassen(scrKlassen);
+        const int ziel = scrKlassen->value();
         const Antwort a = speichernFragen(Frage::Wichtig);
         if (a == Antwort::Abbrechen || (a == Antwort::Ja && !KlasseSpeichern())) {
             bleiben();
             return;
         }
+        // Saving follows the shown class where another window moved it; the class chosen stays.
+        zurueckStellen_ = true;
+        scrKlassen->setValue(ziel);
+        zurueckStellen_ = false;
     }
     KlasseZeigen();
     // Chosen in the class field, the class is shown and the focus goes on where the user sent it.

@@ -9,8 +9,15 @@
 // Every accepted entry goes at once into the class record held in the editor's own state
 // (Editorzustand); the class file is written only when the user saves, and then in one step
 // together with the changes the double-booking dialog made to other classes. Only a coupling is
-// written into the coupled classes at once. Every way out of a changed class asks first. The editor keeps its own files
-// and its own state: no other window can change the class it shows or close its files.
+// written at once, into the coupled classes and the shown class's period alike. Every way out of
+// a changed class asks first. The editor keeps its own files and its own state: no other window
+// can change the class it shows or close its files.
+//
+// What other windows store into the class file meanwhile (a teacher, room or subject renamed, the
+// shown class renamed or moved in the class grid) shows when the editor is next active, and
+// before every save: the editor follows its class and keeps its own entries on top; a save writes
+// only the cells it changed (Abgleich). A class removed meanwhile is said so when it is saved,
+// and the editor offers to leave it without losing the changes made to other classes.
 //
 // The grid and the parts of the panel it shares with the teacher's week plan are Plangitter's;
 // the middle column is the teacher (tbLehrer1_13 is the teacher of group 1 in slot 13).
@@ -104,6 +111,7 @@ protected:
     void Form_KeyDown(int& taste, Qt::KeyboardModifiers umschalt) override;
     void Form_KeyPress(int& zeichen) override;
     void Form_Unload() override;
+    void Form_Activate() override;
     bool verlassenErlaubt() override;
 
 private:
@@ -112,6 +120,12 @@ private:
     void laden();
     void KlasseZeigen();
     QByteArray klassenLesen() const;
+    // Takes the class file's bytes `jetzt` (Editorzustand::Abgleichen) and shows what changed,
+    // keeping the text being typed in the grid field that has the focus.
+    Editorzustand::Abgleichergebnis abgleichen(const QByteArray& jetzt);
+    // The shown class is gone from the class file: says so and offers to leave it, writing the
+    // changes kept for other classes. True when it was left.
+    bool klasseWegFragen();
 
     // Grid field handlers; `art` 0 subject, 1 teacher, 2 room.
     void feld_GotFocus(int art, int g, int s);

@@ -2,6 +2,7 @@
 // real Qt boxes and answered by the test: where the focus is after a box and after a button.
 
 #include "core/Schuljahr.h"
+#include "masterdata/FrmLehr.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
@@ -85,6 +86,46 @@ private slots:
         QCOMPARE(Echtboxen::gezeigt(), QStringList{u"Sollen die Eingaben gespeichert werden?"_s});
         QTEST(f_->scrLehrer->value(), "position");
         QTEST(f_->tbLehrer->text(), "lehrer");
+    }
+
+    // The teacher grid beside the week plan renames Mü to MUE, its real question answered "Ja",
+    // while "AG1" stands typed in Monday 3 and "AG1" in Monday 2 is already left. Back in the week
+    // plan by a real activation, the week is built afresh for MUE with both entries on top and the
+    // focus and the typing where they were; "Speichern" stores both under MUE.
+    void teacherRenamedBesideTheWeekPlanKeepsTheEntriesAndTheFocus()
+    {
+        eintreten(u"tbFach1_2"_s);
+        QTest::keyClicks(feld(u"tbFach1_2"_s), u"AG1"_s);
+        eintreten(u"tbFach1_3"_s);
+        QTest::keyClicks(feld(u"tbFach1_3"_s), u"AG1"_s);
+
+        QPointer<FrmLehr> lehrer = new FrmLehr;
+        lehrer->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(lehrer));
+        QLineEdit* kurz = Testhilfen::feld(lehrer, u"tbKurz_1"_s);
+        QTest::mouseClick(kurz, Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(kurz));
+        kurz->selectAll();
+        QTest::keyClicks(kurz, u"MUE"_s);
+        Echtboxen::antworten(u"Ja"_s);
+        QTest::keyClick(kurz, Qt::Key_Tab);
+        QVERIFY(Echtboxen::gezeigt().value(0).contains(u"umbenannt werden?"_s));
+        lehrer->entladen();
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!lehrer);
+
+        f_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QVERIFY(Echtboxen::fokusAbwarten(feld(u"tbFach1_3"_s)));
+        QCOMPARE(f_->tbLehrer->text(), u"MUE "_s);
+        QCOMPARE(feld(u"tbFach1_2"_s)->text(), u"AG1"_s);
+        QCOMPARE(feld(u"tbFach1_3"_s)->text(), u"AG1"_s);
+
+        QTest::mouseClick(f_->cmdAktion(2), Qt::LeftButton);
+        const auto ag = satzAusDatei<KlasseSatz>(PfadDAT, 47);
+        QCOMPARE(ag.Stunde[2].Lehrer[1], u"MUE "_s);
+        QCOMPARE(ag.Stunde[3].Lehrer[1], u"MUE "_s);
+        QCOMPARE(ag.Stunde[3].Fach[1], u"AG1 "_s);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
+#include "masterdata/FrmLehr.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
@@ -68,10 +69,10 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QString>("gespeichert"); // 7a's subject in that period, as the file holds it
-        QTest::newRow("Abbrechen keeps the class") << QStringLiteral("Abbrechen") << 1 << QStringLiteral("7a  ")
-                                                   << QStringLiteral("    ");
-        QTest::newRow("Nein goes one class on") << QStringLiteral("Nein") << 2 << QStringLiteral("7b  ")
-                                                << QStringLiteral("    ");
+        QTest::newRow("Abbrechen keeps the class")
+            << QStringLiteral("Abbrechen") << 1 << QStringLiteral("7a  ") << QStringLiteral("    ");
+        QTest::newRow("Nein goes one class on")
+            << QStringLiteral("Nein") << 2 << QStringLiteral("7b  ") << QStringLiteral("    ");
         QTest::newRow("Ja stores the entry being typed")
             << QStringLiteral("Ja") << 2 << QStringLiteral("7b  ") << QStringLiteral("M   ");
     }
@@ -86,7 +87,8 @@ private slots:
         QCOMPARE(Echtboxen::gezeigt(), QStringList{QStringLiteral("Sollen die Änderungen gespeichert werden?")});
         QTEST(f_->scrKlassen->value(), "position");
         QTEST(f_->tbKlasse->text(), "klasse");
-        const KlasseSatz siebenA = Satzcodec::ausBytes<KlasseSatz>(Testhilfen::dateiInhalt(PfadDAT).left(KlasseSatz::Laenge));
+        const KlasseSatz siebenA =
+            Satzcodec::ausBytes<KlasseSatz>(Testhilfen::dateiInhalt(PfadDAT).left(KlasseSatz::Laenge));
         QTEST(siebenA.Stunde[14].Fach[1], "gespeichert");
     }
 
@@ -103,8 +105,48 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&menue));
         Echtboxen::antworten(QStringLiteral("Ja"));
         QVERIFY(f_->close());
-        const KlasseSatz siebenA = Satzcodec::ausBytes<KlasseSatz>(Testhilfen::dateiInhalt(PfadDAT).left(KlasseSatz::Laenge));
+        const KlasseSatz siebenA =
+            Satzcodec::ausBytes<KlasseSatz>(Testhilfen::dateiInhalt(PfadDAT).left(KlasseSatz::Laenge));
         QCOMPARE(siebenA.Stunde[14].Fach[1], QStringLiteral("M   "));
+    }
+
+    // The teacher grid beside the editor renames Mü to MUE, its real question answered "Ja",
+    // while "M" stands typed in 7a's Tuesday 3. Back in the editor by a real activation, Tuesday 2
+    // shows MUE, the typed "M" and the focus are where they were, and closing with "Ja" stores
+    // both lessons under MUE: the old name is never written back.
+    void teacherRenamedBesideTheEditorIsShownAndNotWrittenBack()
+    {
+        eintreten(QStringLiteral("tbFach1_14"));
+        QTest::keyClicks(feld(QStringLiteral("tbFach1_14")), QStringLiteral("M"));
+
+        QPointer<FrmLehr> lehrer = new FrmLehr;
+        lehrer->anzeigen();
+        QVERIFY(QTest::qWaitForWindowActive(lehrer));
+        QLineEdit* kurz = Testhilfen::feld(lehrer, QStringLiteral("tbKurz_1"));
+        QTest::mouseClick(kurz, Qt::LeftButton);
+        QVERIFY(Echtboxen::fokusAbwarten(kurz));
+        kurz->selectAll();
+        QTest::keyClicks(kurz, QStringLiteral("MUE"));
+        Echtboxen::antworten(QStringLiteral("Ja"));
+        QTest::keyClick(kurz, Qt::Key_Tab);
+        QVERIFY(Echtboxen::gezeigt().value(0).contains(QStringLiteral("umbenannt werden?")));
+        lehrer->entladen();
+        Testhilfen::entladeneFreigeben();
+        QVERIFY(!lehrer);
+
+        f_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f_));
+        QVERIFY(Echtboxen::fokusAbwarten(feld(QStringLiteral("tbFach1_14"))));
+        QCOMPARE(feld(QStringLiteral("tbLehrer1_13"))->text(), QStringLiteral("MUE "));
+        QCOMPARE(feld(QStringLiteral("tbFach1_14"))->text(), QStringLiteral("M"));
+
+        Echtboxen::antworten(QStringLiteral("Ja"));
+        QVERIFY(f_->close());
+        const KlasseSatz siebenA =
+            Satzcodec::ausBytes<KlasseSatz>(Testhilfen::dateiInhalt(PfadDAT).left(KlasseSatz::Laenge));
+        QCOMPARE(siebenA.Stunde[13].Lehrer[1], QStringLiteral("MUE "));
+        QCOMPARE(siebenA.Stunde[14].Fach[1], QStringLiteral("M   "));
+        QVERIFY(siebenA.Stunde[14].Lehrer[1] != QStringLiteral("Mü  "));
     }
 };
 

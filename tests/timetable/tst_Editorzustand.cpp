@@ -113,7 +113,7 @@ private slots:
         for (int n = 4; n <= 48; ++n)
             QCOMPARE(neu.mid(qsizetype(n - 1) * KlasseSatz::Laenge, KlasseSatz::Laenge),
                      jetzt.mid(qsizetype(n - 1) * KlasseSatz::Laenge, KlasseSatz::Laenge));
-        z.Gespeichert();
+        z.Gespeichert(neu);
         QVERIFY(!z.Geaendert);
         QCOMPARE(z.FremdeAenderungen(), 0);
     }
@@ -147,13 +147,16 @@ private slots:
     void shortFileIsCompletedWithBlankRecords()
     {
         Stundenplan p = plan();
-        Editorzustand z;
-        z.Laden(datei(p), 3);
         const QByteArray kurz = datei(p).left(2 * KlasseSatz::Laenge + 100); // record 3 cut off
+        Editorzustand z;
+        z.Laden(kurz, 3);
+        z.Stunde(14).Fach[1] = u"Ku  "_s;
         // The cut-off class still has its name in the bytes that are there.
         const QByteArray neu = z.Speicherbild(kurz);
         QCOMPARE(neu.size(), 3 * KlasseSatz::Laenge);
-        QCOMPARE(satz(neu, 3).Stunde[13].Fach[2], u"E   "_s);
+        QCOMPARE(satz(neu, 3).Kurz, u"7c  "_s);
+        QCOMPARE(satz(neu, 3).Stunde[14].Fach[1], u"Ku  "_s);
+        QCOMPARE(satz(neu, 3).Stunde[13].Fach[2], u"    "_s);
     }
 
     void couplingWritesOnlyTheCoupledSlotAndOutrunsAnOlderKeptChange()
@@ -168,7 +171,7 @@ private slots:
         QCOMPARE(satz(nachher, 3).Stunde[13].Fach[1], u"M   "_s);
         QCOMPARE(satz(nachher, 3).Stunde[13].Fach[2], u"    "_s);
         QCOMPARE(nachher.left(2 * KlasseSatz::Laenge), vorher.left(2 * KlasseSatz::Laenge));
-        z.Gekoppelt({3}, 13);
+        z.Gekoppelt({3}, 13, nachher);
         // Saved later, 7c keeps the coupled lesson; the change kept for 7b still goes in.
         QCOMPARE(z.FremdeAenderungen(), 1);
         const QByteArray gespeichert = z.Speicherbild(nachher);

@@ -7,9 +7,11 @@
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Textroutinen.h"
+#include "masterdata/FrmLehr.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmListen.h"
+#include "tests/support/Anderesfenster.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -359,6 +361,60 @@ private slots:
         QCOMPARE(agImDatei(1), QStringList{u"47.1 AG1/Mü//g"_s});
         QCOMPARE(agImDatei(2), QStringList{u"47.1 AG2/Ba//"_s});
         QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 1).Kurz, u"7x  "_s);
+    }
+
+    // The teacher grid renames Mü to MUE while Mü's week is shown, with a working group typed
+    // into Monday 3 and the room of Friday's stored one changed: back in the week (or storing
+    // without having been active again) the entries are stored under MUE, the stored one in its
+    // place, and the week shows them.
+    void teacherRenamedMeanwhileKeepsTheTypedEntries_data()
+    {
+        QTest::addColumn<bool>("aktiv");
+        QTest::newRow("active again") << true;
+        QTest::newRow("stored without being active again") << false;
+    }
+    void teacherRenamedMeanwhileKeepsTheTypedEntries()
+    {
+        QFETCH(bool, aktiv);
+        oeffnen(lehrerplanSchule({{"AGKl", 45, "AG1", "Mü", "", 1, "R2"}}));
+        tippen(u"tbFach1_3"_s, u"AG1"_s);
+        tippen(u"tbRaum1_3"_s, u"R1"_s);
+        tippen(u"tbRaum1_45"_s, u"R3"_s);
+        Testhilfen::anderswoUmbenennen<FrmLehr>(*dialoge_, u"tbKurz_1"_s, u"MUE"_s);
+        QCOMPARE(agImDatei(45), QStringList{u"47.1 AG1/MUE/R2/"_s});
+        if (aktiv) {
+            QVERIFY(Testhilfen::aktivieren(f_));
+            QCOMPARE(f_->tbLehrer->text(), u"MUE "_s);
+            QCOMPARE(feld(u"tbFach1_3"_s)->text(), u"AG1"_s);
+            QCOMPARE(feld(u"tbRaum1_45"_s)->text(), u"R3"_s);
+            QVERIFY(f_->Geaendert);
+        }
+        speichern();
+        QCOMPARE(agImDatei(3), QStringList{u"47.1 AG1/MUE/R1/"_s});
+        QCOMPARE(agImDatei(45), QStringList{u"47.1 AG1/MUE/R3/"_s});
+        QCOMPARE(f_->tbLehrer->text(), u"MUE "_s);
+        QCOMPARE(feld(u"tbFach1_3"_s)->text(), u"AG1"_s);
+        QCOMPARE(feld(u"tbRaum1_45"_s)->text(), u"R3"_s);
+        QVERIFY(!f_->Geaendert);
+    }
+
+    // Mü is removed from the teacher file meanwhile: storing says so and writes nothing, and the
+    // entry stays typed.
+    void teacherRemovedMeanwhileStoresNothing()
+    {
+        oeffnen();
+        tippen(u"tbFach1_3"_s, u"AG1"_s);
+        QStringList ohne = lehrerKuerzel;
+        ohne.removeFirst();
+        Testhilfen::lehrerSchreiben(ohne);
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadDAT);
+        speichern();
+        QCOMPARE(dialoge_->letzterText(), u"Der Lehrer Mü steht nicht mehr in der Lehrerdatei: er wurde inzwischen in "
+                                          "einem anderen Fenster entfernt.|Seine Eingaben können nicht gespeichert "
+                                          "werden."_s);
+        QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), vorher);
+        QCOMPARE(feld(u"tbFach1_3"_s)->text(), u"AG1"_s);
+        QVERIFY(f_->Geaendert);
     }
 
     void closesOnlyItsOwnFiles()

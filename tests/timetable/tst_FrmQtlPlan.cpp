@@ -9,8 +9,13 @@
 #include "core/Satzdatei.h"
 #include "core/Schuljahr.h"
 #include "core/Textroutinen.h"
+#include "masterdata/FrmFach.h"
+#include "masterdata/FrmKlassen.h"
+#include "masterdata/FrmLehr.h"
+#include "masterdata/FrmRaum.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/frmListen.h"
+#include "tests/support/Anderesfenster.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
 #include "tests/support/Satzbau.h"
@@ -159,6 +164,14 @@ class TestFrmQtlPlan : public QObject, Fensterumgebung<FrmQtlPlan>
         f_->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), f_->windowHandle());
     }
+    // Beside the editor, a master-data window W renames the abbreviation in its field `name` to
+    // `neu`; then the editor is the active window again, when `zurueck`.
+    template <class W> void anderswoUmbenennen(const QString& name, const QString& neu, bool zurueck = true)
+    {
+        Testhilfen::anderswoUmbenennen<W>(*dialoge_, name, neu);
+        if (zurueck)
+            QVERIFY(Testhilfen::aktivieren(f_));
+    }
     static void boxTippen(QLineEdit* box, const QString& text)
     {
         box->setFocus(Qt::OtherFocusReason);
@@ -273,20 +286,122 @@ private slots:
         QCOMPARE(dialoge_->gezeigt.size(), 1);
     }
 
-    void failedSaveKeepsTheWindowAndTheEntries()
+    // ---- Another window stores into the class file meanwhile ----
+
+    // The teacher, room or subject grid renames what 7a's Tuesday 3 holds while the editor is
+    // open, with or without an entry typed in 7a: the editor shows the new name once it is active
+    // again (or takes it when it saves without having been active) and never writes the old one
+    // back; its own entry goes in beside it.
+    void renameElsewhereIsFollowedAndNotWrittenBack_data()
     {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("feldname"); // the editor's field holding the abbreviation
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<bool>("eingabe");
+        QTest::addColumn<bool>("aktiv");
+        for (const bool eingabe : {false, true}) {
+            const char* mit = eingabe ? ", lesson typed" : ", no edit";
+            QTest::addRow("teacher%s", mit) << u"FrmLehr"_s << u"tbLehrer2_14"_s << u"Scc"_s << eingabe << true;
+            QTest::addRow("room%s", mit) << u"FrmRaum"_s << u"tbRaum2_14"_s << u"E02"_s << eingabe << true;
+            QTest::addRow("subject%s", mit) << u"FrmFach"_s << u"tbFach2_14"_s << u"Deu"_s << eingabe << true;
+        }
+        QTest::newRow("teacher, saved without being active again")
+            << u"FrmLehr"_s << u"tbLehrer2_14"_s << u"Scc"_s << true << false;
+    }
+    void renameElsewhereIsFollowedAndNotWrittenBack()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QString, feldname);
+        QFETCH(QString, neu);
+        QFETCH(bool, eingabe);
+        QFETCH(bool, aktiv);
+        oeffnen(schule({{"7a", 14, "D", "Sch", "", 2, "R2"}, {"7b", 14, "D", "Sch", "", 1, "R2"}}));
+        if (eingabe)
+            stundeEingeben();
+        // Record 2 of each master file: teacher Sch, room R2, subject D.
+        if (fenster == u"FrmLehr"_s)
+            anderswoUmbenennen<FrmLehr>(u"tbKurz_2"_s, neu, aktiv);
+        else if (fenster == u"FrmRaum"_s)
+            anderswoUmbenennen<FrmRaum>(u"tbKurz_2"_s, neu, aktiv);
+        else
+            anderswoUmbenennen<FrmFach>(u"tbKurz_2"_s, neu, aktiv);
+        const QString imDatei = fenster == u"FrmLehr"_s   ? u"D/Scc/R2/"_s
+                                : fenster == u"FrmRaum"_s ? u"D/Sch/E02/"_s
+                                                          : u"Deu/Sch/R2/"_s;
+        QCOMPARE(eintragImDatei(2, 14, 1), imDatei);
+        if (aktiv) {
+            QCOMPARE(feld(feldname)->text(), Kurz4(neu));
+            QCOMPARE(f_->zustand().Geaendert, eingabe);
+        }
+        beenden(Antwort::Ja);
+        QVERIFY(!f_);
+        QCOMPARE(eintragImDatei(1, 14, 2), imDatei);
+        QCOMPARE(eintragImDatei(2, 14, 1), imDatei);
+        QCOMPARE(eintragImDatei(1, 13, 1), eingabe ? u"M/Mü/R1/"_s : u"///"_s);
+    }
+
+    // The class grid renames 7a to 7A while the editor shows it: the editor follows, shows the
+    // new name, and saves what was typed into 7A.
+    void classRenamedMeanwhileIsFollowed()
+    {
+        oeffnen(schule({{"7a", 14, "D", "Sch", "", 1, "R2"}}));
+        tippen(u"tbFach1_37"_s, u"E"_s);
+        anderswoUmbenennen<FrmKlassen>(u"tbKurz_1"_s, u"7A"_s);
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 1).Kurz, u"7A  "_s);
+        QCOMPARE(f_->tbKlasse->text(), u"7A  "_s);
+        QCOMPARE(feld(u"tbFach1_37"_s)->text(), u"E   "_s);
+        // The focus stayed in 7a's teacher field, its blanks selected: typing replaces them.
+        QCOMPARE(fokusName(), u"tbLehrer1_37"_s);
+        tasten(feld(u"tbLehrer1_37"_s), u"Ba"_s);
+        QTest::keyClick(feld(u"tbLehrer1_37"_s), Qt::Key_Tab);
+        tippen(u"tbRaum1_37"_s, u"R1"_s);
+        beenden(Antwort::Ja);
+        QVERIFY(!f_);
+        QCOMPARE(dialoge_->gezeigt.last().text, u"Sollen die Änderungen gespeichert werden?"_s);
+        QCOMPARE(eintragImDatei(1, 37, 1), u"E/Ba/R1/"_s);
+        QCOMPARE(eintragImDatei(1, 14, 1), u"D/Sch/R2/"_s);
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 1).Kurz, u"7A  "_s);
+    }
+
+    // The class grid removed 7a (7b moved up into its place) while the editor shows it: saving
+    // says so and offers to leave the class; the class now in its place is never overwritten,
+    // and a change the double-booking dialog kept for another class still goes in.
+    void classRemovedMeanwhileIsSaidAndLeft_data()
+    {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::newRow("Ja leaves it") << Antwort::Ja;
+        QTest::newRow("Nein stays with the entries") << Antwort::Nein;
+    }
+    void classRemovedMeanwhileIsSaidAndLeft()
+    {
+        QFETCH(Antwort, antwort);
         oeffnen();
         stundeEingeben();
-        // Meanwhile the class grid renamed 7a: the editor's class is nowhere in the file.
-        Stundenplan umbenannt = schule();
-        umbenannt.satz(1).Kurz = u"7x  "_s;
-        Testhilfen::klassenSchreiben(umbenannt);
-        beenden(Antwort::Ja);
-        QVERIFY(f_);
-        QVERIFY(dialoge_->letzterText().startsWith(u"Problem entdeckt in FrmQtlPlan:KlasseSpeichern|"_s));
-        QVERIFY(dialoge_->letzterText().contains(u"7a"_s));
-        QVERIFY(f_->zustand().Geaendert);
-        QCOMPARE(f_->zustand().AktKlasse().Stunde[13].Lehrer[1], u"Mü  "_s);
+        f_->zustand().EintragAendern(3, 20, 1, {u"Ku"_s, u"Ne"_s, u"R5"_s, {}}, Planregeln::AlleFelder);
+        Stundenplan ohne = schule();
+        ohne.klassen.erase(ohne.klassen.begin());
+        ohne.klassen.insert(ohne.klassen.begin() + 45, ohne.klassen[44]);
+        Testhilfen::klassenSchreiben(ohne);
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadDAT);
+        dialoge_->antworten << Antwort::Ja << antwort;
+        QTest::mouseClick(f_->cmdBeenden, Qt::LeftButton);
+        Testhilfen::entladeneFreigeben();
+        QCOMPARE(dialoge_->gezeigt.size(), 2);
+        QCOMPARE(dialoge_->gezeigt[1].text.replace(u'\r', u'|'),
+                 u"Die Klasse 7a steht nicht mehr in der Klassendatei: sie wurde inzwischen in einem anderen "
+                 "Fenster gelöscht.|Ihr Stundenplan kann nicht mehr gespeichert werden.|Soll die Klasse verlassen "
+                 "werden? Die Änderungen an den anderen Klassen werden gespeichert."_s);
+        QCOMPARE(dialoge_->gezeigt[1].titel, u"Wichtige Entscheidung!"_s);
+        QCOMPARE(eintragImDatei(1, 13, 1), u"///"_s); // 7b, now record 1
+        if (antwort == Antwort::Ja) {
+            QVERIFY(!f_);
+            QCOMPARE(eintragImDatei(2, 20, 1), u"Ku/Ne/R5/"_s); // 7c, now record 2
+        } else {
+            QVERIFY(f_);
+            QCOMPARE(Testhilfen::dateiInhalt(PfadDAT), vorher);
+            QCOMPARE(feld(u"tbLehrer1_13"_s)->text(), u"Mü  "_s);
+            QVERIFY(f_->zustand().Geaendert);
+        }
     }
 
     void classChangeAsksAndCancelKeepsTheClass_data()
@@ -977,6 +1092,51 @@ private slots:
         QCOMPARE(faecherImDatei(1, 14), u",,,,,"_s);
         QCOMPARE(faecherImDatei(3, 13), u",,Ku,,,"_s);
         QCOMPARE(stundeImDatei(4, 13), QByteArray(96, ' '));
+    }
+
+    // "Nein" at the class arrow after a coupling: the coupling was stored at "Fertig" in 7a as in
+    // the coupled classes, the question says so, and 7a keeps the lesson; only the rest (a double
+    // period made afterwards) is dropped.
+    void couplingStaysWholeWhenTheClassIsLeftWithoutSaving_data()
+    {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::newRow("Nein") << Antwort::Nein;
+        QTest::newRow("Ja") << Antwort::Ja;
+    }
+    void couplingStaysWholeWhenTheClassIsLeftWithoutSaving()
+    {
+        QFETCH(Antwort, antwort);
+        oeffnen();
+        tippen(u"tbFach1_4"_s, u"E"_s);
+        tippen(u"tbLehrer1_4"_s, u"Sch"_s);
+        tippen(u"tbRaum1_4"_s, u"R1"_s);
+        skript<frmKopplungen>([&](frmKopplungen& k) {
+            for (int i : {1, 2}) {
+                k.libListe->setCurrentRow(i);
+                QTest::keyClick(k.libListe, Qt::Key_Space);
+            }
+            QTest::mouseClick(k.cmdWeiter, Qt::LeftButton);
+        });
+        feld(u"tbFach1_4"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(5), Qt::LeftButton);
+        wiederAktiv();
+        feld(u"tbFach1_5"_s)->setFocus();
+        QTest::mouseClick(f_->cmdAktion(0), Qt::LeftButton); // double period in Monday 5
+        QCOMPARE(feld(u"tbFach1_5"_s)->text(), u"E   "_s);
+        dialoge_->antworten << antwort;
+        f_->scrKlassen->setValue(2);
+        QCOMPARE(f_->zustand().AktKlassenNr, 2);
+        QCOMPARE(dialoge_->letzterText(),
+                 u"Sollen die Änderungen gespeichert werden?|Die Kopplung (Montag, 4. Stunde) ist schon "
+                 "gespeichert und bleibt auch bei \"Nein\" erhalten."_s);
+        for (int n : {1, 2, 3})
+            QCOMPARE(eintragImDatei(n, 4, 1), u"E/Sch/R1/"_s);
+        QCOMPARE(eintragImDatei(1, 5, 1), antwort == Antwort::Ja ? u"E/Sch/R1/"_s : u"///"_s);
+        // Saved or left, the next question asks plainly again.
+        tippen(u"tbFach1_20"_s, u"M"_s);
+        dialoge_->antworten << Antwort::Nein;
+        f_->scrKlassen->setValue(3);
+        QCOMPARE(dialoge_->gezeigt.last().text, u"Sollen die Änderungen gespeichert werden?"_s);
     }
 
     // ---- Free teachers and rooms ----
