@@ -276,16 +276,25 @@ QStringList LehrauftraegeZeilen(const LehrerSatz& l, int* zeilenEnde)
         const LehrauftragSatz& r = l.Lehrauftrag[k];
         if (IstLeer(r.FachPlan))
             break;
-        QString zeile = Auffuellen(r.FachPlan) + tab + Auffuellen(r.StdPlan) + tab;
+        QString zeile = Auffuellen(r.FachPlan) + tab + StundenfeldAnzeige(Auffuellen(r.StdPlan)) + tab;
         for (const QString& klasse : r.KlassePlan)
             zeile += Auffuellen(klasse);
         zeilen << zeile;
     }
     if (zeilenEnde)
         *zeilenEnde = k;
-    zeilen << QStringLiteral("zu unterrichten: ") + tab + ZuUnterrichten(l)
-           << QStringLiteral("verplante Stunden: ") + tab + SummeLehrauftraegeLehrerplan(l)
-           << QStringLiteral("offene Stunden: ") + tab + OffeneStundenLehrerplan(l);
+    // The account in full with the German comma, as the teaching-load form shows it: the
+    // 4-character stored texts would show "-14" for -13.5 and a point.
+    const DeputatSatz& d = l.Deputat;
+    double verplant = 0;
+    for (const LehrauftragSatz& r : l.Lehrauftrag)
+        verplant += float(ZahlLesen(r.StdPlan));
+    const double zu = ZahlLesen(d.BezahltStd) + ZahlLesen(d.MehrarbeitStd) -
+                      (ZahlLesen(d.AndereSchulenStd) + ZahlLesen(d.AusgleichAlt) + ZahlLesen(d.ErmaessigungStd));
+    const double offen = zu - ZahlLesen(d.VerplantStd);
+    zeilen << QStringLiteral("zu unterrichten: ") + tab + ZahlDeutsch(zu, 1)
+           << QStringLiteral("verplante Stunden: ") + tab + ZahlDeutsch(verplant, 1)
+           << QStringLiteral("offene Stunden: ") + tab + ZahlDeutsch(offen, 1);
     return zeilen;
 }
 

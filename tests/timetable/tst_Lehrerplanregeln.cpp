@@ -206,8 +206,8 @@ private slots:
         mehr.Deputat.MehrarbeitStd = u" 2.0"_s;
         QTest::newRow("extra work 2.0, no rows, no class")
             << mehr
-            << QStringList{u"F.Müller  (M,Ph(5-10))"_s, u"zu unterrichten: \t 2.0"_s, u"verplante Stunden: \t 0.0"_s,
-                           u"offene Stunden: \t 2.0"_s}
+            << QStringList{u"F.Müller  (M,Ph(5-10))"_s, u"zu unterrichten: \t2,0"_s, u"verplante Stunden: \t0,0"_s,
+                           u"offene Stunden: \t2,0"_s}
             << 1;
         LehrerSatz zeilen = Testhilfen::lehrer(u"Ba"_s);
         zeilen.Anrede = u"H."_s;
@@ -228,13 +228,25 @@ private slots:
         QTest::newRow("rows end at the first blank subject, the sum takes all")
             << zeilen
             << QStringList{u"H.Bauer 7a ()"_s,
-                           u"M   \t 4.0\t7a  7b                  "_s,
-                           u"M   \t 4.0\t7a  7b                  "_s,
-                           u"M   \t 4.0\t7a  7b                  "_s,
-                           u"zu unterrichten: \t22.5"_s,
-                           u"verplante Stunden: \t16.0"_s,
-                           u"offene Stunden: \t10.5"_s}
+                           u"M   \t 4,0\t7a  7b                  "_s,
+                           u"M   \t 4,0\t7a  7b                  "_s,
+                           u"M   \t 4,0\t7a  7b                  "_s,
+                           u"zu unterrichten: \t22,5"_s,
+                           u"verplante Stunden: \t16,0"_s,
+                           u"offene Stunden: \t10,5"_s}
             << 4;
+        LehrerSatz ueber = Testhilfen::lehrer(u"Üb"_s);
+        ueber.Anrede = u"F."_s;
+        ueber.Name = u"Über"_s.leftJustified(20);
+        ueber.Deputat.BezahltStd = u"12.5"_s;
+        ueber.Deputat.VerplantStd = u"26.0"_s;
+        ueber.Lehrauftrag[1].FachPlan = u"D   "_s;
+        ueber.Lehrauftrag[1].StdPlan = u"26.0"_s;
+        QTest::newRow("open hours beyond the stored field are shown in full, with a comma")
+            << ueber
+            << QStringList{u"F.Über  ()"_s, u"D   \t26,0\t"_s + QString(24, u' '), u"zu unterrichten: \t12,5"_s,
+                           u"verplante Stunden: \t26,0"_s, u"offene Stunden: \t-13,5"_s}
+            << 2;
     }
     void summary()
     {
