@@ -1,6 +1,7 @@
 #include "platform/Fenster.h"
 
 #include "core/Dialogdienst.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -53,6 +54,7 @@ public:
             qApp->installEventFilter(neu);
             QObject::connect(qApp, &QApplication::focusChanged, neu,
                              [neu](QWidget*, QWidget* jetzt) { neu->fokusGewechselt(jetzt); });
+            MarkierungEinrichten();
             return neu;
         }();
         return *w;
@@ -707,8 +709,7 @@ void Beschriftung::paintEvent(QPaintEvent* e)
         maler.fillRect(rect(), grund_);
     }
     const QString& t = text();
-    if (std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); }) && pixmap().isNull() &&
-        !movie())
+    if (std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); }) && pixmap().isNull() && !movie())
         QFrame::paintEvent(e);
     else
         QLabel::paintEvent(e);

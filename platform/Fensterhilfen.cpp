@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QtMath>
 #include <algorithm>
 #include <map>
 
@@ -449,6 +450,71 @@ void HervorhebenAus(QWidget* w)
     p.setColor(w->backgroundRole(), QColor::fromRgb(QRgb(GespeicherteFarbe) | 0xFF000000u));
     p.setColor(w->foregroundRole(), QColor(0, 0, 0));
     w->setPalette(p);
+}
+
+namespace {
+
+// Qt draws a field's selection as high as the face's line and clips the text to the lines'
+// height while a selection is shown: what a glyph has above that (the dots of "Ü" in the Tahoma
+// the fields use) is not drawn at all. After the field has drawn itself, the selection is raised
+// by that much and the selected text's top drawn into it.
+class Markierungshoehe : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || o == inArbeit_)
+            return false;
+        auto* feld = qobject_cast<QLineEdit*>(o);
+        if (!feld || !feld->hasSelectedText() || feld->echoMode() != QLineEdit::Normal)
+            return false;
+        QObject* vorher = inArbeit_;
+        inArbeit_ = o;
+        QCoreApplication::sendEvent(o, e);
+        inArbeit_ = vorher;
+        ueberhangMalen(*feld);
+        return true;
+    }
+
+private:
+    static void ueberhangMalen(QLineEdit& feld)
+    {
+        const QString text = feld.selectedText();
+        const QFontMetricsF mass(feld.font());
+        const int ueber = qCeil(-mass.tightBoundingRect(text).top() - mass.ascent());
+        if (ueber <= 0)
+            return;
+        // The text cursor stands 5 pixels into the rectangle the field gives for it.
+        const QRect ende = feld.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QRect anfang = feld.inputMethodQuery(Qt::ImAnchorRectangle).toRect();
+        const int links = std::min(ende.left(), anfang.left()) + 5;
+        const int rechts = std::max(ende.left(), anfang.left()) + 5;
+        const QRect streifen = QRect(links, ende.top() - ueber, rechts - links, ueber) & feld.contentsRect();
+        if (streifen.isEmpty())
+            return;
+        const QPalette farben = feld.palette();
+        QPainter p(&feld);
+        p.fillRect(streifen, farben.color(QPalette::Highlight));
+        p.setClipRect(streifen);
+        p.setFont(feld.font());
+        p.setPen(farben.color(QPalette::HighlightedText));
+        p.drawText(QPointF(links, ende.top() + mass.ascent()), text);
+    }
+
+    QObject* inArbeit_ = nullptr;
+};
+
+} // namespace
+
+void MarkierungEinrichten()
+{
+    static const bool eingerichtet = [] {
+        qApp->installEventFilter(new Markierungshoehe(qApp));
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
 }
 
 void LesbarGesperrt(QWidget* w)

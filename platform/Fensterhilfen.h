@@ -115,6 +115,11 @@ void Hervorheben(QWidget* w);
 // Background := GespeicherteFarbe, text black.
 void HervorhebenAus(QWidget* w);
 
+// Selected text in a field shows the same letters as unselected: the selection reaches as high as
+// the selected text does, so that the dots of a capital umlaut above the face's line stay ("MÜ"
+// read "MU"). Once per program, for every field.
+void MarkierungEinrichten();
+
 // Read-only but readable: a control that is disabled (it takes no focus and no input) shows its
 // text as when it is enabled, black where the style would grey it out; only its background
 // tells it apart. Set once, it holds whenever the control is disabled later.
@@ -167,7 +172,11 @@ public:
         bool davor = false;
     };
     using QLabel::QLabel;
-    void spaltenSetzen(const QList<Spalte>& spalten) { spalten_ = spalten; update(); }
+    void spaltenSetzen(const QList<Spalte>& spalten)
+    {
+        spalten_ = spalten;
+        update();
+    }
     // Where each word begins, in the label's own coordinates.
     QList<int> wortAnfaenge() const;
 
