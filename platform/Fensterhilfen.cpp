@@ -551,11 +551,40 @@ void TabulatorSetzen(QListWidget* liste, int16_t position)
         alt->deleteLater();
 }
 
+QRect Zeilenfeld(const QLabel& l, const QFont& schrift)
+{
+    const int rand = l.margin();
+    QRect feld = l.contentsRect().adjusted(rand, rand, -rand, -rand);
+    int einzug = l.indent();
+    if (einzug < 0 && l.frameWidth() > 0)
+        einzug = QFontMetrics(schrift).horizontalAdvance(QLatin1Char('x')) / 2 - rand;
+    if (einzug > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+        if (a & Qt::AlignLeft)
+            feld.setLeft(feld.left() + einzug);
+        if (a & Qt::AlignRight)
+            feld.setRight(feld.right() - einzug);
+        if (a & Qt::AlignTop)
+            feld.setTop(feld.top() + einzug);
+        if (a & Qt::AlignBottom)
+            feld.setBottom(feld.bottom() - einzug);
+    }
+    return feld;
+}
+
+QFont ZeilenschriftEinpassen(const QLabel& l)
+{
+    const QString text = l.text();
+    return SchriftEinpassen(
+        l.font(),
+        // A pixel of air, so that a leading sign does not merge into the frame.
+        [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text) + 1 <= Zeilenfeld(l, f).width(); },
+        {5, 0.25, 0, {}});
+}
+
 QFont Passtitel::schrift() const
 {
-    const qreal platz = contentsRect().width() - 2 * margin() - (indent() > 0 ? indent() : 0);
-    return SchriftEinpassen(font(), [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text()) <= platz; },
-                            {5, 0.25, 0, {}});
+    return ZeilenschriftEinpassen(*this);
 }
 
 void WieBeschriftungMalen(QPainter& p, const QLabel& l)

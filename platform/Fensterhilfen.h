@@ -143,6 +143,14 @@ void TabulatorSetzen(QListWidget* liste, int16_t position);
 // label's ground filled where it fills it and the pen in its text colour.
 void WieBeschriftungMalen(QPainter& p, const QLabel& l);
 
+// Where a label's one-line text is drawn: its inside less its margin and the indent QLabel gives
+// the text of a framed label (half an "x" of `schrift`), on the side the text is aligned to.
+QRect Zeilenfeld(const QLabel& l, const QFont& schrift);
+// The face in which the label's one-line text stands whole in its Zeilenfeld, with a pixel to
+// spare: the label's own
+// where it fits, else the largest smaller one (a quarter point at a time down to 5 points).
+QFont ZeilenschriftEinpassen(const QLabel& l);
+
 // A row title that shows its whole text: where the text is wider than the label, it is drawn in
 // a smaller face (SchriftEinpassen, a quarter point at a time down to 5 points) instead of
 // losing its start or its end. The label's own face stays as set (and as the window's scaling
