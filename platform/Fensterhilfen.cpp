@@ -36,11 +36,12 @@ void tahomaErsatzEinrichten()
 {
     static const bool eingerichtet = [] {
         // fonts-wine puts its Tahoma, metric-compatible with the original face, where the
-        // system's font search does not look: the program loads it itself.
-        if (!QFontDatabase::hasFamily(Tahoma)) {
-            for (const char* datei : {"tahoma.ttf", "tahomabd.ttf"})
-                QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(datei));
-        }
+        // system's font search does not look: the program loads it itself. Only the regular
+        // face: the outlines of its bold one (tahomabd.ttf) are drawn as thin as the regular, so
+        // that bold captions and values read as regular. Without it the face is set bold from
+        // the regular one.
+        if (!QFontDatabase::hasFamily(Tahoma))
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
         // Without it, the Arial stand-in is the closest in width.
         QFont::insertSubstitutions(Tahoma, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         return true;
