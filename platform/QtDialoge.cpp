@@ -114,11 +114,14 @@ public:
     }
 
 protected:
+    // QMessageBox sizes itself anew, back to its own limit, on every layout request, also once
+    // the window manager has placed it; it is sized once, as it is shown (showEvent), and kept so.
     bool event(QEvent* e) override
     {
-        const bool erledigt = QMessageBox::event(e);
-        if (e->type() == QEvent::LayoutRequest)
-            breiteHalten();
+        if (e->type() != QEvent::LayoutRequest)
+            return QMessageBox::event(e);
+        const bool erledigt = QDialog::event(e);
+        breiteHalten();
         return erledigt;
     }
     void showEvent(QShowEvent* e) override
@@ -128,7 +131,6 @@ protected:
     }
 
 private:
-    // QMessageBox sizes itself anew on every layout request.
     void breiteHalten()
     {
         if (!layout() || !isVisible())

@@ -125,7 +125,7 @@ private slots:
         QString gezeigt;
         int platz = 0, zeilenImKasten = 0, zeilenbreite = 0, daneben = 0;
         bool ganzAufDemSchirm = false, textImKasten = false;
-        QRect frei;
+        QRect frei, rahmen;
         QFont schrift;
         QTimer::singleShot(0, this, [&] {
             (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
@@ -142,7 +142,9 @@ private slots:
             zeilenImKasten = text->wordWrap() ? text->heightForWidth(text->width()) / text->fontMetrics().lineSpacing()
                                               : int(gezeigt.count(QLatin1Char('\n'))) + 1;
             frei = box->screen()->availableGeometry();
-            ganzAufDemSchirm = frei.contains(box->frameGeometry());
+            // The window manager frames and places the box after it is shown.
+            ganzAufDemSchirm = QTest::qWaitFor([&] { return frei.contains(box->frameGeometry()); }, 3000);
+            rahmen = box->frameGeometry();
             textImKasten = box->rect().contains(QRect(text->mapTo(box, QPoint(0, 0)), text->size()));
             daneben = box->width() - text->width();
         });
@@ -153,7 +155,13 @@ private slots:
         dialoge_.meldung(m);
         QCOMPARE(Echtboxen::offen(), 0);
         QVERIFY(!gezeigt.isEmpty());
-        QVERIFY(ganzAufDemSchirm);
+        QVERIFY2(ganzAufDemSchirm, qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                  .arg(rahmen.x())
+                                                  .arg(rahmen.y())
+                                                  .arg(rahmen.width())
+                                                  .arg(rahmen.height())
+                                                  .arg(frei.width())
+                                                  .arg(frei.height())));
         QVERIFY(textImKasten);
         const QStringList kastenzeilen = gezeigt.split(QLatin1Char('\n'));
         // No line runs past the box, and the box wraps none a second time.
