@@ -6,9 +6,12 @@
 #include "core/Programm.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/QtDialoge.h"
+#include "platform/frmMessage.h"
 #include "tests/support/Echtboxen.h"
+#include "tests/support/Fenstertest.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -195,6 +198,34 @@ private slots:
                 QVERIFY2(teile == 1, qPrintable(zeile));
         }
         QCOMPARE(k, kastenzeilen.size());
+    }
+
+    // The notice window of the program's own shows every line of its text, the question at its
+    // end too, above its buttons.
+    void noticeWindowShowsItsWholeText()
+    {
+        auto* hinweis = new frmMessage;
+        QStringList zeilen{QStringLiteral("Dieser Menüpunkt ist ausschließlich zur Umwandlung von Daten, die mit dem "
+                                          "Stundenplanprogramm UNTIS erstellt wurden.")};
+        for (int i = 1; i <= 7; ++i)
+            zeilen << QStringLiteral("- Punkt %1, der vor der Umwandlung zu beachten ist").arg(i);
+        zeilen << QString() << QStringLiteral("Wollen Sie mit der Umwandlung beginnen?");
+        hinweis->labText->setText(zeilen.join(QLatin1Char('\n')));
+        hinweis->anzeigen();
+        QVERIFY(QTest::qWaitForWindowExposed(hinweis));
+        QLabel* text = hinweis->labText;
+        QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(text->heightForWidth(text->width())).arg(text->height())));
+        const QRect ort(text->mapTo(hinweis, QPoint(0, 0)), text->size());
+        QVERIFY(hinweis->rect().contains(ort));
+        for (QWidget* k : {static_cast<QWidget*>(hinweis->cmdJaNein(0)), static_cast<QWidget*>(hinweis->cmdGelesen),
+                           static_cast<QWidget*>(hinweis->chkNachrichtZeigen)}) {
+            QVERIFY(k->y() >= ort.bottom());
+            QVERIFY(hinweis->rect().contains(k->geometry()));
+        }
+        QVERIFY(hinweis->screen()->availableGeometry().contains(hinweis->frameGeometry()));
+        hinweis->entladen();
+        Testhilfen::entladeneFreigeben();
     }
 
     void helpButtonOfAQuestionKeepsTheQuestion()
