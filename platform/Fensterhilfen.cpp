@@ -492,7 +492,13 @@ private:
         const QRect anfang = feld.inputMethodQuery(Qt::ImAnchorRectangle).toRect();
         const int links = std::min(ende.left(), anfang.left()) + 5;
         const int rechts = std::max(ende.left(), anfang.left()) + 5;
-        const QRect streifen = QRect(links, ende.top() - ueber, rechts - links, ueber) & feld.contentsRect();
+        // Inside the field's frame, where the field draws its text.
+        QRect innen = feld.contentsRect();
+        if (feld.hasFrame()) {
+            const int rahmen = feld.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &feld);
+            innen.adjust(rahmen, rahmen, -rahmen, -rahmen);
+        }
+        const QRect streifen = QRect(links, ende.top() - ueber, rechts - links, ueber) & innen;
         if (streifen.isEmpty())
             return;
         const QPalette farben = feld.palette();
