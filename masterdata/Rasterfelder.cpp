@@ -39,6 +39,8 @@ QLineEdit* FeldAnlegen(Steuerfeld<QLineEdit>& feld, int r, QWidget* eltern, cons
     t->setFont(Steuerschrift(eltern->font()));
     t->setGeometry(ort);
     t->setTextMargins(0, 0, 0, 0);
+    // A column the window computes (sums, steps, a subject's Zeitwert) is disabled, and read.
+    LesbarGesperrt(t);
     if (laenge > 0)
         t->setMaxLength(laenge);
     return t;

@@ -24,7 +24,8 @@ void FensterEinrichten(Fenster& fenster, const QString& titel, int hoehe);
 // The frame "Frame1" with its caption, which holds the rows.
 QGroupBox* ZeilenrahmenAnlegen(Fenster& fenster, const QString& titel, int breite, int hoehe);
 // Field r of a column: loaded into `eltern` at `ort`, its text without inner margins so that it
-// fits the row, at most `laenge` characters long (0: no limit of its own).
+// fits the row, at most `laenge` characters long (0: no limit of its own). Disabled, its text stays
+// black.
 QLineEdit* FeldAnlegen(Steuerfeld<QLineEdit>& feld, int r, QWidget* eltern, const QRect& ort, int laenge = 0);
 // The frame "Frame2", "Mögliche Aktionen", which holds the action buttons.
 QGroupBox* AktionsrahmenAnlegen(Fenster& fenster, const QRect& ort);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -54,6 +55,7 @@ public:
             qApp->installEventFilter(neu);
             QObject::connect(qApp, &QApplication::focusChanged, neu,
                              [neu](QWidget*, QWidget* jetzt) { neu->fokusGewechselt(jetzt); });
+            MarkierungEinrichten();
             return neu;
         }();
         return *w;
@@ -692,11 +694,31 @@ void Beschriftung::paintEvent(QPaintEvent* e)
         maler.fillRect(rect(), grund_);
     }
     const QString& t = text();
-    if (std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); }) && pixmap().isNull() &&
-        !movie())
+    const bool bild = !pixmap().isNull() || movie();
+    if (std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); }) && !bild) {
         QFrame::paintEvent(e);
-    else
+        return;
+    }
+    if (bild || wordWrap() || textFormat() == Qt::RichText || Qt::mightBeRichText(t) || t.contains(QLatin1Char('\n'))) {
         QLabel::paintEvent(e);
+        return;
+    }
+    // A value wider than its label (a scaled face, a long number) is set smaller rather than cut,
+    // and where even the smallest is too wide it keeps its start: a sign is never lost.
+    const QFont schrift = ZeilenschriftEinpassen(*this);
+    const QRect feld = Zeilenfeld(*this, schrift);
+    const bool ganz = QFontMetricsF(schrift).horizontalAdvance(t) + 1 <= feld.width();
+    if (ganz && schrift == font()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QFrame::paintEvent(e);
+    QPainter maler(this);
+    maler.setFont(schrift);
+    int ausrichtung = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (!ganz)
+        ausrichtung = (ausrichtung & ~int(Qt::AlignHorizontal_Mask)) | int(Qt::AlignLeft);
+    style()->drawItemText(&maler, feld, ausrichtung, palette(), isEnabled(), t, foregroundRole());
 }
 
 bool IstBehaelter(const QWidget* w)

@@ -158,15 +158,16 @@ public:
     // returns it): for events that come by the hundred.
     template <class P, class F> bool abfangenUnter(P&& prozedur, F&& f)
     {
-        return FehlerAbfangen([&] { return objectName() + QLatin1Char(':') + prozedur(); }, [&] {
-            try {
-                std::forward<F>(f)();
-            } catch (...) {
-                AnlegeHinweiseZeigen();
-                throw;
-            }
-            AnlegeHinweiseZeigen();
-        });
+        return FehlerAbfangen([&] { return objectName() + QLatin1Char(':') + prozedur(); },
+                              [&] {
+                                  try {
+                                      std::forward<F>(f)();
+                                  } catch (...) {
+                                      AnlegeHinweiseZeigen();
+                                      throw;
+                                  }
+                                  AnlegeHinweiseZeigen();
+                              });
     }
 
 protected:
@@ -373,7 +374,9 @@ signals:
     void textGeaendert(const QString& text);
 
 protected:
-    // The ground colour, then the text; a blank text draws nothing.
+    // The ground colour, then the text; a blank text draws nothing. A line wider than the label
+    // is drawn in a smaller face (ZeilenschriftEinpassen), from its start where even that is too
+    // wide.
     void paintEvent(QPaintEvent* e) override;
 
 private:

@@ -25,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
 #include <map>
 
@@ -36,11 +37,12 @@ void tahomaErsatzEinrichten()
 {
     static const bool eingerichtet = [] {
         // fonts-wine puts its Tahoma, metric-compatible with the original face, where the
-        // system's font search does not look: the program loads it itself.
-        if (!QFontDatabase::hasFamily(Tahoma)) {
-            for (const char* datei : {"tahoma.ttf", "tahomabd.ttf"})
-                QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(datei));
-        }
+        // system's font search does not look: the program loads it itself. Only the regular
+        // face: the outlines of its bold one (tahomabd.ttf) are drawn as thin as the regular, so
+        // that bold captions and values read as regular. Without it the face is set bold from
+        // the regular one.
+        if (!QFontDatabase::hasFamily(Tahoma))
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
         // Without it, the Arial stand-in is the closest in width.
         QFont::insertSubstitutions(Tahoma, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         return true;
@@ -515,6 +517,77 @@ void HervorhebenAus(QWidget* w)
     w->setPalette(p);
 }
 
+namespace {
+
+// Qt draws a field's selection as high as the face's line and clips the text to the lines'
+// height while a selection is shown: what a glyph has above that (the dots of "Ü" in the Tahoma
+// the fields use) is not drawn at all. After the field has drawn itself, the selection is raised
+// by that much and the selected text's top drawn into it.
+class Markierungshoehe : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || o == inArbeit_)
+            return false;
+        auto* feld = qobject_cast<QLineEdit*>(o);
+        if (!feld || !feld->hasSelectedText() || feld->echoMode() != QLineEdit::Normal)
+            return false;
+        QObject* vorher = inArbeit_;
+        inArbeit_ = o;
+        QCoreApplication::sendEvent(o, e);
+        inArbeit_ = vorher;
+        ueberhangMalen(*feld);
+        return true;
+    }
+
+private:
+    static void ueberhangMalen(QLineEdit& feld)
+    {
+        const QString text = feld.selectedText();
+        const QFontMetricsF mass(feld.font());
+        const int ueber = qCeil(-mass.tightBoundingRect(text).top() - mass.ascent());
+        if (ueber <= 0)
+            return;
+        // The text cursor stands 5 pixels into the rectangle the field gives for it.
+        const QRect ende = feld.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QRect anfang = feld.inputMethodQuery(Qt::ImAnchorRectangle).toRect();
+        const int links = std::min(ende.left(), anfang.left()) + 5;
+        const int rechts = std::max(ende.left(), anfang.left()) + 5;
+        // Inside the field's frame, where the field draws its text.
+        QRect innen = feld.contentsRect();
+        if (feld.hasFrame()) {
+            const int rahmen = feld.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &feld);
+            innen.adjust(rahmen, rahmen, -rahmen, -rahmen);
+        }
+        const QRect streifen = QRect(links, ende.top() - ueber, rechts - links, ueber) & innen;
+        if (streifen.isEmpty())
+            return;
+        const QPalette farben = feld.palette();
+        QPainter p(&feld);
+        p.fillRect(streifen, farben.color(QPalette::Highlight));
+        p.setClipRect(streifen);
+        p.setFont(feld.font());
+        p.setPen(farben.color(QPalette::HighlightedText));
+        p.drawText(QPointF(links, ende.top() + mass.ascent()), text);
+    }
+
+    QObject* inArbeit_ = nullptr;
+};
+
+} // namespace
+
+void MarkierungEinrichten()
+{
+    static const bool eingerichtet = [] {
+        qApp->installEventFilter(new Markierungshoehe(qApp));
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
 void LesbarGesperrt(QWidget* w)
 {
     QPalette p = w->palette();
@@ -549,11 +622,40 @@ void TabulatorSetzen(QListWidget* liste, int16_t position)
         alt->deleteLater();
 }
 
+QRect Zeilenfeld(const QLabel& l, const QFont& schrift)
+{
+    const int rand = l.margin();
+    QRect feld = l.contentsRect().adjusted(rand, rand, -rand, -rand);
+    int einzug = l.indent();
+    if (einzug < 0 && l.frameWidth() > 0)
+        einzug = QFontMetrics(schrift).horizontalAdvance(QLatin1Char('x')) / 2 - rand;
+    if (einzug > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+        if (a & Qt::AlignLeft)
+            feld.setLeft(feld.left() + einzug);
+        if (a & Qt::AlignRight)
+            feld.setRight(feld.right() - einzug);
+        if (a & Qt::AlignTop)
+            feld.setTop(feld.top() + einzug);
+        if (a & Qt::AlignBottom)
+            feld.setBottom(feld.bottom() - einzug);
+    }
+    return feld;
+}
+
+QFont ZeilenschriftEinpassen(const QLabel& l)
+{
+    const QString text = l.text();
+    return SchriftEinpassen(
+        l.font(),
+        // A pixel of air, so that a leading sign does not merge into the frame.
+        [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text) + 1 <= Zeilenfeld(l, f).width(); },
+        {5, 0.25, 0, {}});
+}
+
 QFont Passtitel::schrift() const
 {
-    const qreal platz = contentsRect().width() - 2 * margin() - (indent() > 0 ? indent() : 0);
-    return SchriftEinpassen(font(), [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text()) <= platz; },
-                            {5, 0.25, 0, {}});
+    return ZeilenschriftEinpassen(*this);
 }
 
 void WieBeschriftungMalen(QPainter& p, const QLabel& l)

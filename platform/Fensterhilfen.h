@@ -123,6 +123,11 @@ void Hervorheben(QWidget* w);
 // Background := GespeicherteFarbe, text black.
 void HervorhebenAus(QWidget* w);
 
+// Selected text in a field shows the same letters as unselected: the selection reaches as high as
+// the selected text does, so that the dots of a capital umlaut above the face's line stay ("MÜ"
+// read "MU"). Once per program, for every field.
+void MarkierungEinrichten();
+
 // Read-only but readable: a control that is disabled (it takes no focus and no input) shows its
 // text as when it is enabled, black where the style would grey it out; only its background
 // tells it apart. Set once, it holds whenever the control is disabled later.
@@ -145,6 +150,14 @@ void TabulatorSetzen(QListWidget* liste, int16_t position);
 // For a label that draws its text itself: the painter set up as QLabel sets up its own, with the
 // label's ground filled where it fills it and the pen in its text colour.
 void WieBeschriftungMalen(QPainter& p, const QLabel& l);
+
+// Where a label's one-line text is drawn: its inside less its margin and the indent QLabel gives
+// the text of a framed label (half an "x" of `schrift`), on the side the text is aligned to.
+QRect Zeilenfeld(const QLabel& l, const QFont& schrift);
+// The face in which the label's one-line text stands whole in its Zeilenfeld, with a pixel to
+// spare: the label's own
+// where it fits, else the largest smaller one (a quarter point at a time down to 5 points).
+QFont ZeilenschriftEinpassen(const QLabel& l);
 
 // A row title that shows its whole text: where the text is wider than the label, it is drawn in
 // a smaller face (SchriftEinpassen, a quarter point at a time down to 5 points) instead of
@@ -175,7 +188,11 @@ public:
         bool davor = false;
     };
     using QLabel::QLabel;
-    void spaltenSetzen(const QList<Spalte>& spalten) { spalten_ = spalten; update(); }
+    void spaltenSetzen(const QList<Spalte>& spalten)
+    {
+        spalten_ = spalten;
+        update();
+    }
     // Where each word begins, in the label's own coordinates.
     QList<int> wortAnfaenge() const;
 

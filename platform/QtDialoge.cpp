@@ -1,5 +1,6 @@
 #include "platform/QtDialoge.h"
 
+#include "platform/Fensterhilfen.h"
 #include "platform/Hilfe.h"
 #include "platform/frmFortschritt.h"
 
@@ -34,34 +35,130 @@ QString QtDialoge::filterUmsetzen(const QString& filter)
     return filter2.join(QLatin1String(";;"));
 }
 
+QString QtDialoge::zeilenEinpassen(const QString& text, const QFontMetrics& mass, int breite)
+{
+    const auto ohneEndblanks = [](QString t) {
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        return t;
+    };
+    QStringList aus;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+        QString rest = zeile;
+        while (rest.size() > 1 && mass.horizontalAdvance(rest) > breite) {
+            // The last break whose line still fits; the widths only grow along the line.
+            qsizetype bruch = -1;
+            for (qsizetype i = 1; i < rest.size(); ++i) {
+                const QChar vor = rest[i - 1];
+                // "13,5" is a number, not a list.
+                const bool komma = vor == QLatin1Char(',') && !(i >= 2 && rest[i - 2].isDigit() && rest[i].isDigit());
+                if (vor != QLatin1Char(' ') && !komma)
+                    continue;
+                const QString kopf = ohneEndblanks(rest.left(i));
+                if (kopf.isEmpty())
+                    continue;
+                if (mass.horizontalAdvance(kopf) > breite)
+                    break;
+                bruch = i;
+            }
+            if (bruch < 0) {
+                bruch = 1;
+                while (bruch + 1 < rest.size() && mass.horizontalAdvance(rest.left(bruch + 1)) <= breite)
+                    ++bruch;
+            }
+            aus << ohneEndblanks(rest.left(bruch));
+            rest = rest.mid(bruch);
+            while (rest.startsWith(QLatin1Char(' ')))
+                rest.remove(0, 1);
+        }
+        aus << rest;
+    }
+    return aus.join(QLatin1Char('\n'));
+}
+
 namespace {
 
-// The box wraps any line wider than half the screen; the lines a message gives stand whole
-// instead, as long as the screen is wide enough: its text asks for the width of its longest
-// line, which the box takes as it sizes itself.
-void zeilenGanz(QMessageBox& box)
+// A message box whose every line is read whole: QMessageBox stops at 800 pixels on a screen of
+// 1280 and then wraps anywhere, even inside a file name. This box may be as wide as the screen
+// holds it with its frame; a line wider than that is broken at a comma or blank before it is
+// shown, and the box keeps the width its longest line needs.
+class Meldungskasten : public QMessageBox
 {
-    box.ensurePolished();
-    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!text)
-        return;
-    text->ensurePolished();
-    int breiteste = 0;
-    for (const QString& zeile : text->text().split(QLatin1Char('\n')))
-        breiteste = std::max(breiteste, text->fontMetrics().horizontalAdvance(zeile));
-    const QScreen* schirm = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    // The icon, the margins and the window's frame keep their room on the screen.
-    const int hoechstens = schirm ? schirm->availableGeometry().width() - 160 : 800;
-    text->setMinimumWidth(std::min(breiteste + 2 * text->margin() + 4, hoechstens));
-}
+public:
+    using QMessageBox::QMessageBox;
+
+    // Once the icon and the buttons are set.
+    void textSetzen(const QString& text)
+    {
+        setText(text);
+        ensurePolished();
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !layout())
+            return;
+        label->ensurePolished();
+        // What the box needs beside its text (icon, margins, spacing), measured with a text
+        // column wider than any.
+        const int probe = 4000;
+        label->setMinimumWidth(probe);
+        const int daneben = std::max(0, layout()->totalMinimumSize().width() - probe);
+        const QScreen* schirm = BildschirmVon(this);
+        const int frei = schirm ? schirm->availableGeometry().width() - Rahmenbreite : 800;
+        const int rand = 2 * label->margin() + 4;
+        const QString eingepasst =
+            QtDialoge::zeilenEinpassen(text, label->fontMetrics(), std::max(100, frei - daneben - rand));
+        setText(eingepasst);
+        int breiteste = 0;
+        for (const QString& zeile : eingepasst.split(QLatin1Char('\n')))
+            breiteste = std::max(breiteste, label->fontMetrics().horizontalAdvance(zeile));
+        label->setMinimumWidth(breiteste + rand);
+    }
+
+protected:
+    // QMessageBox sizes itself anew, back to its own limit, on every layout request, also once
+    // the window manager has placed it; it is sized once, as it is shown (showEvent), and kept so.
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::LayoutRequest)
+            return QMessageBox::event(e);
+        const bool erledigt = QDialog::event(e);
+        breiteHalten();
+        return erledigt;
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        breiteHalten();
+    }
+
+private:
+    void breiteHalten()
+    {
+        if (!layout() || !isVisible())
+            return;
+        const int noetig = layout()->totalMinimumSize().width();
+        if (noetig <= width())
+            return;
+        const int hoehe = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(noetig)
+                                                        : layout()->totalMinimumSize().height();
+        setFixedSize(noetig, hoehe);
+        // Centred over its window, or the screen, as the box places itself, and inside the screen
+        // with the frame the window manager adds.
+        const QScreen* schirm = BildschirmVon(this);
+        if (!schirm)
+            return;
+        const QRect frei = schirm->availableGeometry();
+        const int mitte = parentWidget() ? parentWidget()->window()->frameGeometry().center().x() : frei.center().x();
+        const int links = mitte - noetig / 2;
+        move(std::max(frei.left(), std::min(links, frei.right() + 1 - Rahmenbreite - noetig)), y());
+    }
+};
 
 } // namespace
 
 Antwort QtDialoge::meldung(const Meldung& m)
 {
-    QMessageBox box(QApplication::activeWindow());
+    Meldungskasten box(QApplication::activeWindow());
     box.setWindowTitle(m.titel.isEmpty() ? ProgrammTitel() : m.titel);
-    box.setText(zeilenUmsetzen(m.text));
     switch (m.symbol) {
     case Symbol::Information:
         box.setIcon(QMessageBox::Information);
@@ -117,7 +214,7 @@ Antwort QtDialoge::meldung(const Meldung& m)
             vorhanden << k;
     if (m.standardKnopf >= 1 && m.standardKnopf <= vorhanden.size())
         box.setDefaultButton(vorhanden[m.standardKnopf - 1]);
-    zeilenGanz(box);
+    box.textSetzen(zeilenUmsetzen(m.text));
     box.exec();
     const auto* geklickt = box.clickedButton();
     if (geklickt == ja)

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+class QFontMetrics;
+
 class frmFortschritt;
 
 class QtDialoge : public Dialogdienst
@@ -24,6 +26,10 @@ public:
     static QString filterUmsetzen(const QString& filter);
     // Message texts join their lines with CR or CR LF; the screen wants LF.
     static QString zeilenUmsetzen(const QString& text);
+    // The text with every line wider than `breite` broken where it still fits: after its last
+    // blank or comma (not one between two digits) that lets the part fit, else, for a word wider
+    // than the whole width, at the edge. The given line breaks stay.
+    static QString zeilenEinpassen(const QString& text, const QFontMetrics& mass, int breite);
 
 private:
     QPointer<frmFortschritt> fortschritt_;

@@ -48,3 +48,19 @@ frmMessage::frmMessage() : Fenster(QStringLiteral("frmMessage"))
     };
     ereignisse(cmdGelesen).Click = [this] { entladen(); };
 }
+
+void frmMessage::showEvent(QShowEvent* e)
+{
+    // A text of more lines than the design's frame holds (the UNTIS notice ends with its
+    // question) moves the check box and the buttons down rather than losing its last lines.
+    const int mehr = labText->heightForWidth(labText->width()) - labText->height();
+    if (mehr > 0) {
+        labText->resize(labText->width(), labText->height() + mehr);
+        labRahmen->resize(labRahmen->width(), labRahmen->height() + mehr);
+        for (QWidget* w : {static_cast<QWidget*>(chkNachrichtZeigen), static_cast<QWidget*>(cmdJaNein(0)),
+                           static_cast<QWidget*>(cmdJaNein(1)), static_cast<QWidget*>(cmdGelesen)})
+            w->move(w->x(), w->y() + mehr);
+        resize(width(), height() + mehr);
+    }
+    Fenster::showEvent(e);
+}

@@ -2,7 +2,8 @@
 // A question with "Ja" and "Nein", or a notice with "Gelesen". The caller sets the caption,
 // shows or hides each symbol and button, sets the text of labText and shows it modally. "Ja"
 // sets AntwortJa to true, "Nein" to false, "Gelesen" leaves it; each closes the window. The
-// window is neither scaled nor placed by itself.
+// window is neither scaled nor placed by itself; as it is shown it grows downwards until labText
+// holds its whole text.
 
 #include "platform/Fenster.h"
 
@@ -22,4 +23,7 @@ public:
     QLabel* ImgFrage;
     QLabel* imgInfo;
     QLabel* imgStop;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };

@@ -432,34 +432,39 @@ void ListenFortschrittWert(int wert)
 
 namespace {
 
-// The box that has the focus drawn over the picture as it looks without it: a stand-in with the
-// box's frame, face, colours and text, and neither the focus frame, the text cursor nor a
-// selection in the highlight colour. The box itself keeps its focus and selection: no event
-// reaches it, so nothing counts as left or typed.
+// Each box that has the focus or a selection drawn over the picture as it looks without them: a
+// stand-in with the box's frame, face, colours and text, and neither the focus frame, the text
+// cursor nor a selection in the highlight colour. The focus counts as the window keeps it, whether
+// or not the window is active as the picture is taken (just after the printer dialog it may not
+// be yet). The boxes themselves keep their focus and selection: no event reaches them, so nothing
+// counts as left or typed.
 void fokusAusblenden(QWidget& fenster, QImage& bild)
 {
-    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!feld || !feld->isVisible() || !fenster.isAncestorOf(feld) || !feld->parentWidget())
-        return;
-    // A hidden child of the box's own parent, so that the window's style sheet reaches it too.
-    std::unique_ptr<QLineEdit> ersatz(new QLineEdit(feld->parentWidget()));
-    ersatz->setFocusPolicy(Qt::NoFocus);
-    for (const QByteArray& name : feld->dynamicPropertyNames())
-        ersatz->setProperty(name.constData(), feld->property(name.constData()));
-    ersatz->setStyleSheet(feld->styleSheet());
-    ersatz->setFont(feld->font());
-    ersatz->setPalette(feld->palette());
-    ersatz->setAutoFillBackground(feld->autoFillBackground());
-    ersatz->setFrame(feld->hasFrame());
-    ersatz->setAlignment(feld->alignment());
-    ersatz->setTextMargins(feld->textMargins());
-    ersatz->setEchoMode(feld->echoMode());
-    ersatz->setReadOnly(feld->isReadOnly());
-    ersatz->setText(feld->text());
-    ersatz->setCursorPosition(0);
-    ersatz->setGeometry(feld->geometry());
-    QPainter maler(&bild);
-    ersatz->render(&maler, feld->mapTo(&fenster, QPoint(0, 0)));
+    const QWidget* fokus = fenster.window()->focusWidget();
+    for (QLineEdit* feld : fenster.findChildren<QLineEdit*>()) {
+        if (!feld->isVisible() || !feld->parentWidget() || (feld != fokus && !feld->hasSelectedText()))
+            continue;
+        // A hidden child of the box's own parent, so that the window's style sheet reaches it too.
+        std::unique_ptr<QLineEdit> ersatz(new QLineEdit(feld->parentWidget()));
+        ersatz->setFocusPolicy(Qt::NoFocus);
+        for (const QByteArray& name : feld->dynamicPropertyNames())
+            ersatz->setProperty(name.constData(), feld->property(name.constData()));
+        ersatz->setStyleSheet(feld->styleSheet());
+        ersatz->setFont(feld->font());
+        ersatz->setPalette(feld->palette());
+        ersatz->setAutoFillBackground(feld->autoFillBackground());
+        ersatz->setFrame(feld->hasFrame());
+        ersatz->setAlignment(feld->alignment());
+        ersatz->setTextMargins(feld->textMargins());
+        ersatz->setEchoMode(feld->echoMode());
+        ersatz->setReadOnly(feld->isReadOnly());
+        ersatz->setEnabled(feld->isEnabled());
+        ersatz->setText(feld->text());
+        ersatz->setCursorPosition(0);
+        ersatz->setGeometry(feld->geometry());
+        QPainter maler(&bild);
+        ersatz->render(&maler, feld->mapTo(&fenster, QPoint(0, 0)));
+    }
 }
 
 } // namespace

@@ -91,6 +91,12 @@ frmErgebnis::frmErgebnis(const Ergebnisanzeige& anzeige) : Fenster(QStringLitera
     abfangen(QStringLiteral("Form_Load"), [this] {
         FaktorenBerechnen();
         FormAnpassen(this, FaktorX, FaktorY);
+        // The title line keeps the captions' size: a screen wider than 4:3 scales the faces more
+        // than the widths, and there the title is set narrower first.
+        const QFont titel = lbBezeichnung->font();
+        GemeinsamEinpassen({{lbBezeichnung, lbBezeichnung->text(),
+                             lbBezeichnung->contentsRect().width() - 2 * lbBezeichnung->margin()}},
+                           {6, 0.5, titel.pointSizeF(), {96, 92, 88, 84}});
         // A long title with its school year, or a long caption of a result, is set smaller
         // rather than cut.
         BeschriftungenEinpassen(this);

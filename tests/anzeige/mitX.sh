@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Runs one test program on a private X server with a window manager, as a user meets the
-# windows: Xvfb on the first free display from a random start, openbox on it.
+# windows: Xvfb on the first free display from a random start, openbox on it. The screen is
+# 1024 x 768 unless VELMORA_SCHIRM names another size ("1280x1024").
 set -u
 if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   echo "Xvfb or openbox missing: skipped" >&2
   exit 77
 fi
-# The secretary's screen, unless MITX_BILDSCHIRM names another size ("1280x1024").
-bildschirm="${MITX_BILDSCHIRM:-1024x768}"
+schirm="${VELMORA_SCHIRM:-1024x768}"
+case "$schirm" in
+  [0-9]*x[0-9]*) ;;
+  *) echo "VELMORA_SCHIRM=$schirm is no size such as 1280x1024" >&2; exit 1 ;;
+esac
 for versuch in $(seq 1 40); do
   nr=$(( 200 + (RANDOM % 400) ))
   [ -e "/tmp/.X${nr}-lock" ] || [ -e "/tmp/.X11-unix/X${nr}" ] && continue
-  Xvfb ":${nr}" -screen 0 "${bildschirm}x24" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":${nr}" -screen 0 "${schirm}x24" -nolisten tcp >/dev/null 2>&1 &
   xpid=$!
   for _ in $(seq 1 50); do
     [ -e "/tmp/.X11-unix/X${nr}" ] && break

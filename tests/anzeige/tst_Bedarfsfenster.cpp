@@ -29,7 +29,7 @@ class TestBedarfsfensterX : public QObject, Echtfensterumgebung<Bedarfsfenster>
     static QSize bildschirm()
     {
         const QStringList g =
-            qEnvironmentVariable("MITX_BILDSCHIRM", QStringLiteral("1024x768")).split(QLatin1Char('x'));
+            qEnvironmentVariable("VELMORA_SCHIRM", QStringLiteral("1024x768")).split(QLatin1Char('x'));
         return {g.value(0).toInt(), g.value(1).toInt()};
     }
 

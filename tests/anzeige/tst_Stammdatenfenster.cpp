@@ -1,7 +1,8 @@
 // The master-data windows on a real 1024 x 768 X server with a window manager: each fits the
 // screen with its frame, the window manager's close (Alt+F4) leaves the field being edited first,
-// and the personal-data scroll arrow stores the box before it shows the next teacher. Messages
-// come up in the real Qt boxes and are answered by the test.
+// and the personal-data scroll arrow stores the box before it shows the next teacher, read-only
+// texts are black and selected text shows the same letters as unselected. Messages come up in the
+// real Qt boxes and are answered by the test.
 
 #include "core/Dialogdienst.h"
 #include "core/Saetze.h"
@@ -50,6 +51,29 @@ class TestStammdatenfensterX : public QObject
     static void fensterManagerSchliesst()
     {
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "alt+F4"}), 0);
+    }
+
+    // The topmost row of the field's inner part where its text leaves a mark: a point that stands
+    // out from the ground around it, the selection's colour where the selection lies, the
+    // field's ground elsewhere.
+    static int tintenOberkante(const QImage& bild, const QPalette& farben, bool markiert)
+    {
+        const QColor grund = farben.color(QPalette::Active, QPalette::Base);
+        const QColor markierung = farben.color(QPalette::Active, QPalette::Highlight);
+        QRect auswahl;
+        if (markiert)
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (bild.pixelColor(x, y) == markierung)
+                        auswahl |= QRect(x, y, 1, 1);
+        const auto abstand = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        for (int y = 2; y < bild.height() - 2; ++y)
+            for (int x = 2; x < bild.width() - 2; ++x)
+                if (abstand(bild.pixelColor(x, y), auswahl.contains(x, y) ? markierung : grund) > 120)
+                    return y;
+        return -1;
     }
 
 private slots:
@@ -141,6 +165,46 @@ private slots:
         QCOMPARE(gespeichert.trimmed(), text);
         QVERIFY(Testhilfen::dateiInhalt(PfadLEH) != leh || Testhilfen::dateiInhalt(PfadDAT) != dat ||
                 name == QLatin1String("tbKurz_3"));
+    }
+
+    void readOnlyTextsAreBlack_data()
+    {
+        QTest::addColumn<Oeffner>("fenster");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("class grid SZ") << oeffner("FrmKlassen") << "tbJungen_1";
+        QTest::newRow("class grid KS") << oeffner("FrmKlassen") << "tbKlStufe_1";
+        QTest::newRow("subject Zeitwert") << oeffner("FrmFach") << "tbWert_1";
+    }
+
+    void readOnlyTextsAreBlack()
+    {
+        QFETCH(Oeffner, fenster);
+        QFETCH(QString, name);
+        zeigen(fenster);
+        QLineEdit* w = feld(name);
+        QVERIFY(!w->isEnabled());
+        QVERIFY(!w->text().trimmed().isEmpty());
+        // The darkest point of the text, as drawn on the screen.
+        const QImage bild = w->grab().toImage();
+        int dunkelst = 255;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 2; x < bild.width() - 2; ++x)
+                dunkelst = std::min(dunkelst, qGray(bild.pixel(x, y)));
+        QVERIFY2(dunkelst < 60, qPrintable(QString::number(dunkelst)));
+    }
+
+    // The teacher grid selects MÜ in row 1 as it opens: the dots of the capital umlaut stand
+    // over the selected text as over the unselected.
+    void selectedCapitalUmlautKeepsItsDots()
+    {
+        zeigen(oeffner("FrmLehr"));
+        QLineEdit* w = feld(QStringLiteral("tbKurz_1"));
+        QCOMPARE(w->text().trimmed(), QStringLiteral("MÜ"));
+        QTRY_VERIFY(w->hasSelectedText());
+        const QImage markiert = w->grab().toImage();
+        w->deselect();
+        const QImage frei = w->grab().toImage();
+        QCOMPARE(tintenOberkante(frei, w->palette(), false), tintenOberkante(markiert, w->palette(), true));
     }
 
     void personalDataScrollArrowStoresTheBoxFirst_data()

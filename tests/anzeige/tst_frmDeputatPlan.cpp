@@ -23,13 +23,23 @@ class TestFrmDeputatPlanX : public QObject, Echtfensterumgebung<frmDeputatPlan>
 {
     Q_OBJECT
 
+    // No paid hours and 13.5 hours of old balance: -13,5 open hours.
+    static Testhilfen::Konto muellerKonto()
+    {
+        Testhilfen::Konto k;
+        k.bezahlt = u" 0.0"_s;
+        k.ausgleichAlt = u"13.5"_s;
+        return k;
+    }
+
 private slots:
     void init()
     {
         umgebungAnlegen();
         Testhilfen::dateiSchreiben(
-            PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrer(u"Mü"_s), Testhilfen::lehrer(u"Ba"_s),
-                                                   Testhilfen::lehrer(u"Sc"_s), Testhilfen::lehrer(u"L07"_s)}));
+            PfadLEH, saetzeBytes(QList<LehrerSatz>{Testhilfen::lehrerMitKonto(u"Mü"_s, 1, muellerKonto()),
+                                                   Testhilfen::lehrer(u"Ba"_s), Testhilfen::lehrer(u"Sc"_s),
+                                                   Testhilfen::lehrer(u"L07"_s)}));
         Testhilfen::dateiSchreiben(PfadDAT, saetzeBytes(QList<KlasseSatz>{Testhilfen::klasse(u"7a"_s)}));
         Testhilfen::dateiSchreiben(PfadFRS, saetzeBytes(QList<FachSatz>{Testhilfen::fach(u"M"_s, u"Mathematik"_s),
                                                                         Testhilfen::fach(u"D"_s, u"Deutsch"_s)}));
@@ -118,6 +128,36 @@ private slots:
         QVERIFY(xdotool({u"key"_s, u"Return"_s}));
         QTRY_COMPARE(int(f_->LehrNrDep), 4);
         QCOMPARE(f_->tbLehrer->text(), u"L07 "_s);
+    }
+
+    // Every value the form shows stands whole in its label, the open hours' sign first of all
+    // ("-13,5" read "13,5" on a 1280 screen): no text reaches the edge of its label's inside that
+    // it grows towards, where the frame hides it.
+    void everyValueStandsWholeInItsLabel()
+    {
+        QCOMPARE(f_->lbDeputat(7)->text(), u"-13,5"_s);
+        QStringList abgeschnitten;
+        for (Beschriftung* l : f_->findChildren<Beschriftung*>()) {
+            if (!l->isVisible() || l->text().trimmed().isEmpty())
+                continue;
+            const QImage bild = l->grab().toImage();
+            const qreal dpr = bild.devicePixelRatio();
+            const QRect innen = l->contentsRect();
+            const QColor grund = bild.pixelColor(int(innen.left() * dpr), int(innen.top() * dpr));
+            // The edge a text grows towards as it gets wider.
+            QList<int> raender;
+            if (!(l->alignment() & Qt::AlignLeft))
+                raender << innen.left();
+            if (!(l->alignment() & Qt::AlignRight))
+                raender << innen.right();
+            for (int x : raender)
+                for (int y = innen.top(); y <= innen.bottom(); ++y)
+                    if (bild.pixelColor(int(x * dpr), int(y * dpr)) != grund) {
+                        abgeschnitten << u"%1 \"%2\""_s.arg(l->objectName(), l->text());
+                        y = innen.bottom();
+                    }
+        }
+        QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(u"; "_s)));
     }
 
     void formFitsTheScreenWithItsFrameAndEveryCaption()

@@ -1,12 +1,14 @@
 // The Realschule teacher-demand sheet on a real X server with a window manager: a refused box
 // keeps the focus behind the real message box until its text is valid, and Enter then moves on
-// in the sheet's order.
+// in the sheet's order; its printed image is the same whenever the print comes.
 
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
 #include "core/Schulprofil.h"
 #include "demand/Bedarfsregeln.h"
 #include "demand/frmLehrerBedarfRS.h"
+#include "platform/Zeichenziel.h"
+#include "printing/ModDruck.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Fensterumgebung.h"
@@ -33,6 +35,39 @@ private slots:
         fensterOeffnen(QStringLiteral("tbKlTeiler"));
     }
     void cleanup() { umgebungAbbauen(); }
+
+    // The divisor box holds the focus and its selection since the window opened; just after the
+    // printer dialog the sheet is not active again yet. The image printed then is the one printed
+    // with the sheet active, and neither shows the selection.
+    void printedImageIsTheSameWhileAnotherWindowIsActive()
+    {
+        QLineEdit* w = feld(QStringLiteral("tbKlTeiler"));
+        w->selectAll();
+        const auto bild = [this] {
+            Aufzeichnungsziel ziel(96, true);
+            FensterbildZeichnen(*f_->picLehrerBedarf, ziel);
+            return ziel.seiten.value(0).value(0).bild;
+        };
+        const QImage aktiv = bild();
+        QWidget dialog;
+        dialog.resize(300, 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(w->hasSelectedText());
+        const QImage danach = bild();
+        dialog.close();
+        QVERIFY(!aktiv.isNull());
+        QVERIFY(aktiv == danach);
+        const qreal dpr = danach.devicePixelRatio();
+        const QRect ort(w->mapTo(f_->picLehrerBedarf, QPoint(0, 0)), w->size());
+        int markiert = 0;
+        for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive})
+            for (int y = int(ort.top() * dpr); y < int((ort.bottom() + 1) * dpr); ++y)
+                for (int x = int(ort.left() * dpr); x < int((ort.right() + 1) * dpr); ++x)
+                    markiert += danach.pixelColor(x, y) == w->palette().color(gruppe, QPalette::Highlight);
+        QCOMPARE(markiert, 0);
+        QCOMPARE(f_->focusWidget(), w); // the box keeps the focus of its window
+    }
 
     void refusedDivisorKeepsTheFocusUntilValid_data()
     {

@@ -293,6 +293,57 @@ private slots:
         QCOMPARE(dialoge_->gezeigt.size(), 0);
     }
 
+    // The image printed never depends on when the print comes: whatever holds the focus or a
+    // selection (another window active just after the printer dialog, a selection left in a
+    // box), the sheet prints as it looks with neither.
+    void printedImageIsTheSameWhateverTheFocus_data()
+    {
+        QTest::addColumn<int>("lage");
+        QTest::newRow("box focused and selected") << 0;
+        QTest::newRow("box focused and selected, another window active") << 1;
+        QTest::newRow("selection in a box without the focus") << 2;
+    }
+    void printedImageIsTheSameWhateverTheFocus()
+    {
+        QFETCH(int, lage);
+        fensterOeffnen();
+        QLineEdit* box = feld(QStringLiteral("tbKlTeiler"));
+        const auto bild = [this] {
+            Aufzeichnungsziel ziel(96, true);
+            FensterbildZeichnen(*f_->picLehrerBedarf, ziel);
+            return ziel.seiten.value(0).value(0).bild;
+        };
+        // Nothing in the sheet has the focus or a selection.
+        if (QWidget* w = QApplication::focusWidget())
+            w->clearFocus();
+        for (QLineEdit* b : f_->picLehrerBedarf->findChildren<QLineEdit*>())
+            b->deselect();
+        QTRY_VERIFY(!QApplication::focusWidget());
+        const QImage ohne = bild();
+        QVERIFY(!ohne.isNull());
+
+        QWidget anderes;
+        switch (lage) {
+        case 0:
+        case 1:
+            fokusPruefen(QStringLiteral("tbKlTeiler"), QStringLiteral("tbKlTeiler"));
+            box->selectAll();
+            if (lage == 1) {
+                anderes.resize(100, 100);
+                anderes.show();
+                anderes.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&anderes));
+            }
+            break;
+        default:
+            box->setSelection(0, 1);
+            break;
+        }
+        QVERIFY(box->hasSelectedText());
+        QVERIFY(bild() == ohne);
+        QVERIFY(box->hasSelectedText()); // the screen keeps what the user did
+    }
+
     void printCancelledOrFailedEndsWithItsMessage_data()
     {
         QTest::addColumn<bool>("scheitern");
