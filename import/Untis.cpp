@@ -9,6 +9,7 @@
 #include "import/Importtexte.h"
 #include "import/Jahresstapel.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -72,6 +73,13 @@ bool alsWortEnthalten(const QString& text, const QString& name)
     return false;
 }
 
+// "k0", "KO", "ko" ...: a class line mistyped, not a line of another kind.
+bool beschaedigteKlassenzeile(const QString& art)
+{
+    return art.size() == 2 && art != QLatin1String("K0") && art[0].toUpper() == QLatin1Char('K') &&
+           (art[1] == QLatin1Char('0') || art[1].toUpper() == QLatin1Char('O'));
+}
+
 bool gleichesKuerzel(const QString& a, const QString& b)
 {
     return Trimmen(a) == Trimmen(b);
@@ -107,8 +115,13 @@ public:
 
     UntisBericht ausfuehren(const std::function<bool()>& agVerschieben)
     {
+        // A failure of the year's files comes from no line of the export: it names none.
         try {
             dateienVorbereiten();
+        } catch (const Laufzeitfehler& f) {
+            throw UntisFehler(f.beschreibung(), 0, QString());
+        }
+        try {
             if (fortschritt_)
                 fortschritt_->start(1, int(zeilen_.size()) + 1);
             stammdatenLesen();
@@ -117,16 +130,21 @@ public:
             if (fortschritt_)
                 fortschritt_->ende();
             klassenlehrerUndAGs(agVerschieben && agVerschieben());
-            stapel_.setzen(PfadDAT, klassen_);
-            stapel_.setzen(PfadLEH, lehrer_);
-            stapel_.setzen(PfadRAU, raeume_);
-            if (!fachdatei_.isEmpty())
-                stapel_.setzen(fachdatei_, faecher_);
-            stapel_.ersetzen();
         } catch (const UntisFehler&) {
             throw;
         } catch (const Laufzeitfehler& f) {
             throw UntisFehler(f.beschreibung(), pufferNr(), zeilen_.value(pufferNr() - 1));
+        }
+        try {
+            stapel_.setzen(PfadDAT, klassen_);
+            stapel_.setzen(PfadLEH, lehrer_);
+            abwesenheitenFolgen();
+            stapel_.setzen(PfadRAU, raeume_);
+            if (!fachdatei_.isEmpty())
+                stapel_.setzen(fachdatei_, faecher_);
+            stapel_.ersetzen();
+        } catch (const Laufzeitfehler& f) {
+            throw UntisFehler(f.beschreibung(), 0, QString());
         }
         return bericht_;
     }
@@ -145,6 +163,8 @@ private:
     // The teachers of the year before a repeated import, each taken at most once by its abbreviation.
     std::vector<LehrerSatz> bisherigeLehrer_;
     std::vector<bool> lehrerGenannt_;
+    // For each new teacher record, the index of the same teacher among bisherigeLehrer_; -1 when new.
+    std::vector<int> lehrerHerkunft_;
     // The line whose code placed each entry of each slot, for the messages about working groups.
     std::vector<std::array<std::array<int, 7>, 56>> herkunft_;
     UntisBericht bericht_;
@@ -189,7 +209,9 @@ private:
         klassen_[47].Kurz = QStringLiteral("AgK2");
         klassen_[46].Schulart = klassen_[47].Schulart = Profil.Schulart;
         lehrer_.assign(size_t{LehrerSatz::Anzahl}, neuerLehrer());
-        if (!neu_ && DateiVorhanden(PfadLEH)) {
+        lehrerHerkunft_.assign(lehrer_.size(), -1);
+        // A new import rebuilds the teacher records too, but their absences still follow them.
+        if (DateiVorhanden(PfadLEH)) {
             // Up to the first blank abbreviation, where every reader's list ends.
             for (const LehrerSatz& l : SaetzeLesen<LehrerSatz>(PfadLEH)) {
                 if (Trimmen(l.Kurz).isEmpty())
@@ -229,21 +251,53 @@ private:
 
     // A repeated import keeps a teacher's salutation, personal data and account by his
     // abbreviation, wherever the export lists him; a teacher new to the year gets a new record.
-    LehrerSatz bisherigerLehrer(const QString& kurz)
+    // Either way record `ziel` is the teacher's now.
+    LehrerSatz bisherigerLehrer(const QString& kurz, int ziel)
     {
         for (size_t i = 0; i < bisherigeLehrer_.size(); ++i) {
             if (!lehrerGenannt_[i] && gleichesKuerzel(bisherigeLehrer_[i].Kurz, kurz)) {
                 lehrerGenannt_[i] = true;
-                return bisherigeLehrer_[i];
+                lehrerHerkunft_[size_t(ziel)] = int(i);
+                return neu_ ? neuerLehrer() : bisherigeLehrer_[i];
             }
         }
         return neuerLehrer();
+    }
+
+    // Absence record n belongs to teacher record n: each absence record goes where its teacher
+    // now stands, a new teacher gets a blank one. A record that belonged to no teacher stays
+    // where no teacher comes.
+    void abwesenheitenFolgen()
+    {
+        if (!DateiVorhanden(PfadLAW))
+            return;
+        constexpr int laenge = AbwesenheitSatz::Laenge;
+        const QByteArray alt = DateiGanzLesen(PfadLAW);
+        const QByteArray leer = Satzcodec::inBytes(Satzcodec::leer<AbwesenheitSatz>());
+        const auto satz = [&](size_t n) {
+            const QByteArray s = alt.mid(qsizetype(n) * laenge, laenge);
+            return s + leer.mid(s.size());
+        };
+        QByteArray neu;
+        neu.reserve(qsizetype(lehrer_.size()) * laenge);
+        for (size_t i = 0; i < lehrer_.size(); ++i) {
+            const int von = lehrerHerkunft_[i];
+            if (von >= 0)
+                neu += satz(size_t(von));
+            else if (Trimmen(lehrer_[i].Kurz).isEmpty() && i >= bisherigeLehrer_.size())
+                neu += satz(i);
+            else
+                neu += leer;
+        }
+        stapel_.setzen(PfadLAW, MitSaetzen(PfadLAW, neu).second);
     }
 
     // The teachers of the year that the export no longer lists stay, after the listed ones, and
     // the report names them.
     void ungenannteLehrerBehalten()
     {
+        if (neu_)
+            return;
         size_t frei = 0;
         while (frei < lehrer_.size() && !Trimmen(lehrer_[frei].Kurz).isEmpty())
             ++frei;
@@ -253,6 +307,7 @@ private:
             if (frei >= lehrer_.size())
                 fehler(QStringLiteral("Mit den Lehrern des Schuljahres, die die UNTIS-Datei nicht nennt, wären es mehr "
                                       "als 75 Lehrer."));
+            lehrerHerkunft_[frei] = int(i);
             lehrer_[frei++] = bisherigeLehrer_[i];
             bericht_.behalteneLehrer << Trimmen(bisherigeLehrer_[i].Kurz);
         }
@@ -276,8 +331,10 @@ private:
             const QString a = art();
             if (a == QLatin1String("U0"))
                 return;
-            // Pupil counts belong to the class line directly before them (or its other K lines).
-            if (k2Ziel > 0 && a != QLatin1String("K0") && a != QLatin1String("K2"))
+            // Pupil counts belong to the last class line, across lines of other kinds; only a line
+            // that reads as a damaged class line ("k06b") ends the link, so that its pupils do not
+            // land on the class before.
+            if (k2Ziel > 0 && beschaedigteKlassenzeile(a))
                 k2Ziel = 0;
             const QString kurz = spalten(zeile(), 3, 6);
             const QString name = spalten(zeile(), 8, 25);
@@ -315,9 +372,10 @@ private:
                     continue;
                 if (!lehrerKurz.insert(Trimmen(kurz)).second)
                     fehler(QStringLiteral("Das Lehrerkürzel %1 kommt mehrfach vor.").arg(Trimmen(kurz)));
-                LehrerSatz& l = lehrer_[size_t(
-                    naechster(lehrer, Untis::Lehrer, QStringLiteral("Die UNTIS-Datei enthält mehr als 75 Lehrer.")))];
-                l = bisherigerLehrer(kurz);
+                const int i =
+                    naechster(lehrer, Untis::Lehrer, QStringLiteral("Die UNTIS-Datei enthält mehr als 75 Lehrer."));
+                LehrerSatz& l = lehrer_[size_t(i)];
+                l = bisherigerLehrer(kurz, i);
                 l.Kurz = kurz;
                 l.Name = name;
                 l.Schulart = Profil.Schulart;
@@ -633,10 +691,27 @@ std::pair<int, QByteArray> zeileBei(const QByteArray& datei, qsizetype pos)
     return {nr, datei.mid(anfang, bis - anfang)};
 }
 
-// Refuses an export that an editor of today has saved as UTF-8 or with the line ends of another
-// system: both read as fixed-width records would shift every field after the first letter.
+// Saved as "Unicode" by a text editor: a byte-order mark, or line ends of two bytes each.
+bool alsUtf16(const QByteArray& datei)
+{
+    return datei.startsWith("\xff\xfe") || datei.startsWith("\xfe\xff") || datei.contains(QByteArray("\r\0\n\0", 4)) ||
+           datei.contains(QByteArray("\0\r\0\n", 4));
+}
+
+// Refuses an export that an editor of today has saved as UTF-16 or UTF-8 or with the line ends of
+// another system: each read as fixed-width records would shift every field after the first letter.
 void kodierungPruefen(const QByteArray& datei)
 {
+    if (alsUtf16(datei)) {
+        const bool gross = datei.startsWith("\xfe\xff") || datei.startsWith('\0');
+        QStringDecoder utf16(gross ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
+        QString text = utf16.decode(datei);
+        if (text.startsWith(QChar(0xfeff)))
+            text.remove(0, 1);
+        throw UntisFehler(QStringLiteral("Die Datei ist als UTF-16 (Unicode) gespeichert. Bitte speichern Sie sie "
+                                         "als ANSI (Windows-1252)."),
+                          1, text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0).left(Zeilenbreite));
+    }
     const auto hoch = std::find_if(datei.begin(), datei.end(), [](char c) { return (c & 0x80) != 0; });
     if (hoch != datei.end()) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -668,7 +743,7 @@ QStringList UntisZeilen(const QByteArray& eingang)
     while (datei.endsWith('\x1a'))
         datei.chop(1);
     if (datei.isEmpty())
-        throw UntisFehler(QStringLiteral("Die Datei ist leer."), 1, QString());
+        throw UntisFehler(QStringLiteral("Die Datei ist leer."), 0, QString());
     kodierungPruefen(datei);
     const int laenge = UntisSatzlaenge(datei);
     QStringList zeilen;
@@ -683,6 +758,11 @@ QStringList UntisZeilen(const QByteArray& eingang)
             if (!satz.endsWith("\r\n"))
                 throw UntisFehler(keineUntisDatei(nr), nr, Text1252::dekodieren(satz.left(Zeilenbreite)));
             satz.chop(2);
+        } else if (satz == "\r\n") {
+            break; // the empty line an editor adds after the last
+        } else if (satz.size() < laenge - 2) {
+            // The last line may lack its CR LF, but not part of its text: the file is cut.
+            throw UntisFehler(keineUntisDatei(nr), nr, Text1252::dekodieren(satz.left(Zeilenbreite)));
         }
         for (const char c : satz)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
