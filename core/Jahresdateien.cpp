@@ -250,6 +250,12 @@ int16_t PlanungsdateiOeffnen(int16_t code, int16_t dateinummer)
                                 PlanungsdateiAnlegen);
 }
 
+QString PlanungsdateiPfad(int16_t code)
+{
+    const QString buchstaben = planungsBuchstaben(code);
+    return buchstaben.isEmpty() ? QString() : DateinameAufloesen(pfadVariable(QStringLiteral("PL") + buchstaben));
+}
+
 int16_t ZeitdateiOeffnen()
 {
     if (!DateiVorhanden(PfadZEIT))
