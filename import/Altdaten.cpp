@@ -473,6 +473,7 @@ QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
                              "in Velmora eingegeben werden!"));
     }
 
+    stapel.abwesenheitenNachziehen();
     stapel.ersetzen();
     return bericht;
 }

@@ -138,7 +138,7 @@ public:
         try {
             stapel_.setzen(PfadDAT, klassen_);
             stapel_.setzen(PfadLEH, lehrer_);
-            abwesenheitenFolgen();
+            stapel_.abwesenheitenNachziehen();
             stapel_.setzen(PfadRAU, raeume_);
             if (!fachdatei_.isEmpty())
                 stapel_.setzen(fachdatei_, faecher_);
@@ -163,8 +163,6 @@ private:
     // The teachers of the year before a repeated import, each taken at most once by its abbreviation.
     std::vector<LehrerSatz> bisherigeLehrer_;
     std::vector<bool> lehrerGenannt_;
-    // For each new teacher record, the index of the same teacher among bisherigeLehrer_; -1 when new.
-    std::vector<int> lehrerHerkunft_;
     // The line whose code placed each entry of each slot, for the messages about working groups.
     std::vector<std::array<std::array<int, 7>, 56>> herkunft_;
     UntisBericht bericht_;
@@ -209,9 +207,7 @@ private:
         klassen_[47].Kurz = QStringLiteral("AgK2");
         klassen_[46].Schulart = klassen_[47].Schulart = Profil.Schulart;
         lehrer_.assign(size_t{LehrerSatz::Anzahl}, neuerLehrer());
-        lehrerHerkunft_.assign(lehrer_.size(), -1);
-        // A new import rebuilds the teacher records too, but their absences still follow them.
-        if (DateiVorhanden(PfadLEH)) {
+        if (!neu_ && DateiVorhanden(PfadLEH)) {
             // Up to the first blank abbreviation, where every reader's list ends.
             for (const LehrerSatz& l : SaetzeLesen<LehrerSatz>(PfadLEH)) {
                 if (Trimmen(l.Kurz).isEmpty())
@@ -251,53 +247,21 @@ private:
 
     // A repeated import keeps a teacher's salutation, personal data and account by his
     // abbreviation, wherever the export lists him; a teacher new to the year gets a new record.
-    // Either way record `ziel` is the teacher's now.
-    LehrerSatz bisherigerLehrer(const QString& kurz, int ziel)
+    LehrerSatz bisherigerLehrer(const QString& kurz)
     {
         for (size_t i = 0; i < bisherigeLehrer_.size(); ++i) {
             if (!lehrerGenannt_[i] && gleichesKuerzel(bisherigeLehrer_[i].Kurz, kurz)) {
                 lehrerGenannt_[i] = true;
-                lehrerHerkunft_[size_t(ziel)] = int(i);
-                return neu_ ? neuerLehrer() : bisherigeLehrer_[i];
+                return bisherigeLehrer_[i];
             }
         }
         return neuerLehrer();
-    }
-
-    // Absence record n belongs to teacher record n: each absence record goes where its teacher
-    // now stands, a new teacher gets a blank one. A record that belonged to no teacher stays
-    // where no teacher comes.
-    void abwesenheitenFolgen()
-    {
-        if (!DateiVorhanden(PfadLAW))
-            return;
-        constexpr int laenge = AbwesenheitSatz::Laenge;
-        const QByteArray alt = DateiGanzLesen(PfadLAW);
-        const QByteArray leer = Satzcodec::inBytes(Satzcodec::leer<AbwesenheitSatz>());
-        const auto satz = [&](size_t n) {
-            const QByteArray s = alt.mid(qsizetype(n) * laenge, laenge);
-            return s + leer.mid(s.size());
-        };
-        QByteArray neu;
-        neu.reserve(qsizetype(lehrer_.size()) * laenge);
-        for (size_t i = 0; i < lehrer_.size(); ++i) {
-            const int von = lehrerHerkunft_[i];
-            if (von >= 0)
-                neu += satz(size_t(von));
-            else if (Trimmen(lehrer_[i].Kurz).isEmpty() && i >= bisherigeLehrer_.size())
-                neu += satz(i);
-            else
-                neu += leer;
-        }
-        stapel_.setzen(PfadLAW, MitSaetzen(PfadLAW, neu).second);
     }
 
     // The teachers of the year that the export no longer lists stay, after the listed ones, and
     // the report names them.
     void ungenannteLehrerBehalten()
     {
-        if (neu_)
-            return;
         size_t frei = 0;
         while (frei < lehrer_.size() && !Trimmen(lehrer_[frei].Kurz).isEmpty())
             ++frei;
@@ -307,7 +271,6 @@ private:
             if (frei >= lehrer_.size())
                 fehler(QStringLiteral("Mit den Lehrern des Schuljahres, die die UNTIS-Datei nicht nennt, wären es mehr "
                                       "als 75 Lehrer."));
-            lehrerHerkunft_[frei] = int(i);
             lehrer_[frei++] = bisherigeLehrer_[i];
             bericht_.behalteneLehrer << Trimmen(bisherigeLehrer_[i].Kurz);
         }
@@ -375,7 +338,7 @@ private:
                 const int i =
                     naechster(lehrer, Untis::Lehrer, QStringLiteral("Die UNTIS-Datei enthält mehr als 75 Lehrer."));
                 LehrerSatz& l = lehrer_[size_t(i)];
-                l = bisherigerLehrer(kurz, i);
+                l = bisherigerLehrer(kurz);
                 l.Kurz = kurz;
                 l.Name = name;
                 l.Schulart = Profil.Schulart;

@@ -17,6 +17,7 @@
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fortschrittsprotokoll.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
@@ -493,6 +494,25 @@ private slots:
         QCOMPARE(neu.size(), 48 * 5312);
         for (int k = 1; k <= klassen.size(); ++k)
             QCOMPARE(QString::fromLatin1(neu.mid((k - 1) * 5312, 4)).trimmed(), klassen[k - 1]);
+    }
+
+    // Absence record n belongs to teacher record n: the takeover puts the old teachers in new
+    // places, and each teacher of the year keeps his absences there.
+    void absencesFollowTheirTeacher()
+    {
+        Testhilfen::lehrerSchreiben({"Hub", "Mül"});
+        QByteArray law = Satzcodec::inBytes(Testhilfen::abwesenheit({"06.03.2026|10.03.2026|2|Kur"})) +
+                         Satzcodec::inBytes(Testhilfen::abwesenheit({"01.02.2026|03.02.2026|1|Grippe"}));
+        for (int n = 3; n <= 75; ++n)
+            law += Satzcodec::inBytes(Testhilfen::abwesenheit({}));
+        dateiSchreiben(PfadLAW, law);
+        beispielAblegen(); // the old teachers: Müller only
+        einlesen();
+        QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 1).Kurz, QStringLiteral("Mül "));
+        const QByteArray danach = dateiInhalt(PfadLAW);
+        QCOMPARE(danach.size(), law.size());
+        QCOMPARE(danach.left(1775), law.mid(1775, 1775)); // Müller's, byte for byte
+        QCOMPARE(satzAusDatei<AbwesenheitSatz>(PfadLAW, 2).Erlaeuterung[1].trimmed(), QString());
     }
 
     void realschulePositionIsLoweredByOne_data()
