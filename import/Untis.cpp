@@ -335,9 +335,8 @@ private:
                     continue;
                 if (!lehrerKurz.insert(Trimmen(kurz)).second)
                     fehler(QStringLiteral("Das Lehrerkürzel %1 kommt mehrfach vor.").arg(Trimmen(kurz)));
-                const int i =
-                    naechster(lehrer, Untis::Lehrer, QStringLiteral("Die UNTIS-Datei enthält mehr als 75 Lehrer."));
-                LehrerSatz& l = lehrer_[size_t(i)];
+                LehrerSatz& l = lehrer_[size_t(
+                    naechster(lehrer, Untis::Lehrer, QStringLiteral("Die UNTIS-Datei enthält mehr als 75 Lehrer.")))];
                 l = bisherigerLehrer(kurz);
                 l.Kurz = kurz;
                 l.Name = name;
