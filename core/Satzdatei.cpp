@@ -33,11 +33,12 @@ std::set<const Satzdatei*>& lebende()
 
 namespace {
 
-[[noreturn]] void dateiFehler(const QFile& f, int fehler)
+[[noreturn]] void dateiFehler(const QFile& f, int fehler, bool schreiben = false)
 {
     const int nummer =
         f.error() == QFileDevice::OpenError ? Fehlernummer::PfadNichtGefunden : Fehlernummer::Datentraeger;
-    throw Laufzeitfehler(nummer, Lesefehlertext(f.fileName(), fehler));
+    throw Laufzeitfehler(nummer,
+                         schreiben ? Schreibfehlertext(f.fileName(), fehler) : Lesefehlertext(f.fileName(), fehler));
 }
 
 } // namespace
@@ -91,7 +92,7 @@ QFile& Satzdatei::datei(bool zumSchreiben) const
         const int fehler = errno;
         if (QFileInfo::exists(QFileInfo(pfad_).absolutePath()))
             SchreibfehlerMelden(pfad_, fehler);
-        dateiFehler(*datei_, fehler);
+        dateiFehler(*datei_, fehler, true);
     }
     return *datei_;
 }

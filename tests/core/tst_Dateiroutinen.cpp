@@ -190,6 +190,9 @@ void TestDateiroutinen::fehler_nennt_die_datei_des_nutzers_und_den_grund_auf_deu
     QTest::newRow("folder read as a file")
         << "lesen"
         << "Die Datei %1 kann nicht gelesen werden: an ihrer Stelle steht ein Verzeichnis.";
+    const QString fehlt = "Die Datei %1 konnte nicht geschrieben werden: sie oder ihr Verzeichnis ist nicht vorhanden.";
+    QTest::newRow("replaced in a missing folder") << "fehlt" << fehlt;
+    QTest::newRow("record written into a missing folder") << "satz" << fehlt;
 }
 
 // Whatever step of a replacement fails, the message names the file as the user knows it, never a
@@ -199,10 +202,12 @@ void TestDateiroutinen::fehler_nennt_die_datei_des_nutzers_und_den_grund_auf_deu
     QFETCH(QString, fall);
     QFETCH(QString, text);
     QTemporaryDir dir;
-    const QString pfad = dir.filePath(QStringLiteral("PLRS2026_27.PVQ"));
+    const bool ohneOrdner = fall == "fehlt" || fall == "satz";
+    const QString pfad =
+        dir.filePath(ohneOrdner ? QStringLiteral("fehlt/PLRS2026_27.PVQ") : QStringLiteral("PLRS2026_27.PVQ"));
     if (fall == "ordner" || fall == "lesen")
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("PLRS2026_27.PVQ")));
-    else
+    else if (!ohneOrdner)
         Testhilfen::dateiSchreiben(pfad, "alt");
     std::optional<Schreibschutz> schutz;
     if (fall == "beiseite")
@@ -213,6 +218,8 @@ void TestDateiroutinen::fehler_nennt_die_datei_des_nutzers_und_den_grund_auf_deu
     try {
         if (fall == "lesen")
             DateiGanzLesen(pfad);
+        else if (fall == "satz")
+            Satzdatei(pfad, 4, Anlegen::BeimSchreiben).schreiben(1, QByteArray("neu "));
         else if (fall == "beiseite")
             DateienErsetzen({{pfad, "neu"}});
         else
@@ -222,10 +229,10 @@ void TestDateiroutinen::fehler_nennt_die_datei_des_nutzers_und_den_grund_auf_deu
     }
     schutz.reset();
     QCOMPARE(meldung, text.arg(QDir::toNativeSeparators(pfad)));
-    if (fall != "ordner" && fall != "lesen")
+    if (fall != "ordner" && fall != "lesen" && !ohneOrdner)
         QCOMPARE(Testhilfen::dateiInhalt(pfad), QByteArray("alt"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("PLRS2026_27.PVQ")});
+             ohneOrdner ? QStringList() : QStringList{QStringLiteral("PLRS2026_27.PVQ")});
 }
 
 QTEST_GUILESS_MAIN(TestDateiroutinen)
