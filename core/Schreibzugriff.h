@@ -27,5 +27,6 @@ QString Schreibfehlertext(const QString& pfad, int fehler, const QString& system
 // The German text for a read of `pfad` that failed with the errno `fehler`.
 QString Lesefehlertext(const QString& pfad, int fehler);
 // Raises the run-time error for that failure: "Datenträger voll" (61) for a full disk,
-// "Zugriff verweigert" (70) for a read-only file or folder, else a disk error (57).
+// "Zugriff verweigert" (70) for a read-only file or folder, a path/file access error (75) for a
+// folder in the file's place, else a disk error (57).
 [[noreturn]] void SchreibfehlerMelden(const QString& pfad, int fehler, const QString& systemText = {});
