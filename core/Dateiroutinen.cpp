@@ -150,10 +150,9 @@ void besideSchreiben(const QString& ziel, const QString& zwischendatei, const QB
         if (geschrieben && neu.error() == QFileDevice::NoError && QFileInfo(zwischendatei).size() == inhalt.size())
             return;
     }
-    const QString systemText = neu.errorString();
     if (QFileInfo(zwischendatei).isFile())
         QFile::remove(zwischendatei);
-    SchreibfehlerMelden(ziel, fehler, systemText);
+    SchreibfehlerMelden(ziel, fehler);
 }
 
 } // namespace

@@ -250,6 +250,12 @@ int16_t PlanungsdateiOeffnen(int16_t code, int16_t dateinummer)
                                 PlanungsdateiAnlegen);
 }
 
+QString PlanungsdateiPfad(int16_t code)
+{
+    const QString buchstaben = planungsBuchstaben(code);
+    return buchstaben.isEmpty() ? QString() : DateinameAufloesen(pfadVariable(QStringLiteral("PL") + buchstaben));
+}
+
 int16_t ZeitdateiOeffnen()
 {
     if (!DateiVorhanden(PfadZEIT))
@@ -425,12 +431,9 @@ void DateiUmbenennen(const QString& von, const QString& nach)
     std::error_code fehler;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
                             std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
-    if (fehler) {
-        if (fehler.value() == EACCES || fehler.value() == EROFS || fehler.value() == EPERM)
-            SchreibfehlerMelden(nach, fehler.value());
-        throw Laufzeitfehler(Fehlernummer::Zugriff, QStringLiteral("Die Datei %1 konnte nicht umbenannt werden: %2")
-                                                        .arg(von, QString::fromLocal8Bit(fehler.message())));
-    }
+    // Named as the user knows the file: the one in whose place the other is put.
+    if (fehler)
+        SchreibfehlerMelden(nach, fehler.value());
     // Holders of either name must reach the file that now stands there, as after DateiErsetzen.
     Satzdatei::alleFreigeben(von);
     Satzdatei::alleFreigeben(nach);

@@ -34,6 +34,8 @@ int16_t FachdateiOeffnen(int16_t code, int16_t dateinummer);
 int16_t StundentafelOeffnen(int16_t code, int16_t dateinummer);
 int16_t KontingentdateiOeffnen(int16_t code, int16_t dateinummer);
 int16_t PlanungsdateiOeffnen(int16_t code, int16_t dateinummer);
+// The name of that file in the selected year, whether or not it could be opened.
+QString PlanungsdateiPfad(int16_t code);
 
 int16_t ZeitdateiOeffnen();
 // The reduction codes of the program directory, only read; a missing file reads as blank.

@@ -33,11 +33,12 @@ std::set<const Satzdatei*>& lebende()
 
 namespace {
 
-[[noreturn]] void dateiFehler(const QFile& f)
+[[noreturn]] void dateiFehler(const QFile& f, int fehler, bool schreiben = false)
 {
     const int nummer =
         f.error() == QFileDevice::OpenError ? Fehlernummer::PfadNichtGefunden : Fehlernummer::Datentraeger;
-    throw Laufzeitfehler(nummer, QStringLiteral("Dateizugriffsfehler: %1 (%2)").arg(f.fileName(), f.errorString()));
+    throw Laufzeitfehler(nummer,
+                         schreiben ? Schreibfehlertext(f.fileName(), fehler) : Lesefehlertext(f.fileName(), fehler));
 }
 
 } // namespace
@@ -79,8 +80,9 @@ QFile& Satzdatei::datei(bool zumSchreiben) const
         return *datei_;
     datei_ = std::make_unique<QFile>(pfad_);
     if (!zumSchreiben) {
+        errno = 0;
         if (QFileInfo::exists(pfad_) && !datei_->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            dateiFehler(*datei_);
+            dateiFehler(*datei_, errno);
         return *datei_; // a missing file stays closed and reads as empty
     }
     if (const int verweigert = SchreibenVerweigert(pfad_))
@@ -89,8 +91,8 @@ QFile& Satzdatei::datei(bool zumSchreiben) const
     if (!datei_->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         const int fehler = errno;
         if (QFileInfo::exists(QFileInfo(pfad_).absolutePath()))
-            SchreibfehlerMelden(pfad_, fehler, datei_->errorString());
-        dateiFehler(*datei_);
+            SchreibfehlerMelden(pfad_, fehler);
+        dateiFehler(*datei_, fehler, true);
     }
     return *datei_;
 }
@@ -152,9 +154,7 @@ void Satzdatei::abLesen(qint64 pos, qint64 laenge, QByteArray& ziel) const
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Laufzeitfehler(Fehlernummer::Datentraeger,
-                                 QStringLiteral("Dateizugriffsfehler: %1 (%2)")
-                                     .arg(f.fileName(), QString::fromLocal8Bit(std::strerror(errno))));
+            throw Laufzeitfehler(Fehlernummer::Datentraeger, Lesefehlertext(f.fileName(), errno));
         if (n == 0)
             break;
         gelesen += n;
@@ -199,7 +199,7 @@ void Satzdatei::schreibenAb(qint64 pos, const QByteArray& bytes)
         if (f.size() > vorher)
             f.resize(vorher);
     }
-    SchreibfehlerMelden(pfad_, fehler, f.errorString());
+    SchreibfehlerMelden(pfad_, fehler);
 }
 
 qint64 Satzdatei::groesse() const
@@ -303,10 +303,9 @@ Satzdatei& Datei(int16_t nr)
 QByteArray DateiGanzLesen(const QString& pfad)
 {
     QFile f(DateinameAufloesen(pfad));
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly))
-        throw Laufzeitfehler(
-            Fehlernummer::PfadNichtGefunden,
-            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(f.fileName(), f.errorString()));
+        throw Laufzeitfehler(Fehlernummer::PfadNichtGefunden, Lesefehlertext(f.fileName(), errno));
     return f.readAll();
 }
 

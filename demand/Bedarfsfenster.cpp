@@ -325,10 +325,11 @@ void Bedarfsfenster::Rueckgaengig()
 bool Bedarfsfenster::Speichern()
 {
     // Only the cells this window changed go onto the record as the file holds it now; the rest
-    // of the file stays byte for byte. A short file is completed with zero bytes.
+    // of the file stays byte for byte. A short file is completed with zero bytes. The year's file
+    // is named even when it could not be opened (a folder in its place), so a failure names it.
     try {
-        const QString pfad = Datei(DateinummerPlanung).pfad();
-        QByteArray neu = DateiGanzLesen(pfad);
+        const QString pfad = PlanungsdateiPfad(art_.planungsCode);
+        QByteArray neu = DateiVorhanden(pfad) ? DateiGanzLesen(pfad) : QByteArray();
         if (neu.size() < LehrerbedarfSatz::Laenge)
             neu.append(QByteArray(LehrerbedarfSatz::Laenge - neu.size(), '\0'));
         const QByteArray akt = Satzcodec::inBytes(AktBedarf);

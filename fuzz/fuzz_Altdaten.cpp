@@ -61,12 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             Fuzz::pruefen(f.ausgelassenVon == 0 || f.ausgelassenVon <= f.ausgelassenBis, "Ausgelassene Fächer");
         } else {
             std::vector<KlasseSatz> umgewandelt;
-            if (mitKlassen) {
+            // The takeover refuses a cut class file before converting it; the check is cheap and
+            // runs for every such input.
+            const bool ganz = !KlassendateiAbgeschnitten(teile[0]);
+            Fuzz::pruefen(!ganz || teile[0].size() % Altdaten::KlassenLaenge == 0, "Klassendatei mit halbem Satz");
+            if (mitKlassen && ganz) {
                 umgewandelt = KlassenUmwandeln(teile[0], schulart, nullptr);
                 Fuzz::pruefen(umgewandelt.size() == size_t(KlasseSatz::Anzahl), "Klassendatei nicht vollständig");
             }
-            const auto lehrer =
-                LehrerUmwandeln(teile[5], teile[4], mitKlassen ? umgewandelt : leereKlassen(), schulart, nullptr);
+            const auto lehrer = LehrerUmwandeln(teile[5], teile[4], umgewandelt.empty() ? leereKlassen() : umgewandelt,
+                                                schulart, nullptr);
             Fuzz::pruefen(lehrer.saetze.size() == size_t(LehrerSatz::Anzahl), "Lehrerdatei nicht vollständig");
         }
     } catch (const Laufzeitfehler&) {

@@ -1,7 +1,8 @@
 // The import of an UNTIS export: arbitrary bytes as the export, imported into a scratch year
-// whose four target files exist already. The first byte picks a new or a repeated import and the
-// profile's school type (2, or 5 without a subject file). Afterwards the four files are either
-// all replaced, each of its exact length, or all as they were.
+// whose four target files, and the absence file that follows the teachers, exist already. The
+// first byte picks a new or a repeated import and the profile's school type (2, or 5 without a
+// subject file). Afterwards the five files are either all replaced, each of its exact length, or
+// all as they were.
 
 #include "core/Laufzeitfehler.h"
 #include "core/Schulprofil.h"
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     {
         const QString* pfad;
         int laenge;
-    } ziele[] = {{&PfadDAT, 48 * 5312}, {&PfadLEH, 75 * 1967}, {&PfadRAU, 69 * 24}, {&PfadFHS, 50 * 52}};
+    } ziele[] = {
+        {&PfadDAT, 48 * 5312}, {&PfadLEH, 75 * 1967}, {&PfadLAW, 75 * 1775}, {&PfadRAU, 69 * 24}, {&PfadFHS, 50 * 52}};
     for (const auto& z : ziele)
         Fuzz::Arbeitsordner::schreiben(*z.pfad, "vorher");
 

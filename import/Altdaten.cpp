@@ -222,6 +222,23 @@ std::vector<KlasseSatz> KlassenUmwandeln(const QByteArray& alt, const QString& s
     return klassen;
 }
 
+bool KlassendateiAbgeschnitten(const QByteArray& alt)
+{
+    if (alt.size() % Altdaten::KlassenLaenge != 0)
+        return true;
+    const qsizetype saetze = alt.size() / Altdaten::KlassenLaenge;
+    for (int k = 1; k <= Altdaten::Klassen; ++k) {
+        const int block = (k - 1) * (Altdaten::Stunden + 1);
+        if (block >= saetze)
+            return false;
+        // Read as the conversion reads it: a blank header skips its block.
+        if (!IstLeer(roh(altsatz(alt, Altdaten::KlassenLaenge, block + 1), 0, 3, 20)) &&
+            saetze < block + Altdaten::Stunden + 1)
+            return true;
+    }
+    return false;
+}
+
 std::vector<RaumSatz> RäumeUmwandeln(const QByteArray& alt, Fortschritt* fortschritt)
 {
     RaumSatz leer;
@@ -351,19 +368,35 @@ QString fachdateiDerHauptschule()
     }
 }
 
+[[noreturn]] void abgeschnitten(const QString& pfad, qsizetype groesse, int laenge, const QString& satzart = QString())
+{
+    throw Laufzeitfehler(Fehlernummer::IndexAusserhalb,
+                         QStringLiteral("Die Datei %1 ist %2 Bytes lang; das ist keine ganze Zahl von Sätzen zu "
+                                        "%3 Bytes%4. Sie ist wohl abgeschnitten.")
+                             .arg(pfad)
+                             .arg(groesse)
+                             .arg(laenge)
+                             .arg(satzart));
+}
+
 // The whole old file; a length that is no whole number of its records (a file cut off, or no
 // file of this kind) is refused before anything is taken from it.
-QByteArray altdateiLesen(const QString& pfad, int laenge, const QString& satzart = QString())
+QByteArray altdateiLesen(const QString& pfad, int laenge)
 {
     const QByteArray bytes = DateiGanzLesen(pfad);
     if (bytes.size() % laenge != 0)
-        throw Laufzeitfehler(Fehlernummer::IndexAusserhalb,
-                             QStringLiteral("Die Datei %1 ist %2 Bytes lang; das ist keine ganze Zahl von Sätzen zu "
-                                            "%3 Bytes%4. Sie ist wohl abgeschnitten.")
-                                 .arg(pfad)
-                                 .arg(bytes.size())
-                                 .arg(laenge)
-                                 .arg(satzart));
+        abgeschnitten(pfad, bytes.size(), laenge);
+    return bytes;
+}
+
+// The old class file ends after its last class or after a blank header; only a class cut
+// inside its block is refused.
+QByteArray klassendateiLesen(const QString& pfad)
+{
+    const QByteArray bytes = DateiGanzLesen(pfad);
+    if (KlassendateiAbgeschnitten(bytes))
+        abgeschnitten(pfad, bytes.size(), (Altdaten::Stunden + 1) * Altdaten::KlassenLaenge,
+                      QStringLiteral(" (eine Klasse mit ihren 55 Stunden)"));
     return bytes;
 }
 
@@ -376,10 +409,7 @@ QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
     QString bericht;
 
     if (DateiVorhanden(alt.dat)) {
-        stapel.setzen(PfadDAT,
-                      KlassenUmwandeln(altdateiLesen(alt.dat, (Altdaten::Stunden + 1) * Altdaten::KlassenLaenge,
-                                                     QStringLiteral(" (eine Klasse mit ihren 55 Stunden)")),
-                                       Profil.Schulart, fortschritt));
+        stapel.setzen(PfadDAT, KlassenUmwandeln(klassendateiLesen(alt.dat), Profil.Schulart, fortschritt));
         bericht += alt.dat + Cr;
     } else {
         fehlt(QStringLiteral("Keine Datendatei in diesem Verzeichnis gefunden!\rIn Velmora sind also keine "
@@ -443,6 +473,7 @@ QString AltdatenEinlesen(const QString& ordner, Fortschritt* fortschritt)
                              "in Velmora eingegeben werden!"));
     }
 
+    stapel.abwesenheitenNachziehen();
     stapel.ersetzen();
     return bericht;
 }

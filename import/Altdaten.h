@@ -52,6 +52,10 @@ QString KlassenKürzelSuchen(const QString& text, const std::vector<KlasseSatz>&
 // whose working groups need more than twelve entries raises an error naming class and slot.
 // `schulart` is the profile's school-type code.
 std::vector<KlasseSatz> KlassenUmwandeln(const QByteArray& alt, const QString& schulart, Fortschritt* fortschritt);
+// True when the old class file is cut: it is no whole number of records, or a class whose header
+// is not blank lacks some of its 55 slots. A file that ends after the last class or after a
+// blank header, as the predecessor wrote it, is whole.
+bool KlassendateiAbgeschnitten(const QByteArray& alt);
 
 // The records of a target file and the old records that found no place in it (0 when none).
 template <class S> struct Umgewandelt

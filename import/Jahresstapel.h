@@ -30,6 +30,11 @@ public:
     QByteArray inhalt(const QString& pfad) const;
     bool leer() const { return dateien_.isEmpty(); }
     const QList<QPair<QString, QByteArray>>& dateien() const { return dateien_; }
+    // Absence record n belongs to teacher record n. With a new teacher file staged, each absence
+    // record of the year goes where its teacher (by abbreviation) now stands; a teacher new to
+    // the year gets a blank one, a teacher no longer there takes his with him, and a record of no
+    // teacher stays where no teacher comes. Nothing is staged when the year has no absence file.
+    void abwesenheitenNachziehen();
     // Puts every staged file in place as one change and releases all open files, so that every
     // holder reads the new ones; on failure none is changed and the failure is passed on.
     void ersetzen();

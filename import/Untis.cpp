@@ -9,6 +9,7 @@
 #include "import/Importtexte.h"
 #include "import/Jahresstapel.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -72,6 +73,13 @@ bool alsWortEnthalten(const QString& text, const QString& name)
     return false;
 }
 
+// "k0", "KO", "ko" ...: a class line mistyped, not a line of another kind.
+bool beschaedigteKlassenzeile(const QString& art)
+{
+    return art.size() == 2 && art != QLatin1String("K0") && art[0].toUpper() == QLatin1Char('K') &&
+           (art[1] == QLatin1Char('0') || art[1].toUpper() == QLatin1Char('O'));
+}
+
 bool gleichesKuerzel(const QString& a, const QString& b)
 {
     return Trimmen(a) == Trimmen(b);
@@ -107,8 +115,13 @@ public:
 
     UntisBericht ausfuehren(const std::function<bool()>& agVerschieben)
     {
+        // A failure of the year's files comes from no line of the export: it names none.
         try {
             dateienVorbereiten();
+        } catch (const Laufzeitfehler& f) {
+            throw UntisFehler(f.beschreibung(), 0, QString());
+        }
+        try {
             if (fortschritt_)
                 fortschritt_->start(1, int(zeilen_.size()) + 1);
             stammdatenLesen();
@@ -117,16 +130,21 @@ public:
             if (fortschritt_)
                 fortschritt_->ende();
             klassenlehrerUndAGs(agVerschieben && agVerschieben());
-            stapel_.setzen(PfadDAT, klassen_);
-            stapel_.setzen(PfadLEH, lehrer_);
-            stapel_.setzen(PfadRAU, raeume_);
-            if (!fachdatei_.isEmpty())
-                stapel_.setzen(fachdatei_, faecher_);
-            stapel_.ersetzen();
         } catch (const UntisFehler&) {
             throw;
         } catch (const Laufzeitfehler& f) {
             throw UntisFehler(f.beschreibung(), pufferNr(), zeilen_.value(pufferNr() - 1));
+        }
+        try {
+            stapel_.setzen(PfadDAT, klassen_);
+            stapel_.setzen(PfadLEH, lehrer_);
+            stapel_.abwesenheitenNachziehen();
+            stapel_.setzen(PfadRAU, raeume_);
+            if (!fachdatei_.isEmpty())
+                stapel_.setzen(fachdatei_, faecher_);
+            stapel_.ersetzen();
+        } catch (const Laufzeitfehler& f) {
+            throw UntisFehler(f.beschreibung(), 0, QString());
         }
         return bericht_;
     }
@@ -276,8 +294,10 @@ private:
             const QString a = art();
             if (a == QLatin1String("U0"))
                 return;
-            // Pupil counts belong to the class line directly before them (or its other K lines).
-            if (k2Ziel > 0 && a != QLatin1String("K0") && a != QLatin1String("K2"))
+            // Pupil counts belong to the last class line, across lines of other kinds; only a line
+            // that reads as a damaged class line ("k06b") ends the link, so that its pupils do not
+            // land on the class before.
+            if (k2Ziel > 0 && beschaedigteKlassenzeile(a))
                 k2Ziel = 0;
             const QString kurz = spalten(zeile(), 3, 6);
             const QString name = spalten(zeile(), 8, 25);
@@ -633,10 +653,27 @@ std::pair<int, QByteArray> zeileBei(const QByteArray& datei, qsizetype pos)
     return {nr, datei.mid(anfang, bis - anfang)};
 }
 
-// Refuses an export that an editor of today has saved as UTF-8 or with the line ends of another
-// system: both read as fixed-width records would shift every field after the first letter.
+// Saved as "Unicode" by a text editor: a byte-order mark, or line ends of two bytes each.
+bool alsUtf16(const QByteArray& datei)
+{
+    return datei.startsWith("\xff\xfe") || datei.startsWith("\xfe\xff") || datei.contains(QByteArray("\r\0\n\0", 4)) ||
+           datei.contains(QByteArray("\0\r\0\n", 4));
+}
+
+// Refuses an export that an editor of today has saved as UTF-16 or UTF-8 or with the line ends of
+// another system: each read as fixed-width records would shift every field after the first letter.
 void kodierungPruefen(const QByteArray& datei)
 {
+    if (alsUtf16(datei)) {
+        const bool gross = datei.startsWith("\xfe\xff") || datei.startsWith('\0');
+        QStringDecoder utf16(gross ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
+        QString text = utf16.decode(datei);
+        if (text.startsWith(QChar(0xfeff)))
+            text.remove(0, 1);
+        throw UntisFehler(QStringLiteral("Die Datei ist als UTF-16 (Unicode) gespeichert. Bitte speichern Sie sie "
+                                         "als ANSI (Windows-1252)."),
+                          1, text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0).left(Zeilenbreite));
+    }
     const auto hoch = std::find_if(datei.begin(), datei.end(), [](char c) { return (c & 0x80) != 0; });
     if (hoch != datei.end()) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -668,7 +705,7 @@ QStringList UntisZeilen(const QByteArray& eingang)
     while (datei.endsWith('\x1a'))
         datei.chop(1);
     if (datei.isEmpty())
-        throw UntisFehler(QStringLiteral("Die Datei ist leer."), 1, QString());
+        throw UntisFehler(QStringLiteral("Die Datei ist leer."), 0, QString());
     kodierungPruefen(datei);
     const int laenge = UntisSatzlaenge(datei);
     QStringList zeilen;
@@ -683,6 +720,11 @@ QStringList UntisZeilen(const QByteArray& eingang)
             if (!satz.endsWith("\r\n"))
                 throw UntisFehler(keineUntisDatei(nr), nr, Text1252::dekodieren(satz.left(Zeilenbreite)));
             satz.chop(2);
+        } else if (satz == "\r\n") {
+            break; // the empty line an editor adds after the last
+        } else if (satz.size() < laenge - 2) {
+            // The last line may lack its CR LF, but not part of its text: the file is cut.
+            throw UntisFehler(keineUntisDatei(nr), nr, Text1252::dekodieren(satz.left(Zeilenbreite)));
         }
         for (const char c : satz)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)

@@ -27,7 +27,8 @@ constexpr int Klassenplaetze = 12;
 constexpr int Platzierungen = 10;
 } // namespace Untis
 
-// Why an import stopped, with the number and the text (32 characters) of the line it stood at.
+// Why an import stopped, with the number and the text (32 characters) of the line it stood at;
+// line 0 and no text when the failure comes from no line (an empty file, a year file refused).
 class UntisFehler : public Laufzeitfehler
 {
 public:
@@ -53,9 +54,10 @@ int UntisStundeIndex(const QString& code);
 int UntisSatzlaenge(const QByteArray& datei);
 
 // The lines of the export, each 32 characters, German DOS letters converted; a DOS end-of-file
-// mark after the last line is no line. Throws UntisFehler for an empty file, a file saved as
-// UTF-8, line ends other than CR LF, a record that does not end in CR LF (the last may lack it),
-// a control character inside a line, or a file without any line of a known kind.
+// mark after the last line, and an empty line there, are no lines. Throws UntisFehler for an empty
+// file, a file saved as UTF-16 or UTF-8, line ends other than CR LF, a record that does not end
+// in CR LF (the last may lack it, but not part of its text), a control character inside a line,
+// or a file without any line of a known kind.
 QStringList UntisZeilen(const QByteArray& datei);
 
 struct UntisBericht
@@ -64,7 +66,7 @@ struct UntisBericht
     // "5a Montag 3. Stunde D Hub" for each lesson that found no place in its class's slot.
     QStringList nichtEingetragen;
     // "Zeile 12: k06b   Klasse Fischer" for each line of no use where it stands: of an unknown
-    // kind, or pupil counts that no class line directly precedes.
+    // kind, or pupil counts whose class line a damaged class line cut off.
     QStringList uebergangen;
     // The teachers of the year that a repeated import kept although the export does not list them.
     QStringList behalteneLehrer;
@@ -72,7 +74,8 @@ struct UntisBericht
 
 // The whole import into the files of the selected year. `neu` rebuilds the teacher, room and
 // subject files too; otherwise those that exist keep every field the export does not give, a
-// teacher by his abbreviation.
+// teacher by his abbreviation. Either way the absence file follows the teacher file: a teacher
+// keeps his absence record wherever the export puts him, a new one gets a blank record.
 // `agVerschieben` is asked once, after the lessons are placed, whether the working groups move
 // into the records "AGKl" and "AgK2". Any failure throws UntisFehler, and then no file changed.
 UntisBericht UntisUmwandeln(const QByteArray& datei, bool neu, const std::function<bool()>& agVerschieben,

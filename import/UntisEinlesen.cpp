@@ -54,14 +54,16 @@ QString bericht(const UntisBericht& b)
     return z.join(Cr);
 }
 
+// `zeile` 0: the failure comes from no line of the export (an empty file, a year file that
+// cannot be replaced), and the box names none.
 void fehlerMelden(const QString& grund, int zeile, const QString& zeilentext)
 {
-    MsgBox(QStringList{QStringLiteral("Es ist ein Problem aufgetreten! Der Grund:"), grund,
-                       QStringLiteral("UNTIS-Datei Zeile: ") + QString::number(zeile) + QLatin1Char('-') + zeilentext,
-                       QStringLiteral("Die Umwandlung wird beendet!"),
-                       QStringLiteral("Die Dateien des Schuljahres bleiben unverändert.")}
-               .join(Cr),
-           Knoepfe::Ok, Symbol::Information, QStringLiteral("Leider..."));
+    QStringList z = {QStringLiteral("Es ist ein Problem aufgetreten! Der Grund:"), grund};
+    if (zeile > 0)
+        z << QStringLiteral("UNTIS-Datei Zeile: ") + QString::number(zeile) + QLatin1Char('-') + zeilentext;
+    z << QStringLiteral("Die Umwandlung wird beendet!")
+      << QStringLiteral("Die Dateien des Schuljahres bleiben unverändert.");
+    MsgBox(z.join(Cr), Knoepfe::Ok, Symbol::Information, QStringLiteral("Leider..."));
 }
 
 } // namespace

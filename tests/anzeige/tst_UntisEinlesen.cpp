@@ -54,6 +54,39 @@ private slots:
         QCOMPARE(dat.mid(46 * 5312 + 32, 4), ag);
         QCOMPARE(dat.mid(4, 4), QByteArray("Hub "));
     }
+
+    // A refused export's box as the user meets it: one box, answered once; a file that fails as a
+    // whole names no line of it, and the year stays as it was.
+    void refusedExportShowsItsReasonOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("Die Datei ist leer.\nDie Umwandlung");
+        QByteArray utf16("\xff\xfe");
+        for (const char c : QByteArray("K05a").leftJustified(31, ' ') + "\r\n")
+            utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+        QTest::newRow("UTF-16") << utf16
+                                << QStringLiteral("Die Datei ist als UTF-16 (Unicode) gespeichert. Bitte speichern Sie "
+                                                  "sie als ANSI (Windows-1252).\nUNTIS-Datei Zeile: 1-K05a");
+    }
+    void refusedExportShowsItsReasonOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, grund);
+        Jahresumgebung u(QDate(2005, 10, 1));
+        Profil.Schulart = QStringLiteral("2");
+        const QString pfad = u.verzeichnis.filePath(QStringLiteral("export.gpu"));
+        Testhilfen::dateiSchreiben(pfad, bytes);
+        Echtboxen::gezeigt().clear();
+        Echtboxen::antworten(QStringLiteral("OK"));
+        UntisEinlesen(true, pfad);
+        QCOMPARE(Echtboxen::offen(), 0);
+        const QStringList gezeigt = Echtboxen::gezeigt();
+        QCOMPARE(gezeigt.size(), 1);
+        QVERIFY2(gezeigt[0].startsWith(QStringLiteral("Es ist ein Problem aufgetreten! Der Grund:\n") + grund),
+                 qPrintable(gezeigt[0]));
+        QVERIFY(!QFileInfo::exists(PfadDAT));
+    }
 };
 
 QTEST_MAIN(TestUntisEinlesenX)

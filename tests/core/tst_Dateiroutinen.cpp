@@ -6,6 +6,7 @@
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
+#include <cerrno>
 #include <optional>
 
 class TestDateiroutinen : public QObject
@@ -22,6 +23,8 @@ private slots:
     void mehrere_dateien_werden_gemeinsam_ersetzt_oder_keine();
     void verweigertes_ersetzen_laesst_die_alte_datei_und_sagt_warum_data();
     void verweigertes_ersetzen_laesst_die_alte_datei_und_sagt_warum();
+    void fehler_nennt_die_datei_des_nutzers_und_den_grund_auf_deutsch_data();
+    void fehler_nennt_die_datei_des_nutzers_und_den_grund_auf_deutsch();
 };
 
 void TestDateiroutinen::ein_ordner_ist_keine_datei()
@@ -169,6 +172,67 @@ void TestDateiroutinen::verweigertes_ersetzen_laesst_die_alte_datei_und_sagt_war
     QVERIFY2(fehler->beschreibung().contains(grund), qPrintable(fehler->beschreibung()));
     QCOMPARE(Testhilfen::dateiInhalt(pfad), alt);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Schulprofil.PVQ")});
+}
+
+void TestDateiroutinen::fehler_nennt_die_datei_des_nutzers_und_den_grund_auf_deutsch_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("text"); // %1: the year's file
+    QTest::newRow("folder in the file's place")
+        << "ordner"
+        << "Die Datei %1 kann nicht ersetzt werden: an ihrer Stelle steht ein Verzeichnis.";
+    QTest::newRow("old file cannot step aside")
+        << "beiseite"
+        << "Die Datei %1 oder ihr Verzeichnis ist schreibgeschützt: sie kann nicht geändert werden.";
+    QTest::newRow("file busy") << "belegt"
+                               << "Die Datei %1 konnte nicht geschrieben werden: sie wird gerade von einem anderen "
+                                  "Programm benutzt.";
+    QTest::newRow("folder read as a file")
+        << "lesen"
+        << "Die Datei %1 kann nicht gelesen werden: an ihrer Stelle steht ein Verzeichnis.";
+    const QString fehlt = "Die Datei %1 konnte nicht geschrieben werden: sie oder ihr Verzeichnis ist nicht vorhanden.";
+    QTest::newRow("replaced in a missing folder") << "fehlt" << fehlt;
+    QTest::newRow("record written into a missing folder") << "satz" << fehlt;
+}
+
+// Whatever step of a replacement fails, the message names the file as the user knows it, never a
+// scratch file beside it, and says the cause in German.
+void TestDateiroutinen::fehler_nennt_die_datei_des_nutzers_und_den_grund_auf_deutsch()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const bool ohneOrdner = fall == "fehlt" || fall == "satz";
+    const QString pfad =
+        dir.filePath(ohneOrdner ? QStringLiteral("fehlt/PLRS2026_27.PVQ") : QStringLiteral("PLRS2026_27.PVQ"));
+    if (fall == "ordner" || fall == "lesen")
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("PLRS2026_27.PVQ")));
+    else if (!ohneOrdner)
+        Testhilfen::dateiSchreiben(pfad, "alt");
+    std::optional<Schreibschutz> schutz;
+    if (fall == "beiseite")
+        schutz.emplace([](const QString& p) { return p.endsWith(QStringLiteral(".velmora-alt")) ? EACCES : 0; });
+    else if (fall == "belegt")
+        schutz.emplace([pfad](const QString& p) { return p == pfad ? EBUSY : 0; });
+    QString meldung;
+    try {
+        if (fall == "lesen")
+            DateiGanzLesen(pfad);
+        else if (fall == "satz")
+            Satzdatei(pfad, 4, Anlegen::BeimSchreiben).schreiben(1, QByteArray("neu "));
+        else if (fall == "beiseite")
+            DateienErsetzen({{pfad, "neu"}});
+        else
+            DateiErsetzen(pfad, "neu");
+    } catch (const Laufzeitfehler& f) {
+        meldung = f.beschreibung();
+    }
+    schutz.reset();
+    QCOMPARE(meldung, text.arg(QDir::toNativeSeparators(pfad)));
+    if (fall != "ordner" && fall != "lesen" && !ohneOrdner)
+        QCOMPARE(Testhilfen::dateiInhalt(pfad), QByteArray("alt"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             ohneOrdner ? QStringList() : QStringList{QStringLiteral("PLRS2026_27.PVQ")});
 }
 
 QTEST_GUILESS_MAIN(TestDateiroutinen)

@@ -252,6 +252,28 @@ private slots:
         QCOMPARE(platte().mid(4 * (16 * 7 + 1), 4), single(12));
     }
 
+    // A folder where the sheet's record file belongs: opening and saving say so, naming the
+    // year's file in German, and the folder stays.
+    void folderInTheRecordsPlaceIsNamedOnSave()
+    {
+        QVERIFY(QDir().mkpath(PfadPLGS));
+        fensterOeffnen();
+        const QString name = QDir::toNativeSeparators(PfadPLGS);
+        for (const Meldung& m : dialoge_->gezeigt)
+            QVERIFY2(!m.text.contains(QStringLiteral("velmora")) && !m.text.contains(QStringLiteral("directory")),
+                     qPrintable(m.text));
+        dialoge_->gezeigt.clear();
+        tippen(QStringLiteral("tbMännlich_1"), QStringLiteral("12"));
+        klicken(6);
+        QCOMPARE(dialoge_->letzterText(),
+                 QStringLiteral("Die Eingaben konnten nicht gespeichert werden!|Die Datei %1 kann nicht ersetzt "
+                                "werden: an ihrer Stelle steht ein Verzeichnis.")
+                     .arg(name));
+        QVERIFY(QFileInfo(PfadPLGS).isDir());
+        dialoge_->antworten << Antwort::Nein;
+        f_->close();
+    }
+
     void printsTheSheetOnOneLandscapePage()
     {
         if (!Testhilfen::pdfWerkzeugeDa())

@@ -17,6 +17,7 @@
 #include "tests/support/Dateistoerung.h"
 #include "tests/support/Fortschrittsprotokoll.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QtTest>
@@ -465,6 +466,55 @@ private slots:
         QCOMPARE(klassen[2].Kurz, QString("    "));
     }
 
+    void classFileEndingAfterABlankHeaderIsTaken_data()
+    {
+        QTest::addColumn<QByteArray>("dat");
+        QTest::addColumn<QStringList>("klassen");
+        QByteArray fuenf; // five blocks of 56 records of 68 bytes: 19,040 bytes
+        for (const char* k : {"5a ", "5b ", "6a ", "7a ", "8a "})
+            fuenf += klassenblock(klassenkopf(k));
+        // The sixth header blank and nothing after it: 281 records, 19,108 bytes.
+        QTest::newRow("five classes and a blank header")
+            << fuenf + klassenkopf("") << QStringList{"5a", "5b", "6a", "7a", "8a", ""};
+        QTest::newRow("five classes, file ends with the last")
+            << fuenf << QStringList{"5a", "5b", "6a", "7a", "8a", ""};
+        // A blank header, then a whole class after it: its block is read, the gap closes.
+        QTest::newRow("blank header, then a class") << klassenblock(klassenkopf("5a ")) + klassenkopf("") +
+                                                           leereStunde().repeated(55) + klassenblock(klassenkopf("7c "))
+                                                    << QStringList{"5a", "7c", ""};
+    }
+    void classFileEndingAfterABlankHeaderIsTaken()
+    {
+        QFETCH(QByteArray, dat);
+        QFETCH(QStringList, klassen);
+        beispielAblegen();
+        dateiSchreiben(alt("dat05_06.pvq"), dat);
+        QVERIFY(einlesen().startsWith(alt("dat05_06.pvq") + QLatin1Char('\r')));
+        const QByteArray neu = dateiInhalt(PfadDAT);
+        QCOMPARE(neu.size(), 48 * 5312);
+        for (int k = 1; k <= klassen.size(); ++k)
+            QCOMPARE(QString::fromLatin1(neu.mid((k - 1) * 5312, 4)).trimmed(), klassen[k - 1]);
+    }
+
+    // Absence record n belongs to teacher record n: the takeover puts the old teachers in new
+    // places, and each teacher of the year keeps his absences there.
+    void absencesFollowTheirTeacher()
+    {
+        Testhilfen::lehrerSchreiben({"Hub", "Mül"});
+        QByteArray law = Satzcodec::inBytes(Testhilfen::abwesenheit({"06.03.2026|10.03.2026|2|Kur"})) +
+                         Satzcodec::inBytes(Testhilfen::abwesenheit({"01.02.2026|03.02.2026|1|Grippe"}));
+        for (int n = 3; n <= 75; ++n)
+            law += Satzcodec::inBytes(Testhilfen::abwesenheit({}));
+        dateiSchreiben(PfadLAW, law);
+        beispielAblegen(); // the old teachers: Müller only
+        einlesen();
+        QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 1).Kurz, QStringLiteral("Mül "));
+        const QByteArray danach = dateiInhalt(PfadLAW);
+        QCOMPARE(danach.size(), law.size());
+        QCOMPARE(danach.left(1775), law.mid(1775, 1775)); // Müller's, byte for byte
+        QCOMPARE(satzAusDatei<AbwesenheitSatz>(PfadLAW, 2).Erlaeuterung[1].trimmed(), QString());
+    }
+
     void realschulePositionIsLoweredByOne_data()
     {
         QTest::addColumn<QByteArray>("alt");
@@ -578,6 +628,14 @@ private slots:
             << "3808 Bytes (eine Klasse mit ihren 55 Stunden)";
         QTest::newRow("class file inside a record") << "dat05_06.pvq" << klassenblock(klassenkopf("5a ")).left(22)
                                                     << "3808 Bytes (eine Klasse mit ihren 55 Stunden)";
+        QTest::newRow("class file with a header and no slots")
+            << "dat05_06.pvq" << klassenblock(klassenkopf("5a ")) + klassenkopf("5b ")
+            << "3808 Bytes (eine Klasse mit ihren 55 Stunden)";
+        QTest::newRow("class file cut after a blank header")
+            << "dat05_06.pvq"
+            << klassenblock(klassenkopf("5a ")) + klassenblock(klassenkopf("")) +
+                   klassenblock(klassenkopf("7c ")).left(68 * 40)
+            << "3808 Bytes (eine Klasse mit ihren 55 Stunden)";
         QTest::newRow("lesson times inside record 6")
             << "ZEIT.PVQ" << zeit(" 7.45", " 8.30").repeated(5) + zeit(" 8.35", " 9.20").left(9) << "21";
         QTest::newRow("assignment file") << "lea05_06.pvq" << lehrauftraege({"E   3.05a "}).left(12) << "545";

@@ -9,12 +9,15 @@
 #include "import/UntisEinlesen.h"
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Dateistoerung.h"
 #include "tests/support/Fenstertest.h"
 #include "tests/support/Jahresumgebung.h"
+#include "tests/support/Satzbau.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QPointer>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 using Testhilfen::dateiInhalt;
@@ -49,6 +52,16 @@ const QList<QByteArray> beispiel = {
     "U1   6b",
     "PL305R102",
 };
+
+// The bytes as a text editor saves them as "Unicode": UTF-16, little-endian, with or without
+// its byte-order mark.
+QByteArray alsUtf16(const QByteArray& bytes, bool mitMarke)
+{
+    QByteArray u = mitMarke ? QByteArray("\xff\xfe") : QByteArray();
+    for (const char c : bytes)
+        u += QByteArray(1, c) + QByteArray(1, '\0');
+    return u;
+}
 
 QByteArray bei(const QByteArray& bytes, qsizetype versatz, const QByteArray& erwartet)
 {
@@ -436,6 +449,45 @@ private slots:
         QCOMPARE(b.behalteneLehrer, QStringList{"NEU"});
     }
 
+    // Absence record n belongs to teacher record n: when the export moves a teacher to another
+    // record, his absences go with him, and a teacher new to the year has none.
+    void absencesFollowTheirTeacher_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::addColumn<QStringList>("erwartet"); // reason of entry 1 in LAW records 1 to 5
+        QTest::newRow("repeated import") << false << QStringList{"", "Grippe", "", "Kur", "Umzug"};
+        // A new import rebuilds the teachers, but an absence still belongs to its teacher; one the
+        // export no longer lists is gone with him.
+        QTest::newRow("new import") << true << QStringList{"", "Grippe", "", "Kur", ""};
+    }
+    void absencesFollowTheirTeacher()
+    {
+        QFETCH(bool, neu);
+        QFETCH(QStringList, erwartet);
+        Testhilfen::lehrerSchreiben({"MÜ", "Hub", "Sto", "NEU"});
+        const QList<AbwesenheitSatz> law = {
+            Testhilfen::abwesenheit({"01.02.2006|03.02.2006|1|Grippe"}),
+            Testhilfen::abwesenheit({}),
+            Testhilfen::abwesenheit({"06.03.2006|10.03.2006|2|Kur"}),
+            Testhilfen::abwesenheit({"07.04.2006|07.04.2006|3|Umzug"}),
+        };
+        QByteArray vorher = saetzeBytes(law);
+        for (int n = 5; n <= 75; ++n)
+            vorher += Satzcodec::inBytes(Testhilfen::abwesenheit({}));
+        dateiSchreiben(PfadLAW, vorher);
+        // Ahr new and first; NEU not in the export.
+        umwandeln(datei({"K05a", "L0Ahr  Ahrens", "L0M\x9a   M\x9aller", "L0Hub  Huber", "L0Sto  Storck"}), neu);
+        const QByteArray danach = dateiInhalt(PfadLAW);
+        QCOMPARE(danach.size(), vorher.size());
+        for (int n = 1; n <= erwartet.size(); ++n) {
+            const AbwesenheitSatz a = satzAusDatei<AbwesenheitSatz>(PfadLAW, n);
+            QCOMPARE(a.Erlaeuterung[1].trimmed(), erwartet[n - 1]);
+        }
+        // A teacher who keeps his record keeps his absences byte for byte.
+        QCOMPARE(danach.mid(1 * 1775, 1775), vorher.mid(0, 1775));
+        QCOMPARE(satzAusDatei<LehrerSatz>(PfadLEH, 2).Kurz, QStringLiteral("M\u00dc  "));
+    }
+
     void keptTeachersBeyondTheLastRecordAreRefused()
     {
         QList<LehrerSatz> voll(75);
@@ -463,8 +515,15 @@ private slots:
         QTest::newRow("mistyped class line with its pupils")
             << QList<QByteArray>{"K05a", "K212  14", "k06b   Klasse", "K217   9"}
             << QStringList{"Zeile 3: k06b   Klasse", "Zeile 4: K217   9"} << "12";
+        // Pupil counts belong to the last class line across lines the import passes over or reads
+        // as other kinds; only a damaged class line ends the link.
         QTest::newRow("pupils after a teacher line")
-            << QList<QByteArray>{"K05a", "L0Hub  Huber", "K217   9"} << QStringList{"Zeile 3: K217   9"} << "0 ";
+            << QList<QByteArray>{"K05a", "L0Hub  Huber", "K217   9"} << QStringList{} << "17";
+        QTest::newRow("K1 line between class and pupils")
+            << QList<QByteArray>{"K05a", "K1xyz", "K217   9"} << QStringList{"Zeile 2: K1xyz"} << "17";
+        QTest::newRow("damaged class line in capitals")
+            << QList<QByteArray>{"K05a", "KO6b   Klasse", "K217   9"}
+            << QStringList{"Zeile 2: KO6b   Klasse", "Zeile 3: K217   9"} << "0 ";
         QTest::newRow("mistyped teacher line and a stray line in a block")
             << QList<QByteArray>{"K05a", "LOFis  Fischer", "U0", "U1   5a   Fis  D    2", "XX", "PL101"}
             << QStringList{"Zeile 2: LOFis  Fischer", "Zeile 5: XX"} << "0 ";
@@ -484,6 +543,18 @@ private slots:
         QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 2).Kurz.trimmed(), QString());
     }
 
+    // In the 32-byte layout the second line begins with "A"; it stands between a class and its
+    // pupil counts and must not take them from the class.
+    void pupilsOfTheFirstClassInThe32ByteLayout()
+    {
+        const QByteArray bytes = datei({"K05a", "A  Schule", "K212  14", "K06b", "K2 9   8"}, 30);
+        QCOMPARE(bytes.size(), 5 * 32);
+        umwandeln(bytes);
+        const QByteArray dat = dateiInhalt(PfadDAT);
+        QCOMPARE(dat.mid(12, 6), QByteArray("261412")); // class 1: pupils, boys, girls
+        QCOMPARE(dat.mid(5312 + 12, 6), QByteArray("17 8 9"));
+    }
+
     void reportNamesLinesOfNoUseAndKeptTeachers()
     {
         LehrerSatz neu;
@@ -500,6 +571,25 @@ private slots:
                  qPrintable(dialoge_->gezeigt.constLast().text));
     }
 
+    // How an export's last line may end: without its CR LF, or followed by an empty line that an
+    // editor adds; both are taken, the empty line not counted.
+    void lastLineAsEditorsLeaveIt_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("full width without CR LF") << datei({"K05a", "K06b"}).chopped(2) << 2;
+        QTest::newRow("empty line after the last") << datei({"K05a", "K06b"}) + "\r\n" << 2;
+        QTest::newRow("empty line and end-of-file mark") << datei({"K05a", "K06b"}) + "\r\n\x1a" << 2;
+        QTest::newRow("32-byte layout, empty line after the last") << datei({"K05a", "A", "K06b"}, 30) + "\r\n" << 3;
+    }
+    void lastLineAsEditorsLeaveIt()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, zeilen);
+        QCOMPARE(umwandeln(bytes).zeilen, zeilen);
+        QCOMPARE(satzAusDatei<KlasseSatz>(PfadDAT, 2).Kurz, QStringLiteral("6b  "));
+    }
+
     void refusedFileLeavesTheYearUnchanged_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -513,7 +603,15 @@ private slots:
         QTest::newRow("line end inside") << datei({"K05a\r\nK06b", "K07c"}) << keine.arg(1) << 1;
         QTest::newRow("tab in a line") << datei({"K05a", "L0Hub\tHuber"}) << keine.arg(2) << 2;
         QTest::newRow("no known line") << datei({"XX", "YY"}) << keine.arg(1) << 1;
-        QTest::newRow("empty file") << QByteArray() << QStringLiteral("Die Datei ist leer.") << 1;
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral("Die Datei ist leer.") << 0;
+        // Cut 12 bytes into line 3: shorter than the file's lines.
+        QTest::newRow("cut inside the last line")
+            << datei({"K05a", "K06b", "K07c   Klasse Huber"}).left(33 * 2 + 12) << keine.arg(3) << 3;
+        const QString utf16 =
+            QStringLiteral("Die Datei ist als UTF-16 (Unicode) gespeichert. Bitte speichern Sie sie als ANSI "
+                           "(Windows-1252).");
+        QTest::newRow("saved as UTF-16") << alsUtf16(datei({"K05a", "K06b"}), true) << utf16 << 1;
+        QTest::newRow("saved as UTF-16 without mark") << alsUtf16(datei({"K05a", "K06b"}), false) << utf16 << 1;
         const QString zeilenende = QStringLiteral("Die Zeilen enden nicht mit CR LF (Zeilenende aus Windows).");
         QTest::newRow("LF only") << QByteArray("K05a\nK06b\n") << zeilenende << 1;
         QTest::newRow("CR only") << QByteArray("K05a\rK06b\r") << zeilenende << 1;
@@ -623,6 +721,50 @@ private slots:
                              QStringLiteral("K05a   Doppelt").leftJustified(32) +
                              QStringLiteral("\rDie Umwandlung wird beendet!\rDie Dateien des Schuljahres bleiben "
                                             "unverändert."));
+        QVERIFY(!QFileInfo::exists(PfadDAT));
+    }
+
+    // A failure that does not come from a line of the export names none; a file that cannot be
+    // replaced is named as the year's own file.
+    void failureBoxWithoutALine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("schutz");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("empty file") << QByteArray() << false << QStringLiteral("Die Datei ist leer.");
+        QTest::newRow("teacher file cannot step aside")
+            << datei(beispiel) << true
+            << QStringLiteral(
+                   "Die Datei %1 oder ihr Verzeichnis ist schreibgeschützt: sie kann nicht geändert werden.");
+    }
+    void failureBoxWithoutALine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, schutz);
+        QFETCH(QString, grund);
+        Testhilfen::lehrerSchreiben({"Hub"});
+        const QByteArray vorher = dateiInhalt(PfadLEH);
+        const QString pfad = umgebung_->verzeichnis.filePath(QStringLiteral("x.gpn"));
+        dateiSchreiben(pfad, bytes);
+        // The teacher file is there, but may not be moved aside (a share that refuses it).
+        const QString leh = QFileInfo(PfadLEH).fileName();
+        std::unique_ptr<Schreibschutz> sperre;
+        if (schutz)
+            sperre = std::make_unique<Schreibschutz>([leh](const QString& p) {
+                const QString name = QFileInfo(p).fileName();
+                return name.startsWith(leh) && name != leh && !name.endsWith(QStringLiteral(".velmora-neu")) ? EACCES
+                                                                                                             : 0;
+            });
+        if (schutz)
+            dialoge_->antworten.enqueue(Antwort::Nein);
+        UntisEinlesen(true, pfad);
+        sperre.reset();
+        const Meldung m = dialoge_->gezeigt.constLast();
+        QCOMPARE(m.text, QStringLiteral("Es ist ein Problem aufgetreten! Der Grund:\r") +
+                             (grund.contains("%1") ? grund.arg(QDir::toNativeSeparators(PfadLEH)) : grund) +
+                             QStringLiteral("\rDie Umwandlung wird beendet!\rDie Dateien des Schuljahres bleiben "
+                                            "unverändert."));
+        QCOMPARE(dateiInhalt(PfadLEH), vorher);
         QVERIFY(!QFileInfo::exists(PfadDAT));
     }
 
