@@ -469,9 +469,9 @@ private slots:
         QCOMPARE(titel, u"Lehraufträge"_s);
         QVERIFY(!waehlbar);
         QCOMPARE_LT(tinte, 64); // not chosen from, but read
-        QCOMPARE(zeilen, (QStringList{u"H.Name Mü  ()"_s, u"M   \t 4.0\t7a                      "_s,
-                                      u"zu unterrichten: \t 2.0"_s, u"verplante Stunden: \t 4.0"_s,
-                                      u"offene Stunden: \t 2.0"_s}));
+        QCOMPARE(zeilen, (QStringList{u"H.Name Mü  ()"_s, u"M   \t 4,0\t7a                      "_s,
+                                      u"zu unterrichten: \t2,0"_s, u"verplante Stunden: \t4,0"_s,
+                                      u"offene Stunden: \t2,0"_s}));
     }
 
     void fullSummaryShowsEveryRowUnscrolled()
