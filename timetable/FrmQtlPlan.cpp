@@ -217,11 +217,9 @@ QByteArray FrmQtlPlan::klassenLesen() const
     return Datei(klassenDatei_).bereichLesen(1, KlasseSatz::Anzahl);
 }
 
-void FrmQtlPlan::KlasseZeigen()
+// The current class's heading and its 55 periods as the editor state holds them.
+void FrmQtlPlan::KlassenfelderZeigen()
 {
-    const int nr = scrKlassen->value();
-    zustand_.Laden(klassenLesen(), int16_t(nr));
-    angezeigteKlasse_ = nr;
     const KlasseSatz& k = zustand_.AktKlasse();
     fachDatei_ = FachdateiOeffnen(int16_t(ZahlLesen(k.Schulart)), fachDatei_);
     tbKlasse->setText(k.Kurz);
@@ -230,6 +228,14 @@ void FrmQtlPlan::KlasseZeigen()
     lbKlRaum->setText(k.KlRaum);
     for (int s = 1; s <= 55; ++s)
         StundeZeigen(s);
+}
+
+void FrmQtlPlan::KlasseZeigen()
+{
+    const int nr = scrKlassen->value();
+    zustand_.Laden(klassenLesen(), int16_t(nr));
+    angezeigteKlasse_ = nr;
+    KlassenfelderZeigen();
     TextMarkieren(tbKlasse);
     zustand_.Geaendert = false;
 }
@@ -742,14 +748,7 @@ Editorzustand::Abgleichergebnis FrmQtlPlan::abgleichen(const QByteArray& jetzt)
         scrKlassen->setMaximum(std::max<int>(1, zustand_.KlassenAnzahl));
         scrKlassen->setValue(angezeigteKlasse_);
     }
-    const KlasseSatz& k = zustand_.AktKlasse();
-    fachDatei_ = FachdateiOeffnen(int16_t(ZahlLesen(k.Schulart)), fachDatei_);
-    tbKlasse->setText(k.Kurz);
-    lbKlLehrer->setText(k.KlLehrer);
-    lbVertreter->setText(k.Vertreter);
-    lbKlRaum->setText(k.KlRaum);
-    for (int s = 1; s <= 55; ++s)
-        StundeZeigen(s);
+    KlassenfelderZeigen();
     if (fokus && (o.art >= 0 || fokus == tbKlasse)) {
         if (getippt)
             fokus->setText(text);

@@ -119,6 +119,7 @@ private:
     void ereignisseAnschliessen();
     void laden();
     void KlasseZeigen();
+    void KlassenfelderZeigen();
     QByteArray klassenLesen() const;
     // Takes the class file's bytes `jetzt` (Editorzustand::Abgleichen) and shows what changed,
     // keeping the text being typed in the grid field that has the focus.
