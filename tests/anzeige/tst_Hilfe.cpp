@@ -20,14 +20,6 @@ class TestHilfeX : public QObject
 
     QTemporaryDir programm_;
 
-    static QTextBrowser* hilfefenster()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("dlgHilfe") && w->isVisible())
-                return qobject_cast<QTextBrowser*>(w);
-        return nullptr;
-    }
-
 private slots:
     void init()
     {
@@ -43,7 +35,7 @@ private slots:
     }
     void cleanup()
     {
-        if (QTextBrowser* f = hilfefenster())
+        if (QTextBrowser* f = Testhilfen::hilfefenster())
             f->close();
         for (Fenster* f : Fenster::geladene())
             f->entladen();
@@ -73,7 +65,7 @@ private slots:
         const QRect letztes = fenster.last();
         Xbedienung::xdotool({"mousemove", QString::number(letztes.x() + 230), QString::number(letztes.bottom() - 30)});
         HilfeZeigen(2300);
-        QTextBrowser* h = hilfefenster();
+        QTextBrowser* h = Testhilfen::hilfefenster();
         QVERIFY(h);
         QVERIFY(QTest::qWaitForWindowExposed(h));
         QCOMPARE(Testhilfen::rahmenAusserhalb(h), QString());

@@ -139,14 +139,6 @@ QString klartext(const QString& text)
     return d.toPlainText().simplified();
 }
 
-QTextBrowser* hilfefenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("dlgHilfe") && w->isVisible())
-            return qobject_cast<QTextBrowser*>(w);
-    return nullptr;
-}
-
 } // namespace
 
 class TestHilfetexte : public QObject
@@ -265,7 +257,7 @@ private slots:
             QVERIFY(k);
             QTest::mouseClick(k, Qt::LeftButton);
         }
-        QTextBrowser* hilfe = hilfefenster();
+        QTextBrowser* hilfe = Testhilfen::hilfefenster();
         QVERIFY2(hilfe, qPrintable(dialoge.letzterText()));
         QCOMPARE(hilfe->windowTitle(), QStringLiteral("Velmora Hilfe - ") + titel);
         QVERIFY(hilfe->toPlainText().startsWith(titel));

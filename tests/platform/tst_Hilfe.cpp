@@ -4,6 +4,7 @@
 #include "core/Programm.h"
 #include "platform/Hilfe.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Fenstertest.h"
 #include "tests/support/Testhilfen.h"
 
 #include <QTemporaryDir>
@@ -15,14 +16,6 @@ class TestHilfe : public QObject
     Q_OBJECT
 
     QTemporaryDir programm_;
-
-    static QTextBrowser* hilfefenster()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("dlgHilfe") && w->isVisible())
-                return qobject_cast<QTextBrowser*>(w);
-        return nullptr;
-    }
 
 private slots:
     void init()
@@ -36,7 +29,7 @@ private slots:
 
     void cleanup()
     {
-        if (QTextBrowser* f = hilfefenster())
+        if (QTextBrowser* f = Testhilfen::hilfefenster())
             f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -62,7 +55,7 @@ private slots:
         SkriptDialoge dialoge;
         HilfeZeigen(thema);
         QVERIFY(dialoge.gezeigt.isEmpty());
-        QTextBrowser* f = hilfefenster();
+        QTextBrowser* f = Testhilfen::hilfefenster();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Velmora Hilfe - ") + titel);
         QVERIFY2(f->toPlainText().contains(text), qPrintable(f->toPlainText()));
@@ -72,8 +65,8 @@ private slots:
     {
         SkriptDialoge dialoge;
         HilfeZeigen(0);
-        emit hilfefenster()->anchorClicked(QUrl(QStringLiteral("thema:1510")));
-        QVERIFY(hilfefenster()->toPlainText().contains(QStringLiteral("Eingabe der Klassen")));
+        emit Testhilfen::hilfefenster()->anchorClicked(QUrl(QStringLiteral("thema:1510")));
+        QVERIFY(Testhilfen::hilfefenster()->toPlainText().contains(QStringLiteral("Eingabe der Klassen")));
     }
 
     // A file with a topic 0 has contents of its own: the main menu's help shows them instead of
@@ -85,17 +78,17 @@ private slots:
                                    "@1510 Klassen\n<p>Eingabe der <b>Klassen</b></p>\n");
         SkriptDialoge dialoge;
         HilfeZeigen(0);
-        QCOMPARE(hilfefenster()->windowTitle(), QStringLiteral("Velmora Hilfe - Inhalt"));
-        QCOMPARE(hilfefenster()->toPlainText().trimmed(), QStringLiteral("Inhalt\nZuerst die Klassen."));
-        emit hilfefenster()->anchorClicked(QUrl(QStringLiteral("thema:1510")));
-        QCOMPARE(hilfefenster()->windowTitle(), QStringLiteral("Velmora Hilfe - Klassen"));
+        QCOMPARE(Testhilfen::hilfefenster()->windowTitle(), QStringLiteral("Velmora Hilfe - Inhalt"));
+        QCOMPARE(Testhilfen::hilfefenster()->toPlainText().trimmed(), QStringLiteral("Inhalt\nZuerst die Klassen."));
+        emit Testhilfen::hilfefenster()->anchorClicked(QUrl(QStringLiteral("thema:1510")));
+        QCOMPARE(Testhilfen::hilfefenster()->windowTitle(), QStringLiteral("Velmora Hilfe - Klassen"));
         // ... which ends in a way back.
-        QVERIFY(hilfefenster()->toHtml().contains(QStringLiteral("href=\"thema:0\"")));
-        QVERIFY(hilfefenster()->toPlainText().trimmed().endsWith(QStringLiteral("Inhalt")));
+        QVERIFY(Testhilfen::hilfefenster()->toHtml().contains(QStringLiteral("href=\"thema:0\"")));
+        QVERIFY(Testhilfen::hilfefenster()->toPlainText().trimmed().endsWith(QStringLiteral("Inhalt")));
         // Esc puts it away.
-        QVERIFY(QTest::qWaitForWindowActive(hilfefenster()));
-        QTest::keyClick(hilfefenster(), Qt::Key_Escape);
-        QVERIFY(!hilfefenster());
+        QVERIFY(QTest::qWaitForWindowActive(Testhilfen::hilfefenster()));
+        QTest::keyClick(Testhilfen::hilfefenster(), Qt::Key_Escape);
+        QVERIFY(!Testhilfen::hilfefenster());
         QVERIFY(dialoge.gezeigt.isEmpty());
     }
 
@@ -130,7 +123,7 @@ private slots:
         QCOMPARE(dialoge.gezeigt.first().text, meldung);
         QCOMPARE(dialoge.gezeigt.first().titel, QStringLiteral("Hilfe..."));
         QCOMPARE(dialoge.gezeigt.first().symbol, Symbol::Information);
-        QVERIFY(!hilfefenster());
+        QVERIFY(!Testhilfen::hilfefenster());
     }
 };
 

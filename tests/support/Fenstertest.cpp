@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWidget>
 
 namespace Testhilfen {
@@ -195,6 +196,14 @@ QStringList abgeschnitteneKontrollen(const QWidget* fenster)
                          .arg(halter->height());
     }
     return liste;
+}
+
+QTextBrowser* hilfefenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("dlgHilfe") && w->isVisible())
+            return qobject_cast<QTextBrowser*>(w);
+    return nullptr;
 }
 
 int mitBildschirm1024(int argc, char** argv, const std::function<int(int, char**)>& test)

@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QTextBrowser;
 class QWidget;
 
 namespace Testhilfen {
@@ -75,6 +76,8 @@ QString rahmenAusserhalb(const QWidget* fenster);
 // The controls shown in the window that do not lie wholly inside the control that holds them,
 // each as "name (its place, its holder's size)".
 QStringList abgeschnitteneKontrollen(const QWidget* fenster);
+// The help window that is shown, if any.
+QTextBrowser* hilfefenster();
 
 // Runs `test` on the offscreen platform with one screen of 1024 x 768 at 96 dpi, as the
 // secretary's, so that the windows scale as they do there; for a test's main. Run through
