@@ -253,7 +253,7 @@ void Lehrauftragsarbeit::gestapelt(const std::function<void(Eintragsstapel&)>& s
     }
     stapel_ = nullptr;
     stapel.ersetzen();
-    lehrerStand_ = lehrerdateiLesen();
+    lehrerStandMerken(lehrerdateiLesen());
 }
 
 void Lehrauftragsarbeit::Gemeinsam(frmLehrauftraege& f, const std::function<void()>& schritte)
@@ -414,7 +414,7 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
     auto lehrer = SaetzeLesen<LehrerSatz>(datei);
     DateiSchliessen(datei);
     lehrer.resize(size_t(std::max<int16_t>(anzahl, 0)));
-    lehrerStand_ = lehrerdateiLesen();
+    lehrerStandMerken(lehrerdateiLesen());
     Fuellquellen quellen;
     Fortschrittsfenster fortschritt(QStringLiteral("Noch einen Moment... ich fülle den Plan mit Lehrern!"));
     const auto eintraege = Planauftraege::PlanFuellen(raster, lehrer, quellen.tafel(), quellen.fach(), &fortschritt);
@@ -435,14 +435,23 @@ void Lehrauftragsarbeit::PlanFuellen(frmLehrauftraege& f)
     }
 }
 
+void Lehrauftragsarbeit::lehrerStandMerken(const QByteArray& bytes)
+{
+    lehrerStand_.merken(bytes, DateinameAufloesen(PfadLEH));
+}
+
 void Lehrauftragsarbeit::Folgen(frmLehrauftraege& f)
 {
     // Within a change of its own the grid shows what it writes.
     if (stapel_)
         return;
-    const QByteArray jetzt = lehrerdateiLesen();
-    if (jetzt == lehrerStand_)
+    if (lehrerStand_.sicherAktuell())
         return;
+    const QByteArray jetzt = lehrerdateiLesen();
+    if (!lehrerStand_.veraltet(jetzt)) {
+        lehrerStandMerken(jetzt);
+        return;
+    }
     const auto& raster = f.raster();
     // Rows that moved under the grid are not followed: the grid must be opened anew.
     const int16_t klassenZahl = AnzahlKlassen(0);
@@ -470,9 +479,9 @@ void Lehrauftragsarbeit::Folgen(frmLehrauftraege& f)
         return Satzcodec::alleAusBytes<LehrerSatz>(bytes, LehrerSatz::Anzahl);
     };
     Fuellquellen quellen;
-    const auto alt = Planauftraege::PlanFuellen(basis, lehrer(lehrerStand_), quellen.tafel(), quellen.fach());
+    const auto alt = Planauftraege::PlanFuellen(basis, lehrer(lehrerStand_.bytes()), quellen.tafel(), quellen.fach());
     const auto jetztEintraege = Planauftraege::PlanFuellen(neu, lehrer(jetzt), quellen.tafel(), quellen.fach());
-    lehrerStand_ = jetzt;
+    lehrerStandMerken(jetzt);
 
     for (int i = 1; i <= int(neu.zellen.size()); ++i) {
         const auto& b = basis.zelle(i);

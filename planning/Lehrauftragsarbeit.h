@@ -4,6 +4,7 @@
 // whole takeover from last year); the cells show the outcome. The rules themselves are those of
 // Planauftraege.
 
+#include "core/Abgleich.h"
 #include "planning/frmLehrauftraege.h"
 
 class Eintragsstapel;
@@ -33,7 +34,8 @@ private:
 
     Eintragsstapel* stapel_ = nullptr;
     // The teacher file as the grid last showed it: filled from it, or written by the grid itself.
-    QByteArray lehrerStand_;
+    Abgleich::Schnappschuss lehrerStand_;
+    void lehrerStandMerken(const QByteArray& bytes);
 };
 
 // The colour question: asks until the answer names a coupling colour; gives its colour number.
