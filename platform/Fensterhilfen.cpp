@@ -490,8 +490,13 @@ void FensterImBildschirm(QWidget* fenster, QSize entwurf)
     } else {
         fenster->resize(entwurf);
     }
-    if (!fenster->findChild<Rahmenwaechter*>(QString(), Qt::FindDirectChildrenOnly))
-        fenster->installEventFilter(new Rahmenwaechter(fenster));
+    // Found by its name: without a meta object of its own, a search by type would take any child.
+    const QString name = QStringLiteral("Rahmenwaechter");
+    if (!fenster->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+        auto* waechter = new Rahmenwaechter(fenster);
+        waechter->setObjectName(name);
+        fenster->installEventFilter(waechter);
+    }
 }
 
 void TextMarkieren(QLineEdit* feld)
