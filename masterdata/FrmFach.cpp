@@ -336,7 +336,11 @@ void FrmFach::tbKurz_Validate(int r, bool& cancel)
     std::vector<FachSatz> faecher;
     for (int i = 1; i <= Zeilen; ++i)
         faecher.push_back(fachLesen(i));
-    const Urteil u = KurzPruefen(faecher, r, k, r < Zeilen && !IstLeer(tbKurz(r + 1)->text()));
+    // A code the file holds, left unchanged, is taken as it stands: refusing it would keep the
+    // window from being left at all where the year's codes were made elsewhere.
+    const bool wieGespeichert = !IstLeer(k) && k == Kurz4(faecher[size_t(r - 1)].Kurz);
+    const Urteil u =
+        wieGespeichert ? Urteil{} : KurzPruefen(faecher, r, k, r < Zeilen && !IstLeer(tbKurz(r + 1)->text()));
     if (u.ablehnen) {
         zeigen(u.meldung);
         feld->setText(AltKurz);

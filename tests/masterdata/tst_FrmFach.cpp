@@ -219,6 +219,33 @@ private slots:
         }
     }
 
+    // A code the file already holds is not refused when its field is left unchanged: a year whose
+    // codes end in a group digit without their parent (taken over from elsewhere) would otherwise
+    // keep the window from being left or closed at all.
+    void storedCodeIsLeftUnchangedWithoutAQuestion_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("division subject without its parent") << "F01";
+        QTest::newRow("code twice in the file") << "Bio";
+    }
+    void storedCodeIsLeftUnchangedWithoutAQuestion()
+    {
+        QFETCH(QString, gespeichert);
+        auto faecher = realschule(40);
+        faecher[0] = fach(gespeichert);
+        faecherSchreiben(faecher);
+        const QByteArray vorher = Testhilfen::dateiInhalt(PfadFRS);
+        oeffnen();
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_1"), gespeichert);
+        QCOMPARE(dialoge_->gezeigt.size(), 0);
+        QVERIFY(fokusName() != QStringLiteral("tbKurz_1"));
+        // Typed anew over another code, the same text is checked as before.
+        Testhilfen::tippen(f_, QStringLiteral("tbKurz_41"), gespeichert);
+        QCOMPARE(dialoge_->gezeigt.size(), 1);
+        QCOMPARE(fokusName(), QStringLiteral("tbKurz_41"));
+        QCOMPARE(Testhilfen::dateiInhalt(PfadFRS), vorher);
+    }
+
     void canonRowsCannotBeDeletedNorInsertedAmong()
     {
         oeffnen();
