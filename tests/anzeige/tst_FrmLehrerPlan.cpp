@@ -3,6 +3,7 @@
 
 #include "core/Schuljahr.h"
 #include "masterdata/FrmLehr.h"
+#include "tests/support/Anderesfenster.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
@@ -99,20 +100,7 @@ private slots:
         eintreten(u"tbFach1_3"_s);
         QTest::keyClicks(feld(u"tbFach1_3"_s), u"AG1"_s);
 
-        QPointer<FrmLehr> lehrer = new FrmLehr;
-        lehrer->anzeigen();
-        QVERIFY(QTest::qWaitForWindowActive(lehrer));
-        QLineEdit* kurz = Testhilfen::feld(lehrer, u"tbKurz_1"_s);
-        QTest::mouseClick(kurz, Qt::LeftButton);
-        QVERIFY(Echtboxen::fokusAbwarten(kurz));
-        kurz->selectAll();
-        QTest::keyClicks(kurz, u"MUE"_s);
-        Echtboxen::antworten(u"Ja"_s);
-        QTest::keyClick(kurz, Qt::Key_Tab);
-        QVERIFY(Echtboxen::gezeigt().value(0).contains(u"umbenannt werden?"_s));
-        lehrer->entladen();
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!lehrer);
+        Testhilfen::anderswoUmbenennenEcht<FrmLehr>(QStringLiteral("tbKurz_1"), QStringLiteral("MUE"));
 
         f_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f_));

@@ -4,6 +4,7 @@
 #include "core/Saetze.h"
 #include "core/Schuljahr.h"
 #include "masterdata/FrmLehr.h"
+#include "tests/support/Anderesfenster.h"
 #include "tests/support/Echtboxen.h"
 #include "tests/support/Fensterumgebung.h"
 #include "tests/support/Jahresumgebung.h"
@@ -119,20 +120,7 @@ private slots:
         eintreten(QStringLiteral("tbFach1_14"));
         QTest::keyClicks(feld(QStringLiteral("tbFach1_14")), QStringLiteral("M"));
 
-        QPointer<FrmLehr> lehrer = new FrmLehr;
-        lehrer->anzeigen();
-        QVERIFY(QTest::qWaitForWindowActive(lehrer));
-        QLineEdit* kurz = Testhilfen::feld(lehrer, QStringLiteral("tbKurz_1"));
-        QTest::mouseClick(kurz, Qt::LeftButton);
-        QVERIFY(Echtboxen::fokusAbwarten(kurz));
-        kurz->selectAll();
-        QTest::keyClicks(kurz, QStringLiteral("MUE"));
-        Echtboxen::antworten(QStringLiteral("Ja"));
-        QTest::keyClick(kurz, Qt::Key_Tab);
-        QVERIFY(Echtboxen::gezeigt().value(0).contains(QStringLiteral("umbenannt werden?")));
-        lehrer->entladen();
-        Testhilfen::entladeneFreigeben();
-        QVERIFY(!lehrer);
+        Testhilfen::anderswoUmbenennenEcht<FrmLehr>(QStringLiteral("tbKurz_1"), QStringLiteral("MUE"));
 
         f_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f_));

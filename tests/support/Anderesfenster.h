@@ -6,8 +6,10 @@
 
 #include "platform/Fenster.h"
 #include "platform/SkriptDialoge.h"
+#include "tests/support/Echtboxen.h"
 #include "tests/support/Fenstertest.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -23,6 +25,26 @@ template <class W> void anderswoUmbenennen(SkriptDialoge& dialoge, const QString
     tippen(w, name, neu, {.fokusBleibt = true, .zeichenweise = true});
     QVERIFY2(dialoge.letzterText().contains(QStringLiteral("umbenannt werden?")), qPrintable(dialoge.letzterText()));
     QVERIFY(dialoge.antworten.isEmpty());
+    w->entladen();
+    entladeneFreigeben();
+    QVERIFY(!w);
+}
+
+// The same on a display, with the real boxes: the field is clicked into, the abbreviation typed
+// and the field left with Tab, as a user does.
+template <class W> void anderswoUmbenennenEcht(const QString& name, const QString& neu)
+{
+    QPointer<W> w = new W;
+    w->anzeigen();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QLineEdit* kurz = feld(w, name);
+    QTest::mouseClick(kurz, Qt::LeftButton);
+    QVERIFY(Echtboxen::fokusAbwarten(kurz));
+    kurz->selectAll();
+    QTest::keyClicks(kurz, neu);
+    Echtboxen::antworten(QStringLiteral("Ja"));
+    QTest::keyClick(kurz, Qt::Key_Tab);
+    QVERIFY(Echtboxen::gezeigt().value(0).contains(QStringLiteral("umbenannt werden?")));
     w->entladen();
     entladeneFreigeben();
     QVERIFY(!w);
