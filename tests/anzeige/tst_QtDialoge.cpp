@@ -27,6 +27,15 @@ class TestQtDialogeX : public QObject
 
     QtDialoge dialoge_;
 
+    // The next message box that shows, once it has taken its final size, and its text label.
+    static QLabel* boxtextAbwarten(QWidget*& box)
+    {
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        box = QApplication::activeModalWidget();
+        QTest::qWait(300);
+        return box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+    }
+
 private slots:
     void inputBoxesHaveGermanButtons_data()
     {
@@ -68,11 +77,8 @@ private slots:
         int zeilenImKasten = 0;
         bool ganzAufDemSchirm = false;
         QTimer::singleShot(0, this, [&] {
-            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-            QWidget* box = QApplication::activeModalWidget();
-            // The box takes its final size once it is shown.
-            QTest::qWait(300);
-            auto* text = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            QWidget* box = nullptr;
+            QLabel* text = boxtextAbwarten(box);
             if (!text)
                 return;
             zeilenImKasten = text->heightForWidth(text->width()) / text->fontMetrics().lineSpacing();
@@ -131,10 +137,8 @@ private slots:
         QRect frei, rahmen;
         QFont schrift;
         QTimer::singleShot(0, this, [&] {
-            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-            QWidget* box = QApplication::activeModalWidget();
-            QTest::qWait(300);
-            auto* text = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            QWidget* box = nullptr;
+            QLabel* text = boxtextAbwarten(box);
             if (!text)
                 return;
             gezeigt = text->text();
